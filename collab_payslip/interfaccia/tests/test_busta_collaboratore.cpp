@@ -3851,5 +3851,153 @@ TEST_F(ConguaglioNoTax2006, DeduzioniDellAnnoNelConguaglioDiDicembre) {
     }
 }
 
+// The host's question whether the numeric sheet still misses payslips of earlier months, asked
+// for the director's March 2024 through the export table: a paid February payslip not carried is
+// missing; one carried, one of a closed adjustment ('E') or one of March itself is not; an
+// additional payslip counts as a base one.
+TEST_F(BustaCollaboratore, BustePrecedentiNonAggiornate) {
+    auto verifica = reinterpret_cast<int32_t (*)(void**, char*)>(
+        trovaEsportazione("_fnVerificaAggiornamentoW32@8"));
+    ASSERT_NE(verifica, nullptr);
+    const auto dopo = [&](const char* genere, const char* stato, const char* aggiornata, int m) {
+        testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+        pds::Record r = bustaPagata(m);
+        r.setTesto(sb::SB_GENERE, genere);
+        r.setTesto(sb::SB_STATO_PAGAMENTO, stato);
+        r.setTesto(sb::SB_AGGIORNATA, aggiornata);
+        EXPECT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", r.immagine()), 0);
+        return verifica(&puntatoreAmbiente_, record_.data());
+    };
+    EXPECT_EQ(verifica(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(dopo("B", "P", " ", 2), 1);
+    EXPECT_EQ(dopo("A", "P", "N", 1), 1);
+    EXPECT_EQ(dopo("B", "P", "S", 2), 0);
+    EXPECT_EQ(dopo("B", "E", " ", 2), 0);
+    EXPECT_EQ(dopo("B", "P", " ", 3), 0);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// The end date of the director's collaboration entered in his March 2024 payslip (contract from
+// 1 January 2024), checked through the export: the answer (1 refused), and the message.
+TEST_F(BustaCollaboratore, DataDiFineCollaborazioneControllata) {
+    struct Caso {
+        int32_t fine;
+        bool decesso, bustaDiFebbraio;
+        int esito;
+        const char* messaggio;  // the first message, or none
+    };
+    const Caso casi[] = {
+        {core::numeroGiorno(2024, 3, 15), false, false, 0, nullptr},
+        {core::numeroGiorno(2024, 1, 31), false, false, 0,
+         "Il mese di Fine Collaborazione risulta antecedente rispetto al mese di elaborazione "
+         "della Busta Paga.\nIn questa condizione in Busta Paga saranno erogati soltanto gli "
+         "oneri non goduti ed aggiuntivi."},
+        {core::numeroGiorno(2024, 1, 31), true, false, 0,
+         "Il mese di Decesso risulta essere antecedente"},
+        {core::numeroGiorno(2024, 1, 31), false, true, 1,
+         "Non \xe8 possibile eseguire il conguaglio differito poich\xe8 tra la data di fine "
+         "Collaborazione ed il periodo di elaborazione della presente busta, sono presenti delle "
+         "buste paga."},
+        {core::numeroGiorno(2024, 4, 15), false, false, 1,
+         "Il mese di fine Collaborazione risulta essere successivo rispetto al mese di "
+         "elaborazione della Busta Paga."},
+        {core::numeroGiorno(2024, 4, 15), true, false, 1,
+         "Il mese di Decesso risulta essere successivo"},
+        {core::numeroGiorno(2025, 2, 10), false, false, 1,
+         "L'anno di fine Collaborazione risulta essere diverso rispetto all'anno di elaborazione "
+         "della Busta Paga."},
+        {core::numeroGiorno(2025, 2, 10), true, false, 1, "L'anno  di Decesso risulta essere diverso"},
+        // Before the contract's start, and in an earlier year: both told.
+        {core::numeroGiorno(2023, 12, 31), false, false, 1,
+         "La data di fine collaborazione risulta essere antecedente alla data di inizio "
+         "collaborazione."},
+    };
+    auto controlla = reinterpret_cast<int32_t (*)(void**, char*)>(
+        trovaEsportazione("_fnControllaDataFinePeriodoW32@8"));
+    ASSERT_NE(controlla, nullptr);
+    for (const Caso& c : casi) {
+        testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+        if (c.bustaDiFebbraio) bustaPagataRegistrata(2, ' ');
+        cambiaAnagrafica([&](char* a) { pds::setTesto(a, sd::SD_STATO, c.decesso ? "5" : "1"); });
+        pds::setData(busta(), sb::SB_DATA_CESSAZIONE, c.fine);
+        pds::setLettera(busta(), sb::SB_COLLABORATORE_CESSATO, ' ');
+        if (c.messaggio != nullptr) prompt_.atteso(GenereMessaggio::Avviso, c.messaggio);
+        if (c.fine < core::numeroGiorno(2024, 1, 1))
+            prompt_.atteso(GenereMessaggio::Avviso,
+                           "L'anno di fine Collaborazione risulta essere antecedente rispetto "
+                           "all'anno di elaborazione della Busta Paga.\nIn questa condizione non "
+                           "risulta possibile eseguire le operazioni di conguaglio.");
+        EXPECT_EQ(controlla(&puntatoreAmbiente_, record_.data()), c.esito) << c.fine;
+        EXPECT_TRUE(prompt_.esaurito()) << c.fine;
+        // A death is marked on the payslip even when the date is refused.
+        EXPECT_EQ(pds::lettera(busta(), sb::SB_COLLABORATORE_CESSATO), c.decesso ? 'S' : ' ');
+    }
+}
+
+// The end of the collaboration with the deferred adjustment: the payslip becomes the adjustment
+// payslip; a changed end date sets the surtax rows afresh, an unchanged one outside the company's
+// adjustment month needs the refresh of the surtax and tax-assistance items, which refuses. The
+// end date taken away leaves the adjustment: the payslip's marks cleared.
+TEST_F(BustaCollaboratore, DataDiFineConConguaglioDifferito) {
+    char* b = busta();
+    char* op = host::operazione(record_.data());
+    pds::setData(b, sb::SB_DATA_CESSAZIONE, core::numeroGiorno(2024, 3, 15));
+    pds::setLettera(b, sb::SB_FINE_COLLABORAZIONE, 'S');
+    pds::setData(op, bho::BHO_DATA_FINE_PRECEDENTE, core::numeroGiorno(2024, 3, 10));
+    EXPECT_EQ(fnControllaDataFinePeriodo(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), 'C');
+
+    pds::setLettera(b, sb::SB_CONGUAGLIO, ' ');
+    pds::setData(op, bho::BHO_DATA_FINE_PRECEDENTE, core::numeroGiorno(2024, 3, 15));
+    prompt_.atteso(GenereMessaggio::Errore,
+                   "L'aggiornamento delle voci di addizionale e di assistenza fiscale del "
+                   "collaboratore non e' ancora disponibile");
+    EXPECT_EQ(fnControllaDataFinePeriodo(&puntatoreAmbiente_, record_.data()), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), 'C');
+
+    pds::setData(b, sb::SB_DATA_CESSAZIONE, 0);
+    pds::setIntero(b, sb::SB_CODICE_ELABORAZIONE, 4);
+    EXPECT_EQ(fnControllaDataFinePeriodo(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(pds::lettera(b, sb::SB_FINE_COLLABORAZIONE), ' ');
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), ' ');
+    EXPECT_EQ(pds::intero(b, sb::SB_CODICE_ELABORAZIONE), 0);
+    // With the host's first mark set the adjustment mark stays.
+    pds::setLettera(b, sb::SB_CONGUAGLIO, 'C');
+    pds::setLettera(b, sb::SB_FLAG_HOST, '1');
+    EXPECT_EQ(fnControllaDataFinePeriodo(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), 'C');
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// The deduction days once the end date is confirmed: March's 31 days worked out again when the
+// user agrees (or the host's flag asks it), left when he does not; 1 to 20 March for a
+// collaboration that ends on the 20th; none for one that ended in February. The month's work
+// deduction follows the days: the year's 1,215.33 (NuovaBustaCalcolataFinoAlNetto) / 365 =
+// 3.32967 a day, x 31 = 103.22, x 20 = 66.5934 -> 66.59.
+TEST_F(BustaCollaboratore, GiorniDetrazioneDopoLaDataDiFine) {
+    const char* domanda = "Si vogliono interamente ricalcolare i giorni deduzione/detrazione?";
+    char* b = busta();
+    const auto elabora = [&](int32_t flag, int giorniPrima) {
+        pds::setIntero(b, sb::SB_GIORNI_DETRAZIONE, giorniPrima);
+        scriviParola(record_.data(), bh::BH_ARGOMENTO_1, flag);
+        sbElaboraDataFinePeriodo(&puntatoreAmbiente_, record_.data());
+        return pds::intero(b, sb::SB_GIORNI_DETRAZIONE);
+    };
+    prompt_.atteso(GenereMessaggio::Domanda, domanda, 1);
+    EXPECT_EQ(elabora(0, 5), 5);
+    prompt_.atteso(GenereMessaggio::Domanda, domanda, 0);
+    EXPECT_EQ(elabora(0, 5), 31);
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("103.22"));
+    EXPECT_EQ(elabora(1, 5), 31);
+    EXPECT_TRUE(prompt_.esaurito());
+    pds::setData(b, sb::SB_DATA_CESSAZIONE, core::numeroGiorno(2024, 3, 20));
+    EXPECT_EQ(elabora(1, 5), 20);
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("66.59"));
+    pds::setData(b, sb::SB_DATA_CESSAZIONE, core::numeroGiorno(2024, 2, 20));
+    EXPECT_EQ(elabora(0, 5), 0);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
 }  // namespace
 }  // namespace kal::collab
