@@ -8,6 +8,7 @@
 #include "collab_payslip/interfaccia/controllo_familiari_sub.hpp"
 #include "collab_payslip/interfaccia/data_fine_periodo_sub.hpp"
 #include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
+#include "collab_payslip/interfaccia/progressivi_fiscali_sub.hpp"
 #include "collab_payslip/interfaccia/scansioni_buste_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "collab_payslip/testata/giorni_primo_semestre_sub.hpp"
@@ -154,6 +155,14 @@ void sbElaboraDataFinePeriodo(void** ambiente, char* hostRecord) {
     kal::collab::sbElaboraDataFinePeriodo(ambiente, hostRecord);
 }
 
+// The collaborator's fiscal progressives of the payslip's year (and of the previous year when the
+// payslip adjusts it) written into the caller's archive `nome`: 0 done, -1 failure.
+int32_t ProgressiviFiscaliBustaPaga_fnScriviFileTempW32(const char* nome, int32_t azienda,
+                                                        const char* busta, const char* causali,
+                                                        int32_t tipo) {
+    return kal::collab::fnScriviFileTempProgressiviSub(nome, azienda, busta, causali, tipo);
+}
+
 namespace kal::collab {
 
 namespace {
@@ -227,6 +236,8 @@ const VoceEsportazione esportazioni[] = {
     {"_fnControllaDataFinePeriodoW32@8", voce(&::fnControllaDataFinePeriodo)},
     {"sbElaboraDataFinePeriodo", voce(&::sbElaboraDataFinePeriodo)},
     {"_sbElaboraDataFinePeriodoW32@8", voce(&::sbElaboraDataFinePeriodo)},
+    {"ProgressiviFiscaliBustaPaga_fnScriviFileTempW32",
+     voce(&::ProgressiviFiscaliBustaPaga_fnScriviFileTempW32)},
 };
 
 // The exports whose operations are still being built: pay-item entry, the
@@ -263,7 +274,6 @@ constexpr const char* inSospeso[] = {
     "fnLeggiGGContribuitiW32",
     "sbCreaCalendarioTemporaneoW32",
     "fnIsGiornoFestivoW32",
-    "ProgressiviFiscaliBustaPaga_fnScriviFileTempW32",
     "fnBuste_AggiungiIndice11e12_W32",
     "fnCalcolaAliquotaTassazioneSeparata",
     "_fnCalcolaAliquotaTassazioneSeparataW32@16",

@@ -56,6 +56,11 @@ KAL_ESPORTA_SUB int32_t fnLeggiCentrodiCostoExW32(int32_t azienda, int32_t anno,
 KAL_ESPORTA_SUB int32_t fnVerificaAggiornamento(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB int32_t fnControllaDataFinePeriodo(void** ambiente, char* hostRecord);
 KAL_ESPORTA_SUB void sbElaboraDataFinePeriodo(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t ProgressiviFiscaliBustaPaga_fnScriviFileTempW32(const char* nome,
+                                                                        int32_t azienda,
+                                                                        const char* busta,
+                                                                        const char* causali,
+                                                                        int32_t tipo);
 
 namespace kal::collab {
 
