@@ -2394,6 +2394,18 @@ TEST_F(BustaCollaboratore, ImpostaRicalcolataDopoModificaDetrazioni) {
     EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("0"));
 }
 
+// The director's earlier employment of 2024 in the collaborators' folder: 5,000.00 of taxable.
+void rapportoPrecedente2024() {
+    testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+    pds::Record p(pds::dipprec::tracciato);
+    p.setTesto(pds::dipprec::DPR_TIPO, "N");
+    p.setIntero(pds::dipprec::DPR_ANNO, 2024);
+    p.setIntero(pds::dipprec::DPR_DIPENDENTE, COLLABORATORE);
+    p.setIntero(pds::dipprec::DPR_PROGRESSIVO, 1);
+    p.setDec(pds::dipprec::DPR_IMPONIBILE_FISCALE, dec("5000"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
+}
+
 // The host's deductions window on the director's March payslip (NuovaBustaCalcolataFinoAlNetto):
 //   asked afresh with the payslip's fixed income option: 36,000.00, 365 days of the year, the
 //   work deduction of the year 1,215.33 and of March 103.22;
@@ -2447,14 +2459,7 @@ TEST_F(BustaCollaboratore, FinestraDetrazioni) {
     EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO_ANNO), dec("1955"));
     EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO), dec("166.04"));
 
-    testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
-    pds::Record p(pds::dipprec::tracciato);
-    p.setTesto(pds::dipprec::DPR_TIPO, "N");
-    p.setIntero(pds::dipprec::DPR_ANNO, 2024);
-    p.setIntero(pds::dipprec::DPR_DIPENDENTE, COLLABORATORE);
-    p.setIntero(pds::dipprec::DPR_PROGRESSIVO, 1);
-    p.setDec(pds::dipprec::DPR_IMPONIBILE_FISCALE, dec("5000"));
-    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
+    rapportoPrecedente2024();
     pds::setIntero(finestra, sr::RD_GIORNI_ANNO, 0);
     const std::string record = record_;
     prompt_.atteso(GenereMessaggio::Errore, "con rapporti precedenti");
@@ -4154,14 +4159,7 @@ TEST_F(BustaCollaboratore, ProgressiviFiscaliDellAnnoPrecedente) {
                               {'T', 2025, 0, Dec{}, Dec{}, Dec{}}}));
 
     testing::creaArchivio("sub_buste", "/usr/sub/0001/progfisc");
-    testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
-    pds::Record p(pds::dipprec::tracciato);
-    p.setTesto(pds::dipprec::DPR_TIPO, "N");
-    p.setIntero(pds::dipprec::DPR_ANNO, 2024);
-    p.setIntero(pds::dipprec::DPR_DIPENDENTE, COLLABORATORE);
-    p.setIntero(pds::dipprec::DPR_PROGRESSIVO, 1);
-    p.setDec(pds::dipprec::DPR_IMPONIBILE_FISCALE, dec("5000"));
-    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
+    rapportoPrecedente2024();
     prompt_.atteso(GenereMessaggio::Errore, "con rapporti precedenti");
     EXPECT_EQ(ProgressiviFiscaliBustaPaga_fnScriviFileTempW32("/usr/sub/0001/progfisc", AZIENDA, b,
                                                               nullptr, 1),
