@@ -204,4 +204,29 @@ void sbAssicuraRigaComaccSub(CalcoloBustaSubContext* ctx) {
     fnInserisciCausaleAddizionaleSub(ctx, "COMACC", ACCONTO, ' ', riga);
 }
 
+int sbRipristinaCausaliAddizionaliSub(CalcoloBustaSubContext* ctx) {
+    if (pds::intero(ctx->busta, sb::SB_NUMERO) > 0) {
+        for (std::string_view sospesa : {"COMSOS", "REGSOS", "ACCSOS"})
+            sbEliminaRighePersonalizzazioneTipoSub(ctx, sospesa, '+');
+        for (std::string_view voce : {"COMUN", "REGION", "COMACC"})
+            sbEliminaRighePersonalizzazioneSub(ctx, voce);
+    }
+    bool acconto = false;
+    for (int n = 0; n < NUMERO_RIGHE && codiceRiga(ctx, n) > 0; ++n) {
+        char* r = ctx->righe[n];
+        const bool piu = pds::lettera(r, rcb::RCB_SEGNO) == '+';
+        if (personalizzazioneInizia(r, "COMUN") || personalizzazioneE(r, "REGION") ||
+            (piu && (personalizzazioneE(r, "COMSOS") || personalizzazioneE(r, "REGSOS")))) {
+            pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec{});
+            pds::setDec(r, rcb::RCB_IMPORTO, Dec{});
+        }
+        if (personalizzazioneE(r, "COMACC")) acconto = true;
+    }
+    if (!acconto) {
+        int riga = fnRigheInUsoSub(ctx);
+        fnInserisciCausaleAddizionaleSub(ctx, "COMACC", ACCONTO, ' ', riga);
+    }
+    return sbValorizzaCausaliAddizionaliSub(ctx);
+}
+
 }  // namespace kal::collab

@@ -25,5 +25,10 @@ int sbValorizzaCausaliAddizionaliSub(CalcoloBustaSubContext* ctx);
 // The municipal advance's row ("COMACC") inserted after the rows in use when none stands and an
 // instalment is due in the month (the definitions that cannot be opened are told).
 void sbAssicuraRigaComaccSub(CalcoloBustaSubContext* ctx);
+// The surtax rows set afresh after the end of the collaboration changed: on a further payslip of
+// the month the surtax rows and the suspended ones added to them go; the amounts of the rows that
+// stay are cleared, the municipal advance's row is put back when none stands, and every surtax row
+// takes the month's instalment again. 0.
+int sbRipristinaCausaliAddizionaliSub(CalcoloBustaSubContext* ctx);
 
 }  // namespace kal::collab

@@ -43,11 +43,24 @@ constexpr int ordineTotaliHost[NUMERO_TOTALI_HOST] = {0, 18, 1, 2, 3, 4,  14, 15
 
 // The company and the collaborator of the payslip: true when both were read.
 bool leggiDittaECollaboratore(CalcoloBustaSubContext* ctx, int azienda) {
+    if (fnLeggiDittaSub(ctx->ditta, azienda) == 0) return false;
+    char anagrafica[LUNGHEZZA_RECORD] = {};
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+            anagrafica, pds::intero(ctx->busta, sb::SB_ANNO),
+            pds::intero(ctx->busta, sb::SB_COLLABORATORE), 1, 1) != 0)
+        return false;
+    std::memcpy(ctx->anagrafica, anagrafica, LUNGHEZZA_RECORD);
+    return true;
+}
+
+}  // namespace
+
+int fnLeggiDittaSub(char* ditta, int azienda) {
     isam::ArchivioAperto ditte("/usr/sub/base/ditte", 'r', 'm');
     if (!ditte) {
         sbErroreSub(
             fmt::format("Errore <{}> in apertura archivio /usr/sub/base/ditte: ", ditte.errore()));
-        return false;
+        return 0;
     }
     char record[LUNGHEZZA_RECORD] = {};
     pds::setTesto(record, sdi::DS_TIPO, "A");
@@ -59,19 +72,11 @@ bool leggiDittaECollaboratore(CalcoloBustaSubContext* ctx, int azienda) {
                                     azienda));
         else
             sbErroreSub(fmt::format(" Errore {} in lettura archivio : /usr/sub/base/ditte", rc));
-        return false;
+        return 0;
     }
-    std::memcpy(ctx->ditta, record, LUNGHEZZA_RECORD);
-    char anagrafica[LUNGHEZZA_RECORD] = {};
-    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
-            anagrafica, pds::intero(ctx->busta, sb::SB_ANNO),
-            pds::intero(ctx->busta, sb::SB_COLLABORATORE), 1, 1) != 0)
-        return false;
-    std::memcpy(ctx->anagrafica, anagrafica, LUNGHEZZA_RECORD);
-    return true;
+    std::memcpy(ditta, record, LUNGHEZZA_RECORD);
+    return 1;
 }
-
-}  // namespace
 
 ValoriModuloSub& valoriModuloSub() {
     static ValoriModuloSub v;

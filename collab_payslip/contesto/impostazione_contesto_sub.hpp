@@ -13,6 +13,9 @@ int fnInizializzaContestoSub(CalcoloBustaSubContext* ctx, char* hostRecord, int 
 void sbImpostaContestoDaHostSub(CalcoloBustaSubContext* ctx, const char* hostRecord);
 // The members taken from the payslip.
 void sbImpostaDatiBustaContestoSub(CalcoloBustaSubContext* ctx);
+// The company's record of the collaborators' payroll read into `ditta` (2,048 bytes): 1 read, 0
+// when it cannot be (the reason shown).
+int fnLeggiDittaSub(char* ditta, int azienda);
 // The caller's pay-item rows (the handle at byte 12 of its host structure), or null.
 char* fnTabellaRigheHostSub(void** ambiente);
 

@@ -343,9 +343,24 @@ void fnImpostaRigaImportoSegnoSub(CalcoloBustaSubContext* ctx, Dec importo, std:
     impostaRigaFissa(ctx, importo, codice, segno);
 }
 
+bool sbScorriRecordCausaliSub(const char* causali, VisitatoreCausaleRegistrata voce, void* dati) {
+    namespace scb = pds::sub_cbuste;
+    std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), '\0');
+    bool letti = true;
+    for (int k = 0; k < NUMERO_RIGHE; ++k) {
+        const int codice = pds::intero(causali, scb::SCB_CODICE, k);
+        if (codice <= 0 || pds::lettera(causali, scb::SCB_TIPO_RIGA, k) != 'C') continue;
+        if (!fnLeggiCausaleCodiceSub(codice, causa.data())) {
+            letti = false;
+            continue;
+        }
+        voce(causa.data(), pds::dec(causali, scb::SCB_IMPORTO, k), dati);
+    }
+    return letti;
+}
+
 bool sbScorriCausaliBustaRegistrataSub(const char* busta, VisitatoreCausaleRegistrata voce,
                                        void* dati) {
-    namespace scb = pds::sub_cbuste;
     // The payslip's key: its record kind and the 9 bytes after it, which the pay-item record
     // shares under its own kind 'C'.
     constexpr std::size_t LUNGHEZZA_CHIAVE = 10;
@@ -355,30 +370,24 @@ bool sbScorriCausaliBustaRegistrataSub(const char* busta, VisitatoreCausaleRegis
     r[0] = 'C';
     std::memcpy(r.data() + 1, busta + 1, LUNGHEZZA_CHIAVE - 1);
     if (cbuste.leggiEsatto(r) != 0) return false;
-    std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), '\0');
-    bool letti = true;
-    for (int k = 0; k < NUMERO_RIGHE; ++k) {
-        const int codice = pds::intero(r.data(), scb::SCB_CODICE, k);
-        if (codice <= 0 || pds::lettera(r.data(), scb::SCB_TIPO_RIGA, k) != 'C') continue;
-        if (!fnLeggiCausaleCodiceSub(codice, causa.data())) {
-            letti = false;
-            continue;
-        }
-        voce(causa.data(), pds::dec(r.data(), scb::SCB_IMPORTO, k), dati);
-    }
-    return letti;
+    return sbScorriRecordCausaliSub(r.data(), voce, dati);
 }
 
-bool fnImportoCausaliBustaRegistrataSub(const char* busta, std::span<const std::string_view> classi,
-                                        bool assoluti, Dec& totale, char segno) {
+namespace {
+
+// The walk of `scorri` over `fonte` (a payslip or its pay-item record) adding into `totale` the
+// amounts of the items whose personalisation is one of `classi`.
+template <class Scorri>
+bool sommaClassi(Scorri scorri, const char* fonte, std::span<const std::string_view> classi,
+                 bool assoluti, Dec& totale, char segno) {
     struct Somma {
         std::span<const std::string_view> classi;
         bool assoluti;
         char segno;
         Dec& totale;
     } somma{classi, assoluti, segno, totale};
-    return sbScorriCausaliBustaRegistrataSub(
-        busta,
+    return scorri(
+        fonte,
         [](const char* causa, Dec importo, void* dati) {
             auto& s = *static_cast<Somma*>(dati);
             std::string_view classe = pds::testo(causa, ca::CA_CLASSE);
@@ -389,6 +398,18 @@ bool fnImportoCausaliBustaRegistrataSub(const char* busta, std::span<const std::
             s.totale += s.assoluti && importo.segno() < 0 ? -importo : importo;
         },
         &somma);
+}
+
+}  // namespace
+
+bool fnImportoCausaliBustaRegistrataSub(const char* busta, std::span<const std::string_view> classi,
+                                        bool assoluti, Dec& totale, char segno) {
+    return sommaClassi(sbScorriCausaliBustaRegistrataSub, busta, classi, assoluti, totale, segno);
+}
+
+bool fnImportoRecordCausaliSub(const char* causali, std::span<const std::string_view> classi,
+                               bool assoluti, Dec& totale, char segno) {
+    return sommaClassi(sbScorriRecordCausaliSub, causali, classi, assoluti, totale, segno);
 }
 
 void sbRecordCausaliDaRigheSub(const CalcoloBustaSubContext* ctx, char* record) {

@@ -72,6 +72,8 @@ using VisitatoreCausaleRegistrata = void (*)(const char* definizione, Dec import
 // passed over).
 bool sbScorriCausaliBustaRegistrataSub(const char* busta, VisitatoreCausaleRegistrata voce,
                                        void* dati);
+// The same over a pay-item record already read (`causali`, the layout of "cbuste").
+bool sbScorriRecordCausaliSub(const char* causali, VisitatoreCausaleRegistrata voce, void* dati);
 // Adds into `totale` the amounts of a stored payslip's pay items (its "cbuste" record in the
 // current folder) whose personalisation is one of `classi`, each made positive when `assoluti`:
 // false when the record or the definition of one of its items cannot be read. With a sign other
@@ -83,5 +85,8 @@ bool fnImportoCausaliBustaRegistrataSub(const char* busta,
 // code, row type, quantity, percentage, unit amount, amount and the fixed mark of each; the
 // note lines are left to the caller.
 void sbRecordCausaliDaRigheSub(const CalcoloBustaSubContext* ctx, char* record);
+// The same over a pay-item record already read.
+bool fnImportoRecordCausaliSub(const char* causali, std::span<const std::string_view> classi,
+                               bool assoluti, Dec& totale, char segno = ' ');
 
 }  // namespace kal::collab

@@ -7,10 +7,14 @@
 #include "collab_payslip/imposta/tassazione_separata_sub.hpp"
 #include "collab_payslip/interfaccia/causali_irpef_sub.hpp"
 #include "collab_payslip/interfaccia/conguaglio_flag_sub.hpp"
+#include "collab_payslip/interfaccia/collaboratori_idonei_sub.hpp"
 #include "collab_payslip/interfaccia/controllo_familiari_sub.hpp"
+#include "collab_payslip/interfaccia/data_fine_periodo_sub.hpp"
 #include "collab_payslip/interfaccia/gestione_busta_sub.hpp"
 #include "collab_payslip/interfaccia/gestione_testata_sub.hpp"
 #include "collab_payslip/interfaccia/indici_buste_sub.hpp"
+#include "collab_payslip/interfaccia/progressivi_fiscali_sub.hpp"
+#include "collab_payslip/interfaccia/scansioni_buste_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
 #include "collab_payslip/testata/calendario_temporaneo_sub.hpp"
 #include "collab_payslip/testata/giorni_primo_semestre_sub.hpp"
@@ -214,6 +218,43 @@ int32_t fnBuste_AggiungiIndice11e12_W32(int32_t azienda) {
     return kal::collab::fnBusteAggiungiOrdiniCentroCostoSub(azienda);
 }
 
+// The next collaborator of the company who may receive the payslip of the key, in the order of
+// `tipo` (0 code, 1 surname and first name, 2 second code): 1 found (written into the key), 0 none.
+int32_t fnTrovaDipIdoneo(char* chiaveBusta, int32_t azienda, int32_t modo, int32_t tipo) {
+    return kal::collab::fnTrovaDipIdoneoSub(chiaveBusta, azienda, modo, tipo);
+}
+
+// Whether the collaborator of the master may receive the payslip in the company: 1 or 0.
+int32_t fnBustaDipIdoneoW32(int32_t azienda, const char* anagrafica, const char* busta) {
+    if (anagrafica == nullptr || busta == nullptr) return 0;
+    return kal::collab::fnCollaboratoreIdoneoSub(azienda, anagrafica, busta);
+}
+
+// Whether a contract of the year of the collaborator carries the reference code (`quale` 1 the
+// second, else the first): 1 or 0.
+int32_t fnLeggiCentrodiCostoExW32(int32_t azienda, int32_t anno, int32_t collaboratore,
+                                  int32_t codice, int32_t quale) {
+    return kal::collab::fnContrattoConCodiceDittaSub(azienda, anno, collaboratore, codice, quale);
+}
+
+int32_t fnVerificaAggiornamento(void** ambiente, char* hostRecord) {
+    return kal::collab::fnVerificaAggiornamento(ambiente, hostRecord);
+}
+int32_t fnControllaDataFinePeriodo(void** ambiente, char* hostRecord) {
+    return kal::collab::fnControllaDataFinePeriodo(ambiente, hostRecord);
+}
+void sbElaboraDataFinePeriodo(void** ambiente, char* hostRecord) {
+    kal::collab::sbElaboraDataFinePeriodo(ambiente, hostRecord);
+}
+
+// The collaborator's fiscal progressives of the payslip's year (and of the previous year when the
+// payslip adjusts it) written into the caller's archive `nome`: 0 done, -1 failure.
+int32_t ProgressiviFiscaliBustaPaga_fnScriviFileTempW32(const char* nome, int32_t azienda,
+                                                        const char* busta, const char* causali,
+                                                        int32_t tipo) {
+    return kal::collab::fnScriviFileTempProgressiviSub(nome, azienda, busta, causali, tipo);
+}
+
 namespace kal::collab {
 
 namespace {
@@ -311,22 +352,18 @@ const VoceEsportazione esportazioni[] = {
     {"sbCreaCalendarioTemporaneoW32", voce(&::sbCreaCalendarioTemporaneoW32)},
     {"fnIsGiornoFestivoW32", voce(&::fnIsGiornoFestivoW32)},
     {"fnBuste_AggiungiIndice11e12_W32", voce(&::fnBuste_AggiungiIndice11e12_W32)},
-};
-
-// The exports whose operations are still being built: pay-item entry, the
-// open payslip's recalculations, the year-end adjustment and the periphery.
-constexpr const char* inSospeso[] = {
-    "fnTrovaDipIdoneo",
-    "_fnTrovaDipIdoneoW32@16",
-    "fnVerificaAggiornamento",
-    "_fnVerificaAggiornamentoW32@8",
-    "fnControllaDataFinePeriodo",
-    "_fnControllaDataFinePeriodoW32@8",
-    "sbElaboraDataFinePeriodo",
-    "_sbElaboraDataFinePeriodoW32@8",
-    "ProgressiviFiscaliBustaPaga_fnScriviFileTempW32",
-    "fnBustaDipIdoneoW32",
-    "fnLeggiCentrodiCostoExW32",
+    {"fnTrovaDipIdoneo", voce(&::fnTrovaDipIdoneo)},
+    {"_fnTrovaDipIdoneoW32@16", voce(&::fnTrovaDipIdoneo)},
+    {"fnBustaDipIdoneoW32", voce(&::fnBustaDipIdoneoW32)},
+    {"fnLeggiCentrodiCostoExW32", voce(&::fnLeggiCentrodiCostoExW32)},
+    {"fnVerificaAggiornamento", voce(&::fnVerificaAggiornamento)},
+    {"_fnVerificaAggiornamentoW32@8", voce(&::fnVerificaAggiornamento)},
+    {"fnControllaDataFinePeriodo", voce(&::fnControllaDataFinePeriodo)},
+    {"_fnControllaDataFinePeriodoW32@8", voce(&::fnControllaDataFinePeriodo)},
+    {"sbElaboraDataFinePeriodo", voce(&::sbElaboraDataFinePeriodo)},
+    {"_sbElaboraDataFinePeriodoW32@8", voce(&::sbElaboraDataFinePeriodo)},
+    {"ProgressiviFiscaliBustaPaga_fnScriviFileTempW32",
+     voce(&::ProgressiviFiscaliBustaPaga_fnScriviFileTempW32)},
 };
 
 }  // namespace
@@ -340,10 +377,6 @@ void (*trovaEsportazione(const char* nome))() {
     for (const VoceEsportazione& v : esportazioni)
         if (std::strcmp(v.nome, nome) == 0) return v.routine;
     return nullptr;
-}
-
-std::span<const char* const> esportazioniInSospeso() {
-    return inSospeso;
 }
 
 }  // namespace kal::collab

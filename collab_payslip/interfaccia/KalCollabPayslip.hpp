@@ -76,6 +76,21 @@ KAL_ESPORTA_SUB void sbCreaCalendarioTemporaneoW32(char* calendario, const char*
 KAL_ESPORTA_SUB int32_t fnIsGiornoFestivoW32(int32_t giorno, const char* calendario,
                                              const int16_t* mese);
 KAL_ESPORTA_SUB int32_t fnBuste_AggiungiIndice11e12_W32(int32_t azienda);
+KAL_ESPORTA_SUB int32_t fnTrovaDipIdoneo(char* chiaveBusta, int32_t azienda, int32_t modo,
+                                         int32_t tipo);
+KAL_ESPORTA_SUB int32_t fnBustaDipIdoneoW32(int32_t azienda, const char* anagrafica,
+                                            const char* busta);
+KAL_ESPORTA_SUB int32_t fnLeggiCentrodiCostoExW32(int32_t azienda, int32_t anno,
+                                                  int32_t collaboratore, int32_t codice,
+                                                  int32_t quale);
+KAL_ESPORTA_SUB int32_t fnVerificaAggiornamento(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t fnControllaDataFinePeriodo(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB void sbElaboraDataFinePeriodo(void** ambiente, char* hostRecord);
+KAL_ESPORTA_SUB int32_t ProgressiviFiscaliBustaPaga_fnScriviFileTempW32(const char* nome,
+                                                                        int32_t azienda,
+                                                                        const char* busta,
+                                                                        const char* causali,
+                                                                        int32_t tipo);
 
 namespace kal::collab {
 
@@ -88,7 +103,5 @@ struct VoceEsportazione {
 std::span<const VoceEsportazione> tabellaEsportazioni();
 // The routine of an exported name, or null.
 void (*trovaEsportazione(const char* nome))();
-// The exported names whose operations are still being built: bound to nothing.
-std::span<const char* const> esportazioniInSospeso();
 
 }  // namespace kal::collab

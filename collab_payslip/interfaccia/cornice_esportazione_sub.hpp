@@ -20,15 +20,17 @@
 
 namespace kal::collab {
 
-// The two-pointer frame: a context over the caller's record and rows, the set-up, the operation,
-// the rows back. A set-up that fails leaves the rows as they were and answers `seFallisce`.
+// The two-pointer frame: a context over the caller's record and rows, the set-up (reading the
+// company and the collaborator unless `leggi` is 0), the operation, the rows back. A set-up that
+// fails leaves the rows as they were and answers `seFallisce`.
 template <class Operazione>
-int32_t conContesto(void** ambiente, char* hostRecord, int32_t seFallisce, Operazione operazione) {
+int32_t conContesto(void** ambiente, char* hostRecord, int32_t seFallisce, Operazione operazione,
+                    int leggi = 1) {
     if (hostRecord == nullptr) return seFallisce;
     auto ctx = std::make_unique<CalcoloBustaSubContext>();
     char* tabella = fnTabellaRigheHostSub(ambiente);
     if (tabella != nullptr) std::memcpy(ctx->righe, tabella, sizeof ctx->righe[0] * NUMERO_RIGHE);
-    if (fnInizializzaContestoSub(ctx.get(), hostRecord, 1) == 0) return seFallisce;
+    if (fnInizializzaContestoSub(ctx.get(), hostRecord, leggi) == 0) return seFallisce;
     const int32_t esito = operazione(ctx.get());
     if (tabella != nullptr) std::memcpy(tabella, ctx->righe, sizeof ctx->righe[0] * NUMERO_RIGHE);
     return esito;

@@ -6,6 +6,7 @@
 #include "collab_payslip/interfaccia/prima_riga_formula_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
+#include "collab_payslip/interfaccia/scansioni_buste_sub.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -86,10 +87,7 @@ bool fermato(const CalcoloBustaSubContext* ctx) {
 int fnContaBustePrecedentiSub(CalcoloBustaSubContext* ctx, const char* busta) {
     int n = 0;
     sbScorriBustePrecedentiSub(busta, [&n](const char* x) {
-        const char genere = pds::lettera(x, sb::SB_GENERE);
-        if ((genere == 'A' || genere == 'B') && pds::lettera(x, sb::SB_STATO_PAGAMENTO) != 'E' &&
-            pds::lettera(x, sb::SB_AGGIORNATA) != 'S')
-            ++n;
+        if (fnBustaDaRiportareSub(x)) ++n;
         return true;
     });
     (void)ctx;

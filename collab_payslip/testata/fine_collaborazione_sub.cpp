@@ -17,8 +17,9 @@ namespace kal::collab {
 
 namespace sb = pds::sub_buste;
 
-int fnLeggiBustaFineCollaborazioneSub(const char* busta, int collaboratore, char* trovata) {
-    isam::ArchivioAperto buste("buste", 'r', 'm');
+int fnLeggiBustaFineCollaborazioneSub(const char* busta, int collaboratore, char* trovata,
+                                      const char* archivio) {
+    isam::ArchivioAperto buste(archivio, 'r', 'm');
     if (!buste) {
         sbErroreSub(fmt::format("Errore <{}> in apertura archivio: buste", buste.errore()));
         return -1;

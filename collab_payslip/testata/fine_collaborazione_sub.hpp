@@ -9,8 +9,9 @@ struct CalcoloBustaSubContext;
 
 // That payslip of `collaboratore` in the year of `busta`, from January to `busta`'s month: its
 // month, left in `trovata` (2,048 bytes, or nullptr); 0 when there is none; -1 when
-// "buste" cannot be opened (told).
-int fnLeggiBustaFineCollaborazioneSub(const char* busta, int collaboratore, char* trovata);
+// "buste" cannot be opened (told). `archivio` names another company's payslips.
+int fnLeggiBustaFineCollaborazioneSub(const char* busta, int collaboratore, char* trovata,
+                                      const char* archivio = "buste");
 // Its month for the context's payslip (0 none, 1 when "buste" cannot be opened); for a ceased
 // collaborator (master type '5') the payslip takes that payslip's deferred mark and end date.
 int fnMeseBustaFineCollaborazioneSub(CalcoloBustaSubContext* ctx, int collaboratore);

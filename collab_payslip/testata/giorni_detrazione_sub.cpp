@@ -137,6 +137,14 @@ void sbImpostaGiorniDetrazioneSub(CalcoloBustaSubContext* ctx) {
     giorniNuovaBusta(ctx, false);
 }
 
+bool fnSenzaDetrazioniSub(const CalcoloBustaSubContext* ctx) {
+    return senzaDetrazioni(ctx);
+}
+
+void sbAzzeraGiorniDetrazioneSub(CalcoloBustaSubContext* ctx) {
+    pds::setIntero(ctx->busta, sb::SB_GIORNI_DETRAZIONE, 0);
+}
+
 void sbImpostaGiorniDetrazioneDIPSub(CalcoloBustaSubContext* ctx) {
     if (pds::data(ctx->busta, sb::SB_DATA_CESSAZIONE) == 0) return;
     pds::setIntero(ctx->busta, sb::SB_GIORNI_DETRAZIONE, 0);

@@ -12,6 +12,10 @@ struct CalcoloBustaSubContext;
 int fnCalcolaGiorniDetrazioneSub(CalcoloBustaSubContext* ctx, int modo);
 // The days of a new payslip of the ordinary operations.
 void sbImpostaGiorniDetrazioneSub(CalcoloBustaSubContext* ctx);
+// Neither deduction switch of the collaborator's master is set ('N' both): no deduction days.
+bool fnSenzaDetrazioniSub(const CalcoloBustaSubContext* ctx);
+// No deduction days: the collaboration ended in another month than the payslip's.
+void sbAzzeraGiorniDetrazioneSub(CalcoloBustaSubContext* ctx);
 // The days of a new payslip rebuilt by "DIP1", "DIP2" and "DIP3".
 void sbImpostaGiorniDetrazioneDIPSub(CalcoloBustaSubContext* ctx);
 // The deduction days of the contract (mode 1 answers them, mode 0 stores them, 0 for a contract of

@@ -252,6 +252,7 @@
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
+#include "platform/descriptors/sub/progressivi_fiscali.hpp"
 #include "platform/descriptors/sub/ricalcolo_detrazioni.hpp"
 #include "platform/descriptors/sub/dipd.hpp"
 #include "platform/descriptors/sub/rbuste.hpp"
@@ -532,6 +533,7 @@ constexpr const Tracciato* catalogo[] = {
     &sub_calendario_contributi::tracciato,
     &sub_giorni_lavorati::tracciato,
     &sub_dipd::tracciato,
+    &sub_progressivi_fiscali::tracciato,
     &mtele::tracciatoI,
     &mtele::tracciatoE,
     &mtele::tracciatoM,

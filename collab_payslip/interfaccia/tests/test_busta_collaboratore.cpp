@@ -76,6 +76,7 @@
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/inail_sub.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
+#include "platform/descriptors/sub/progressivi_fiscali.hpp"
 #include "platform/descriptors/sub/rbuste.hpp"
 #include "platform/descriptors/sub/ricalcolo_detrazioni.hpp"
 #include "platform/descriptors/sub/tabe.hpp"
@@ -2865,6 +2866,18 @@ TEST_F(BustaCollaboratore, ImpostaRicalcolataDopoModificaDetrazioni) {
     EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("0"));
 }
 
+// The director's earlier employment of 2024 in the collaborators' folder: 5,000.00 of taxable.
+void rapportoPrecedente2024() {
+    testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+    pds::Record p(pds::dipprec::tracciato);
+    p.setTesto(pds::dipprec::DPR_TIPO, "N");
+    p.setIntero(pds::dipprec::DPR_ANNO, 2024);
+    p.setIntero(pds::dipprec::DPR_DIPENDENTE, COLLABORATORE);
+    p.setIntero(pds::dipprec::DPR_PROGRESSIVO, 1);
+    p.setDec(pds::dipprec::DPR_IMPONIBILE_FISCALE, dec("5000"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
+}
+
 // The host's deductions window on the director's March payslip (NuovaBustaCalcolataFinoAlNetto):
 //   asked afresh with the payslip's fixed income option: 36,000.00, 365 days of the year, the
 //   work deduction of the year 1,215.33 and of March 103.22;
@@ -2918,14 +2931,7 @@ TEST_F(BustaCollaboratore, FinestraDetrazioni) {
     EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO_ANNO), dec("1955"));
     EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO), dec("166.04"));
 
-    testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
-    pds::Record p(pds::dipprec::tracciato);
-    p.setTesto(pds::dipprec::DPR_TIPO, "N");
-    p.setIntero(pds::dipprec::DPR_ANNO, 2024);
-    p.setIntero(pds::dipprec::DPR_DIPENDENTE, COLLABORATORE);
-    p.setIntero(pds::dipprec::DPR_PROGRESSIVO, 1);
-    p.setDec(pds::dipprec::DPR_IMPONIBILE_FISCALE, dec("5000"));
-    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", p.immagine()), 0);
+    rapportoPrecedente2024();
     pds::setIntero(finestra, sr::RD_GIORNI_ANNO, 0);
     const std::string record = record_;
     prompt_.atteso(GenereMessaggio::Errore, "con rapporti precedenti");
@@ -5363,6 +5369,317 @@ TEST_F(Assistenza730, TestataCambiataRiprendeLAccontoDelMese) {
         EXPECT_EQ(riga("IRPAC2", '-') != nullptr, c.riga != std::string_view("0")) << c.dovuto;
         EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto)) << c.dovuto;
     }
+}
+
+// The host's question whether the numeric sheet still misses payslips of earlier months, asked
+// for the director's March 2024 through the export table: a paid February payslip not carried is
+// missing; one carried, one of a closed adjustment ('E') or one of March itself is not; an
+// additional payslip counts as a base one.
+TEST_F(BustaCollaboratore, BustePrecedentiNonAggiornate) {
+    auto verifica = reinterpret_cast<int32_t (*)(void**, char*)>(
+        trovaEsportazione("_fnVerificaAggiornamentoW32@8"));
+    ASSERT_NE(verifica, nullptr);
+    const auto dopo = [&](const char* genere, const char* stato, const char* aggiornata, int m) {
+        testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+        pds::Record r = bustaPagata(m);
+        r.setTesto(sb::SB_GENERE, genere);
+        r.setTesto(sb::SB_STATO_PAGAMENTO, stato);
+        r.setTesto(sb::SB_AGGIORNATA, aggiornata);
+        EXPECT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", r.immagine()), 0);
+        return verifica(&puntatoreAmbiente_, record_.data());
+    };
+    EXPECT_EQ(verifica(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(dopo("B", "P", " ", 2), 1);
+    EXPECT_EQ(dopo("A", "P", "N", 1), 1);
+    EXPECT_EQ(dopo("B", "P", "S", 2), 0);
+    EXPECT_EQ(dopo("B", "E", " ", 2), 0);
+    EXPECT_EQ(dopo("B", "P", " ", 3), 0);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// The end date of the director's collaboration entered in his March 2024 payslip (contract from
+// 1 January 2024), checked through the export: the answer (1 refused), and the message.
+TEST_F(BustaCollaboratore, DataDiFineCollaborazioneControllata) {
+    struct Caso {
+        int32_t fine;
+        bool decesso, bustaDiFebbraio;
+        int esito;
+        const char* messaggio;  // the first message, or none
+    };
+    const Caso casi[] = {
+        {core::numeroGiorno(2024, 3, 15), false, false, 0, nullptr},
+        {core::numeroGiorno(2024, 1, 31), false, false, 0,
+         "Il mese di Fine Collaborazione risulta antecedente rispetto al mese di elaborazione "
+         "della Busta Paga.\nIn questa condizione in Busta Paga saranno erogati soltanto gli "
+         "oneri non goduti ed aggiuntivi."},
+        {core::numeroGiorno(2024, 1, 31), true, false, 0,
+         "Il mese di Decesso risulta essere antecedente"},
+        {core::numeroGiorno(2024, 1, 31), false, true, 1,
+         "Non \xe8 possibile eseguire il conguaglio differito poich\xe8 tra la data di fine "
+         "Collaborazione ed il periodo di elaborazione della presente busta, sono presenti delle "
+         "buste paga."},
+        {core::numeroGiorno(2024, 4, 15), false, false, 1,
+         "Il mese di fine Collaborazione risulta essere successivo rispetto al mese di "
+         "elaborazione della Busta Paga."},
+        {core::numeroGiorno(2024, 4, 15), true, false, 1,
+         "Il mese di Decesso risulta essere successivo"},
+        {core::numeroGiorno(2025, 2, 10), false, false, 1,
+         "L'anno di fine Collaborazione risulta essere diverso rispetto all'anno di elaborazione "
+         "della Busta Paga."},
+        {core::numeroGiorno(2025, 2, 10), true, false, 1, "L'anno  di Decesso risulta essere diverso"},
+        // Before the contract's start, and in an earlier year: both told.
+        {core::numeroGiorno(2023, 12, 31), false, false, 1,
+         "La data di fine collaborazione risulta essere antecedente alla data di inizio "
+         "collaborazione."},
+    };
+    auto controlla = reinterpret_cast<int32_t (*)(void**, char*)>(
+        trovaEsportazione("_fnControllaDataFinePeriodoW32@8"));
+    ASSERT_NE(controlla, nullptr);
+    for (const Caso& c : casi) {
+        testing::creaArchivio("sub_buste", "/usr/sub/0001/buste");
+        if (c.bustaDiFebbraio) bustaPagataRegistrata(2, ' ');
+        cambiaAnagrafica([&](char* a) { pds::setTesto(a, sd::SD_STATO, c.decesso ? "5" : "1"); });
+        pds::setData(busta(), sb::SB_DATA_CESSAZIONE, c.fine);
+        pds::setLettera(busta(), sb::SB_COLLABORATORE_CESSATO, ' ');
+        if (c.messaggio != nullptr) prompt_.atteso(GenereMessaggio::Avviso, c.messaggio);
+        if (c.fine < core::numeroGiorno(2024, 1, 1))
+            prompt_.atteso(GenereMessaggio::Avviso,
+                           "L'anno di fine Collaborazione risulta essere antecedente rispetto "
+                           "all'anno di elaborazione della Busta Paga.\nIn questa condizione non "
+                           "risulta possibile eseguire le operazioni di conguaglio.");
+        EXPECT_EQ(controlla(&puntatoreAmbiente_, record_.data()), c.esito) << c.fine;
+        EXPECT_TRUE(prompt_.esaurito()) << c.fine;
+        // A death is marked on the payslip even when the date is refused.
+        EXPECT_EQ(pds::lettera(busta(), sb::SB_COLLABORATORE_CESSATO), c.decesso ? 'S' : ' ');
+    }
+}
+
+// The end of the collaboration with the deferred adjustment: the payslip becomes the adjustment
+// payslip; a changed end date sets the surtax rows afresh, an unchanged one outside the company's
+// adjustment month needs the refresh of the surtax and tax-assistance items, which refuses. The
+// end date taken away leaves the adjustment: the payslip's marks cleared.
+TEST_F(BustaCollaboratore, DataDiFineConConguaglioDifferito) {
+    char* b = busta();
+    char* op = host::operazione(record_.data());
+    pds::setData(b, sb::SB_DATA_CESSAZIONE, core::numeroGiorno(2024, 3, 15));
+    pds::setLettera(b, sb::SB_FINE_COLLABORAZIONE, 'S');
+    pds::setData(op, bho::BHO_DATA_FINE_PRECEDENTE, core::numeroGiorno(2024, 3, 10));
+    EXPECT_EQ(fnControllaDataFinePeriodo(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), 'C');
+
+    pds::setLettera(b, sb::SB_CONGUAGLIO, ' ');
+    pds::setData(op, bho::BHO_DATA_FINE_PRECEDENTE, core::numeroGiorno(2024, 3, 15));
+    prompt_.atteso(GenereMessaggio::Errore,
+                   "L'aggiornamento delle voci di addizionale e di assistenza fiscale del "
+                   "collaboratore non e' ancora disponibile");
+    EXPECT_EQ(fnControllaDataFinePeriodo(&puntatoreAmbiente_, record_.data()), 1);
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), 'C');
+
+    pds::setData(b, sb::SB_DATA_CESSAZIONE, 0);
+    pds::setIntero(b, sb::SB_CODICE_ELABORAZIONE, 4);
+    EXPECT_EQ(fnControllaDataFinePeriodo(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(pds::lettera(b, sb::SB_FINE_COLLABORAZIONE), ' ');
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), ' ');
+    EXPECT_EQ(pds::intero(b, sb::SB_CODICE_ELABORAZIONE), 0);
+    // With the host's first mark set the adjustment mark stays.
+    pds::setLettera(b, sb::SB_CONGUAGLIO, 'C');
+    pds::setLettera(b, sb::SB_FLAG_HOST, '1');
+    EXPECT_EQ(fnControllaDataFinePeriodo(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), 'C');
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// The deduction days once the end date is confirmed: March's 31 days worked out again when the
+// user agrees (or the host's flag asks it), left when he does not; 1 to 20 March for a
+// collaboration that ends on the 20th; none for one that ended in February. The month's work
+// deduction follows the days: the year's 1,215.33 (NuovaBustaCalcolataFinoAlNetto) / 365 =
+// 3.32967 a day, x 31 = 103.22, x 20 = 66.5934 -> 66.59.
+TEST_F(BustaCollaboratore, GiorniDetrazioneDopoLaDataDiFine) {
+    const char* domanda = "Si vogliono interamente ricalcolare i giorni deduzione/detrazione?";
+    char* b = busta();
+    const auto elabora = [&](int32_t flag, int giorniPrima) {
+        pds::setIntero(b, sb::SB_GIORNI_DETRAZIONE, giorniPrima);
+        scriviParola(record_.data(), bh::BH_ARGOMENTO_1, flag);
+        sbElaboraDataFinePeriodo(&puntatoreAmbiente_, record_.data());
+        return pds::intero(b, sb::SB_GIORNI_DETRAZIONE);
+    };
+    prompt_.atteso(GenereMessaggio::Domanda, domanda, 1);
+    EXPECT_EQ(elabora(0, 5), 5);
+    prompt_.atteso(GenereMessaggio::Domanda, domanda, 0);
+    EXPECT_EQ(elabora(0, 5), 31);
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("103.22"));
+    EXPECT_EQ(elabora(1, 5), 31);
+    EXPECT_TRUE(prompt_.esaurito());
+    pds::setData(b, sb::SB_DATA_CESSAZIONE, core::numeroGiorno(2024, 3, 20));
+    EXPECT_EQ(elabora(1, 5), 20);
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("66.59"));
+    pds::setData(b, sb::SB_DATA_CESSAZIONE, core::numeroGiorno(2024, 2, 20));
+    EXPECT_EQ(elabora(0, 5), 0);
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// The director's stored payslip of month m of `anno` for his fiscal progressives: its taxable and
+// tax withheld, the adjustment mark, its pay items (code and stored amount) and its new-adjustment
+// data's net tax; the payslip's credit used.
+void bustaConProgressivi(int anno, int m, const char* imponibile, const char* irpef,
+                         std::initializer_list<std::pair<int, const char*>> voci,
+                         char conguaglio = ' ', const char* irpefConguaglio = "0",
+                         const char* credito = "0") {
+    namespace scb = pds::sub_cbuste;
+    pds::Record b(sb::tracciato);
+    b.setTesto(sb::SB_TIPO, "B");
+    b.setIntero(sb::SB_ANNO, anno);
+    b.setIntero(sb::SB_COLLABORATORE, COLLABORATORE);
+    b.setIntero(sb::SB_MESE, m);
+    b.setTesto(sb::SB_GENERE, "B");
+    b.setTesto(sb::SB_STATO_PAGAMENTO, "P");
+    b.setTesto(sb::SB_CONGUAGLIO, std::string(1, conguaglio));
+    b.setDec(sb::SB_IMPONIBILE_FISCALE, dec(imponibile));
+    b.setDec(sb::SB_IRPEF_NETTA, dec(irpef));
+    b.setDec(sb::SB_CREDITO_USATO, dec(credito));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", b.immagine()), 0);
+    std::string c = b.immagine(), e = b.immagine();
+    std::fill(c.begin() + 10, c.end(), '\0');
+    c[0] = 'C';
+    int k = 0;
+    for (const auto& [codice, importo] : voci) {
+        pds::setIntero(c.data(), scb::SCB_CODICE, codice, k);
+        pds::setTesto(c.data(), scb::SCB_TIPO_RIGA, "C", k);
+        pds::setDec(c.data(), scb::SCB_IMPORTO, dec(importo), k);
+        ++k;
+    }
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", c), 0);
+    std::fill(e.begin() + 10, e.end(), '\0');
+    e[0] = 'E';
+    pds::setDec(e.data(), sc::SC_IRPEF_NETTA, dec(irpefConguaglio));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/abuste", e), 0);
+}
+
+// The records of the progressives archive in key order: kind, year, month, taxable, tax withheld,
+// municipal advance (for 'T' the previous December's tax).
+std::vector<std::tuple<char, int, int, Dec, Dec, Dec>> archivioProgressivi() {
+    namespace pf = pds::sub_progressivi_fiscali;
+    std::vector<std::tuple<char, int, int, Dec, Dec, Dec>> letti;
+    isam::ArchivioAperto a("/usr/sub/0001/progfisc", 'r', 'm');
+    std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+        const char* x = r.data();
+        if (x[0] == 'T')
+            letti.emplace_back('T', pds::intero(x, pf::PF_ANNO), 0, Dec{}, Dec{},
+                               pds::dec(x, pf::PF_RITENUTE_DICEMBRE_PRECEDENTE));
+        else
+            letti.emplace_back(x[0], pds::intero(x, sb::SB_ANNO), pds::intero(x, sb::SB_MESE),
+                               pds::dec(x, sb::SB_IMPONIBILE_FISCALE),
+                               pds::dec(x, sb::SB_IRPEF_NETTA),
+                               pds::dec(x, sb::SB_ACCONTO_COMUNALE_TRATTENUTO));
+    }
+    return letti;
+}
+
+// The director's fiscal progressives of 2024 written for his March payslip through the export:
+// January (2,662.80 taxable, 548.76 withheld), February (the same with 20.00 of flat-rate tax
+// withheld, "IRPFOR": 568.76, and 15.00 of municipal advance, "COMACC"), the year's totals with
+// the sheet's 310.00 of the previous December's tax, then March itself from the host's pay items
+// (12.00 of "COMACC" and 3.00 of "ACCFOR": 15.00). A record already there is replaced; a payslip
+// the host marks '1' for its adjustment writes only the totals.
+TEST_F(BustaCollaboratore, ProgressiviFiscaliDellAnno) {
+    auto scrivi = reinterpret_cast<int32_t (*)(const char*, int32_t, const char*, const char*,
+                                               int32_t)>(
+        trovaEsportazione("ProgressiviFiscaliBustaPaga_fnScriviFileTempW32"));
+    ASSERT_NE(scrivi, nullptr);
+    prova::definizioneVoceNetto(801, "IRPEF SOSTITUTIVA", "IRPFOR", "-");
+    prova::definizioneVoceNetto(802, "ACCONTO ADDIZIONALE COMUNALE", "COMACC", "-");
+    prova::definizioneVoceNetto(803, "ACCONTO ADDIZIONALE FORFETARIO", "ACCFOR", "-");
+    bustaConProgressivi(2024, 1, "2662.80", "548.76", {});
+    bustaConProgressivi(2024, 2, "2662.80", "548.76", {{801, "-20"}, {802, "-15"}});
+    std::string n(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+              0);
+    pds::setDec(n.data(), ns::NS_RITENUTE_DICEMBRE_PRECEDENTE, dec("310"));
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+              0);
+    testing::creaArchivio("sub_buste", "/usr/sub/0001/progfisc");
+    // An earlier run's January, replaced.
+    pds::Record vecchia = bustaPagata(1);
+    vecchia.setDec(sb::SB_IMPONIBILE_FISCALE, dec("999"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/progfisc", vecchia.immagine()), 0);
+    pds::setDec(busta(), sb::SB_IMPONIBILE_FISCALE, dec("2662.80"));
+    pds::setDec(busta(), sb::SB_IRPEF_NETTA, dec("548.76"));
+    std::string causali(LUNGHEZZA_RECORD, '\0');
+    pds::setIntero(causali.data(), pds::sub_cbuste::SCB_CODICE, 802, 0);
+    pds::setTesto(causali.data(), pds::sub_cbuste::SCB_TIPO_RIGA, "C", 0);
+    pds::setDec(causali.data(), pds::sub_cbuste::SCB_IMPORTO, dec("-12"), 0);
+    pds::setIntero(causali.data(), pds::sub_cbuste::SCB_CODICE, 803, 1);
+    pds::setTesto(causali.data(), pds::sub_cbuste::SCB_TIPO_RIGA, "C", 1);
+    pds::setDec(causali.data(), pds::sub_cbuste::SCB_IMPORTO, dec("-3"), 1);
+    EXPECT_EQ(scrivi("/usr/sub/0001/progfisc", AZIENDA, busta(), causali.data(), 0), 0);
+    using R = std::tuple<char, int, int, Dec, Dec, Dec>;
+    const std::vector<R> attesi = {
+        {'B', 2024, 1, dec("2662.80"), dec("548.76"), Dec{}},
+        {'B', 2024, 2, dec("2662.80"), dec("568.76"), dec("15")},
+        {'B', 2024, 3, dec("2662.80"), dec("548.76"), dec("15")},
+        {'T', 2024, 0, Dec{}, Dec{}, dec("310")},
+    };
+    EXPECT_EQ(archivioProgressivi(), attesi);
+
+    testing::creaArchivio("sub_buste", "/usr/sub/0001/progfisc");
+    pds::setLettera(busta(), sb::SB_FLAG_HOST, '1');
+    EXPECT_EQ(scrivi("/usr/sub/0001/progfisc", AZIENDA, busta(), causali.data(), 0), 0);
+    EXPECT_EQ(archivioProgressivi(), std::vector<R>({{'T', 2024, 0, Dec{}, Dec{}, dec("310")}}));
+    EXPECT_TRUE(prompt_.esaurito());
+}
+
+// January 2025 of a company that adjusts the previous year in January: 2024's payslips first
+// (its January adjustment payslip with 500.00 of net tax in its new-adjustment data and 100.00
+// of credit used: 400.00; November's 548.76) and 2024's totals; with the adjustment at the end of
+// the collaboration also 2025's totals and January itself. The collaborator's earlier employment
+// of 2024 is refused (told) with nothing written.
+TEST_F(BustaCollaboratore, ProgressiviFiscaliDellAnnoPrecedente) {
+    {
+        isam::ArchivioAperto ditte("/usr/sub/base/ditte", 'u', 'a');
+        std::vector<char> d(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
+        pds::setTesto(d.data(), pds::sub_ditte::DS_TIPO, "A");
+        pds::setIntero(d.data(), pds::sub_ditte::DS_DITTA, AZIENDA);
+        ASSERT_EQ(ditte.leggiEsatto(d), 0);
+        pds::setIntero(d.data(), pds::sub_ditte::DS_MESE_CONGUAGLIO, 1);
+        ASSERT_EQ(ditte.riscrivi(d), 0);
+    }
+    bustaConProgressivi(2024, 1, "2662.80", "548.76", {}, 'C', "500", "100");
+    bustaConProgressivi(2024, 11, "2662.80", "548.76", {});
+    char* b = busta();
+    pds::setIntero(b, sb::SB_ANNO, 2025);
+    pds::setIntero(b, sb::SB_MESE, 1);
+    pds::setDec(b, sb::SB_IMPONIBILE_FISCALE, dec("2662.80"));
+    pds::setDec(b, sb::SB_IRPEF_NETTA, dec("548.76"));
+    using R = std::tuple<char, int, int, Dec, Dec, Dec>;
+    const R gennaio{'B', 2024, 1, dec("2662.80"), dec("400"), Dec{}};
+    const R novembre{'B', 2024, 11, dec("2662.80"), dec("548.76"), Dec{}};
+    const R totali2024{'T', 2024, 0, Dec{}, Dec{}, Dec{}};
+    testing::creaArchivio("sub_buste", "/usr/sub/0001/progfisc");
+    EXPECT_EQ(ProgressiviFiscaliBustaPaga_fnScriviFileTempW32("/usr/sub/0001/progfisc", AZIENDA, b,
+                                                              nullptr, 1),
+              0);
+    EXPECT_EQ(archivioProgressivi(), std::vector<R>({gennaio, novembre, totali2024}));
+
+    testing::creaArchivio("sub_buste", "/usr/sub/0001/progfisc");
+    pds::setLettera(b, sb::SB_FINE_COLLABORAZIONE, 'S');
+    EXPECT_EQ(ProgressiviFiscaliBustaPaga_fnScriviFileTempW32("/usr/sub/0001/progfisc", AZIENDA, b,
+                                                              nullptr, 1),
+              0);
+    EXPECT_EQ(archivioProgressivi(),
+              std::vector<R>({gennaio, novembre,
+                              {'B', 2025, 1, dec("2662.80"), dec("548.76"), Dec{}}, totali2024,
+                              {'T', 2025, 0, Dec{}, Dec{}, Dec{}}}));
+
+    testing::creaArchivio("sub_buste", "/usr/sub/0001/progfisc");
+    rapportoPrecedente2024();
+    prompt_.atteso(GenereMessaggio::Errore, "con rapporti precedenti");
+    EXPECT_EQ(ProgressiviFiscaliBustaPaga_fnScriviFileTempW32("/usr/sub/0001/progfisc", AZIENDA, b,
+                                                              nullptr, 1),
+              -1);
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_TRUE(archivioProgressivi().empty());
 }
 
 }  // namespace

@@ -112,15 +112,11 @@ const char* const attesi[] = {
     "SUB_fnGiorniDetrazionePrimoSemestreW32",
 };
 
-TEST(EsportazioniSub, OgniNomeHaLaSuaRoutineOAttende) {
+TEST(EsportazioniSub, OgniNomeHaLaSuaRoutine) {
     std::set<std::string> visti;
     for (const VoceEsportazione& v : tabellaEsportazioni()) {
         EXPECT_TRUE(visti.insert(v.nome).second) << v.nome;
         EXPECT_NE(v.routine, nullptr) << v.nome;
-    }
-    for (const char* n : esportazioniInSospeso()) {
-        EXPECT_TRUE(visti.insert(n).second) << n;
-        EXPECT_EQ(trovaEsportazione(n), nullptr) << n;
     }
     std::set<std::string> richiesti(std::begin(attesi), std::end(attesi));
     EXPECT_EQ(visti, richiesti);

@@ -87,6 +87,10 @@ inline constexpr Campo BHO_TIPO_OPERAZIONE{"BHO_TIPO_OPERAZIONE", 3000, 8, TipoC
 // The first operation buffer (in mode 0 a pay-item record of the payslip, cbuste) and the second.
 inline constexpr Campo BHO_BUFFER_1{"BHO_BUFFER_1", 3008, 2100, TipoCampo::Testo, 0};
 inline constexpr Campo BHO_BUFFER_2{"BHO_BUFFER_2", 5108, 2048, TipoCampo::Testo, 0};
+// The check of a collaboration's end date: the end date the payslip had before the entry, at the
+// start of the first buffer.
+inline constexpr Campo BHO_DATA_FINE_PRECEDENTE{"BHO_DATA_FINE_PRECEDENTE", 3008, 4,
+                                                TipoCampo::Data, 0, "BHO_BUFFER_1"};
 // The 19 carried amounts, handed in and back as a group.
 inline constexpr Campo BHO_IMPORTI_RIPORTATI{
     "BHO_IMPORTI_RIPORTATI", 7156, 7, TipoCampo::Decimale, 5, "", 19, 7};
@@ -104,6 +108,7 @@ inline constexpr Campo BHO_IMPORTO_CONGUAGLIO{"BHO_IMPORTO_CONGUAGLIO", 7292, 7,
 inline constexpr Campo campi[] = {BHO_SLOT_NUOVO_CONGUAGLIO,
                                   BHO_TIPO_OPERAZIONE,
                                   BHO_BUFFER_1,
+                                  BHO_DATA_FINE_PRECEDENTE,
                                   BHO_BUFFER_2,
                                   BHO_IMPORTI_RIPORTATI,
                                   BHO_SEGNO_CONGUAGLIO_FISCALE,

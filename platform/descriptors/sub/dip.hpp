@@ -10,6 +10,8 @@ namespace kal::pds::sub_dip {
 
 inline constexpr Campo SD_TIPO{"SD_TIPO", 1, 1, TipoCampo::Testo, 0};
 inline constexpr Campo SD_CODICE{"SD_CODICE", 2, 2, TipoCampo::Intero, 0};
+// The collaborator's second code, by which the search for the next collaborator to pay can walk.
+inline constexpr Campo SD_CODICE_2{"SD_CODICE_2", 4, 2, TipoCampo::Intero, 0};
 inline constexpr Campo SD_COGNOME{"SD_COGNOME", 6, 25, TipoCampo::Testo, 0};
 inline constexpr Campo SD_NOME{"SD_NOME", 31, 25, TipoCampo::Testo, 0};
 // The start of the collaboration, which orders the same person's master records of the year.
@@ -310,6 +312,7 @@ inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
                                   SD_MESI_DETRAZIONE_AGGIUNTI,
 
                                   SD_CODICE,
+                                  SD_CODICE_2,
                                   SD_COGNOME,
                                   SD_NOME,
                                   SD_DATA_INIZIO,
