@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/calctrace/log_calcoli_arg.hpp"
+#include "platform/core/testo_decimale.hpp"
 
 namespace kal::calclog {
 
@@ -53,53 +54,8 @@ int astrcpy(char* buffer, const char* testo) {
     return static_cast<int>(n);
 }
 
-namespace {
-
-// The digits of `decimali` decimals and of the whole part with "." between thousands, written
-// backwards from `fine`; the first character written.
-char* cifreItaliane(unsigned __int128 a, int decimali, char* fine) {
-    char* c = fine;
-    int scritte = 0;
-    // Digits beyond 64 bits are rare: those go one at a time in 128 bits, the rest in 64.
-    const auto cifra = [&](unsigned n) {
-        if (scritte >= decimali) {
-            const int intere = scritte - decimali;
-            if (intere == 0 && decimali > 0) *--c = ',';
-            if (intere > 0 && intere % 3 == 0) *--c = '.';
-        }
-        *--c = static_cast<char>('0' + n);
-        ++scritte;
-    };
-    while (a > UINT64_MAX) {
-        cifra(static_cast<unsigned>(a % 10));
-        a /= 10;
-    }
-    auto b = static_cast<uint64_t>(a);
-    do {
-        cifra(static_cast<unsigned>(b % 10));
-        b /= 10;
-    } while (b != 0 || scritte <= decimali);
-    return c;
-}
-
-}  // namespace
-
 std::string testoItaliano(core::Dec valore, int decimali) {
-    decimali = std::clamp(decimali, 0, core::Dec::DECIMALI);
-    core::Dec::Grezzo passo = 1;
-    for (int i = decimali; i < core::Dec::DECIMALI; ++i)
-        passo *= 10;
-    const core::Dec::Grezzo r =
-        core::dividiArrotondando(valore.scalato(), passo, core::ModoArrotondamento::Vicino);
-    const bool negativo = r < 0;
-    const unsigned __int128 a = negativo ? static_cast<unsigned __int128>(-(r + 1)) + 1
-                                         : static_cast<unsigned __int128>(r);
-    // The longest: 39 digits, 12 thousands points, the comma and the sign.
-    char testo[56];
-    char* fine = testo + sizeof testo;
-    char* c = cifreItaliane(a, decimali, fine);
-    if (negativo) *--c = '-';
-    return std::string(c, fine);
+    return core::testoDecimale(valore, decimali, ',', '.');
 }
 
 std::string testoImporto(core::Dec valore) {

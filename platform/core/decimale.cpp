@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/core/testo_decimale.hpp"
+
 namespace kal::core {
 
 namespace {
@@ -158,37 +160,7 @@ std::optional<Dec> Dec::daTesto(std::string_view t) {
 }
 
 std::string Dec::testo(int decimali) const {
-    if (decimali < 0) decimali = 0;
-    if (decimali > DECIMALI) decimali = DECIMALI;
-    G r = dividiArrotondando(v_, potenzaDieci(DECIMALI - decimali), ModoArrotondamento::Vicino);
-    bool negativo = r < 0;
-    unsigned __int128 a = negativo ? static_cast<unsigned __int128>(-(r + 1)) + 1
-                                   : static_cast<unsigned __int128>(r);
-    // The text is written from its end into a buffer that holds the longest one (39 digits, the
-    // point, a leading zero and the sign); the digits of a value within 64 bits are taken with
-    // 64-bit divisions.
-    char testo[48];
-    char* fine = testo + sizeof testo;
-    char* c = fine;
-    int scritte = 0;
-    const auto cifra = [&](int n) {
-        if (decimali > 0 && scritte == decimali) *--c = '.';
-        *--c = static_cast<char>('0' + n);
-        ++scritte;
-    };
-    while (a > std::numeric_limits<uint64_t>::max()) {
-        cifra(static_cast<int>(a % 10));
-        a /= 10;
-    }
-    auto b = static_cast<uint64_t>(a);
-    do {
-        cifra(static_cast<int>(b % 10));
-        b /= 10;
-    } while (b != 0);
-    while (scritte <= decimali)
-        cifra(0);
-    if (negativo) *--c = '-';
-    return std::string(c, fine);
+    return testoDecimale(*this, decimali, '.', '\0');
 }
 
 long long Dec::parteIntera() const {
