@@ -275,7 +275,8 @@ void sbChiudiBustaNonSalvata(const CalcoloBustaContext* ctx, bool calcolata) {
     t.ditta = copia(ctx->recordDitta);
     t.anagrafica = copia(ctx->anagraficaDipendente);
     if (calclog::AreaLavoroLog* area = areaLog(ctx); area != nullptr) {
-        t.log = *area;
+        // The log goes with the payslip held: the area starts the next operation empty.
+        t.log = std::move(*area);
         area->svuota();
     }
     if (s.trattenute.size() >= MASSIMO_TRATTENUTE) scartaPiuVecchia();

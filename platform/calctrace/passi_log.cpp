@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/base/aritmetica.hpp"
 #include "platform/base/arrotondamento.hpp"
@@ -27,11 +28,18 @@ Dec valore(const char* campo, int lunghezza = LUNGHEZZA_DECIMALE) {
 }
 
 // The operand as the line shows it, read before the step so that a result written over it does
-// not change what the line says of it.
+// not change what the line says of it; appended to `testo`.
+void aggiungiOperando(std::string& testo, const LogCalcoliBinding& binding, const char* indirizzo,
+                      const LogCalcoliArg& arg) {
+    aggiungiVoce(testo, descrizioneOperando(binding, indirizzo, arg),
+                 valore(indirizzoOperando(indirizzo, arg)));
+}
+
 std::string operando(const LogCalcoliBinding& binding, const char* indirizzo,
                      const LogCalcoliArg& arg) {
-    return voce(descrizioneOperando(binding, indirizzo, arg),
-                valore(indirizzoOperando(indirizzo, arg)));
+    std::string testo;
+    aggiungiOperando(testo, binding, indirizzo, arg);
+    return testo;
 }
 
 std::string intero(int n, const char* testo) {
@@ -39,13 +47,22 @@ std::string intero(int n, const char* testo) {
     return fmt::format("{} {}", testo, n);
 }
 
-// "label of the result: <operands> = value of the result"
-std::string esito(const LogCalcoliBinding& binding, const char* risultato, const LogCalcoliArg& dr,
-                  const std::string& calcolo) {
+// Records "marker label of the result: <operands> = value of the result", built in one text.
+void registraEsito(AreaLavoroLog& area, int campo, const char* marcatore,
+                   const LogCalcoliBinding& binding, const char* risultato,
+                   const LogCalcoliArg& dr, std::string_view calcolo) {
     const std::string etichetta = descrizioneOperando(binding, risultato, dr);
     const std::string valoreRisultato = testoImporto(valore(indirizzoOperando(risultato, dr)));
-    if (etichetta.empty()) return calcolo + " = " + valoreRisultato;
-    return etichetta + ": " + calcolo + " = " + valoreRisultato;
+    std::string riga =
+        inizioRiga(marcatore, calcolo.size() + etichetta.size() + valoreRisultato.size() + 5);
+    if (!etichetta.empty()) {
+        riga += etichetta;
+        riga += ": ";
+    }
+    riga += calcolo;
+    riga += " = ";
+    riga += valoreRisultato;
+    area.aggiungi(campo, std::move(riga));
 }
 
 int passoBinario(Operazione operazione, const char* simbolo, const char* coda,
@@ -57,10 +74,16 @@ int passoBinario(Operazione operazione, const char* simbolo, const char* coda,
     char* pr = indirizzoOperando(risultato, dr);
     AreaLavoroLog* area = areaDi(binding);
     if (area == nullptr) return operazione(pa, pb, pr);
-    const std::string calcolo = fmt::format("{} {} {}{}", operando(binding, a, da), simbolo,
-                                            operando(binding, b, db), coda);
+    std::string calcolo;
+    calcolo.reserve(96);
+    aggiungiOperando(calcolo, binding, a, da);
+    calcolo += ' ';
+    calcolo += simbolo;
+    calcolo += ' ';
+    aggiungiOperando(calcolo, binding, b, db);
+    calcolo += coda;
     const int rc = operazione(pa, pb, pr);
-    registraRiga(*area, campo, marcatore, esito(binding, risultato, dr, calcolo));
+    registraEsito(*area, campo, marcatore, binding, risultato, dr, calcolo);
     return rc;
 }
 
@@ -77,7 +100,7 @@ int passoIntero(Operazione operazione, const char* simbolo, const LogCalcoliBind
     const std::string calcolo =
         fmt::format("{} {} {}", operando(binding, a, da), simbolo, intero(n, testoN));
     const int rc = operazione(pa, dn, pr);
-    registraRiga(*area, campo, marcatore, esito(binding, risultato, dr, calcolo));
+    registraEsito(*area, campo, marcatore, binding, risultato, dr, calcolo);
     return rc;
 }
 
@@ -131,7 +154,7 @@ int perc_dec_log(LogCalcoliBinding binding, int campo, const char* marcatore, co
     const std::string calcolo = fmt::format("{} = {}% di {}", etichette, testoImporto(valore(pp)),
                                             testoImporto(valore(pa)));
     const int rc = base::perc_dec(pa, pp, pr);
-    registraRiga(*area, campo, marcatore, esito(binding, risultato, dr, calcolo));
+    registraEsito(*area, campo, marcatore, binding, risultato, dr, calcolo);
     return rc;
 }
 
@@ -165,7 +188,7 @@ int div_per_log(LogCalcoliBinding binding, int campo, const char* marcatore, cha
     const int rcDivisione = base::div_buf(pi, pd, pi);
     const int rc = base::mul_buf(pi, pm, pi);
     if (area != nullptr)
-        registraRiga(*area, campo, marcatore, esito(binding, importo, di, calcolo));
+        registraEsito(*area, campo, marcatore, binding, importo, di, calcolo);
     return rcDivisione != 0 ? rcDivisione : rc;
 }
 
@@ -186,7 +209,7 @@ int div_perint_log(LogCalcoliBinding binding, int campo, const char* marcatore, 
     const int rcDivisione = base::div_buf(pi, pd, pi);
     const int rc = base::mul_buf(pi, dm, pi);
     if (area != nullptr)
-        registraRiga(*area, campo, marcatore, esito(binding, importo, di, calcolo));
+        registraEsito(*area, campo, marcatore, binding, importo, di, calcolo);
     return rcDivisione != 0 ? rcDivisione : rc;
 }
 

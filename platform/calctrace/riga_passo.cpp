@@ -25,18 +25,35 @@ std::string descrizioneOperando(const LogCalcoliBinding& binding, const char* in
     return fmt::format("campo +{}", arg.valore);
 }
 
+void aggiungiVoce(std::string& testo, const std::string& descrizione, core::Dec valore) {
+    if (!descrizione.empty()) {
+        testo += descrizione;
+        testo += ' ';
+    }
+    testo += testoImporto(valore);
+}
+
 std::string voce(const std::string& descrizione, core::Dec valore) {
-    if (descrizione.empty()) return testoImporto(valore);
-    return descrizione + " " + testoImporto(valore);
+    std::string testo;
+    aggiungiVoce(testo, descrizione, valore);
+    return testo;
+}
+
+std::string inizioRiga(const char* marcatore, std::size_t lunghezza) {
+    std::string riga;
+    riga.reserve(lunghezza + 8);
+    if (marcatore != nullptr && *marcatore != '\0') {
+        riga += marcatore;
+        riga += ' ';
+    }
+    return riga;
 }
 
 void registraRiga(AreaLavoroLog& area, int sezione, const char* marcatore,
                   const std::string& testo) {
-    if (marcatore == nullptr || *marcatore == '\0') {
-        area.aggiungi(sezione, testo);
-    } else {
-        area.aggiungi(sezione, std::string(marcatore) + " " + testo);
-    }
+    std::string riga = inizioRiga(marcatore, testo.size());
+    riga += testo;
+    area.aggiungi(sezione, std::move(riga));
 }
 
 }  // namespace kal::calclog

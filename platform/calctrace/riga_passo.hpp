@@ -2,6 +2,7 @@
 // How a logged step becomes a line of the log of the current operation: the operands' labels and
 // values, the marker in front, the line filed under the step's section.
 
+#include <cstddef>
 #include <string>
 
 #include "platform/calctrace/area_lavoro_log.hpp"
@@ -22,6 +23,12 @@ std::string descrizioneOperando(const LogCalcoliBinding& binding, const char* in
 
 // "label value", or the value alone when the label is empty.
 std::string voce(const std::string& descrizione, core::Dec valore);
+// The same appended to `testo`.
+void aggiungiVoce(std::string& testo, const std::string& descrizione, core::Dec valore);
+
+// A line's beginning: the marker and a blank, when there is a marker, in a text with room for
+// `lunghezza` more characters.
+std::string inizioRiga(const char* marcatore, std::size_t lunghezza);
 
 // Files `testo` under `sezione` with the marker in front ("@ ...", "&& ...").
 void registraRiga(AreaLavoroLog& area, int sezione, const char* marcatore,

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/calctrace/log_calcoli_arg.hpp"
+#include "platform/core/testo_decimale.hpp"
 
 namespace kal::calclog {
 
@@ -53,25 +55,17 @@ int astrcpy(char* buffer, const char* testo) {
 }
 
 std::string testoItaliano(core::Dec valore, int decimali) {
-    const std::string t = valore.testo(decimali);  // "-1234.56"
-    const bool negativo = !t.empty() && t[0] == '-';
-    const size_t inizio = negativo ? 1 : 0;
-    const size_t punto = t.find('.');
-    const size_t fineIntero = punto == std::string::npos ? t.size() : punto;
-    std::string r = negativo ? "-" : "";
-    for (size_t i = inizio; i < fineIntero; ++i) {
-        r += t[i];
-        const size_t restanti = fineIntero - i - 1;
-        if (restanti > 0 && restanti % 3 == 0) r += '.';
-    }
-    if (punto != std::string::npos) r += ',' + t.substr(punto + 1);
-    return r;
+    return core::testoDecimale(valore, decimali, ',', '.');
 }
 
 std::string testoImporto(core::Dec valore) {
+    // Trailing zeros of the five decimals go, down to the second.
     int decimali = core::Dec::DECIMALI;
-    while (decimali > 2 && valore.arrotondato(decimali - 1) == valore)
+    core::Dec::Grezzo passo = 10;
+    while (decimali > 2 && valore.scalato() % passo == 0) {
         --decimali;
+        passo *= 10;
+    }
     return testoItaliano(valore, decimali);
 }
 

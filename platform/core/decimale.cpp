@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/core/testo_decimale.hpp"
+
 namespace kal::core {
 
 namespace {
@@ -24,15 +26,15 @@ G massimoPerLunghezza(int lunghezza) {
     return (G(1) << (8 * lunghezza - 1)) - 1;
 }
 
-}  // namespace
-
-G dividiArrotondando(G n, G d, ModoArrotondamento modo) {
-    G q = n / d;
-    G r = n % d;
+// n / d rounded as `modo` says, in the integers of T.
+template <typename T>
+T quoziente(T n, T d, ModoArrotondamento modo) {
+    T q = n / d;
+    T r = n % d;
     if (r == 0) return q;
     bool negativo = (n < 0) != (d < 0);
-    G ar = r < 0 ? -r : r;
-    G ad = d < 0 ? -d : d;
+    T ar = r < 0 ? -r : r;
+    T ad = d < 0 ? -d : d;
     bool allontana = false;
     switch (modo) {
         case ModoArrotondamento::Vicino: allontana = ar * 2 >= ad; break;
@@ -43,20 +45,24 @@ G dividiArrotondando(G n, G d, ModoArrotondamento modo) {
     return q;
 }
 
-Dec Dec::carica(const void* campo, int lunghezza) {
+}  // namespace
+
+G dividiArrotondando(G n, G d, ModoArrotondamento modo) {
+    // Amounts and their divisors fit 64 bits but for rare ones: the quotient of those is taken
+    // with a 64-bit division, which gives the same as the 128-bit one for them.
+    constexpr G limite64 = G(1) << 62;
+    if (n > -limite64 && n < limite64 && d > -limite64 && d < limite64)
+        return quoziente(static_cast<int64_t>(n), static_cast<int64_t>(d), modo);
+    return quoziente(n, d, modo);
+}
+
+Dec Dec::caricaCampo(const void* campo, int lunghezza) {
     if (lunghezza <= 0 || lunghezza > 16) return Dec{};
     auto p = static_cast<const unsigned char*>(campo);
-    // The fields of the records are 7 bytes at most but for rare ones, and a payslip loads
-    // thousands of them: those go through a 64-bit word.
+    // Fields of 8 bytes or fewer go through a 64-bit word.
     if (lunghezza <= 8) {
         uint64_t w = 0;
-        if (lunghezza == 7) {
-            // The usual length, spelled out so that the bytes are taken as one word.
-            w = uint64_t{p[0]} << 48 | uint64_t{p[1]} << 40 | uint64_t{p[2]} << 32 |
-                uint64_t{p[3]} << 24 | uint64_t{p[4]} << 16 | uint64_t{p[5]} << 8 | p[6];
-        } else {
-            for (int i = 0; i < lunghezza; ++i) w = (w << 8) | p[i];
-        }
+        for (int i = 0; i < lunghezza; ++i) w = (w << 8) | p[i];
         const int spostamento = 64 - 8 * lunghezza;
         // Sign-extend from the field's first bit.
         const auto v = static_cast<int64_t>(w << spostamento) >> spostamento;
@@ -74,7 +80,7 @@ bool Dec::entraIn(int lunghezza) const {
     return v_ <= m && v_ >= -m - 1;
 }
 
-bool Dec::salva(void* campo, int lunghezza) const {
+bool Dec::salvaCampo(void* campo, int lunghezza) const {
     if (lunghezza <= 0 || lunghezza > 16) return false;
     bool entra = entraIn(lunghezza);
     G v = v_;
@@ -154,37 +160,7 @@ std::optional<Dec> Dec::daTesto(std::string_view t) {
 }
 
 std::string Dec::testo(int decimali) const {
-    if (decimali < 0) decimali = 0;
-    if (decimali > DECIMALI) decimali = DECIMALI;
-    G r = dividiArrotondando(v_, potenzaDieci(DECIMALI - decimali), ModoArrotondamento::Vicino);
-    bool negativo = r < 0;
-    unsigned __int128 a = negativo ? static_cast<unsigned __int128>(-(r + 1)) + 1
-                                   : static_cast<unsigned __int128>(r);
-    // The text is written from its end into a buffer that holds the longest one (39 digits, the
-    // point, a leading zero and the sign); the digits of a value within 64 bits are taken with
-    // 64-bit divisions.
-    char testo[48];
-    char* fine = testo + sizeof testo;
-    char* c = fine;
-    int scritte = 0;
-    const auto cifra = [&](int n) {
-        if (decimali > 0 && scritte == decimali) *--c = '.';
-        *--c = static_cast<char>('0' + n);
-        ++scritte;
-    };
-    while (a > std::numeric_limits<uint64_t>::max()) {
-        cifra(static_cast<int>(a % 10));
-        a /= 10;
-    }
-    auto b = static_cast<uint64_t>(a);
-    do {
-        cifra(static_cast<int>(b % 10));
-        b /= 10;
-    } while (b != 0);
-    while (scritte <= decimali)
-        cifra(0);
-    if (negativo) *--c = '-';
-    return std::string(c, fine);
+    return testoDecimale(*this, decimali, '.', '\0');
 }
 
 long long Dec::parteIntera() const {

@@ -4,7 +4,9 @@
 // 128-bit integers; results that need more than five decimals are rounded half away from zero.
 // No floating point is used anywhere in money or quantities.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,10 +35,21 @@ public:
     constexpr Grezzo scalato() const { return v_; }
 
     // Reads a stored field of `lunghezza` bytes (1..16); all-zero bytes read as 0.
-    static Dec carica(const void* campo, int lunghezza);
+    static Dec carica(const void* campo, int lunghezza) {
+        // The usual length, read in place: a payslip loads and stores its 7-byte amounts by the
+        // thousand.
+        if (lunghezza == LUNGHEZZA_USUALE) return daScalato(caricaUsuale(campo));
+        return caricaCampo(campo, lunghezza);
+    }
     // Stores into a field of `lunghezza` bytes; false (and the nearest value that fits) on
     // overflow.
-    bool salva(void* campo, int lunghezza) const;
+    bool salva(void* campo, int lunghezza) const {
+        if (lunghezza == LUNGHEZZA_USUALE && v_ >= -LIMITE_USUALE && v_ < LIMITE_USUALE) {
+            salvaUsuale(campo, static_cast<int64_t>(v_));
+            return true;
+        }
+        return salvaCampo(campo, lunghezza);
+    }
     // True when the value fits a field of that many bytes.
     bool entraIn(int lunghezza) const;
 
@@ -70,6 +83,25 @@ public:
     constexpr auto operator<=>(const Dec&) const = default;
 
 private:
+    // A 7-byte field holds the values of 56 bits: from -2^55 to 2^55 - 1 scaled.
+    static constexpr int LUNGHEZZA_USUALE = 7;
+    static constexpr Grezzo LIMITE_USUALE = Grezzo(1) << 55;
+    static_assert(std::endian::native == std::endian::little,
+                  "the 7-byte fields are read and written as the low bytes of a little-endian word");
+
+    // The seven big-endian bytes as the top of a word, whose arithmetic shift sign-extends them.
+    static int64_t caricaUsuale(const void* campo) {
+        uint64_t w = 0;
+        std::memcpy(&w, campo, LUNGHEZZA_USUALE);
+        return static_cast<int64_t>(__builtin_bswap64(w)) >> 8;
+    }
+    static void salvaUsuale(void* campo, int64_t v) {
+        const uint64_t w = __builtin_bswap64(static_cast<uint64_t>(v) << 8);
+        std::memcpy(campo, &w, LUNGHEZZA_USUALE);
+    }
+    static Dec caricaCampo(const void* campo, int lunghezza);
+    bool salvaCampo(void* campo, int lunghezza) const;
+
     Grezzo v_ = 0;
 };
 

@@ -21,6 +21,9 @@ TEST(TestiLog, AmountsTheItalianWay) {
     } casi[] = {
         {"0", 2, "0,00"},  {"1234567.891", 2, "1.234.567,89"}, {"-1234.5", 4, "-1.234,5000"},
         {"999", 0, "999"}, {"-100000", 2, "-100.000,00"},
+        {"1234567.895", 2, "1.234.567,90"}, {"-0.5", 2, "-0,50"}, {"-0.004", 2, "0,00"},
+        {"0.00001", 5, "0,00001"}, {"1000", 7, "1.000,00000"},
+        {"123456789012345678.5", 2, "123.456.789.012.345.678,50"},
     };
     for (const auto& c : casi) {
         EXPECT_EQ(c.atteso, testoItaliano(*Dec::daTesto(c.valore), c.decimali)) << c.valore;
@@ -28,6 +31,9 @@ TEST(TestiLog, AmountsTheItalianWay) {
     EXPECT_EQ("2,50", testoImporto(*Dec::daTesto("2.5")));
     EXPECT_EQ("0,33333", testoImporto(*Dec::daTesto("0.33333")));
     EXPECT_EQ("12,125", testoImporto(*Dec::daTesto("12.125")));
+    EXPECT_EQ("-1.000.000,00", testoImporto(*Dec::daTesto("-1000000")));
+    EXPECT_EQ("0,00001", testoImporto(*Dec::daTesto("0.00001")));
+    EXPECT_EQ("1,234", testoImporto(*Dec::daTesto("1.2340")));
 }
 
 TEST(TestiLog, Buf72StrWritesTheDecimalWithItsDecimals) {
