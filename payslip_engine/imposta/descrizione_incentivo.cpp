@@ -1,10 +1,10 @@
 #include "payslip_engine/imposta/descrizione_incentivo.hpp"
 
-#include <cstring>
 #include <vector>
 
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/labor/incentivi_esenti.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::payslip {
@@ -14,25 +14,6 @@ namespace {
 namespace da = pds::dipa;
 
 constexpr int DIMENSIONE = 4096;
-
-struct Incentivo {
-    char codice;
-    const char* descrizione;
-    int esito;
-    int primoAnno;  // the first tax year the description is given for
-};
-
-constexpr Incentivo INCENTIVI[] = {
-    {'1', "Incentivo D.L.185/2008", 0, 0},
-    {'2', "Incentivo L.238/2010", 1, 0},
-    {'5', "Inc.D.lgs.147/15 art.16", 4, 0},
-    {'9', "Incentivo non soggetto ad imposta", 8, 0},
-    {'A', "Inc.D.lgs.147/15 art.16 c.1", 16, 0},
-    {'B', "Inc.D.lgs.147/15 art.16 c.5-bis", 17, 0},
-    {'C', "Inc.D.lgs.147/15 art.16 c.5-quater", 18, 0},
-    {'D', "Provv.Dir. AdE 3 marzo 2021 (50%)", 19, 2021},
-    {'E', "Provv.Dir. AdE 3 marzo 2021 (90%)", 20, 2021},
-};
 
 }  // namespace
 
@@ -47,14 +28,8 @@ int fnDescrizioneIncentivo(const char* supplementare, int anno, int dipendente, 
             return rc;
         supplementare = letto.data();
     }
-    const char codice = pds::lettera(supplementare, da::DA_INCENTIVO_CODICE);
-    if (codice == ' ' || codice == '\0') return 0;
-    for (const Incentivo& i : INCENTIVI) {
-        if (i.codice != codice) continue;
-        if (descrizione != nullptr && anno >= i.primoAnno) std::strcpy(descrizione, i.descrizione);
-        return i.esito;
-    }
-    return codice - '1';
+    return labor::fnDescrizioneCodiceIncentivo(
+        pds::lettera(supplementare, da::DA_INCENTIVO_CODICE), anno, descrizione);
 }
 
 }  // namespace kal::payslip
