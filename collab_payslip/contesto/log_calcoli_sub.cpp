@@ -160,6 +160,26 @@ void sbArrotondaLog(CalcoloBustaSubContext* ctx, int sezione, const char* marcat
                                    valoriModuloSub().flagValuta);
 }
 
+core::Dec fnPercentualeArrotondataLogSub(CalcoloBustaSubContext* ctx, int sezione,
+                                         const char* marcatore, core::Dec importo,
+                                         const std::string& etichettaImporto,
+                                         core::Dec percentuale,
+                                         const std::string& etichettaPercentuale, int opzione) {
+    char a[7], p[7], quota[7];
+    importo.salva(a, 7);
+    percentuale.salva(p, 7);
+    // The texts live in the log's table of texts until the steps are filed.
+    const std::string testoImporto = etichettaImporto;
+    const std::string testoPercentuale = etichettaPercentuale;
+    calclog::perc_dec_log(ctx->log, sezione, marcatore, a, testoDi(testoImporto.c_str()), p,
+                          testoDi(testoPercentuale.c_str()), quota, testoDi(""));
+    calclog::ArrotondLire_Euro_log(ctx->log, sezione, marcatore, quota, testoDi(""), opzione,
+                                   valoriModuloSub().flagValuta);
+    calclog::dimenticaTesto(testoImporto.c_str());
+    calclog::dimenticaTesto(testoPercentuale.c_str());
+    return core::Dec::carica(quota, 7);
+}
+
 void sbCancellaSezioneLog(CalcoloBustaSubContext* ctx, int sezione) {
     calclog::cancella_campo_log(ctx->log, sezione);
 }

@@ -33,6 +33,14 @@ void sbImpostaLog(CalcoloBustaSubContext* ctx, int sezione, const char* marcator
 // The currency rounding of the field in place (option of the payroll services), logged.
 void sbArrotondaLog(CalcoloBustaSubContext* ctx, int sezione, const char* marcatore, char* record,
                     const pds::Campo& campo, int opzione);
+// The share of a plain amount at a percentage (amount x percentage / 100), rounded to the
+// payslip's currency with an option of the payroll services: both steps filed under the section,
+// the amount and the percentage named by their labels.
+core::Dec fnPercentualeArrotondataLogSub(CalcoloBustaSubContext* ctx, int sezione,
+                                         const char* marcatore, core::Dec importo,
+                                         const std::string& etichettaImporto,
+                                         core::Dec percentuale,
+                                         const std::string& etichettaPercentuale, int opzione);
 // Empties a section of the operation's log before it is rebuilt.
 void sbCancellaSezioneLog(CalcoloBustaSubContext* ctx, int sezione);
 

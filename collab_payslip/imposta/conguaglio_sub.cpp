@@ -165,9 +165,10 @@ bool busteDelMese(CalcoloBustaSubContext* ctx, char* e, Raccolta& r) {
                     sbRifiutaCalcoloSub(ctx, RIDCER_ILLEGGIBILE);
                     return false;
                 }
-                pds::setDec(altri.data(), sa::SA_RIDUZIONE_INCENTIVI,
-                            sbQuoteMensiliLogSub(ctx->anagrafica,
-                                                 ridcer + val(x, sb::SB_IMPONIBILE_FISCALE)));
+                Dec base = ridcer + val(x, sb::SB_IMPONIBILE_FISCALE);
+                Dec quota;
+                sbQuoteMensiliLogSub(ctx, x, ctx->anagrafica, base, quota, 0, 1);
+                pds::setDec(altri.data(), sa::SA_RIDUZIONE_INCENTIVI, quota);
             }
             r.riduzioni += val(altri.data(), sa::SA_RIDUZIONE_INCENTIVI);
         }
@@ -400,7 +401,10 @@ int fnImponibileConguaglioSub(CalcoloBustaSubContext* ctx, char* e, char* altriD
                        "Imponibile fiscale busta corrente pagata");
             pds::setDec(e, sc::SC_IMPONIBILE_FISCALE_ANNO,
                         val(e, sc::SC_IMPONIBILE_FISCALE_ANNO) + val(b, sb::SB_IMPONIBILE_FISCALE));
-            r.riduzioni += sbQuoteMensiliLogSub(a, val(b, sb::SB_IMPONIBILE_FISCALE));
+            Dec imponibile = val(b, sb::SB_IMPONIBILE_FISCALE);
+            Dec quota;
+            sbQuoteMensiliLogSub(ctx, b, a, imponibile, quota, 0, 1);
+            r.riduzioni += quota;
         }
 
         // 10. The common tail: withholdings of the year, solidarity, reductions, charges, days,

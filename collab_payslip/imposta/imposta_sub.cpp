@@ -15,6 +15,7 @@
 #include "collab_payslip/imposta/esenzione_fiscale_sportivi_sub.hpp"
 #include "collab_payslip/imposta/gruppi_detrazioni_sub.hpp"
 #include "collab_payslip/imposta/no_tax_sub.hpp"
+#include "collab_payslip/imposta/riduzioni_incentivi_sub.hpp"
 #include "collab_payslip/imposta/tassazione_separata_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -65,6 +66,19 @@ Dec impostaProgressiva(const CalcoloBustaSubContext* ctx, Dec imponibile, int me
     return imposta;
 }
 
+// The month's exempt share of the collaborator's incentive, worked on the fiscal taxable as it
+// stands and kept in the other data as the payslip's reduction. The year-end adjustment and the
+// projection of the year's income take the stored taxable whole and subtract that share
+// themselves, so the share comes off a copy, the amount to tax, and never off the stored taxable
+// (which would count it twice there); the tax then applies it to what the later steps leave.
+Dec quotaEsenteMese(CalcoloBustaSubContext* ctx, char* altriDati) {
+    Dec daTassare = val(ctx->busta, sb::SB_IMPONIBILE_FISCALE);
+    Dec quota;
+    sbQuoteMensiliLogSub(ctx, ctx->busta, ctx->anagrafica, daTassare, quota, 1, 0);
+    pds::setDec(altriDati, sa::SA_RIDUZIONE_INCENTIVI, quota);
+    return quota;
+}
+
 // A flag of the payslip back to blank, unless it is already.
 void pulisci(char* b, const pds::Campo& c) {
     if (const char v = pds::lettera(b, c); v != ' ' && v != '\0') pds::setLettera(b, c, ' ');
@@ -113,6 +127,7 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     pds::setDec(b, sb::SB_IRPEF_LORDA, Dec{});
     pds::setDec(b, sb::SB_IRPEF_NETTA, Dec{});
     pds::setDec(b, sb::SB_IMPOSTA_TASSAZIONE_SEPARATA, Dec{});
+    pds::setDec(altriDati, sa::SA_RIDUZIONE_INCENTIVI, Dec{});
     if (ctx->modo == 0) pds::setLettera(b, sb::SB_108, ' ');
     if (principaleTipo5(ctx->busta)) return;
     const int mesi = fnContaMesiSub(ctx->mesiDetrazione);
@@ -170,8 +185,10 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
             ctx->imponibileFiscaleNoTax = ctx->imponibileFiscaleNoTax + precedente.imponibile;
         }
     }
-    // A collaborator whose IRPEF is suspended gets the taxable of the month, no tax.
+    // A collaborator whose IRPEF is suspended gets the taxable of the month and its exempt
+    // share, no tax.
     if (pds::lettera(a, sd::SD_IRPEF_SOSPESA) == 'S') {
+        quotaEsenteMese(ctx, altriDati);
         sbArrotondaTotaliBustaSub(ctx);
         return;
     }
@@ -198,6 +215,7 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     }
     // The sports workers' yearly allowance leaves the taxable income first.
     if (riforma && sbEsenzioneFiscaleSportiviSub(ctx) != 0) return;
+    const Dec quotaEsente = quotaEsenteMese(ctx, altriDati);
     if (sportivoFranchigia) sbFranchigiaFiscaleSub(ctx, altriDati);
     if (fnSportivoFranchigiaSub(ctx) != 0 &&
         pds::lettera(b, sb::SB_CONGUAGLIO_RICHIESTO) == 'S' && !ctx->franchigiaEccedente.zero())
@@ -207,7 +225,12 @@ void sbCalcolaImpostaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         sbAzzeraLog(ctx, SEZIONE_FISCALE, "", b, sb::SB_IMPONIBILE_FISCALE);
         ctx->imponibileFiscaleNoTax = Dec{};
     }
-    const Dec imponibile = val(b, sb::SB_IMPONIBILE_FISCALE);
+    // The amount taxed: the taxable without the month's exempt share.
+    Dec imponibile = val(b, sb::SB_IMPONIBILE_FISCALE);
+    if (quotaEsente.segno() > 0) {
+        imponibile = imponibile - quotaEsente;
+        if (imponibile.segno() < 0) imponibile = Dec{};
+    }
     Dec lorda;
     if (sportivoFranchigia)
         lorda = perc(imponibile, val(a, sd::SD_ALIQUOTA_PROPRIA));

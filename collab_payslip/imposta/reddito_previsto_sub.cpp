@@ -9,6 +9,7 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/imposta/detrazioni_sub.hpp"
+#include "collab_payslip/imposta/riduzioni_incentivi_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
@@ -57,11 +58,14 @@ int sbSommaRedditoBusteSub(char* busta, void* dati) {
     if (pds::lettera(busta, sb::SB_AGGIORNATA) == 'S' || pds::lettera(busta, sb::SB_108) == 'S')
         return BUSTA_CONTATA;
     const Dec riduzione = pds::dec(altri.data(), sa::SA_RIDUZIONE_INCENTIVI);
-    const Dec imponibile = pds::dec(busta, sb::SB_IMPONIBILE_FISCALE);
-    s.reddito3 +=
-        riduzione.zero()
-            ? fnPercentualeSub(imponibile, pds::dec(s.anagrafica, sd::SD_PERCENTUALE_REDDITO_3))
-            : riduzione;
+    Dec imponibile = pds::dec(busta, sb::SB_IMPONIBILE_FISCALE);
+    if (riduzione.zero()) {
+        Dec quota;
+        sbQuoteMensiliLogSub(nullptr, busta, s.anagrafica, imponibile, quota, 0, 0);
+        s.reddito3 += quota;
+    } else {
+        s.reddito3 += riduzione;
+    }
     if (pds::lettera(busta, sb::SB_STATO_PAGAMENTO) != 'E' &&
         pds::intero(busta, sb::SB_MESE) != pds::intero(s.busta, sb::SB_MESE))
         s.reddito += imponibile;

@@ -1,13 +1,19 @@
 #include "collab_payslip/imposta/riduzioni_incentivi_sub.hpp"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "collab_payslip/causali/buste_precedenti_sub.hpp"
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
+#include "collab_payslip/contesto/log_calcoli_sub.hpp"
+#include "collab_payslip/contesto/mesi_detrazione_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/imposta/conguaglio_sub.hpp"
 #include "collab_payslip/testata/anno_conguaglio_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -15,6 +21,7 @@
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/incentivi_esenti.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::collab {
@@ -68,9 +75,39 @@ bool scorriBusteAnno(CalcoloBustaSubContext* ctx, bool delMese, Visita visita) {
 
 }  // namespace
 
-Dec sbQuoteMensiliLogSub(const char* anagrafica, Dec importo) {
-    return fnArrotondatoSub(
-        fnPercentualeSub(importo, pds::dec(anagrafica, sd::SD_PERCENTUALE_REDDITO_3)), 0);
+int fnTestoIncentivoSub(const char* anagrafica, int anno, int collaboratore, char* testo) {
+    if (testo != nullptr) testo[0] = '\0';
+    std::vector<char> letta;
+    if (anagrafica == nullptr) {
+        letta.assign(LUNGHEZZA_RECORD, '\0');
+        if (const int rc = labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+                letta.data(), anno, collaboratore, 1, 0);
+            rc != 0)
+            return rc;
+        anagrafica = letta.data();
+    }
+    return labor::fnDescrizioneCodiceIncentivo(pds::lettera(anagrafica, sd::SD_CODICE_INCENTIVO),
+                                               anno, testo);
+}
+
+void sbQuoteMensiliLogSub(CalcoloBustaSubContext* ctx, const char* busta, const char* anagrafica,
+                          Dec& importo, Dec& quota, int sottrai, int log) {
+    const Dec percentuale = pds::dec(anagrafica, sd::SD_PERCENTUALE_REDDITO_3);
+    if (log == 1 && ctx != nullptr) {
+        const int anno = pds::intero(busta, sb::SB_ANNO);
+        const std::string etichetta =
+            fmt::format("Imponibile fiscale busta {} {:04d} {}{}",
+                        fnNomeMeseSub(pds::intero(busta, sb::SB_MESE)), anno,
+                        pds::lettera(busta, sb::SB_GENERE), pds::intero(busta, sb::SB_NUMERO));
+        char incentivo[64];
+        fnTestoIncentivoSub(anagrafica, anno, pds::intero(busta, sb::SB_COLLABORATORE), incentivo);
+        quota = fnPercentualeArrotondataLogSub(
+            ctx, fnSezioneConguaglioSub(ctx, SEZIONE_RIDUZIONI_CONGUAGLIO), "&&", importo,
+            etichetta, percentuale, fmt::format("{} - Percentuale", incentivo), 0);
+    } else {
+        quota = fnArrotondatoSub(fnPercentualeSub(importo, percentuale), 0);
+    }
+    if (sottrai == 1 && quota.segno() > 0) importo = importo - quota;
 }
 
 int fnImportoRidcerBustaSub(const char* busta, Dec& importo) {
@@ -128,8 +165,10 @@ bool fnRiduzioniMesiPrecedentiSub(CalcoloBustaSubContext* ctx, Dec& importo) {
         }
         Dec ridcer;
         if (fnImportoRidcerBustaSub(x, ridcer) != 0) return false;
-        importo += sbQuoteMensiliLogSub(ctx->anagrafica,
-                                        ridcer + pds::dec(x, sb::SB_IMPONIBILE_FISCALE));
+        Dec base = ridcer + pds::dec(x, sb::SB_IMPONIBILE_FISCALE);
+        Dec quota;
+        sbQuoteMensiliLogSub(ctx, x, ctx->anagrafica, base, quota, 0, 1);
+        importo += quota;
         return true;
     });
 }

@@ -9,8 +9,17 @@ namespace kal::collab {
 
 struct CalcoloBustaSubContext;
 
-// The exempt share of a taxable amount: the amount at the master's percentage, rounded.
-core::Dec sbQuoteMensiliLogSub(const char* anagrafica, core::Dec importo);
+// The description of the tax-exempt incentive of the collaborator's master (`anagrafica`, or
+// null to read the master of the year and collaborator) into `testo` (at least 40 characters):
+// the code's result of the incentives' table, 0 with an empty text for a master without one, or
+// the failure of the master's read.
+int fnTestoIncentivoSub(const char* anagrafica, int anno, int collaboratore, char* testo);
+// The exempt share of a payslip's taxable amount for the collaborator's incentive: `importo` at
+// the master's percentage, rounded, into `quota`. With `sottrai` 1 a positive share comes off
+// `importo`; with `log` 1 the step is filed among the adjustment's reductions (the amount named
+// "Imponibile fiscale busta <month> <year> <kind><number>", the percentage by the incentive).
+void sbQuoteMensiliLogSub(CalcoloBustaSubContext* ctx, const char* busta, const char* anagrafica,
+                          core::Dec& importo, core::Dec& quota, int sottrai, int log);
 // The "RIDCER" amount of a stored payslip, made positive, into `importo`: 0, or 1 when its pay
 // items cannot be read.
 int fnImportoRidcerBustaSub(const char* busta, core::Dec& importo);

@@ -50,6 +50,7 @@
 #include "platform/descriptors/lav/tinail.hpp"
 #include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
+#include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/detra.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -128,6 +129,26 @@ BustaHostCallbackSub callbackHost = rispostaHost;
 
 // Every record of the company's archives a payslip is made of, and the contract, by archive.
 std::map<std::string, std::vector<std::string>> archiviBusta();
+
+// The stored calculation-log lines of the director's base payslip 0 of month m of 2024 in one
+// section (the year's log of the company folder), without their trailing blanks.
+std::vector<std::string> righeLogRegistrate(int mese, int sezione) {
+    namespace bl = pds::bustelog;
+    std::vector<std::string> righe;
+    isam::ArchivioAperto log("subuslog2024", 'r', 'm');
+    if (!log) return righe;
+    std::vector<char> r(static_cast<std::size_t>(log.lunghezzaRecord()), '\0');
+    for (int rc = log.leggiPrimo(r); rc == 0; rc = log.leggiSuccessivo(r)) {
+        const char* x = r.data();
+        if (pds::intero(x, bl::BL_MESE) != mese || pds::intero(x, bl::BL_SEZIONE) != sezione ||
+            pds::intero(x, sb::SB_COLLABORATORE) != COLLABORATORE)
+            continue;
+        std::string t(pds::testo(x, bl::BL_TESTO));
+        t.erase(t.find_last_not_of(' ') + 1);
+        righe.push_back(t);
+    }
+    return righe;
+}
 
 class BustaCollaboratore : public ::testing::Test {
   protected:
@@ -2140,6 +2161,167 @@ TEST_F(BustaCollaboratore, ConguaglioDiDicembreConIncentivoEsente) {
     EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), Dec{});
     EXPECT_EQ(campo(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec("701.99"));
     EXPECT_EQ(campo(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("270.81"));
+}
+
+// An impatriate worker (incentive "5", art. 16 D.lgs. 147/2015, 70 % of his income exempt, the
+// master's percentage): each month's exempt share is worked on the fiscal taxable and kept in the
+// payslip's other data, the taxable stays whole and only the rest is taxed. Worked by hand (work
+// deduction of March 103.22 as in NuovaBustaCalcolataFinoAlNetto):
+// - the director, 3,000.00: taxable 2,662.80, share 2,662.80 x 70 % = 1,863.96, taxed 798.84 x
+//   23 % = 183.7332 -> 183.73, net IRPEF 80.51, net 3,000.00 - 337.20 - 80.51 = 2,582.29 ->
+//   2,582.00;
+// - the same with his IRPEF suspended: taxable and share as above, no tax, net 2,662.80 ->
+//   2,663.00;
+// - the coach under the sports work reform, 20,000.00: 5,000.00 free of contributions
+//   ("ESECSP"), the rest borne at 24 % on half of it (to 2027), a third his: 15,000.00 x 50 % x
+//   8 % = 600.00; taxable 20,000.00 - 600.00 = 19,400.00 less the year's 15,000.00 free of income
+//   tax ("ESENSP") = 4,400.00; share 3,080.00, taxed 1,320.00 x 23 % = 303.60, net IRPEF 200.38,
+//   net 20,000.00 - 600.00 - 200.38 = 19,199.62 -> 19,200.00.
+TEST_F(BustaCollaboratore, QuotaEsenteDelMeseNeiDatiDellaBusta) {
+    struct Caso {
+        bool sospesa, sportivo;
+        const char *compenso, *inps, *imponibile, *quota, *lorda, *netta, *netto;
+    } casi[] = {
+        {false, false, "3000", "337.20", "2662.80", "1863.96", "183.73", "80.51", "2582"},
+        {true, false, "3000", "337.20", "2662.80", "1863.96", "0", "0", "2663"},
+        {false, true, "20000", "600", "4400", "3080", "303.60", "200.38", "19200"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(::testing::Message() << c.sospesa << c.sportivo);
+        richiesta();
+        if (c.sportivo) {
+            tabelle(true);
+            contratto(true);
+            // Contributions on half of the base: 12 % in all, 4 % his.
+            isam::ArchivioAperto contributi("/usr/sub/base/contrib", 'u', 'm');
+            std::vector<char> r(static_cast<std::size_t>(contributi.lunghezzaRecord()), '\0');
+            ASSERT_EQ(contributi.leggiPrimo(r), 0);
+            pds::setDec(r.data(), cb::CB_ALIQUOTA_TOTALE_1, dec("12"));
+            pds::setDec(r.data(), cb::CB_ALIQUOTA_COLLABORATORE_1, dec("4"));
+            ASSERT_EQ(contributi.riscrivi(r), 0);
+            prova::definizioneVoce(901, "COMPENSO SPORTIVO ESENTE INPS", "ESECSP", "-", "0", "0",
+                                   "0");
+            prova::definizioneVoce(902, "COMPENSO SPORTIVO ESENTE IRPEF", "ESENSP", "-", "0", "0",
+                                   "0");
+        }
+        cambiaAnagrafica([&](char* a) {
+            pds::setLettera(a, sd::SD_CODICE_INCENTIVO, '5');
+            pds::setDec(a, sd::SD_PERCENTUALE_REDDITO_3, dec("70"));
+            pds::setLettera(a, sd::SD_IRPEF_SOSPESA, c.sospesa ? 'S' : ' ');
+            if (c.sportivo) {
+                pds::setLettera(a, sd::SD_SPORTIVO, 'S');
+                pds::setLettera(a, sd::SD_REGIME_SPORT_2023, 'S');
+            }
+        });
+        pds::setDec(busta(), sb::SB_IMPORTO_517, dec(c.compenso));
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        const char* altri = pds::posto(record_.data(), bh::BH_SLOT_ALTRI_DATI);
+        EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec(c.inps));
+        EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec(c.imponibile));
+        EXPECT_EQ(pds::dec(altri, pds::sub_abuste::SA_RIDUZIONE_INCENTIVI), dec(c.quota));
+        EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec(c.lorda));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec(c.netta));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+    }
+}
+
+// The director of QuotaEsenteDelMeseNeiDatiDellaBusta at 6,000.00 a month all year: each month
+// INPS 674.40, taxable 5,325.60, share 3,727.92, taxed 1,597.68 x 23 % = 367.4664 -> 367.47.
+// January to October are on his numeric sheet with their stored payslips, January's taxed in
+// full before he asked for the incentive (no share kept: 536.6659 + 641.669 + 1,158.93 x 43 % =
+// 498.3399 -> 1,676.67); November is computed (its deduction 1,215.33 / 365 x 30 = 99.89: net
+// IRPEF 267.58), saved and carried onto the sheet, which then holds 11 x 5,325.60 = 58,581.60
+// taxable, 1,676.67 + 10 x 367.47 - 1,215.33 / 365 x 335 = 5,351.37 - 1,115.44 = 4,235.93
+// withheld, 335 days. December's adjustment counts each month's share once (January's worked out
+// there on its taxable and logged): 12 x 3,727.92 = 44,735.04 off 63,907.20, taxable 19,172.16;
+// gross 23 % = 4,409.5968 -> 4,409.60; work deduction 1,910 + 1,190 x trunc4(8,827.84 / 13,000 =
+// 0.67906) = 2,718.01 (no integrative treatment: the deduction is below the tax); due 1,691.59,
+// 2,544.34 to give back; Lazio 19,172.16 x 1.73 % = 331.68 (up to 28,000.00), Rome x 0.9 % =
+// 172.55. The shares worked in the adjustment are logged among its reductions, none in the month.
+TEST_F(BustaCollaboratore, QuoteEsentiDeiMesiContateUnaVoltaNelConguaglio) {
+    cambiaAnagrafica([](char* a) {
+        pds::setLettera(a, sd::SD_CODICE_INCENTIVO, '5');
+        pds::setDec(a, sd::SD_PERCENTUALE_REDDITO_3, dec("70"));
+    });
+    periodo2024(11, 30, 20, sb::SB_DETRAZIONE_NOVEMBRE);
+    pds::setDec(busta(), sb::SB_IMPORTO_517, dec("6000"));
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("5325.60"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_LORDA), dec("367.47"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("267.58"));
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    {
+        isam::ArchivioAperto buste("/usr/sub/0001/buste", 'u', 'm');
+        std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+        ASSERT_EQ(buste.leggiPrimo(r), 0);
+        pds::setLettera(r.data(), sb::SB_AGGIORNATA, 'S');
+        ASSERT_EQ(buste.riscrivi(r), 0);
+    }
+    for (int m = 1; m <= 10; ++m) {
+        pds::Record r = bustaPagata(m);
+        r.setTesto(sb::SB_AGGIORNATA, "S");
+        r.setDec(sb::SB_IMPONIBILE_FISCALE, dec("5325.60"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", r.immagine()), 0);
+        // Its other data with the month's share (none in January), and its pay-item record.
+        pds::Record d(pds::sub_abuste::tracciato);
+        std::memcpy(d.dati(), r.dati(), sb::SB_NUMERO.offset + sb::SB_NUMERO.lunghezza);
+        d.setTesto(pds::sub_abuste::SA_TIPO, "D");
+        if (m > 1) d.setDec(pds::sub_abuste::SA_RIDUZIONE_INCENTIVI, dec("3727.92"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/abuste", d.immagine()), 0);
+        pds::Record v(pds::sub_cbuste::tracciato);
+        std::memcpy(v.dati(), r.dati(), sb::SB_NUMERO.offset + sb::SB_NUMERO.lunghezza);
+        v.setTesto(pds::sub_cbuste::SCB_TIPO, "C");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/cbuste", v.immagine()), 0);
+    }
+    richiesta();
+    dicembreConConguaglio("4235.93", "1", ' ', "58581.60");
+    pds::setDec(busta(), sb::SB_IMPORTO_517, dec("6000"));
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    const char* e = pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO);
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("5325.60"));
+    EXPECT_EQ(pds::dec(e, sc::SC_TOTALE_RIDUZIONI), dec("44735.04"));
+    EXPECT_EQ(pds::dec(e, sc::SC_IMPONIBILE_FISCALE), dec("19172.16"));
+    EXPECT_EQ(pds::dec(e, sc::SC_IMPOSTA_LORDA), dec("4409.60"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec("1691.59"));
+    EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), dec("2544.34"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), Dec{});
+    EXPECT_EQ(campo(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec("331.68"));
+    EXPECT_EQ(campo(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("172.55"));
+    EXPECT_TRUE(righeLogRegistrate(11, 30).empty());
+    std::vector<std::string> quote;
+    for (const std::string& r : righeLogRegistrate(12, 30))
+        if (r.starts_with("&& Imponibile fiscale busta")) quote.push_back(r);
+    const std::string percentuale =
+        " 2024 B0 x Inc.D.lgs.147/15 art.16 - Percentuale = 70,00% di 5.325,60 = 3.727,92";
+    EXPECT_EQ(quote, (std::vector<std::string>{"&& Imponibile fiscale busta Dicembre" + percentuale,
+                                               "&& Imponibile fiscale busta Gennaio" + percentuale}));
+}
+
+// The projection of the year's income counts each month's exempt share once: the director of
+// QuotaEsenteDelMeseNeiDatiDellaBusta with March saved (taxable 2,662.80, share 1,863.96, not yet
+// on the numeric sheet) and April computed alike: income 2,662.80 x 2 = 5,325.60 less the shares
+// 3,727.92 = 1,597.68 (nothing on the sheet, no contract amounts to come); first band: 1,955.00
+// a year, April 1,955.00 / 365 = 5.35616 x 30 = 160.6848 -> 160.68.
+TEST_F(BustaCollaboratore, ProiezioneConLeQuoteEsentiDeiMesi) {
+    cambiaAnagrafica([](char* a) {
+        pds::setLettera(a, sd::SD_CODICE_INCENTIVO, '5');
+        pds::setDec(a, sd::SD_PERCENTUALE_REDDITO_3, dec("70"));
+    });
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+    richiesta();
+    periodo2024(4, 30, 26, sb::SB_DETRAZIONE_APRILE);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(pds::dec(pds::posto(record_.data(), bh::BH_SLOT_ALTRI_DATI),
+                       pds::sub_abuste::SA_RIDUZIONE_INCENTIVI),
+              dec("1863.96"));
+    namespace sr = pds::sub_ricalcolo_detrazioni;
+    char* finestra = pds::posto(host::operazione(record_.data()), bho::BHO_BUFFER_1);
+    scriviParola(record_.data(), bh::BH_ARGOMENTO_1, 1);
+    sbDatiRicalcoloDetrazioni(&puntatoreAmbiente_, record_.data());
+    EXPECT_EQ(pds::dec(finestra, sr::RD_REDDITO), dec("1597.68"));
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO_ANNO), dec("1955"));
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO), dec("160.68"));
 }
 
 // The collaboration ends on 30 September 2024: the September payslip (3,000.00, paid on the
