@@ -54,6 +54,7 @@
 #include "platform/descriptors/lav/tinail.hpp"
 #include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
+#include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/detra.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -2336,6 +2337,53 @@ TEST_F(BustaCollaboratore, ConguaglioDifferitoAFineCollaborazione) {
         EXPECT_EQ(campo(sb::SB_SALDO_COMUNALE_TRATTENUTO), dec("215.69") - dec(c.acconto));
         if (&c == casi) {
             EXPECT_EQ(campo(sb::SB_NETTO), dec("2384536"));
+        }
+    }
+}
+
+// The sections of the year's calculation log that hold lines of the payslip in the host's record.
+std::set<int> sezioniLogBusta(const char* busta) {
+    namespace bl = pds::bustelog;
+    std::set<int> sezioni;
+    for (const std::string& r : testing::recordArchivio("/usr/sub/0001/subuslog2024"))
+        if (r.compare(0, bl::BL_CHIAVE_BUSTA.lunghezza, busta, bl::BL_CHIAVE_BUSTA.lunghezza) == 0)
+            sezioni.insert(pds::intero(r.data(), bl::BL_SEZIONE));
+    return sezioni;
+}
+
+// The adjustment's steps in the log: the ordinary December adjustment (ConguaglioDiDicembre)
+// files its taxable income and tax under 25 and its income for the deductions under 28; the
+// deferred one at the end of the collaboration (ConguaglioDifferitoAFineCollaborazione, 3,000.00
+// withheld) under 27 and 29 instead. Each keeps out of the other's sections, the charges' 24 / 26,
+// the reductions' 30 / 31 and the adjustment's deductions' 14 / 19 included.
+TEST_F(BustaCollaboratore, SezioniDelLogDelConguaglioDifferito) {
+    const std::set<int> ordinarie{14, 24, 25, 28, 30}, differite{19, 26, 27, 29, 31};
+    for (const bool differito : {false, true}) {
+        SCOPED_TRACE(differito);
+        if (differito) {
+            TearDown();
+            SetUp();
+            conguaglioNelMese(9, 244, "3000", "1", ' ', "21302.40");
+            periodo2024(9, 30, 20, sb::SB_DETRAZIONE_SETTEMBRE);
+            *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+            pds::setLettera(busta(), sb::SB_FINE_COLLABORAZIONE, 'S');
+            pds::setData(busta(), sb::SB_DATA_CESSAZIONE, core::numeroGiorno(2024, 9, 30));
+        } else {
+            dicembreConConguaglio("6036.36");
+        }
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec(differito ? "3801" : "6192.18"));
+        const std::set<int> sezioni = sezioniLogBusta(busta());
+        const std::set<int>& proprie = differito ? differite : ordinarie;
+        const std::set<int>& altre = differito ? ordinarie : differite;
+        for (const int s : {differito ? 27 : 25, differito ? 29 : 28})
+            EXPECT_EQ(sezioni.count(s), 1U) << s;
+        for (const int s : altre)
+            EXPECT_EQ(sezioni.count(s), 0U) << s;
+        for (const int s : sezioni) {
+            if (s >= 24 && s <= 31) {
+                EXPECT_EQ(proprie.count(s), 1U) << s;
+            }
         }
     }
 }
