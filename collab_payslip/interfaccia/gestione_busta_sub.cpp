@@ -36,6 +36,7 @@
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 
 namespace kal::collab {
 
@@ -329,8 +330,9 @@ int32_t fnIsBustaSecondariaSub(const char* busta) {
                                                                                                : 1;
 }
 
-int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
-    if (hostRecord == nullptr) return 0;
+namespace {
+
+int32_t gestioneBusta(void** ambiente, char* hostRecord) {
     // Value-initialised: every member of the context starts at zero.
     auto ctx = std::make_unique<CalcoloBustaSubContext>();
     char* tabella = fnTabellaRigheHostSub(ambiente);
@@ -375,6 +377,23 @@ int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     // The pay items' detail has its temporary archive for the entries that follow.
     sbPreparaBusCausaTemporaneoSub();
     return 0;
+}
+
+}  // namespace
+
+int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
+    if (hostRecord == nullptr) return 0;
+    // The company's archives stay open from the set-up of the context to the payslip's end, what
+    // the payslip reads again and again is read once, and what it writes reaches the archives
+    // whole when it is done or not at all when it stopped.
+    isam::AmbitoModifica ambito = ambitoOperazione(hostRecord);
+    const labor::AmbitoLettureBusta letture;
+    const long guasti = isam::guastiArchivi();
+    const int32_t esito = gestioneBusta(ambiente, hostRecord);
+    // The computation is done at 0, the end of a change at -1.
+    const int32_t fine = concludi(ambito, esito == 0 ? -1 : esito, guasti, "il calcolo");
+    if (fine == -1) return 0;
+    return esito != 0 ? esito : 1;
 }
 
 }  // namespace kal::collab

@@ -87,6 +87,7 @@
 #include "platform/descriptors/sub/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/conti_aperture.hpp"
 #include "platform/isam/guasti_prova.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/archivi_lavoro_busta.hpp"
@@ -1593,6 +1594,22 @@ TEST_F(BustaCollaboratore, GuastoDegliArchiviLasciaOgniRecordComEra) {
     const auto cancellati = archiviBusta();
     for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"})
         EXPECT_TRUE(cancellati.at(nome).empty()) << nome;
+}
+
+// A payslip keeps the company's archives open from its set-up to its end: the director's March
+// computed a second time takes no archive's lock and sidecar afresh and opens no new connection,
+// and comes to the same net (2,114.00).
+TEST_F(BustaCollaboratore, ArchiviApertiPerTuttaLaBusta) {
+    const std::string richiesta = record_, righe = righe_;
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    record_ = richiesta;
+    righe_ = righe;
+    const isam::ContiAperture prima = isam::contiAperture();
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    const isam::ContiAperture dopo = isam::contiAperture();
+    EXPECT_EQ(dopo.apertureNuove - prima.apertureNuove, 0);
+    EXPECT_EQ(dopo.connessioniNuove - prima.connessioniNuove, 0);
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
 }
 
 // The director's registered March payslip opened (the host hands the stored record with its
