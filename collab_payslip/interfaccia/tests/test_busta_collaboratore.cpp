@@ -1596,19 +1596,27 @@ TEST_F(BustaCollaboratore, GuastoDegliArchiviLasciaOgniRecordComEra) {
         EXPECT_TRUE(cancellati.at(nome).empty()) << nome;
 }
 
-// A payslip keeps the company's archives open from its set-up to its end: the director's March
-// computed a second time takes no archive's lock and sidecar afresh and opens no new connection,
-// and comes to the same net (2,114.00).
+// A payslip keeps the company's archives open from its set-up to its end, and so does a
+// recalculation of it: the director's March computed a second time, then recalculated twice,
+// takes no archive's lock and sidecar afresh and opens no new connection after the first of
+// each, and comes to the same net (2,114.00).
 TEST_F(BustaCollaboratore, ArchiviApertiPerTuttaLaBusta) {
     const std::string richiesta = record_, righe = righe_;
     ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
     record_ = richiesta;
     righe_ = righe;
-    const isam::ContiAperture prima = isam::contiAperture();
+    const auto senzaNuoveAperture = [](const isam::ContiAperture& prima) {
+        const isam::ContiAperture dopo = isam::contiAperture();
+        EXPECT_EQ(dopo.apertureNuove - prima.apertureNuove, 0);
+        EXPECT_EQ(dopo.connessioniNuove - prima.connessioniNuove, 0);
+    };
+    const isam::ContiAperture calcolo = isam::contiAperture();
     ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
-    const isam::ContiAperture dopo = isam::contiAperture();
-    EXPECT_EQ(dopo.apertureNuove - prima.apertureNuove, 0);
-    EXPECT_EQ(dopo.connessioniNuove - prima.connessioniNuove, 0);
+    senzaNuoveAperture(calcolo);
+    sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+    const isam::ContiAperture ricalcolo = isam::contiAperture();
+    sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+    senzaNuoveAperture(ricalcolo);
     EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
 }
 
