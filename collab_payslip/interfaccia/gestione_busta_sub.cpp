@@ -36,6 +36,7 @@
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 
 namespace kal::collab {
 
@@ -61,18 +62,6 @@ void riportaRisultati(const CalcoloBustaSubContext* ctx, char* hostRecord) {
     *pds::posto(op, bho::BHO_TERZO_SEGNO_CONGUAGLIO) = ctx->flagHost3;
 }
 
-// The change of the company's archives an operation makes: the collaborators' folder of the
-// host record's company and its labour folder (the company panel), held open and written as one
-// set.
-isam::AmbitoModifica ambitoOperazione(const char* hostRecord) {
-    const int azienda =
-        hostRecord != nullptr ? pds::host_busta::leggiParola(hostRecord, bh::BH_AZIENDA) : 0;
-    char collaboratori[32], lavoro[32];
-    std::snprintf(collaboratori, sizeof collaboratori, "/usr/sub/%04d", azienda);
-    std::snprintf(lavoro, sizeof lavoro, "/usr/lav/%04d", azienda);
-    return isam::AmbitoModifica({collaboratori, lavoro});
-}
-
 // The end of a change: done (-1) and no archive failed meanwhile, what it wrote is committed;
 // else, or when the commit fails (told), it is dropped and the operation answers 0.
 int32_t concludi(isam::AmbitoModifica& ambito, int32_t esito, long guasti, const char* operazione) {
@@ -90,11 +79,7 @@ int32_t concludi(isam::AmbitoModifica& ambito, int32_t esito, long guasti, const
         return esito;
     }
     if (const int e = ambito.chiudi(); e != 0) {
-        std::snprintf(testo, sizeof testo,
-                      "Errore <%d> nella registrazione degli archivi durante %s della busta: "
-                      "operazione non riuscita.",
-                      e, operazione);
-        sbErroreSub(testo);
+        sbErroreRegistrazioneSub(e, operazione);
         return 0;
     }
     return esito;
@@ -102,8 +87,26 @@ int32_t concludi(isam::AmbitoModifica& ambito, int32_t esito, long guasti, const
 
 }  // namespace
 
+void sbErroreRegistrazioneSub(int errore, const char* operazione) {
+    char testo[200];
+    std::snprintf(testo, sizeof testo,
+                  "Errore <%d> nella registrazione degli archivi durante %s della busta: "
+                  "operazione non riuscita.",
+                  errore, operazione);
+    sbErroreSub(testo);
+}
+
+isam::AmbitoModifica ambitoOperazioneSub(const char* hostRecord) {
+    const int azienda =
+        hostRecord != nullptr ? pds::host_busta::leggiParola(hostRecord, bh::BH_AZIENDA) : 0;
+    char collaboratori[32], lavoro[32];
+    std::snprintf(collaboratori, sizeof collaboratori, "/usr/sub/%04d", azienda);
+    std::snprintf(lavoro, sizeof lavoro, "/usr/lav/%04d", azienda);
+    return isam::AmbitoModifica({collaboratori, lavoro});
+}
+
 int32_t fnSalvaBustaPaga(void** ambiente, char* hostRecord) {
-    isam::AmbitoModifica ambito = ambitoOperazione(hostRecord);
+    isam::AmbitoModifica ambito = ambitoOperazioneSub(hostRecord);
     const long guasti = isam::guastiArchivi();
     const int32_t esito = conContesto(
         ambiente, hostRecord, 0,
@@ -112,7 +115,7 @@ int32_t fnSalvaBustaPaga(void** ambiente, char* hostRecord) {
 }
 
 int32_t fnCancellaBusta(void** ambiente, char* hostRecord) {
-    isam::AmbitoModifica ambito = ambitoOperazione(hostRecord);
+    isam::AmbitoModifica ambito = ambitoOperazioneSub(hostRecord);
     const long guasti = isam::guastiArchivi();
     const int32_t esito = conContesto(ambiente, hostRecord, 0, [](CalcoloBustaSubContext* ctx) {
         return fnCancellaBustaSub(ctx);
@@ -121,7 +124,7 @@ int32_t fnCancellaBusta(void** ambiente, char* hostRecord) {
 }
 
 int32_t fnGestioneEsc(void** ambiente, char* hostRecord) {
-    isam::AmbitoModifica ambito = ambitoOperazione(hostRecord);
+    isam::AmbitoModifica ambito = ambitoOperazioneSub(hostRecord);
     const long guasti = isam::guastiArchivi();
     const int32_t esito = conContesto(ambiente, hostRecord, 1, [](CalcoloBustaSubContext* ctx) {
         return fnAnnullaModificheBustaSub(ctx, ctx->altriDati) == 0 ? -1 : 1;
@@ -329,8 +332,9 @@ int32_t fnIsBustaSecondariaSub(const char* busta) {
                                                                                                : 1;
 }
 
-int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
-    if (hostRecord == nullptr) return 0;
+namespace {
+
+int32_t gestioneBusta(void** ambiente, char* hostRecord) {
     // Value-initialised: every member of the context starts at zero.
     auto ctx = std::make_unique<CalcoloBustaSubContext>();
     char* tabella = fnTabellaRigheHostSub(ambiente);
@@ -375,6 +379,23 @@ int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     // The pay items' detail has its temporary archive for the entries that follow.
     sbPreparaBusCausaTemporaneoSub();
     return 0;
+}
+
+}  // namespace
+
+int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
+    if (hostRecord == nullptr) return 0;
+    // The company's archives stay open from the set-up of the context to the payslip's end, what
+    // the payslip reads again and again is read once, and what it writes reaches the archives
+    // whole when it is done or not at all when it stopped.
+    isam::AmbitoModifica ambito = ambitoOperazioneSub(hostRecord);
+    const labor::AmbitoLettureBusta letture;
+    const long guasti = isam::guastiArchivi();
+    const int32_t esito = gestioneBusta(ambiente, hostRecord);
+    // The computation is done at 0, the end of a change at -1.
+    const int32_t fine = concludi(ambito, esito == 0 ? -1 : esito, guasti, "il calcolo");
+    if (fine == -1) return 0;
+    return esito != 0 ? esito : 1;
 }
 
 }  // namespace kal::collab

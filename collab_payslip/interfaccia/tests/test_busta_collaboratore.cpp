@@ -10,8 +10,10 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -30,6 +32,8 @@
 #include "collab_payslip/interfaccia/conguaglio_precedente_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/calctrace/record_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
@@ -83,11 +87,15 @@
 #include "platform/descriptors/sub/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/conti_aperture.hpp"
+#include "platform/isam/guasti_prova.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/labor/archivi_lavoro_busta.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/prestiti_rate.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/lettura_archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -1473,6 +1481,25 @@ TEST_F(BustaCollaboratore, NuovaBustaGiaRegistrataDaAltri) {
     EXPECT_TRUE(prompt_.esaurito());
 }
 
+// The stored payslip of the host's record opened for a change (mode 1), its records copied into
+// the work folder's variation archive, then each of them rewritten by the change (its last byte).
+void apertaECambiata(char* record) {
+    scriviParola(record, bh::BH_MODO, 1);
+    {
+        auto ctx = std::make_unique<CalcoloBustaSubContext>();
+        ASSERT_EQ(fnInizializzaContestoSub(ctx.get(), record, 1), 1);
+        ASSERT_EQ(fnSalvaVariazioneBustaSub(ctx.get()), 0);
+    }
+    for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"}) {
+        isam::ArchivioAperto a(std::string("/usr/sub/0001/") + nome, 'u', 'm');
+        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+            r.back() = 'V';
+            ASSERT_EQ(a.riscrivi(r), 0) << nome;
+        }
+    }
+}
+
 // The stored director's payslip opened for a change: its five records are copied into the work
 // folder's variation archive; the change then rewrites each of them (here: a byte of each), and
 // the user abandons it: every archive is given back byte for byte as it was before the change.
@@ -1480,24 +1507,137 @@ TEST_F(BustaCollaboratore, AnnullamentoRipristinaGliArchiviDallaCopiaDiVariazion
     ASSERT_EQ(chiama(), 0);
     ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
     testing::creaArchivio("varbu", radice_.home() + "/varbu");
-    scriviParola(record_.data(), bh::BH_MODO, 1);
-    {
-        auto ctx = std::make_unique<CalcoloBustaSubContext>();
-        ASSERT_EQ(fnInizializzaContestoSub(ctx.get(), record_.data(), 1), 1);
-        ASSERT_EQ(fnSalvaVariazioneBustaSub(ctx.get()), 0);
-    }
     const auto prima = archiviBusta();
-    for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"}) {
-        isam::ArchivioAperto a(std::string("/usr/sub/0001/") + nome, 'u', 'm');
-        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-            r.back() = 'V';  // the record's last byte
-            ASSERT_EQ(a.riscrivi(r), 0) << nome;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(apertaECambiata(record_.data()));
     ASSERT_NE(archiviBusta(), prima);
     EXPECT_EQ(fnGestioneEsc(&puntatoreAmbiente_, record_.data()), 0);
     EXPECT_EQ(archiviBusta(), prima);
+}
+
+// Every record of every archive of the company's collaborators' folder and of its labour folder,
+// by archive.
+std::map<std::string, std::vector<std::string>> archiviAzienda(testing::RadiceTemporanea& radice) {
+    std::map<std::string, std::vector<std::string>> tutti;
+    for (const char* cartella : {"/usr/sub/0001", "/usr/lav/0001"})
+        for (const auto& f : std::filesystem::directory_iterator(radice.cartellaDati(cartella)))
+            if (f.path().extension() == ".dat") {
+                const std::string nome = std::string(cartella) + "/" + f.path().stem().string();
+                tutti[nome] = testing::recordArchivio(nome);
+            }
+    return tutti;
+}
+
+// The archives whose records differ between two readings, by name.
+using RecordArchivi = std::map<std::string, std::vector<std::string>>;
+std::string archiviCambiati(const RecordArchivi& prima, const RecordArchivi& dopo) {
+    std::set<std::string> nomi;
+    for (const RecordArchivi* lettura : {&prima, &dopo})
+        for (const auto& voce : *lettura) {
+            const auto a = prima.find(voce.first), b = dopo.find(voce.first);
+            if (a == prima.end() || b == dopo.end() || a->second != b->second)
+                nomi.insert(voce.first);
+        }
+    std::string elenco;
+    for (const std::string& n : nomi)
+        elenco += n + " ";
+    return elenco;
+}
+
+// The messages of a run whose storage fails, whichever they are: not checked, the questions
+// answered yes. The first message shown ends the failure: the operation's later writes and its
+// commit find the storage sound again, so that what it wrote before is dropped by the operation
+// itself.
+class MessaggiTollerati : public base::ServizioMessaggi {
+  public:
+    MessaggiTollerati() : precedente_(&base::servizioMessaggi()) {
+        base::impostaServizioMessaggi(this);
+    }
+    ~MessaggiTollerati() override { base::impostaServizioMessaggi(precedente_); }
+    MessaggiTollerati(const MessaggiTollerati&) = delete;
+    MessaggiTollerati& operator=(const MessaggiTollerati&) = delete;
+    int mostra(const base::Messaggio&) override {
+        isam::disarmaGuastiProva();
+        return 0;
+    }
+
+  private:
+    base::ServizioMessaggi* precedente_;
+};
+
+// The save of the director's new March payslip, the abandon of its change once opened and its
+// deletion, each run with the storage failing from each of its writes, locks and commits in turn
+// (that one and every later one an input/output error): each run answers that it was not done
+// and leaves every record of the company's archives as it was before it; the run past the
+// operation's last point does it (the payslip saved, given back as saved, deleted).
+TEST_F(BustaCollaboratore, GuastoDegliArchiviLasciaOgniRecordComEra) {
+    if (!isam::armaGuastiProva(std::numeric_limits<long>::max() / 2))
+        GTEST_SKIP() << "build without injected storage faults";
+    isam::disarmaGuastiProva();
+    // The company's panel already records a month computed and its log archive of the open
+    // payslips' copies is there, as after any earlier payslip.
+    ASSERT_EQ(labor::files::fnPannelloAzienda_ScriviDataCalcoloW32("B", AZIENDA, 2024, 2, 2), 0);
+    ASSERT_EQ(isam::isamcl(calclog::apriArchivioLog("subuslog")), 0);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    testing::creaArchivio("varbu", radice_.home() + "/varbu");
+    const auto ogniPunto = [&](const char* nome, int32_t (*operazione)(void**, char*),
+                               int32_t fatta, int32_t nonFatta) {
+        SCOPED_TRACE(nome);
+        const std::string richiesta = record_, righe = righe_;
+        for (long punto = 1;; ++punto) {
+            ASSERT_LT(punto, 1000);
+            record_ = richiesta;
+            righe_ = righe;
+            const auto prima = archiviAzienda(radice_);
+            const long guasti = isam::guastiArchivi();
+            MessaggiTollerati messaggi;
+            isam::armaGuastiProva(punto);
+            const int32_t esito = operazione(&puntatoreAmbiente_, record_.data());
+            isam::disarmaGuastiProva();
+            if (isam::guastiArchivi() == guasti) {
+                EXPECT_EQ(esito, fatta) << punto;
+                EXPECT_GT(punto, 2);
+                return;
+            }
+            EXPECT_EQ(esito, nonFatta) << punto;
+            EXPECT_EQ(archiviCambiati(prima, archiviAzienda(radice_)), "") << punto;
+        }
+    };
+    ogniPunto("salvataggio", &fnSalvaBustaPaga, -1, 0);
+    const auto salvati = archiviBusta();
+    ASSERT_EQ(salvati.at("buste").size(), 1U);
+
+    ASSERT_NO_FATAL_FAILURE(apertaECambiata(record_.data()));
+    ogniPunto("annullamento", &fnGestioneEsc, 0, 1);
+    EXPECT_EQ(archiviBusta(), salvati);
+
+    ogniPunto("cancellazione", &fnCancellaBusta, -1, 0);
+    const auto cancellati = archiviBusta();
+    for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"})
+        EXPECT_TRUE(cancellati.at(nome).empty()) << nome;
+}
+
+// A payslip keeps the company's archives open from its set-up to its end, and so does a
+// recalculation of it: the director's March computed a second time, then recalculated twice,
+// takes no archive's lock and sidecar afresh and opens no new connection after the first of
+// each, and comes to the same net (2,114.00).
+TEST_F(BustaCollaboratore, ArchiviApertiPerTuttaLaBusta) {
+    const std::string richiesta = record_, righe = righe_;
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    record_ = richiesta;
+    righe_ = righe;
+    const auto senzaNuoveAperture = [](const isam::ContiAperture& prima) {
+        const isam::ContiAperture dopo = isam::contiAperture();
+        EXPECT_EQ(dopo.apertureNuove - prima.apertureNuove, 0);
+        EXPECT_EQ(dopo.connessioniNuove - prima.connessioniNuove, 0);
+    };
+    const isam::ContiAperture calcolo = isam::contiAperture();
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    senzaNuoveAperture(calcolo);
+    sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+    const isam::ContiAperture ricalcolo = isam::contiAperture();
+    sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
+    senzaNuoveAperture(ricalcolo);
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
 }
 
 // The director's registered March payslip opened (the host hands the stored record with its
@@ -2403,6 +2543,53 @@ TEST_F(BustaCollaboratore, ConguaglioDifferitoAFineCollaborazione) {
         EXPECT_EQ(campo(sb::SB_SALDO_COMUNALE_TRATTENUTO), dec("215.69") - dec(c.acconto));
         if (&c == casi) {
             EXPECT_EQ(campo(sb::SB_NETTO), dec("2384536"));
+        }
+    }
+}
+
+// The sections of the year's calculation log that hold lines of the payslip in the host's record.
+std::set<int> sezioniLogBusta(const char* busta) {
+    namespace bl = pds::bustelog;
+    std::set<int> sezioni;
+    for (const std::string& r : testing::recordArchivio("/usr/sub/0001/subuslog2024"))
+        if (r.compare(0, bl::BL_CHIAVE_BUSTA.lunghezza, busta, bl::BL_CHIAVE_BUSTA.lunghezza) == 0)
+            sezioni.insert(pds::intero(r.data(), bl::BL_SEZIONE));
+    return sezioni;
+}
+
+// The adjustment's steps in the log: the ordinary December adjustment (ConguaglioDiDicembre)
+// files its taxable income and tax under 25 and its income for the deductions under 28; the
+// deferred one at the end of the collaboration (ConguaglioDifferitoAFineCollaborazione, 3,000.00
+// withheld) under 27 and 29 instead. Each keeps out of the other's sections, the charges' 24 / 26,
+// the reductions' 30 / 31 and the adjustment's deductions' 14 / 19 included.
+TEST_F(BustaCollaboratore, SezioniDelLogDelConguaglioDifferito) {
+    const std::set<int> ordinarie{14, 24, 25, 28, 30}, differite{19, 26, 27, 29, 31};
+    for (const bool differito : {false, true}) {
+        SCOPED_TRACE(differito);
+        if (differito) {
+            TearDown();
+            SetUp();
+            conguaglioNelMese(9, 244, "3000", "1", ' ', "21302.40");
+            periodo2024(9, 30, 20, sb::SB_DETRAZIONE_SETTEMBRE);
+            *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+            pds::setLettera(busta(), sb::SB_FINE_COLLABORAZIONE, 'S');
+            pds::setData(busta(), sb::SB_DATA_CESSAZIONE, core::numeroGiorno(2024, 9, 30));
+        } else {
+            dicembreConConguaglio("6036.36");
+        }
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec(differito ? "3801" : "6192.18"));
+        const std::set<int> sezioni = sezioniLogBusta(busta());
+        const std::set<int>& proprie = differito ? differite : ordinarie;
+        const std::set<int>& altre = differito ? ordinarie : differite;
+        for (const int s : {differito ? 27 : 25, differito ? 29 : 28})
+            EXPECT_EQ(sezioni.count(s), 1U) << s;
+        for (const int s : altre)
+            EXPECT_EQ(sezioni.count(s), 0U) << s;
+        for (const int s : sezioni) {
+            if (s >= 24 && s <= 31) {
+                EXPECT_EQ(proprie.count(s), 1U) << s;
+            }
         }
     }
 }

@@ -1,0 +1,101 @@
+#!/bin/sh
+# The March 2024 payslips of company 0001's two collaborators and the company's UniEmens
+# declaration, made as `make run` makes them: the sample without the engines' payslips, the
+# payslip engine's run over the company's employees, the collaborators' payslips computed and
+# saved by their front, the monthly declaration job unattended on the employees and then on the
+# collaborators, then the job's file run of the company alone. Each payslip must carry the
+# figures worked below; the file must be valid against INPS's schema and declare the director with
+# her payslip's figures, and not the sports collaborator, whose payslip has no contribution base.
+#
+#     uniemens_collaboratori_esempio.sh <kal_dati_esempio> <kal_busta_mese>
+#                                       <kal_busta_collaboratore> <kal_desk> <folder>
+set -eu
+dati_esempio=$1
+busta_mese=$2
+busta_collaboratore=$3
+desk=$4
+radice=$5
+
+rm -rf "$radice"
+mkdir -p "$radice/tmp"
+# The engines' work archives of the system's temporary folder stay inside the working folder.
+TMPDIR=$(cd "$radice/tmp" && pwd)
+export TMPDIR
+"$dati_esempio" --radice "$radice" --senza-buste-calcolate > /dev/null
+"$busta_mese" --radice "$radice" --ditta 1 --anno 2024 --mese 3 --lotto 2 \
+  > "$radice/lotto.txt" 2>&1 || { cat "$radice/lotto.txt"; exit 1; }
+
+. "$(dirname "$0")/../../testing/verifica_xml.sh"
+# The payslip of collaborator $1 with fee $2, computed and saved; each expected line of what the
+# front prints (from the third argument on) must be there.
+busta() {
+  codice=$1
+  compenso=$2
+  shift 2
+  uscita="$radice/collaboratore_$codice.txt"
+  "$busta_collaboratore" --radice "$radice" --ditta 1 --collaboratore "$codice" --anno 2024 \
+    --mese 3 --compenso "$compenso" --registra > "$uscita" 2>&1 || { cat "$uscita"; exit 1; }
+  for riga in "$@" "  busta registrata"; do
+    if ! grep -qxF -- "$riga" "$uscita"; then
+      echo "busta del collaboratore $codice senza <$riga>:"
+      cat "$uscita"
+      errori=$((errori + 1))
+    fi
+  done
+}
+# VERDI ANNA, director without other cover, 2,500.00 in March:
+#   separate management 33.72 %: hers 2,500.00 x 11.24 % = 281.00, the company's x 22.48 % =
+#   562.00; taxable 2,500.00 - 281.00 = 2,219.00, within the first bracket: x 23 % = 510.37;
+#   work deduction on her 30,000.00 of the year: 1,910 x trunc4(20,000 / 22,000 = 0.9090) =
+#   1,736.19 + 65 (25,000.01 to 35,000) = 1,801.19, for March's 31 days of 365: 152.98; net tax
+#   357.39; net 2,500.00 - 281.00 - 357.39 = 1,861.61, rounded by the company to the euro 1,862.00.
+busta 1 2500 \
+  "  Compenso 2500.00  Totale Lordo 2500.00" \
+  "  Imponibile INPS 2500.00  aliquota 33.72  Ritenute Inps 281.00  contributi azienda 562.00" \
+  "  Imponibile fiscale 2219.00  IRPEF lorda 510.37  detrazione lavoro 152.98 (giorni 31)  IRPEF netta 357.39" \
+  "  Contratto 1 (AMMINISTRATORE)  posizione INPS 1" \
+  "  Netto 1862.00 (arrotondamento 0.39)"
+# NERI PAOLO, amateur sports coach under the 2023 reform, 800.00 in March, his first fee of the
+# year: within the 5,000.00 free of contributions and the 15,000.00 free of income tax, nothing
+# bears either; net 800.00.
+busta 2 800 \
+  "  Compenso 800.00  Totale Lordo 800.00" \
+  "  Imponibile INPS 0.00  aliquota 0.00  Ritenute Inps 0.00  contributi azienda 0.00" \
+  "  Contratto 1 (ALLENATORE SEZIONE SPORTIVA)  posizione INPS 1" \
+  "  Netto 800.00 (arrotondamento 0.00)"
+grep -q "^  Imponibile fiscale 0.00  IRPEF lorda 0.00 .*IRPEF netta 0.00$" \
+  "$radice/collaboratore_2.txt" || {
+  echo "busta di NERI tassata:"
+  cat "$radice/collaboratore_2.txt"
+  errori=$((errori + 1))
+}
+
+printf '1\n' > "$radice/home/ditte_esempio.lst"
+for sezione in D C; do
+  QT_QPA_PLATFORM=offscreen "$desk" --radice "$radice" \
+    --opk KalFilingDesk.cLavMenTe --ditte "$radice/home/ditte_esempio.lst" \
+    --campo TMPSESS=C --campo TMPTIPCE=$sezione --campo TMPANNO=2024 --campo TMPMESE=3 \
+    --campo TMPALMES=3 > "$radice/mensile_$sezione.txt" 2>&1 ||
+    { cat "$radice/mensile_$sezione.txt"; exit 1; }
+done
+. "$(dirname "$0")/../../testing/file_uniemens_esempio.sh"
+file_uniemens_valido "$dati_esempio" "$radice" 1
+
+# The collaborators' list: the director alone, under the company's collaborators' position, a
+# director (relationship 01) on her payslip's base and rate for the month's first to last day.
+# The sports collaborator is not declared: a collaborator's payslip is declared only when its
+# contribution bases or contributions are not all zero, and his are.
+lista="//Azienda/ListaCollaboratori"
+verdi="$lista/Collaboratore[CFCollaboratore='VRDNNA80A41H501H']"
+atteso "collaboratori" "$(valore "count($lista/Collaboratore)")" 1
+atteso "NERI PAOLO" "$(valore "count($lista/Collaboratore[CFCollaboratore='NRIPLA95M10F205O'])")" 0
+atteso "cognome" "$(valore "$verdi/Cognome")" VERDI
+atteso "tipo rapporto" "$(valore "$verdi/TipoRapporto")" 01
+atteso "imponibile" "$(valore "$verdi/Imponibile")" 2500
+atteso "aliquota" "$(valore "$verdi/Aliquota")" 3372
+atteso "dal" "$(valore "$verdi/Dal")" 2024-03-01
+atteso "al" "$(valore "$verdi/Al")" 2024-03-31
+if [ "$errori" -ne 0 ]; then
+  echo "$errori dati errati nelle buste dei collaboratori o nel file $file"
+  exit 1
+fi
