@@ -208,7 +208,7 @@ struct Stato {
     std::string datiBloccato;
     std::vector<std::string> chiaviScritte;
     std::string chiaveRecord, chiaveCorrente;
-    std::vector<long long> byteIntervallo;     // the records' lock bytes of a range delete
+    std::vector<long long> byteIntervallo;  // the records' lock bytes of a range delete
     std::vector<sqlite3_int64> idIntervallo;   // the records of a range delete
     std::vector<uint64_t> ordiniParcheggiati;  // when each was parked, for the bound
 };
@@ -456,7 +456,8 @@ void leggiCambiamenti(Stato& s) {
                 if (p.verificato && toccaArchivio(p.base, cambiato)) p.verificato = false;
         for (Handle& h : s.handle)
             if (h.usato && h.verificato && toccaArchivio(h.base, cambiato)) h.verificato = false;
-        std::erase_if(s.mancanti, [&](const std::string& m) { return toccaArchivio(m, cambiato); });
+        std::erase_if(s.mancanti,
+                      [&](const std::string& m) { return toccaArchivio(m, cambiato); });
         if (!s.senzaDiario.empty())
             std::erase_if(s.senzaDiario,
                           [&](const std::string& c) { return toccaDiario(c, cambiato); });

@@ -91,7 +91,7 @@ namespace {
 
 // Whether two layouts give a record the same fields: the same length and the same fields in the
 // same order, each with its name, place, type and repetitions.
-bool stessiCampi(const pds::Tracciato& a, const pds::Tracciato& b) {
+bool stessiCampiTracciato(const pds::Tracciato& a, const pds::Tracciato& b) {
     if (a.lunghezza != b.lunghezza || a.campi.size() != b.campi.size()) return false;
     if (a.campi.data() == b.campi.data()) return true;
     for (std::size_t i = 0; i < a.campi.size(); ++i) {
@@ -118,7 +118,7 @@ const pds::Tracciato* originaleNelCatalogo(const pds::Tracciato& tracciato) {
     }();
     const auto [da, a] = perNome.equal_range(tracciato.nome);
     for (auto it = da; it != a; ++it)
-        if (stessiCampi(*it->second, tracciato)) return it->second;
+        if (stessiCampiTracciato(*it->second, tracciato)) return it->second;
     return nullptr;
 }
 
