@@ -885,6 +885,10 @@ int leggi(int fd, char* record, Lettura modo) {
             // cost as much as the copies.
             const size_t lunghezza = static_cast<size_t>(c.lunghezzaRecord());
             a.lunghezza = lunghezza;
+            // Room for as many rows as the query may give after the first, made once and kept
+            // from walk to walk: the read-ahead takes no more memory than its rows need.
+            const size_t righeAttese = static_cast<size_t>(quanti - 1);
+            if (a.dati.size() < righeAttese * lunghezza) a.dati.resize(righeAttese * lunghezza);
             while ((rc = passo(st)) == SQLITE_ROW &&
                    static_cast<size_t>(sqlite3_column_bytes(st, col.dati)) == lunghezza) {
                 // Rows out of the key's order end the read-ahead: the next read meets them in
@@ -900,9 +904,9 @@ int leggi(int fd, char* record, Lettura modo) {
                     confrontaPosizione(chiave, idRiga, prima, n == 0 ? id : a.righe[n - 1].id);
                 if (inAvanti ? verso <= 0 : verso >= 0) break;
                 if (n == a.righe.size()) a.righe.emplace_back();
-                // The buffers grow by doubling and never shrink: a walk fills room already made.
-                if (a.dati.size() < (n + 1) * lunghezza)
-                    a.dati.resize(std::max(2 * a.dati.size(), (n + 1) * lunghezza));
+                // The records' room was made above for the rows asked for; the keys' room grows
+                // by doubling. Neither ever shrinks.
+                if (a.dati.size() < (n + 1) * lunghezza) a.dati.resize((n + 1) * lunghezza);
                 if (a.chiavi.size() < byteChiavi + chiave.size())
                     a.chiavi.resize(std::max(2 * a.chiavi.size(), byteChiavi + chiave.size()));
                 std::memcpy(a.dati.data() + n * lunghezza, dati, lunghezza);
