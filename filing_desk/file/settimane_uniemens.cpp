@@ -85,10 +85,17 @@ class Occorrenze {
     std::size_t prossima_ = 0;
 };
 
+// Whether the source field, copied into `d`, leaves it empty: no field, or an empty one of the
+// same type (an empty number copied into a text would write its zero).
+bool vuotoComeCampo(const toolbox::RecordField* s, const toolbox::RecordField& d) {
+    return s == nullptr || (s->Tipo() == d.Tipo() && s->Vuoto());
+}
+
 // The working record's field takes the source field's value (empty when the source has none).
+// An empty field of the same type empties it without its value made a text and read back.
 void copiaCampo(toolbox::RecordField* d, const toolbox::RecordField* s) {
     if (d == nullptr) return;
-    if (s == nullptr)
+    if (vuotoComeCampo(s, *d))
         d->Svuota();
     else
         d->ImpostaValore(s->Valore());
@@ -98,11 +105,6 @@ bool esporta(xml::MotoreEsportazioneXml& motore, const std::string& nome, int mo
     bool esito = false;
     motore.EsportaSezione(nome, modo, esito);
     return esito;
-}
-
-int occorrenze(xml::MotoreEsportazioneXml& motore, const std::string& nome) {
-    const auto* sezione = motore.Mappa().Sezione(nome);
-    return sezione != nullptr ? sezione->NumeroOccorrenze() : 0;
 }
 
 std::string testo(const toolbox::RecordField* c) {
@@ -132,13 +134,21 @@ void sbEsportaSettimana(xml::MotoreEsportazioneXml& motore, const toolbox::AISRe
     esporta(motore, "TipoCopertura" + s, 0);
     const std::string evento = "CodiceEventoSett" + s;
     if (s != "CIG") {
-        const int quanti = occorrenze(motore, evento);
+        const auto* sezione = motore.Mappa().Sezione(evento);
+        const int quanti = sezione != nullptr ? sezione->NumeroOccorrenze() : 0;
         // The working record's field stays the same for every event of the week.
         toolbox::RecordField* codice = paga->Campo("TRCODEVE1_1");
         for (int i = 1; i <= quanti; ++i) {
-            copiaCampo(codice, eventi.campo(sorgente, n, i));
+            // A week has an event or two of its many slots: an empty slot is no element, and
+            // is passed over without its emptiness copied and asked of the engine again.
+            const toolbox::RecordField* posto = eventi.campo(sorgente, n, i);
+            if (codice != nullptr && vuotoComeCampo(posto, *codice)) continue;
+            copiaCampo(codice, posto);
+            if (motore.SezioneVuota(*sezione)) continue;
             esporta(motore, evento, 0);
         }
+        // The working record's field ends as the week's last slot leaves it.
+        if (quanti > 0) copiaCampo(codice, eventi.campo(sorgente, n, quanti));
         return;
     }
     for (const std::string& codice :

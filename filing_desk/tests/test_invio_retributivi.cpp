@@ -293,6 +293,24 @@ TEST_F(InvioRetributivi, SettimaneSenzaNumeroNonScritte) {
     EXPECT_TRUE(d.select_nodes("DatiRetributivi/Settimana[IdSettimana='12']/CodiceEvento").empty());
 }
 
+// The week's events stand in any of its slots: each filled slot is written, in the slots' order,
+// whatever empty slots lie before or between them.
+TEST_F(InvioRetributivi, EventiDellaSettimanaDaiPostiPieni) {
+    teleR("RC", 1,
+          {{{"TRPROSET1", "10"},
+            {"TRTIPCOP1", "X"},
+            {"TRCODEVE1_2", "MA2"},
+            {"TRPROSET2", "11"},
+            {"TRTIPCOP2", "X"},
+            {"TRCODEVE2_1", "PB1"},
+            {"TRCODEVE2_3", "PB3"}}});
+    const auto d = denuncia();
+    EXPECT_EQ(testi(d, "DatiRetributivi/Settimana[IdSettimana='10']/CodiceEvento"),
+              (std::vector<std::string>{"MA2"}));
+    EXPECT_EQ(testi(d, "DatiRetributivi/Settimana[IdSettimana='11']/CodiceEvento"),
+              (std::vector<std::string>{"PB1", "PB3"}));
+}
+
 TEST_F(InvioRetributivi, CodiciEventoDellaSettimanaCIG) {
     struct Caso {
         const char* codice;

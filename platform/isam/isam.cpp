@@ -52,10 +52,11 @@ constexpr int BYTE_ANTICIPO = 256 * 1024;
 // the engines stop after a record or two (the records of one key), and every record read ahead
 // that no one asks for costs a step of SQLite and a copy.
 constexpr int PRIMO_ANTICIPO = 2;
+// A record read ahead: its id and where its key bytes lie among the read-ahead's keys.
 struct RigaAnticipata {
     sqlite3_int64 id = 0;
-    std::string chiave;
-    std::string dati;
+    size_t inizioChiave = 0;
+    size_t lunghezzaChiave = 0;
 };
 struct Anticipo {
     bool valido = false;
@@ -65,6 +66,16 @@ struct Anticipo {
     int dimensione = 0;
     size_t prossima = 0;
     std::vector<RigaAnticipata> righe;
+    // The records read ahead one after the other, each `lunghezza` bytes long, and their keys one
+    // after the other: copied in at the step of each row, out at each read that it serves, into
+    // room that stays from walk to walk.
+    size_t lunghezza = 0;
+    std::string dati;
+    std::string chiavi;
+    const char* datiRiga(size_t i) const { return dati.data() + i * lunghezza; }
+    std::string_view chiaveRiga(size_t i) const {
+        return {chiavi.data() + righe[i].inizioChiave, righe[i].lunghezzaChiave};
+    }
 };
 
 // A handle closed during a run scope: its lock file stays open with the archive's shared lock,
@@ -150,12 +161,13 @@ void azzeraHandle(Handle& h) {
     a.dimensione = nuovo.anticipo.dimensione;
     a.prossima = nuovo.anticipo.prossima;
     a.righe.clear();
+    a.lunghezza = nuovo.anticipo.lunghezza;
     h.verificato = nuovo.verificato;
     h.parcheggio = nuovo.parcheggio;
 }
 // Every field of a handle is reset above: a field added to Handle changes its size and must be
 // added there too.
-static_assert(sizeof(Handle) == 296, "azzeraHandle resets every field of Handle");
+static_assert(sizeof(Handle) == 368, "azzeraHandle resets every field of Handle");
 
 // More than that many folders watched at the end of a run are all let go.
 constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
@@ -650,8 +662,7 @@ int rileggi(Handle& h, sqlite3_int64 id, std::string& dati) {
 
 // The record read last, wherever it is kept.
 const char* datiCorrente(const Handle& h) {
-    if (h.rigaCorrente >= 0)
-        return h.anticipo.righe[static_cast<size_t>(h.rigaCorrente)].dati.data();
+    if (h.rigaCorrente >= 0) return h.anticipo.datiRiga(static_cast<size_t>(h.rigaCorrente));
     if (h.recordRicordato != nullptr) return h.recordRicordato->data();
     return h.recordCorrente.data();
 }
@@ -665,10 +676,15 @@ bool daAnticipo(Handle& h, char* record, bool avanti) {
         a.valido = false;
         return false;
     }
-    const RigaAnticipata& r = a.righe[a.prossima++];
-    const size_t n = r.dati.size();
-    std::memcpy(record, r.dati.data(), n);
-    h.chiavePosizione = r.chiave;
+    const size_t i = a.prossima++;
+    const RigaAnticipata& r = a.righe[i];
+    std::memcpy(record, a.datiRiga(i), a.lunghezza);
+    // The position's key takes the row's bytes in its own room: on a walk they keep their length.
+    const std::string_view chiave = a.chiaveRiga(i);
+    if (h.chiavePosizione.size() == chiave.size())
+        std::memcpy(h.chiavePosizione.data(), chiave.data(), chiave.size());
+    else
+        h.chiavePosizione.assign(chiave);
     h.idPosizione = r.id;
     h.posizionato = true;
     h.rigaCorrente = static_cast<long>(a.prossima - 1);
@@ -863,11 +879,16 @@ int leggi(int fd, char* record, Lettura modo) {
         }
         if (quanti > 1) {
             // The rows after the first are kept for the next reads in this direction.
-            size_t n = 0;
+            size_t n = 0, byteChiavi = 0;
             const bool inAvanti = modo == Lettura::Successiva || modo == Lettura::Prima;
             // Each column of a row is asked for once: on a long walk the calls into SQLite
             // cost as much as the copies.
             const size_t lunghezza = static_cast<size_t>(c.lunghezzaRecord());
+            a.lunghezza = lunghezza;
+            // Room for as many rows as the query may give after the first, made once and kept
+            // from walk to walk: the read-ahead takes no more memory than its rows need.
+            const size_t righeAttese = static_cast<size_t>(quanti - 1);
+            if (a.dati.size() < righeAttese * lunghezza) a.dati.resize(righeAttese * lunghezza);
             while ((rc = passo(st)) == SQLITE_ROW &&
                    static_cast<size_t>(sqlite3_column_bytes(st, col.dati)) == lunghezza) {
                 // Rows out of the key's order end the read-ahead: the next read meets them in
@@ -877,16 +898,21 @@ int leggi(int fd, char* record, Lettura modo) {
                     static_cast<const char*>(sqlite3_column_blob(st, col.chiave)),
                     static_cast<size_t>(sqlite3_column_bytes(st, col.chiave)));
                 const sqlite3_int64 idRiga = sqlite3_column_int64(st, col.id);
-                const std::string_view prima = n == 0 ? std::string_view(h->chiavePosizione)
-                                                      : std::string_view(a.righe[n - 1].chiave);
+                const std::string_view prima =
+                    n == 0 ? std::string_view(h->chiavePosizione) : a.chiaveRiga(n - 1);
                 const int verso =
                     confrontaPosizione(chiave, idRiga, prima, n == 0 ? id : a.righe[n - 1].id);
                 if (inAvanti ? verso <= 0 : verso >= 0) break;
                 if (n == a.righe.size()) a.righe.emplace_back();
-                RigaAnticipata& riga = a.righe[n++];
-                riga.id = idRiga;
-                riga.dati.assign(dati, lunghezza);
-                riga.chiave.assign(chiave);
+                // The records' room was made above for the rows asked for; the keys' room grows
+                // by doubling. Neither ever shrinks.
+                if (a.dati.size() < (n + 1) * lunghezza) a.dati.resize((n + 1) * lunghezza);
+                if (a.chiavi.size() < byteChiavi + chiave.size())
+                    a.chiavi.resize(std::max(2 * a.chiavi.size(), byteChiavi + chiave.size()));
+                std::memcpy(a.dati.data() + n * lunghezza, dati, lunghezza);
+                std::memcpy(a.chiavi.data() + byteChiavi, chiave.data(), chiave.size());
+                a.righe[n++] = {idRiga, byteChiavi, chiave.size()};
+                byteChiavi += chiave.size();
             }
             a.righe.resize(n);
             a.prossima = 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/descriptors/record.hpp"
@@ -86,16 +87,59 @@ std::unique_ptr<AISRecord::Struttura> AISRecord::componiStruttura(const pds::Tra
     return s;
 }
 
+namespace {
+
+// Whether two layouts give a record the same fields: the same length and the same fields in the
+// same order, each with its name, place, type and repetitions.
+bool stessiCampiTracciato(const pds::Tracciato& a, const pds::Tracciato& b) {
+    if (a.lunghezza != b.lunghezza || a.campi.size() != b.campi.size()) return false;
+    if (a.campi.data() == b.campi.data()) return true;
+    for (std::size_t i = 0; i < a.campi.size(); ++i) {
+        const pds::Campo& x = a.campi[i];
+        const pds::Campo& y = b.campi[i];
+        if (x.offset != y.offset || x.lunghezza != y.lunghezza || x.tipo != y.tipo ||
+            x.decimali != y.decimali || x.ripetizioni != y.ripetizioni || x.passo != y.passo ||
+            x.nome != y.nome || x.ridefinisce != y.ridefinisce)
+            return false;
+    }
+    return true;
+}
+
+// The catalogue's layout that `tracciato` is a copy of: one of the same name with the same
+// fields. A program or library linked apart from the platform holds copies of the catalogue's
+// constants at addresses of its own, and builds its records from them. Null when there is none
+// (a table built at run time, or a layout that differs from the catalogue's of its name).
+const pds::Tracciato* originaleNelCatalogo(const pds::Tracciato& tracciato) {
+    static const std::unordered_multimap<std::string_view, const pds::Tracciato*> perNome = [] {
+        std::unordered_multimap<std::string_view, const pds::Tracciato*> m;
+        for (const pds::Tracciato* t : pds::tracciati())
+            m.emplace(t->nome, t);
+        return m;
+    }();
+    const auto [da, a] = perNome.equal_range(tracciato.nome);
+    for (auto it = da; it != a; ++it)
+        if (stessiCampiTracciato(*it->second, tracciato)) return it->second;
+    return nullptr;
+}
+
+}  // namespace
+
 // The structures of the catalogue's layouts, made at the first record of each and kept for the
 // process: the catalogue's layouts are constants, so their addresses never name another layout.
-// Null for a layout outside the catalogue (a copy, or a table built at run time).
+// A copy of one shares its structure, found again by name and fields at each record, never by
+// its own address: a table built at run time may later lie where another one did. Null for a
+// layout of fields the catalogue does not have.
 const AISRecord::Struttura* AISRecord::strutturaCatalogo(const pds::Tracciato& tracciato) {
-    if (pds::immagineVuota(tracciato).empty()) return nullptr;
+    const pds::Tracciato* catalogato = &tracciato;
+    if (pds::immagineVuota(tracciato).empty()) {
+        catalogato = originaleNelCatalogo(tracciato);
+        if (catalogato == nullptr) return nullptr;
+    }
     static std::mutex guardia;
     static std::unordered_map<const pds::Tracciato*, std::unique_ptr<Struttura>> strutture;
     const std::lock_guard<std::mutex> blocco(guardia);
-    auto& s = strutture[&tracciato];
-    if (s == nullptr) s = componiStruttura(tracciato);
+    auto& s = strutture[catalogato];
+    if (s == nullptr) s = componiStruttura(*catalogato);
     return s.get();
 }
 

@@ -4,13 +4,16 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "archivio_prova.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
+#include "platform/isam/campi.hpp"
 #include "platform/isam/connessione.hpp"
 #include "platform/isam/conti_aperture.hpp"
 #include "platform/isam/errori.hpp"
@@ -154,6 +157,50 @@ TEST_F(Letture, CambioChiaveProsegueDalRecordCorrente) {
     EXPECT_EQ(isamkey(fd, 4), -1);
     EXPECT_EQ(get_iserrno(), ENOCHIAVE);
     EXPECT_EQ(isamkey(fd, 0), 2);  // the failed selection changed nothing
+}
+
+// A walk over thousands of records reads them ahead in growing blocks: every record comes back
+// once, in the key's order, going forwards and backwards, on a key of other key bytes too (the
+// group's two against the code's eight), each with its own bytes.
+TEST_F(Letture, UnaScorsaLungaRendeOgniRecordInOrdineSuOgniChiave) {
+    constexpr int NUOVI = 3000;
+    // Inserted out of the codes' order; each group's records come back in this order.
+    std::vector<std::pair<int, std::string>> perGruppo;
+    for (const auto& [codice, gruppo] : std::initializer_list<std::pair<const char*, int>>{
+             {"A01", 2}, {"A02", 1}, {"B01", 2}, {"B02", 1}, {"C01", 2}})
+        perGruppo.emplace_back(gruppo, codice);
+    for (int i = 0; i < NUOVI; ++i) {
+        const int n = (i * 1237) % NUOVI;
+        const std::string codice = "R" + std::to_string(10000 + n);
+        const Record r = record(codice.c_str(), n % 7, "20240101", "1", codice.c_str());
+        ASSERT_EQ(isamwa(fd, r.b), 0) << get_iserrno();
+        perGruppo.emplace_back(n % 7, codice);
+    }
+    std::vector<std::string> perCodice;
+    for (const auto& [gruppo, codice] : perGruppo)
+        perCodice.push_back(codice);
+    std::sort(perCodice.begin(), perCodice.end());
+    std::stable_sort(perGruppo.begin(), perGruppo.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> attesiPerGruppo;
+    for (const auto& [gruppo, codice] : perGruppo)
+        attesiPerGruppo.push_back(codice);
+
+    EXPECT_EQ(avanti(fd), perCodice);
+    ASSERT_GE(isamkey(fd, 1), 0);
+    EXPECT_EQ(avanti(fd), attesiPerGruppo);
+    EXPECT_EQ(indietro(fd), attesiPerGruppo);
+    ASSERT_GE(isamkey(fd, 0), 0);
+    EXPECT_EQ(indietro(fd), perCodice);
+    // Each record read ahead is the one of its key, with every byte of it.
+    Record r;
+    int letti = 0;
+    for (int rc = isamrf(fd, r.b, 0); rc == 0; rc = isamrn(fd, r.b, 0), ++letti)
+        if (prova::codice(r).starts_with("R")) {
+            ASSERT_EQ(prova::nota(r), prova::codice(r));
+            ASSERT_EQ(ldint(r.b + 8), std::stoi(prova::codice(r).substr(1)) % 10000 % 7);
+        }
+    EXPECT_EQ(letti, NUOVI + 5);
 }
 
 TEST_F(Letture, AggiuntaDiChiaveEsistenteDa140ENonCambiaNulla) {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
@@ -184,11 +185,12 @@ TEST(RecordCondiviso, NomiSenzaMaiuscoleOgniByte) {
 }
 
 // Every catalogued layout: its shared fields and empty forms are those of a record composed on its
-// own from a copy of the layout, which the catalogue does not hold.
+// own from a copy of the layout under a name the catalogue does not hold.
 TEST(RecordCondiviso, OgniTracciatoDelCatalogoComeComposto) {
     for (const pds::Tracciato* t : pds::tracciati()) {
         SCOPED_TRACE(std::string(t->nome));
-        const pds::Tracciato copia = *t;
+        pds::Tracciato copia = *t;
+        copia.nome = "copia fuori catalogo";
         AISRecord condiviso(*t), proprio(copia);
         EXPECT_TRUE(condiviso.Buffer() == proprio.Buffer());
         ASSERT_EQ(condiviso.NumeroCampi(), proprio.NumeroCampi());
@@ -205,6 +207,34 @@ TEST(RecordCondiviso, OgniTracciatoDelCatalogoComeComposto) {
         proprio.Svuota();
         EXPECT_TRUE(condiviso.Buffer() == proprio.Buffer());
     }
+}
+
+// A copy of a catalogued layout (the one a library linked apart holds of the catalogue's
+// constants) shares the catalogue's fields while it has the same name and fields. Changed in
+// place, at the same addresses, it has fields of its own; made equal again, it shares them again.
+TEST(RecordCondiviso, CopiaDelTracciatoCatalogatoSoloSeUguale) {
+    const pds::Tracciato& mtele = pds::mtele::tracciato;
+    const AISRecord catalogato(mtele);
+    std::vector<Campo> campi(mtele.campi.begin(), mtele.campi.end());
+    pds::Tracciato copia = mtele;
+    copia.campi = campi;
+    const AISRecord uguale(copia);
+    EXPECT_EQ(uguale.IdentitaCampi(), catalogato.IdentitaCampi());
+    EXPECT_TRUE(uguale.Buffer() == catalogato.Buffer());
+
+    ASSERT_EQ(campi.front().nome, pds::mtele::MT_TIPO.nome);
+    ASSERT_EQ(campi.front().tipo, TipoCampo::Testo);
+    campi.front().tipo = TipoCampo::Intero;
+    const AISRecord ritipato(copia);
+    EXPECT_NE(ritipato.IdentitaCampi(), catalogato.IdentitaCampi());
+    EXPECT_EQ(ritipato.Campo("MT_TIPO")->Tipo(),
+              static_cast<int>(toolbox::TipoRecordField::Intero));
+    EXPECT_EQ(ritipato.Campo("MT_TIPO")->Intero(), 0);
+
+    campi.front() = pds::mtele::MT_TIPO;
+    const AISRecord diNuovo(copia);
+    EXPECT_EQ(diNuovo.IdentitaCampi(), catalogato.IdentitaCampi());
+    EXPECT_EQ(diNuovo.Campo("MT_TIPO")->Tipo(), static_cast<int>(toolbox::TipoRecordField::Testo));
 }
 
 }  // namespace
