@@ -74,9 +74,30 @@ bool cancellaTutto(int fd) {
     return isam::get_iserrno() == isam::ENOCURR;
 }
 
-// Empties the work archive of `file` when it is known and, with `attesa`, of that form.
+// The work archive of `file`, read as it stands, is of the form `attesa` (any, without one) and
+// holds no record: there is nothing to empty.
+bool giaVuoto(const std::string& file, const FormaArchivio* attesa) {
+    const int fd = isam::isamoo(file.c_str(), 'r', 'm');
+    if (fd < 0) return false;
+    bool vuoto = true;
+    if (attesa != nullptr) {
+        const std::optional<FormaArchivio> f = forma(fd);
+        vuoto = f.has_value() && stessaForma(*f, *attesa);
+    }
+    if (vuoto) {
+        std::vector<char> r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
+        vuoto = isam::isamrf(fd, r.data(), 0) != 0 && isam::get_iserrno() == isam::ENOCURR;
+    }
+    isam::isamcl(fd);
+    return vuoto;
+}
+
+// Empties the work archive of `file` when it is known and, with `attesa`, of that form. One that
+// already stands empty (a payslip that posted nothing leaves the codes' list so) is taken as it
+// is, without the exclusive open that emptying needs.
 bool svuota(const std::string& file, const FormaArchivio* attesa) {
     if (!noto(file)) return false;
+    if (giaVuoto(file, attesa)) return true;
     // Exclusive: a handle of this process or another still on it keeps it as it is.
     const int fd = isam::isamoo(file.c_str(), 'u', 'x');
     if (fd < 0) return false;

@@ -13,6 +13,7 @@
 #include "filing_engine/archives/archivi_lavoro.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/posting/codici_postati.hpp"
 #include "platform/descriptors/home/lav_tmp.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -111,6 +112,39 @@ TEST(ArchiviLavoro, FormaDiversaCostruitaDiNuovo) {
     ASSERT_EQ(prepara(lista), 0);
     EXPECT_EQ(inode(percorso + ".dat"), prima);
     EXPECT_TRUE(tutti(percorso).empty());
+}
+
+// A work archive that already stands empty is taken as it is, in its file, only while it is of
+// the form asked for; the codes' list of a payslip that posted nothing is the next payslip's
+// empty list, and one that posted codes is emptied for it.
+TEST(ArchiviLavoro, VuotoPresoComeStaSeDellaForma) {
+    testing::RadiceTemporanea radice;
+    const std::string percorso = radice.home() + "/prova";
+    auto prepara = [&](const FormaArchivio& f) {
+        return fnPreparaArchivioTemp("prova", f, [&] {
+            return isam::ais_build(percorso.c_str(), f.lunghezzaRecord, 0, f.chiavi.data(),
+                                   static_cast<int>(f.chiavi.size()), 'C');
+        });
+    };
+    const FormaArchivio lista{lt::tracciato.lunghezza, pds::descrizioniChiavi(lt::tracciato)};
+    ASSERT_EQ(prepara(lista), 0);
+    const ino_t prima = inode(percorso + ".dat");
+    ASSERT_EQ(prepara(lista), 0);
+    EXPECT_EQ(inode(percorso + ".dat"), prima);
+    EXPECT_TRUE(tutti(percorso).empty());
+    FormaArchivio piuLunga = lista;
+    piuLunga.lunghezzaRecord = 256;
+    ASSERT_EQ(prepara(piuLunga), 0);
+    EXPECT_EQ(fnFormaArchivio(percorso)->lunghezzaRecord, 256);
+
+    ASSERT_GE(fnCreaArchivioCodiciPostati(), 0);
+    EXPECT_EQ(fnRegistraCodicePostato("F111"), 0);
+    EXPECT_NE(fnRegistraCodicePostato("F111"), 0);
+    ASSERT_GE(fnCreaArchivioCodiciPostati(), 0);
+    ASSERT_GE(fnCreaArchivioCodiciPostati(), 0);
+    EXPECT_EQ(fnRegistraCodicePostato("F111"), 0) << "the list of the earlier payslip is emptied";
+    EXPECT_NE(fnRegistraCodicePostato("F111"), 0);
+    sbCancellaArchivioCodiciPostati();
 }
 
 TEST(ArchiviLavoro, ArchivioNonFattoDalProcessoCostruitoSenzaGuasti) {
