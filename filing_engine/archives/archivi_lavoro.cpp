@@ -74,16 +74,19 @@ bool cancellaTutto(int fd) {
     return isam::get_iserrno() == isam::ENOCURR;
 }
 
-// The work archive of `file`, read as it stands, is of the form `attesa` (any, without one) and
-// holds no record: there is nothing to empty.
+// The archive open on `fd` is of the form `attesa` (any, without one).
+bool dellaForma(int fd, const FormaArchivio* attesa) {
+    if (attesa == nullptr) return true;
+    const std::optional<FormaArchivio> f = forma(fd);
+    return f.has_value() && stessaForma(*f, *attesa);
+}
+
+// The work archive of `file`, read as it stands, is of the form `attesa` and holds no record:
+// there is nothing to empty.
 bool giaVuoto(const std::string& file, const FormaArchivio* attesa) {
     const int fd = isam::isamoo(file.c_str(), 'r', 'm');
     if (fd < 0) return false;
-    bool vuoto = true;
-    if (attesa != nullptr) {
-        const std::optional<FormaArchivio> f = forma(fd);
-        vuoto = f.has_value() && stessaForma(*f, *attesa);
-    }
+    bool vuoto = dellaForma(fd, attesa);
     if (vuoto) {
         std::vector<char> r(static_cast<std::size_t>(isam::GetRecSize(fd)), '\0');
         vuoto = isam::isamrf(fd, r.data(), 0) != 0 && isam::get_iserrno() == isam::ENOCURR;
@@ -101,12 +104,7 @@ bool svuota(const std::string& file, const FormaArchivio* attesa) {
     // Exclusive: a handle of this process or another still on it keeps it as it is.
     const int fd = isam::isamoo(file.c_str(), 'u', 'x');
     if (fd < 0) return false;
-    bool fatto = true;
-    if (attesa != nullptr) {
-        const std::optional<FormaArchivio> f = forma(fd);
-        fatto = f.has_value() && stessaForma(*f, *attesa);
-    }
-    fatto = fatto && cancellaTutto(fd);
+    const bool fatto = dellaForma(fd, attesa) && cancellaTutto(fd);
     isam::isamcl(fd);
     return fatto;
 }

@@ -28,6 +28,15 @@ ino_t inode(const std::string& file) {
     return stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
+// The work archive "prova" of `percorso` made ready in the form `f`, built when it cannot be
+// emptied.
+int preparaProva(const std::string& percorso, const FormaArchivio& f) {
+    return fnPreparaArchivioTemp("prova", f, [&] {
+        return isam::ais_build(percorso.c_str(), f.lunghezzaRecord, 0, f.chiavi.data(),
+                               static_cast<int>(f.chiavi.size()), 'C');
+    });
+}
+
 // Workers warned about in lists H, K and L: three values of the key's first part.
 void riempiListe() {
     const DatiLavoratoreLista lavoratori[] = {
@@ -69,12 +78,7 @@ TEST(ArchiviLavoro, ListaSvuotataNelloStessoFile) {
 TEST(ArchiviLavoro, FormaDiversaCostruitaDiNuovo) {
     testing::RadiceTemporanea radice;
     const std::string percorso = radice.home() + "/prova";
-    auto prepara = [&](const FormaArchivio& f) {
-        return fnPreparaArchivioTemp("prova", f, [&] {
-            return isam::ais_build(percorso.c_str(), f.lunghezzaRecord, 0, f.chiavi.data(),
-                                   static_cast<int>(f.chiavi.size()), 'C');
-        });
-    };
+    auto prepara = [&](const FormaArchivio& f) { return preparaProva(percorso, f); };
     // A record in the archive as it stands, of its own length.
     auto aggiungiRecord = [&] {
         const std::optional<FormaArchivio> f = fnFormaArchivio(percorso);
@@ -120,12 +124,7 @@ TEST(ArchiviLavoro, FormaDiversaCostruitaDiNuovo) {
 TEST(ArchiviLavoro, VuotoPresoComeStaSeDellaForma) {
     testing::RadiceTemporanea radice;
     const std::string percorso = radice.home() + "/prova";
-    auto prepara = [&](const FormaArchivio& f) {
-        return fnPreparaArchivioTemp("prova", f, [&] {
-            return isam::ais_build(percorso.c_str(), f.lunghezzaRecord, 0, f.chiavi.data(),
-                                   static_cast<int>(f.chiavi.size()), 'C');
-        });
-    };
+    auto prepara = [&](const FormaArchivio& f) { return preparaProva(percorso, f); };
     const FormaArchivio lista{lt::tracciato.lunghezza, pds::descrizioniChiavi(lt::tracciato)};
     ASSERT_EQ(prepara(lista), 0);
     const ino_t prima = inode(percorso + ".dat");
