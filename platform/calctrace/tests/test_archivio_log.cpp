@@ -248,4 +248,14 @@ TEST_F(ArchivioLog, SectionDeletedWholeOrAroundAHeldLine) {
               segnalazioni);
 }
 
+// A binding without the engine's write callback is refused before the stored log is touched.
+TEST_F(ArchivioLog, TransferWithoutTheWriteCallbackKeepsTheStoredLog) {
+    archiviaLogIniziale();
+    core::rilasciaHandle(binding_.sbScriviRigaLog);
+    binding_.sbScriviRigaLog = 0;
+    registra({{1, {"paga 2"}}});
+    EXPECT_EQ(-1, riporta(7, 0));
+    EXPECT_EQ(vicini, archiviate(7));
+}
+
 }  // namespace
