@@ -85,20 +85,34 @@ int cancellaLogBusta(const LogCalcoliBinding& binding, int fd, const char* chiav
     return cancellaSezioni(binding, fd, chiave, sezioniArchiviate(fd, chiave));
 }
 
-// Writes the lines of the operation's log that belong to `sezioni`, numbered from 1 within each
-// section in the order they were recorded.
-int scriviRighe(const LogCalcoliBinding& binding, const AreaLavoroLog& area, int fd,
-                const char* chiave, const std::set<int>& sezioni) {
-    auto scrivi = callbackLog<FnScriviRigaLog>(binding.sbScriviRigaLog);
-    if (scrivi == nullptr) return -1;
+// The lines of the operation's log that belong to `sezioni`, numbered from 1 within each section
+// in the order they were recorded.
+std::vector<RigaDaArchiviare> righeDaArchiviare(const AreaLavoroLog& area,
+                                                const std::set<int>& sezioni) {
+    std::vector<RigaDaArchiviare> righe;
     std::map<int, int> numeri;
     for (const RigaLog& r : area.righe()) {
         if (!sezioni.contains(r.sezione)) continue;
         const int numero = ++numeri[r.sezione];
         if (numero > INT16_MAX) continue;  // the line number has two bytes
-        scrivi(chiave, r.sezione, numero, r.testo.c_str(), fd);
+        righe.push_back({r.sezione, numero, &r.testo});
     }
+    return righe;
+}
+
+// Writes the lines at `posti` of `righe` through the engine.
+int scriviRighe(const LogCalcoliBinding& binding, int fd, const char* chiave,
+                const std::vector<RigaDaArchiviare>& righe, const std::vector<size_t>& posti) {
+    auto scrivi = callbackLog<FnScriviRigaLog>(binding.sbScriviRigaLog);
+    if (scrivi == nullptr) return -1;
+    for (const size_t i : posti)
+        scrivi(chiave, righe[i].sezione, righe[i].riga, righe[i].testo->c_str(), fd);
     return 0;
+}
+
+// Every section number fits the two bytes of the stored key.
+bool sezioniArchiviabili(const std::set<int>& sezioni) {
+    return sezioni.empty() || (*sezioni.begin() >= INT16_MIN && *sezioni.rbegin() <= INT16_MAX);
 }
 
 int riporta(const LogCalcoliBinding& binding, const char* busta, int finale, const int* soloCampo) {
@@ -117,11 +131,25 @@ int riporta(const LogCalcoliBinding& binding, const char* busta, int finale, con
             // The whole stored log goes: sections this operation did not touch are stale.
             tutto = leggiFlag != nullptr && leggiFlag() == 0;
         }
-        if ((tutto ? cancellaLogBusta(binding, anno.fd(), busta)
-                   : cancellaSezioni(binding, anno.fd(), busta, sezioni)) != 0) {
+        if (callbackLog<FnScriviRigaLog>(binding.sbScriviRigaLog) == nullptr ||
+            callbackLog<FnCancellaRigheLogBusta>(binding.fnCancellaRigheLogBusta) == nullptr)
             return -1;
+        const std::vector<RigaDaArchiviare> righe = righeDaArchiviare(*area, sezioni);
+        // The stored lines are brought to the new ones where they stand; when that cannot be
+        // done, the stored lines of the sections go and the new ones are written after.
+        std::vector<size_t> daAggiungere;
+        if (!sezioniArchiviabili(sezioni) ||
+            !allineaRigheArchiviate(busta, anno.fd(), righe, tutto ? nullptr : &sezioni,
+                                    daAggiungere)) {
+            if ((tutto ? cancellaLogBusta(binding, anno.fd(), busta)
+                       : cancellaSezioni(binding, anno.fd(), busta, sezioni)) != 0) {
+                return -1;
+            }
+            daAggiungere.resize(righe.size());
+            for (size_t i = 0; i < righe.size(); ++i)
+                daAggiungere[i] = i;
         }
-        if (scriviRighe(binding, *area, anno.fd(), busta, sezioni) != 0) return -1;
+        if (scriviRighe(binding, anno.fd(), busta, righe, daAggiungere) != 0) return -1;
         if (finale == 1) area->svuota();
         return 0;
     });

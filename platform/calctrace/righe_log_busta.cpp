@@ -1,7 +1,9 @@
 #include "platform/calctrace/righe_log_busta.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "platform/base/campi.hpp"
 #include "platform/calctrace/record_log.hpp"
@@ -36,6 +38,15 @@ int fnCancellaRigheLog(const char* chiaveBusta, int archivio, int sezione,
                        SegnalaErroreLog segnala) {
     char record[LUNGHEZZA_RECORD_LOG];
     chiaveRicerca(record, chiaveBusta, sezione);
+    // The section's lines go in one statement (the payslip key and the section are the first two
+    // parts of the log's key); the answer is that of the read past them, as after the walk. When
+    // the archive refuses (a line held by another handle), they go one by one: the lines that
+    // cannot be deleted are reported and the others deleted.
+    if (isam::cancellaIntervallo(archivio, record, 2) == 0) {
+        chiaveRicerca(record, chiaveBusta, sezione);
+        return isam::isamrg(archivio, record, 0);
+    }
+    chiaveRicerca(record, chiaveBusta, sezione);
     int rc = isam::isamrg(archivio, record, 0);
     while (rc == 0 && stessaBusta(record, chiaveBusta) &&
            pds::intero(record, bl::BL_SEZIONE) == sezione) {
@@ -53,9 +64,9 @@ int cancellaRigheBusta(const char* chiaveBusta, int archivio) {
     return isam::cancellaIntervallo(archivio, record, 1);
 }
 
-void sbScriviRigaLogArchivio(const char* chiaveBusta, int sezione, int riga, const char* testo,
-                             int archivio, SegnalaErroreLog segnala) {
-    char record[LUNGHEZZA_RECORD_LOG] = {};
+void componiRigaLog(char* record, const char* chiaveBusta, int sezione, int riga,
+                    const char* testo) {
+    std::memset(record, 0, LUNGHEZZA_RECORD_LOG);
     std::memcpy(pds::posto(record, bl::BL_CHIAVE_BUSTA), chiaveBusta,
                 bl::BL_CHIAVE_BUSTA.lunghezza);
     pds::setIntero(record, bl::BL_SEZIONE, sezione);
@@ -65,6 +76,12 @@ void sbScriviRigaLogArchivio(const char* chiaveBusta, int sezione, int riga, con
         std::memcpy(pds::posto(record, bl::BL_TESTO), testo,
                     strnlen(testo, bl::BL_TESTO.lunghezza));
     }
+}
+
+void sbScriviRigaLogArchivio(const char* chiaveBusta, int sezione, int riga, const char* testo,
+                             int archivio, SegnalaErroreLog segnala) {
+    char record[LUNGHEZZA_RECORD_LOG];
+    componiRigaLog(record, chiaveBusta, sezione, riga, testo);
     if (isam::isamwa(archivio, record) != 0 && segnala != nullptr)
         segnala("Errore <{}> in scrittura file log");
 }
@@ -86,6 +103,76 @@ int fnCopiaRigheLog(const char* chiaveBusta, int sorgente, int destinazione, con
         rc = isam::isamrn(sorgente, record, 0);
     }
     return copiato;
+}
+
+bool allineaRigheArchiviate(const char* chiaveBusta, int archivio,
+                            const std::vector<RigaDaArchiviare>& righe,
+                            const std::set<int>* sezioni, std::vector<size_t>& daAggiungere) {
+    // The lines to store by key, to be found from the stored ones (sorted at the first stored
+    // line: a new payslip has none).
+    std::vector<size_t> perChiave;
+    const auto primaDi = [&](size_t a, int sezione, int riga) {
+        return righe[a].sezione != sezione ? righe[a].sezione < sezione : righe[a].riga < riga;
+    };
+    std::vector<bool> archiviata(righe.size(), false);
+    // The stored lines to rewrite (their places in `righe`) and to delete (their keys), known
+    // before anything is written, so that the walk reads the payslip's lines as they were.
+    std::vector<size_t> daRiscrivere;
+    std::vector<std::pair<int, int>> daCancellare;
+    std::set<int> sezioniTenute;
+    char record[LUNGHEZZA_RECORD_LOG];
+    char nuovo[LUNGHEZZA_RECORD_LOG];
+    chiaveRicerca(record, chiaveBusta, INT16_MIN);
+    for (int rc = isam::isamrg(archivio, record, 0); rc == 0 && stessaBusta(record, chiaveBusta);
+         rc = isam::isamrn(archivio, record, 0)) {
+        if (perChiave.size() != righe.size()) {
+            perChiave.resize(righe.size());
+            for (size_t i = 0; i < righe.size(); ++i)
+                perChiave[i] = i;
+            std::sort(perChiave.begin(), perChiave.end(), [&](size_t a, size_t b) {
+                return primaDi(a, righe[b].sezione, righe[b].riga);
+            });
+        }
+        const int sezione = pds::intero(record, bl::BL_SEZIONE);
+        const int riga = pds::intero(record, bl::BL_RIGA);
+        const auto p = std::lower_bound(perChiave.begin(), perChiave.end(), 0,
+                                        [&](size_t a, int) { return primaDi(a, sezione, riga); });
+        if (p != perChiave.end() && righe[*p].sezione == sezione && righe[*p].riga == riga) {
+            archiviata[*p] = true;
+            sezioniTenute.insert(sezione);
+            const RigaDaArchiviare& r = righe[*p];
+            componiRigaLog(nuovo, chiaveBusta, r.sezione, r.riga, r.testo->c_str());
+            if (std::memcmp(nuovo, record, LUNGHEZZA_RECORD_LOG) != 0) daRiscrivere.push_back(*p);
+        } else if (sezioni == nullptr || sezioni->contains(sezione)) {
+            daCancellare.emplace_back(sezione, riga);
+        }
+    }
+    // A section none of whose stored lines stays goes in one statement, the others line by line.
+    for (size_t i = 0; i < daCancellare.size();) {
+        const int sezione = daCancellare[i].first;
+        size_t fine = i;
+        while (fine < daCancellare.size() && daCancellare[fine].first == sezione)
+            ++fine;
+        if (!sezioniTenute.contains(sezione)) {
+            chiaveRicerca(record, chiaveBusta, sezione);
+            if (isam::cancellaIntervallo(archivio, record, 2) != 0) return false;
+        } else {
+            for (size_t j = i; j < fine; ++j) {
+                componiRigaLog(record, chiaveBusta, sezione, daCancellare[j].second, nullptr);
+                if (isam::isamdr(archivio, record) != 0) return false;
+            }
+        }
+        i = fine;
+    }
+    for (const size_t i : daRiscrivere) {
+        componiRigaLog(nuovo, chiaveBusta, righe[i].sezione, righe[i].riga,
+                       righe[i].testo->c_str());
+        if (isam::isamrw(archivio, nuovo) != 0) return false;
+    }
+    daAggiungere.clear();
+    for (size_t i = 0; i < righe.size(); ++i)
+        if (!archiviata[i]) daAggiungere.push_back(i);
+    return true;
 }
 
 }  // namespace kal::calclog

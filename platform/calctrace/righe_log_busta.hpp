@@ -4,6 +4,11 @@
 // operations behind the engines' log callbacks; a failed record operation is reported through the
 // engine's own message routine, which takes a text holding "{}" for the record manager's error.
 
+#include <cstddef>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace kal::calclog {
 
 using SegnalaErroreLog = void (*)(const char* formato);
@@ -15,6 +20,10 @@ int fnCancellaRigheLog(const char* chiaveBusta, int archivio, int sezione,
 // Deletes every line of the payslip, of every section, from the open log archive in one
 // statement: 0, or -1 with the record manager's error (then nothing is deleted).
 int cancellaRigheBusta(const char* chiaveBusta, int archivio);
+// The stored record of a line: the payslip key, the section, the line number and the text, cut
+// to the record's text and blank-filled (none: all blanks).
+void componiRigaLog(char* record, const char* chiaveBusta, int sezione, int riga,
+                    const char* testo);
 // Adds one line (the text cut to the record's text, blank-filled).
 void sbScriviRigaLogArchivio(const char* chiaveBusta, int sezione, int riga, const char* testo,
                              int archivio, SegnalaErroreLog segnala);
@@ -23,5 +32,24 @@ void sbScriviRigaLogArchivio(const char* chiaveBusta, int sezione, int riga, con
 // copy.
 int fnCopiaRigheLog(const char* chiaveBusta, int sorgente, int destinazione, const char* messaggio,
                     SegnalaErroreLog segnala);
+
+// A line of the operation's log to be stored under the payslip's key.
+struct RigaDaArchiviare {
+    int sezione;
+    int riga;
+    const std::string* testo;
+};
+
+// Brings the payslip's stored lines of the open log archive to `righe` where they stand: a
+// stored line under the key of a line to store is rewritten when its record differs and left
+// as it is when it is the same; a stored line under no such key is deleted when it belongs to
+// one of `sezioni` (to any section when `sezioni` is null). The lines whose keys were not
+// stored are left to the caller to add: their places in `righe`, in order, in `daAggiungere`.
+// A recomputed payslip's log mostly repeats its stored one, which then costs a read a line
+// instead of a delete and an add. False when a rewrite or a delete failed (some may be done):
+// the caller then deletes and writes the lines as if none had been stored.
+bool allineaRigheArchiviate(const char* chiaveBusta, int archivio,
+                            const std::vector<RigaDaArchiviare>& righe,
+                            const std::set<int>* sezioni, std::vector<size_t>& daAggiungere);
 
 }  // namespace kal::calclog
