@@ -247,6 +247,10 @@ void impostaCartellaCorrente(std::string percorso) {
     cambiaImpostazioni();
 }
 
+std::uint64_t generazionePercorsi() {
+    return generazione.load(std::memory_order_acquire);
+}
+
 std::string cartellaCorrente() {
     Stato& s = stato();
     std::lock_guard lock(s.m);
