@@ -1,4 +1,5 @@
 #include "platform/env/ambiente.hpp"
+#include "platform/env/generazione_percorsi.hpp"
 #include "platform/env/percorso_in_testo.hpp"
 
 #include <sys/stat.h>

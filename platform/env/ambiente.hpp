@@ -13,7 +13,6 @@
 // case on disk; a path outside the logical "/usr/" space that names an existing file as
 // written keeps its case.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,10 +36,6 @@ void ricaricaImpostazioni();
 // directory). Empty until a folder is made current.
 void impostaCartellaCorrente(std::string percorso);
 std::string cartellaCorrente();
-// The count of the changes made in the process to what the mapping of a name depends on (the
-// settings, the program root, the current company folder): while it stands, a name maps to the
-// path it mapped to.
-std::uint64_t generazionePercorsi();
 
 // Backslashes to slashes, drive letter dropped, repeated slashes folded.
 std::string normalizzaSeparatori(std::string_view percorso);

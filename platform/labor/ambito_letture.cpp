@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/env/ambiente.hpp"
+#include "platform/env/generazione_percorsi.hpp"
 #include "platform/isam/modifiche_nome.hpp"
 
 namespace kal::labor {
