@@ -1,4 +1,5 @@
 #include "platform/env/ambiente.hpp"
+#include "platform/env/generazione_percorsi.hpp"
 #include "platform/env/percorso_in_testo.hpp"
 
 #include <sys/stat.h>
@@ -245,6 +246,10 @@ void impostaCartellaCorrente(std::string percorso) {
     if (s.cartellaCorrente == p) return;
     s.cartellaCorrente = std::move(p);
     cambiaImpostazioni();
+}
+
+std::uint64_t generazionePercorsi() {
+    return generazione.load(std::memory_order_acquire);
 }
 
 std::string cartellaCorrente() {

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/isam/file_indice.hpp"
+#include "platform/isam/modifiche_nome.hpp"
 
 namespace kal::isam {
 
@@ -99,9 +100,10 @@ class Connessione {
         return contatore_ != nullptr ? contatore_->load(std::memory_order_acquire) : 0;
     }
     // Called before and after every change of the records: the read-ahead of every handle of
-    // every process is then out of date.
+    // every process is then out of date, and so is any copy this process keeps of its records.
     void segnaModifica() {
         if (contatore_ != nullptr) contatore_->fetch_add(1, std::memory_order_acq_rel);
+        contaModificaArchivio(base_);
     }
 
     // The transaction of a run: while a run scope keeps one open on the archive, every write of

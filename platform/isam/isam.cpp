@@ -1801,6 +1801,7 @@ int get_iserrno() {
 int ais_build(const char* percorso, int lunghezzaRecord, int, const void* chiavi, int numeroChiavi,
               int) {
     if (percorso == nullptr || *percorso == '\0') return fallisce(EPERCORSO);
+    contaModificaArchivio(percorso);
     if (lunghezzaRecord < 1 || lunghezzaRecord > MAX_LUNGHEZZA_RECORD) return fallisce(ELUNGHEZZA);
     if (chiavi == nullptr || numeroChiavi < 1 || numeroChiavi > MAX_CHIAVI) {
         return fallisce(EDESCRIZIONE);
@@ -1929,6 +1930,7 @@ int GetRecSize(int fd) {
 
 int rilasciaArchivio(const char* percorso) {
     if (percorso == nullptr || *percorso == '\0') return fallisce(EPERCORSO);
+    contaModificaArchivio(percorso);
     const std::string base = env::percorsoReale(percorso);
     Stato& s = stato();
     std::lock_guard lock(s.m);

@@ -7,7 +7,9 @@
 // within a scope, each keeper drops its copy when the payslip itself writes what it keeps.
 // Scopes nest: only the outermost one begins and ends the reads.
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace kal::labor {
 
@@ -22,5 +24,24 @@ class AmbitoLettureBusta {
 // The number of the open outermost scope, new for each one; 0 when none is open (nothing is to
 // be kept then). A value kept under a number is good only while that number is current.
 std::uint64_t numeroAmbitoLetture();
+
+// A record read within the open scope, kept as the reader handed it out: its answer and the
+// bytes the caller got. The shared tables and the employee's records are read this way: a
+// payslip asks for the same table record or master dozens of times.
+struct LetturaTenuta {
+    int esito = 0;
+    std::string_view dati;
+};
+// The copy of the read `domanda` (the bytes that tell one read of the archive from another: the
+// key, the record kind, the length) of the archive `percorso` in the current company folder;
+// null when no scope is open, none is kept, or this process has changed an archive of that name
+// since the copy was taken (a write of the payslip's own, by whatever route, is read afresh).
+const LetturaTenuta* letturaTenuta(std::string_view percorso, std::string_view domanda);
+// The count of the archive's changes to take before a read that is to be kept.
+std::uint64_t modificheLettura(std::string_view percorso);
+// Keeps the answer of a read for the rest of the scope (nothing when none is open):
+// `modifiche` is the count modificheLettura gave before the read.
+void tieniLettura(std::string_view percorso, std::string_view domanda, std::uint64_t modifiche,
+                  int esito, const char* dati, std::size_t lunghezza);
 
 }  // namespace kal::labor

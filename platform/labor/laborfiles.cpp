@@ -108,40 +108,11 @@ std::string percorsoPaghe(const char* archivio, int ditta, AreaPaghe area) {
     return percorso;
 }
 
-// The employee's C data (and F data, read by the same calls) as the last reads within the
-// payslip's scope of reads handed them out: the answer and the bytes the caller got, for the
-// archive name, the current company folder a bare name resolves in, the year, the employee and
-// the length read (a read of the first 2,048 bytes is the start of a read of the whole record,
-// found or not). A payslip reads them at a dozen of its steps; within one payslip only the
-// payslip itself writes them, through these calls, and every write of theirs drops the copies.
-struct DatiCLetti {
-    std::string percorso;
-    std::string cartella;
-    int anno = 0;
-    int numero = 0;
-    int lunghezza = 0;
-    int esito = 0;
-    std::vector<char> dati;
-};
-struct LettureDatiC {
-    std::uint64_t ambito = 0;  // the scope the copies belong to
-    std::vector<DatiCLetti> letti;
-};
-LettureDatiC lettureDatiC;
-constexpr std::size_t MASSIMO_DATI_C_LETTI = 4;
-
 // Reads, writes or deletes the record `lunghezza` bytes long whose key is `chiave` (the key
 // bytes already in place in a record image). Works on an image of the archive's own record
 // length, so that a stored length other than the caller's buffer never reads or writes past it.
 int accediRecord(const std::string& percorso, char* dati, int lunghezza, int operazione) {
     const bool lettura = operazione == MODO_LEGGI;
-    // A write to the C or F data, under any of the names that reach them, has them read again.
-    if (!lettura && !lettureDatiC.letti.empty()) {
-        const std::string_view nome =
-            std::string_view(percorso).substr(percorso.find_last_of("/\\") + 1);
-        if (core::stessoNome(nome, "dipc") || core::stessoNome(nome, "dipf"))
-            lettureDatiC.letti.clear();
-    }
     isam::ArchivioAperto archivio(percorso, lettura ? 'r' : 'u', 'm');
     if (!archivio) return archivio.errore() != 0 ? archivio.errore() : -1;
     // A caller's record of the archive's own length is read and written where it stands: a read
@@ -229,11 +200,28 @@ void chiaveDipendente(char* dati, int anno, int numero, char lettera) {
     pds::setIntero(dati, pds::dip::DIP_ANNO, anno);
 }
 
-// An employee record of the year: its letter at 1 ('A', the numeric card 'N'), the employee
-// number at 2 and the year at 1821.
-int accediDipendente(const std::string& percorso, char* dati, int anno, int numero, int modo,
-                     char lettera = 'A', int lunghezza = LUNGHEZZA_RECORD_DIPENDENTE) {
-    if (dati == nullptr || (modo != MODO_LEGGI && modo != MODO_SCRIVI)) return -1;
+// What tells one read of an employee record from another in the payslip's reads: the letter,
+// the year, the employee and the length read.
+class DomandaDipendente {
+  public:
+    DomandaDipendente(char lettera, int anno, int numero) {
+        testo_[0] = lettera;
+        std::memcpy(testo_.data() + 1, &anno, sizeof anno);
+        std::memcpy(testo_.data() + 1 + sizeof anno, &numero, sizeof numero);
+    }
+    std::string_view testo(int lunghezza) {
+        std::memcpy(testo_.data() + 1 + 2 * sizeof(int), &lunghezza, sizeof lunghezza);
+        return {testo_.data(), testo_.size()};
+    }
+
+  private:
+    std::array<char, 1 + 3 * sizeof(int)> testo_{};
+};
+
+// An employee record of the year read or written in its archive: its letter at 1 ('A', the
+// numeric card 'N'), the employee number at 2 and the year at 1821.
+int accediDipendenteInArchivio(const std::string& percorso, char* dati, int anno, int numero,
+                               int modo, char lettera, int lunghezza) {
     chiaveDipendente(dati, anno, numero, lettera);
     const int esito = accediRecord(percorso, dati, lunghezza, modo);
     // As for the companions: a read that finds nothing leaves the record cleared but for its key.
@@ -244,37 +232,47 @@ int accediDipendente(const std::string& percorso, char* dati, int anno, int nume
     return esito;
 }
 
+// An employee record read within the payslip's reads: the master, the numeric card and the
+// supplementary, C and F data are asked for at a dozen steps each, and read once while the
+// process does not change their archive. A read of the first 2,048 bytes of a record is the
+// start of a read of the whole record, found or not.
+int leggiDipendenteTenuto(const std::string& percorso, char* dati, int anno, int numero,
+                          char lettera, int lunghezza) {
+    DomandaDipendente domanda(lettera, anno, numero);
+    for (const int intera : {lunghezza, LUNGHEZZA_RECORD_DIPC}) {
+        if (const LetturaTenuta* t = letturaTenuta(percorso, domanda.testo(intera))) {
+            std::memcpy(dati, t->dati.data(), static_cast<std::size_t>(lunghezza));
+            return t->esito;
+        }
+        if (intera == LUNGHEZZA_RECORD_DIPC) break;
+    }
+    const std::uint64_t modifiche = modificheLettura(percorso);
+    const int esito =
+        accediDipendenteInArchivio(percorso, dati, anno, numero, MODO_LEGGI, lettera, lunghezza);
+    // Only a record read, one that is not there or an archive that is not there is kept: a
+    // failure is met again.
+    if (esito == 0 || esito == isam::ENOREC || esito == isam::ENOENT_ARCHIVIO)
+        tieniLettura(percorso, domanda.testo(lunghezza), modifiche, esito, dati,
+                     static_cast<std::size_t>(lunghezza));
+    return esito;
+}
+
+// An employee record of the year, read within the payslip's reads from what they keep.
+int accediDipendente(const std::string& percorso, char* dati, int anno, int numero, int modo,
+                     char lettera = 'A', int lunghezza = LUNGHEZZA_RECORD_DIPENDENTE) {
+    if (dati == nullptr || (modo != MODO_LEGGI && modo != MODO_SCRIVI)) return -1;
+    if (modo == MODO_LEGGI && numeroAmbitoLetture() != 0 && lunghezza <= LUNGHEZZA_RECORD_DIPC)
+        return leggiDipendenteTenuto(percorso, dati, anno, numero, lettera, lunghezza);
+    return accediDipendenteInArchivio(percorso, dati, anno, numero, modo, lettera, lunghezza);
+}
+
 // The C data: modes 5 and 7 read and write the whole record, 1 and 3 its first 2,048 bytes.
 int accediDipc(const std::string& percorso, char* dati, int anno, int numero, int modo) {
     if (modo == MODO_LEGGI || modo == MODO_LEGGI_ESTESO) {
         const int lunghezza =
             modo == MODO_LEGGI ? LUNGHEZZA_RECORD_DIPENDENTE : LUNGHEZZA_RECORD_DIPC;
         if (dati == nullptr) return -1;
-        const std::uint64_t ambito = numeroAmbitoLetture();
-        if (ambito == 0)
-            return accediDipendente(percorso, dati, anno, numero, MODO_LEGGI, 'A', lunghezza);
-        LettureDatiC& l = lettureDatiC;
-        if (l.ambito != ambito) l = {ambito, {}};
-        const std::string cartella = env::cartellaCorrente();
-        const auto stesso = [&](const DatiCLetti& k) {
-            return k.anno == anno && k.numero == numero && k.percorso == percorso &&
-                   k.cartella == cartella;
-        };
-        for (const DatiCLetti& k : l.letti) {
-            if (stesso(k) && k.lunghezza >= lunghezza) {
-                std::memcpy(dati, k.dati.data(), static_cast<std::size_t>(lunghezza));
-                return k.esito;
-            }
-        }
-        const int esito =
-            accediDipendente(percorso, dati, anno, numero, MODO_LEGGI, 'A', lunghezza);
-        // Only a record read or one that is not there is kept: a failure is met again.
-        if (esito != 0 && esito != isam::ENOREC) return esito;
-        std::erase_if(l.letti, stesso);
-        if (l.letti.size() >= MASSIMO_DATI_C_LETTI) l.letti.erase(l.letti.begin());
-        l.letti.push_back({percorso, cartella, anno, numero, lunghezza, esito,
-                           std::vector<char>(dati, dati + lunghezza)});
-        return esito;
+        return accediDipendente(percorso, dati, anno, numero, MODO_LEGGI, 'A', lunghezza);
     }
     if (modo == MODO_SCRIVI_ESTESO)
         return accediDipendente(percorso, dati, anno, numero, MODO_SCRIVI, 'A',

@@ -16,6 +16,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 
 namespace kal::labor::svc4 {
 
@@ -177,20 +178,13 @@ int fnLAVAzzeraBufferConLimiteExW32(const char* descrittore, char* record, int l
     return esito;
 }
 
-int LeggiArchivioLire_Euro(int chiave, int chiave2, int codiceLayout, const char* percorso,
-                           char* record, int conversione) {
-    if (percorso == nullptr || record == nullptr) return -1;
-    const pds::Tracciato* tracciato = tracciatoTabella(percorso);
-    if (tracciato == nullptr || tracciato->chiavi.empty()) return -1;
-    // The key: the record kind, then one or two number parts built here, or parts the caller
-    // has already written into the record (a key with text parts after the kind).
-    const auto parti = tracciato->chiavi[0].parti;
-    if (parti.empty() || parti[0].tipo != pds::TipoCampo::Testo || parti[0].inizio != 0 ||
-        parti[0].lunghezza != 1)
-        return -1;
-    bool soloNumeri = parti.size() >= 2 && parti.size() <= 3;
-    for (std::size_t i = 1; i < parti.size(); ++i)
-        if (parti[i].tipo != pds::TipoCampo::Intero) soloNumeri = false;
+namespace {
+
+// The read of a table record by its key; `letti` the bytes of the caller's record written when
+// the record was found.
+int leggiTabella(int chiave, int chiave2, int codiceLayout, const char* percorso,
+                 const pds::Tracciato* tracciato, std::span<const pds::ParteChiave> parti,
+                 bool soloNumeri, char* record, int conversione, std::size_t& letti) {
     // The path in a text the thread keeps, so that a path longer than a short text allocates
     // nothing from one read to the next.
     thread_local std::string percorsoTabella;
@@ -233,6 +227,7 @@ int LeggiArchivioLire_Euro(int chiave, int chiave2, int codiceLayout, const char
                 return rc == isam::ENOREC ? 0 : -1;
             }
             if (conversione == 1 && valutaCorrente == 0) convertiInLire(*tracciato, record);
+            letti = static_cast<std::size_t>(tracciato->lunghezza);
             return 1;
         }
     }
@@ -254,7 +249,73 @@ int LeggiArchivioLire_Euro(int chiave, int chiave2, int codiceLayout, const char
     if (rc != 0) return -1;
     if (conversione == 1 && valutaCorrente == 0) convertiInLire(*tracciato, immagine.data());
     std::memcpy(record, immagine.data(), lunghezza);
+    letti = lunghezza;
     return 1;
+}
+
+// What tells one read of a table from another: the record kind, the number parts, and the bytes
+// the caller's record holds where the key lies (the parts it wrote itself, and the bytes beyond
+// the two a number part is given). Its length, or 0 when it does not fit in `domanda`.
+std::size_t domandaTabella(int chiave, int chiave2, int codiceLayout,
+                           std::span<const pds::ParteChiave> parti, bool soloNumeri,
+                           const char* record, std::span<char> domanda) {
+    std::size_t n = 0;
+    const auto aggiungi = [&](const void* dati, std::size_t quanti) {
+        if (n + quanti > domanda.size()) return false;
+        std::memcpy(domanda.data() + n, dati, quanti);
+        n += quanti;
+        return true;
+    };
+    const char tipo = static_cast<char>(codiceLayout);
+    if (!aggiungi(&tipo, 1) || !aggiungi(&chiave, sizeof chiave) ||
+        !aggiungi(&chiave2, sizeof chiave2))
+        return 0;
+    // A number part gets its first two bytes from the read.
+    const std::size_t numero = soloNumeri ? 2 : 0;
+    for (std::size_t i = 1; i < parti.size(); ++i)
+        if (parti[i].lunghezza > numero &&
+            !aggiungi(record + parti[i].inizio + numero, parti[i].lunghezza - numero))
+            return 0;
+    return n;
+}
+
+}  // namespace
+
+int LeggiArchivioLire_Euro(int chiave, int chiave2, int codiceLayout, const char* percorso,
+                           char* record, int conversione) {
+    if (percorso == nullptr || record == nullptr) return -1;
+    const pds::Tracciato* tracciato = tracciatoTabella(percorso);
+    if (tracciato == nullptr || tracciato->chiavi.empty()) return -1;
+    // The key: the record kind, then one or two number parts built here, or parts the caller
+    // has already written into the record (a key with text parts after the kind).
+    const auto parti = tracciato->chiavi[0].parti;
+    if (parti.empty() || parti[0].tipo != pds::TipoCampo::Testo || parti[0].inizio != 0 ||
+        parti[0].lunghezza != 1)
+        return -1;
+    bool soloNumeri = parti.size() >= 2 && parti.size() <= 3;
+    for (std::size_t i = 1; i < parti.size(); ++i)
+        if (parti[i].tipo != pds::TipoCampo::Intero) soloNumeri = false;
+    // Within a payslip's reads a table record read once is handed out again while the process
+    // has not changed the table (the amounts in lire are converted at every read: never kept).
+    std::array<char, 64> domanda;
+    const std::size_t lunghezzaDomanda =
+        numeroAmbitoLetture() != 0 && !(conversione == 1 && valutaCorrente == 0)
+            ? domandaTabella(chiave, chiave2, codiceLayout, parti, soloNumeri, record, domanda)
+            : 0;
+    const std::string_view richiesta(domanda.data(), lunghezzaDomanda);
+    if (lunghezzaDomanda != 0) {
+        if (const LetturaTenuta* tenuta = letturaTenuta(percorso, richiesta)) {
+            std::memcpy(record, tenuta->dati.data(), tenuta->dati.size());
+            return tenuta->esito;
+        }
+    }
+    const std::uint64_t modifiche = lunghezzaDomanda != 0 ? modificheLettura(percorso) : 0;
+    std::size_t letti = 0;
+    const int rc = leggiTabella(chiave, chiave2, codiceLayout, percorso, tracciato, parti,
+                                soloNumeri, record, conversione, letti);
+    if (lunghezzaDomanda != 0 && rc >= 0)
+        tieniLettura(percorso, richiesta, modifiche, rc, record, rc == 1 ? letti : 0);
+    return rc;
 }
 
 int fnArrotondLire_EuroW32(char* importo, int modo, int flagEuro) {

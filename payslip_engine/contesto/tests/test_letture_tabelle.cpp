@@ -6,12 +6,15 @@
 #include <string>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/contesto/dipendente_idoneo.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -85,6 +88,24 @@ TEST_F(LettureTabelle, IlCalendarioDelMeseAttraversoLOrario) {
     // The master of another year is missing: the payslip's year answers.
     pds::setLettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, ' ');
     EXPECT_EQ(fnCodiceCalendarioDipendentePeriodo(ctx_.busta(), ditta, 2023, 3), 9);
+}
+
+// Within one payslip the master is read from the archive once; when a step of the payslip
+// rewrites it (a new timetable), the steps after it read the master as rewritten.
+TEST_F(LettureTabelle, LaBustaCheRiscriveLAnagraficaLeggeLaSuaModifica) {
+    char ditta[DIMENSIONE_RECORD] = {};
+    ASSERT_EQ(fnLeggiArchivioBaseAzienda(1, ditta, "pag", "ditte", 1), 0);
+    pds::setLettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'N');
+    const labor::AmbitoLettureBusta letture;
+    EXPECT_EQ(fnCodiceCalendarioDipendentePeriodo(ctx_.busta(), ditta, 2024, 3), 4);
+    const long prima = isam::lettureArchivi();
+    EXPECT_EQ(fnCodiceCalendarioDipendentePeriodo(ctx_.busta(), ditta, 2024, 3), 4);
+    EXPECT_EQ(isam::lettureArchivi(), prima) << "the master read again within the payslip";
+    char anagrafica[DIMENSIONE_RECORD] = {};
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica, 2024, 12, 1, 1), 0);
+    pds::setIntero(anagrafica, dip::DIP_CODICE_ORARIO, 7);
+    ASSERT_EQ(fnAggiornaAnagraficaDipendente(ctx_.get(), anagrafica, 1), 0);
+    EXPECT_EQ(fnCodiceCalendarioDipendentePeriodo(ctx_.busta(), ditta, 2024, 3), 7);
 }
 
 }  // namespace

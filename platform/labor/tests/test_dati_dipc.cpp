@@ -5,9 +5,12 @@
 
 #include "platform/base/file.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/blocco_azienda.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/ambito_letture.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -148,6 +151,66 @@ TEST_F(DatiDipc, LettureDellaBustaVedonoOgniScrittura) {
     }
     const labor::AmbitoLettureBusta ambito;
     EXPECT_EQ(selettore(5), "0:4");
+}
+
+// The master and the numeric card within a payslip's reads: each read from the archive once; the
+// payslip's own change is seen at once whether it goes through the employee calls or straight to
+// the record manager, and a change dropped with its scope of changes is gone from the reads too.
+TEST_F(DatiDipc, AnagraficaDellaBustaLettaUnaVoltaEVistaDopoOgniModifica) {
+    ASSERT_GT(base::MCopy("/usr/pag/idx/dip.*", "/usr/pag/0001"), 0);
+    namespace di = pds::dip;
+    const auto scrivi = [](char lettera, const char* cognome) {
+        std::vector<char> r(lf::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
+        pds::setTesto(r.data(), di::DIP_COGNOME, cognome);
+        return lettera == 'N' ? lf::fnLAVAccessoNumericaDipendentiW32(r.data(), 2024, 5, 3, 0)
+                              : lf::fnLAVAccessoAnagraficaDipendentiW32(r.data(), 2024, 5, 3, 0);
+    };
+    const auto cognome = [](char lettera) {
+        std::vector<char> r(lf::LUNGHEZZA_RECORD_DIPENDENTE, 'x');
+        const int rc = lettera == 'N'
+                           ? lf::fnLAVAccessoNumericaDipendentiW32(r.data(), 2024, 5, 1, 0)
+                           : lf::fnLAVAccessoAnagraficaDipendentiW32(r.data(), 2024, 5, 1, 0);
+        return std::to_string(rc) + ":" + std::string(pds::testo(r.data(), di::DIP_COGNOME));
+    };
+    const auto riscriviNelGestore = [](const char* nuovo) {
+        isam::ArchivioAperto dip("/usr/pag/0001/dip", 'u', 'm');
+        ASSERT_TRUE(dip);
+        std::vector<char> r(static_cast<std::size_t>(dip.lunghezzaRecord()), 0);
+        pds::setLettera(r.data(), di::DIP_TIPO, 'A');
+        pds::setIntero(r.data(), di::DIP_NUMERO, 5);
+        pds::setIntero(r.data(), di::DIP_ANNO, 2024);
+        ASSERT_EQ(dip.leggiEsatto(r), 0);
+        pds::setTesto(r.data(), di::DIP_COGNOME, nuovo);
+        ASSERT_EQ(dip.riscrivi(r), 0);
+    };
+    const std::string spazi(di::DIP_COGNOME.lunghezza - 5, ' ');
+    ASSERT_EQ(scrivi('A', "ROSSI"), 0);
+    ASSERT_EQ(scrivi('N', "CARTA"), 0);
+    const labor::AmbitoLettureBusta ambito;
+    EXPECT_EQ(cognome('A'), "0:ROSSI" + spazi);
+    EXPECT_EQ(cognome('N'), "0:CARTA" + spazi);
+    long letture = isam::lettureArchivi();
+    EXPECT_EQ(cognome('A'), "0:ROSSI" + spazi);
+    EXPECT_EQ(cognome('N'), "0:CARTA" + spazi);
+    EXPECT_EQ(isam::lettureArchivi(), letture) << "read again within the payslip";
+    // Written through the employee calls, then straight in the record manager.
+    ASSERT_EQ(scrivi('A', "BIANC"), 0);
+    EXPECT_EQ(cognome('A'), "0:BIANC" + spazi);
+    EXPECT_EQ(cognome('N'), "0:CARTA" + spazi);
+    riscriviNelGestore("VERDI");
+    EXPECT_EQ(cognome('A'), "0:VERDI" + spazi);
+    // A change dropped with its scope.
+    {
+        isam::AmbitoModifica modifica(isam::cartelleAzienda(1));
+        ASSERT_TRUE(modifica.proprio());
+        riscriviNelGestore("NERIS");
+        EXPECT_EQ(cognome('A'), "0:NERIS" + spazi);
+        modifica.annulla();
+    }
+    EXPECT_EQ(cognome('A'), "0:VERDI" + spazi);
+    letture = isam::lettureArchivi();
+    EXPECT_EQ(cognome('A'), "0:VERDI" + spazi);
+    EXPECT_EQ(isam::lettureArchivi(), letture);
 }
 
 }  // namespace

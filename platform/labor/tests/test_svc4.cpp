@@ -10,7 +10,10 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 #include "platform/labor/svc4.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
@@ -219,6 +222,77 @@ TEST_F(TabelleCondivise, OgniPercorsoColTracciatoDellaSuaTabella) {
                 EXPECT_EQ(pds::testo(r.data(), *c.campo), c.atteso) << c.tabella;
             }
         }
+}
+
+// Within a payslip's reads a table record is asked of the record manager once; a change of the
+// table by the process, by whatever route (undone by a rollback too), is seen by the next read.
+TEST_F(TabelleCondivise, LettureDellaBustaVedonoOgniModifica) {
+    // The amount of contract AB at `livello`: the reader's answer, and the amount when found.
+    const auto importo = [](const char* livello, Dec& valore) {
+        std::vector<char> r(2048, 0);
+        pds::setTesto(r.data(), pds::tabco::TC_CONTRATTO, "AB");
+        pds::setTesto(r.data(), pds::tabco::TC_LIVELLO, livello);
+        const int rc = s4::LeggiArchivioLire_Euro(0, 0, '4', "/usr/pag/base/tabco", r.data(), 1);
+        valore = rc == 1 ? pds::dec(r.data(), pds::tabco::TC_IMPORTO) : Dec{};
+        return rc;
+    };
+    // Rewrites the amount of level M straight in the record manager.
+    const auto riscrivi = [](const char* nuovo) {
+        isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'u', 'm');
+        ASSERT_TRUE(tabco);
+        std::vector<char> r(static_cast<std::size_t>(tabco.lunghezzaRecord()), 0);
+        pds::setTesto(r.data(), pds::tabco::TC_TIPO, "4");
+        pds::setTesto(r.data(), pds::tabco::TC_CONTRATTO, "AB");
+        pds::setTesto(r.data(), pds::tabco::TC_LIVELLO, "M");
+        ASSERT_EQ(tabco.leggiEsatto(r), 0);
+        pds::setDec(r.data(), pds::tabco::TC_IMPORTO, dec(nuovo));
+        ASSERT_EQ(tabco.riscrivi(r), 0);
+    };
+    Dec v;
+    {
+        const labor::AmbitoLettureBusta ambito;
+        EXPECT_EQ(importo("M", v), 1);
+        EXPECT_EQ(v, dec("100"));
+        long letture = isam::lettureArchivi();
+        EXPECT_EQ(importo("M", v), 1);
+        EXPECT_EQ(v, dec("100"));
+        // Another level is another question: not there, and that answer kept too.
+        EXPECT_EQ(importo("N", v), 0);
+        EXPECT_EQ(importo("N", v), 0);
+        EXPECT_EQ(isam::lettureArchivi(), letture + 1) << "read again within the payslip";
+        riscrivi("120");
+        EXPECT_EQ(importo("M", v), 1);
+        EXPECT_EQ(v, dec("120"));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabco",
+                                               kal::testing::CostruttoreRecord("tabco")
+                                                   .testo("TC_TIPO", "4")
+                                                   .testo("TC_CONTRATTO", "AB")
+                                                   .testo("TC_LIVELLO", "N")
+                                                   .decimale("TC_IMPORTO", "90")
+                                                   .dati()),
+                  0);
+        EXPECT_EQ(importo("N", v), 1);
+        EXPECT_EQ(v, dec("90"));
+        // A change held in a scope of changes and then dropped: the table is back as it was.
+        {
+            isam::AmbitoModifica modifica({"/usr/pag/base"});
+            ASSERT_TRUE(modifica.proprio());
+            riscrivi("150");
+            EXPECT_EQ(importo("M", v), 1);
+            EXPECT_EQ(v, dec("150"));
+            modifica.annulla();
+            EXPECT_EQ(importo("M", v), 1);
+            EXPECT_EQ(v, dec("120"));
+        }
+        letture = isam::lettureArchivi();
+        EXPECT_EQ(importo("M", v), 1);
+        EXPECT_EQ(isam::lettureArchivi(), letture);
+    }
+    // Outside a payslip's reads every read reaches the record manager.
+    const long letture = isam::lettureArchivi();
+    EXPECT_EQ(importo("M", v), 1);
+    EXPECT_EQ(importo("M", v), 1);
+    EXPECT_EQ(isam::lettureArchivi(), letture + 2);
 }
 
 TEST_F(TabelleCondivise, Errori) {
