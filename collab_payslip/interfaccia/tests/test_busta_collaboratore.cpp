@@ -267,7 +267,9 @@ class BustaCollaboratore : public ::testing::Test {
     }
 
     // With `sportivi`, the contract takes the sports workers' exemption.
-    void contratto(bool sportivi = false) {
+    // With `metaImponibile`, the amateur sports workers' contributions on half of the base, as
+    // the law has them from 1 July 2023 to 2027.
+    void contratto(bool sportivi = false, bool metaImponibile = false) {
         pds::Record c(co::tracciato);
         c.setTesto(co::CO_TIPO, "A");
         c.setIntero(co::CO_ANNO, 2024);
@@ -277,6 +279,10 @@ class BustaCollaboratore : public ::testing::Test {
         c.setData(co::CO_DATA_FINE, core::numeroGiorno(2024, 12, 31));
         c.setIntero(co::CO_CODICE_CONTRIBUTO, CODICE_CONTRIBUTO);
         if (sportivi) c.setTesto(co::CO_ESENZIONE_SPORTIVI, "S");
+        if (metaImponibile) {
+            c.setTesto(co::CO_MEZZO_IMPONIBILE, "S");
+            c.setData(co::CO_DATA_MEZZO_IMPONIBILE, core::numeroGiorno(2027, 12, 31));
+        }
         // Every month of the year is open to a payslip (released, 'X').
         for (int m = 0; m < 12; ++m)
             c.setTesto(co::CO_MESI, "X", m);
@@ -2331,14 +2337,8 @@ TEST_F(BustaCollaboratore, QuotaEsenteDelMeseNeiDatiDellaBusta) {
         richiesta();
         if (c.sportivo) {
             tabelle(true);
-            contratto(true);
-            // Contributions on half of the base: 12 % in all, 4 % his.
-            isam::ArchivioAperto contributi("/usr/sub/base/contrib", 'u', 'm');
-            std::vector<char> r(static_cast<std::size_t>(contributi.lunghezzaRecord()), '\0');
-            ASSERT_EQ(contributi.leggiPrimo(r), 0);
-            pds::setDec(r.data(), cb::CB_ALIQUOTA_TOTALE_1, dec("12"));
-            pds::setDec(r.data(), cb::CB_ALIQUOTA_COLLABORATORE_1, dec("4"));
-            ASSERT_EQ(contributi.riscrivi(r), 0);
+            // Contributions on half of the base (24 % in all, 8 % his).
+            contratto(true, true);
             prova::definizioneVoce(901, "COMPENSO SPORTIVO ESENTE INPS", "ESECSP", "-", "0", "0",
                                    "0");
             prova::definizioneVoce(902, "COMPENSO SPORTIVO ESENTE IRPEF", "ESENSP", "-", "0", "0",
