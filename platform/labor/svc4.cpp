@@ -61,7 +61,9 @@ const pds::Tracciato* tracciatoTabella(std::string_view percorso) {
 }
 
 // The record's amounts in lire, rounded to the lira.
-void convertiInLire(const pds::Tracciato& tracciato, char* record) {
+// Converts the amounts of `record`, `lunghezza` bytes long, to lire; an amount that the stored
+// record is too short to hold is left alone.
+void convertiInLire(const pds::Tracciato& tracciato, char* record, std::size_t lunghezza) {
     for (const ImportiTabella& voce : importiTabelle) {
         if (voce.tabella.size() != tracciato.nome.size() ||
             strncasecmp(voce.tabella.data(), tracciato.nome.data(), voce.tabella.size()) != 0)
@@ -71,6 +73,8 @@ void convertiInLire(const pds::Tracciato& tracciato, char* record) {
             const pds::Campo* campo = pds::trovaCampo(tracciato, nome);
             if (campo == nullptr || campo->tipo != pds::TipoCampo::Decimale) continue;
             for (int r = 0; r < campo->ripetizioni; ++r) {
+                if (static_cast<std::size_t>(campo->offsetDi(r) + campo->lunghezza) > lunghezza)
+                    break;
                 char* posto = record + campo->offsetDi(r);
                 const core::Dec euro = core::Dec::carica(posto, campo->lunghezza);
                 const core::Dec lire = (euro * CAMBIO_LIRE_EURO).arrotondato(0);
@@ -226,7 +230,8 @@ int leggiTabella(int chiave, int chiave2, int codiceLayout, const char* percorso
                 scambia(false);
                 return rc == isam::ENOREC ? 0 : -1;
             }
-            if (conversione == 1 && valutaCorrente == 0) convertiInLire(*tracciato, record);
+            if (conversione == 1 && valutaCorrente == 0)
+                convertiInLire(*tracciato, record, static_cast<std::size_t>(tracciato->lunghezza));
             letti = static_cast<std::size_t>(tracciato->lunghezza);
             return 1;
         }
@@ -247,7 +252,8 @@ int leggiTabella(int chiave, int chiave2, int codiceLayout, const char* percorso
     const int rc = tabella.leggiEsatto(immagine);
     if (rc == isam::ENOREC) return 0;
     if (rc != 0) return -1;
-    if (conversione == 1 && valutaCorrente == 0) convertiInLire(*tracciato, immagine.data());
+    if (conversione == 1 && valutaCorrente == 0)
+        convertiInLire(*tracciato, immagine.data(), immagine.size());
     std::memcpy(record, immagine.data(), lunghezza);
     letti = lunghezza;
     return 1;
