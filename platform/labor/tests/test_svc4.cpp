@@ -150,32 +150,33 @@ TEST_F(TabelleCondivise, LetturaPerChiaveEConversione) {
     }
 }
 
-// A contract table of before 2002 stored shorter than its layout: the record is handed over as
-// far as it is stored, and an amount the stored record cannot hold is not converted to lire
-// (written past the stored image, it would fall outside the read).
+// A contract table of before 2002 registrato shorter than its layout: the record is handed over as
+// far as it is registrato, and an amount the registrato record cannot hold is not converted to lire
+// (written past the registrato image, it would fall outside the read).
 TEST_F(TabelleCondivise, TabellaCortaInLire) {
     radice_.cartellaDati("/usr/pag/vecchia");
-    constexpr int CORTA = 68;  // the amount at 65 is cut at 68; the hours at 72 are not stored
+    // The record stops inside the amount, before the hours that follow it.
+    const int corta = pds::tabco::TC_IMPORTO.fine() - pds::tabco::TC_IMPORTO.lunghezza / 2;
     isam::DescrizioneChiave chiave{};
     chiave.numeroParti = 3;
     chiave.parti[0] = pds::parteChiave(pds::tabco::TC_TIPO);
     chiave.parti[1] = pds::parteChiave(pds::tabco::TC_CONTRATTO);
     chiave.parti[2] = pds::parteChiave(pds::tabco::TC_LIVELLO);
-    ASSERT_EQ(isam::ais_build("/usr/pag/vecchia/tabco", CORTA, 0, &chiave, 1, 0), 0);
-    std::vector<char> stored(CORTA, 0);
-    pds::setTesto(stored.data(), pds::tabco::TC_TIPO, "4");
-    pds::setTesto(stored.data(), pds::tabco::TC_CONTRATTO, "AB");
-    pds::setTesto(stored.data(), pds::tabco::TC_LIVELLO, "M");
-    std::fill(stored.begin() + pds::tabco::TC_IMPORTO.offset, stored.end(), '\x11');
-    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/vecchia/tabco", std::string(stored.begin(), stored.end())), 0);
+    ASSERT_EQ(isam::ais_build("/usr/pag/vecchia/tabco", corta, 0, &chiave, 1, 0), 0);
+    std::vector<char> registrato(static_cast<std::size_t>(corta), 0);
+    pds::setTesto(registrato.data(), pds::tabco::TC_TIPO, "4");
+    pds::setTesto(registrato.data(), pds::tabco::TC_CONTRATTO, "AB");
+    pds::setTesto(registrato.data(), pds::tabco::TC_LIVELLO, "M");
+    std::fill(pds::posto(registrato.data(), pds::tabco::TC_IMPORTO), registrato.data() + corta, '\x11');
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/vecchia/tabco", std::string(registrato.begin(), registrato.end())), 0);
     s4::fnSettaGestioneEuro_LireW32(1, 2001, nullptr);
     std::vector<char> r(2048, '\x7f');
     pds::setTesto(r.data(), pds::tabco::TC_CONTRATTO, "AB");
     pds::setTesto(r.data(), pds::tabco::TC_LIVELLO, "M");
     ASSERT_EQ(s4::LeggiArchivioLire_Euro(0, 0, '4', "/usr/pag/vecchia/tabco", r.data(), 1), 1);
-    EXPECT_TRUE(std::equal(stored.begin(), stored.end(), r.begin())) << "as stored, unconverted";
-    EXPECT_TRUE(std::all_of(r.begin() + CORTA, r.end(), [](char c) { return c == '\x7f'; }))
-        << "nothing past the stored record";
+    EXPECT_TRUE(std::equal(registrato.begin(), registrato.end(), r.begin())) << "as registrato, unconverted";
+    EXPECT_TRUE(std::all_of(r.begin() + corta, r.end(), [](char c) { return c == '\x7f'; }))
+        << "nothing past the registrato record";
 }
 
 // A look-up that finds nothing leaves the caller's record byte for byte as it was, whatever key
