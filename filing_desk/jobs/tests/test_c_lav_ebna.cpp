@@ -90,11 +90,8 @@ bool progressoVisibile() {
     });
 }
 
-// Chooses the companies and sends their March 2024 with the sender element 1.
-void inviaMarzo(cLavEbna& job, ui::DialogoWizard& f, std::initializer_list<int> ditte) {
-    for (int d : ditte)
-        f.selezioneDitte().scegli(d);
-    f.Avanti();
+// On the options step: sends March 2024 with the sender element 1.
+void inviaMarzoDalleOpzioni(cLavEbna& job, ui::DialogoWizard& f) {
     ASSERT_EQ(f.passo(), PASSO_OPZIONI);
     toolbox::AISRecord& o = *job.RecordOpzioni();
     o.Campo("TMPANNO")->ImpostaIntero(2024);
@@ -103,6 +100,14 @@ void inviaMarzo(cLavEbna& job, ui::DialogoWizard& f, std::initializer_list<int> 
     o.Campo("TMPRINAI")->ImpostaIntero(1);
     f.Avanti();
     f.Avanti();
+}
+
+// Chooses the companies and sends their March 2024 with the sender element 1.
+void inviaMarzo(cLavEbna& job, ui::DialogoWizard& f, std::initializer_list<int> ditte) {
+    for (int d : ditte)
+        f.selezioneDitte().scegli(d);
+    f.Avanti();
+    inviaMarzoDalleOpzioni(job, f);
 }
 
 class LavoroEbna : public ::testing::Test {
@@ -202,14 +207,7 @@ TEST_F(LavoroEbna, UnaDittaSceglieILavoratoriDaDichiarare) {
         ASSERT_EQ(f.passo(), ui::PASSO_DIPENDENTI);
         f.selezioneDipendenti().scegli(5, false);
         f.Avanti();
-        ASSERT_EQ(f.passo(), PASSO_OPZIONI);
-        toolbox::AISRecord& o = *job.RecordOpzioni();
-        o.Campo("TMPANNO")->ImpostaIntero(2024);
-        o.Campo("TMPMESE")->ImpostaIntero(3);
-        o.Campo("TMPALMES")->ImpostaIntero(3);
-        o.Campo("TMPRINAI")->ImpostaIntero(1);
-        f.Avanti();
-        f.Avanti();
+        inviaMarzoDalleOpzioni(job, f);
     });
     EXPECT_EQ(turni, 2);
     EXPECT_EQ(job.Elaborazioni(), 1) << "both selections were confirmed";
