@@ -19,7 +19,7 @@ constexpr int TIPOREC = 0, ANNO = 1, NUMERO = 2;
 constexpr const char* kLettere = "ABCDEFGH";
 constexpr int32_t TIPI = 8;
 
-// The kinds whose lists live in the record of the due-dates service library.
+// The kinds whose lists take the record that the due-dates services give.
 bool tipoDelServizio(int32_t tipo) {
     return tipo == 2 || tipo == 4 || tipo == 5 || tipo == 6;
 }
@@ -83,14 +83,18 @@ std::string cUniBusCNTDIS::TipoRecordN(int32_t tipo) {
 
 void cUniBusCNTDIS::ImpostaTipo(int32_t tipo) {
     tipo_ = tipo;
-    if (tipoDelServizio(tipo)) {
-        try {
+    if (!tipoDelServizio(tipo)) return;
+    try {
+        auto r = servizioScadenze_.LoadRecord(labor::duesvc1::RECORD_DISTINTE);
+        if (r == nullptr)
             throw ErroreArchivio(ERR_ARCHIVIO,
-                                 "la libreria KalDueSvc1.cUniEnv20 dei tracciati delle distinte "
-                                 "non \xe8 installata");
-        } catch (...) {
-            Error()->AddError(membro(".TIPO "));
-        }
+                                 "i servizi delle scadenze non danno il tracciato delle distinte");
+        // The filter record keeps its bounds: only the working record is the service's.
+        auto filtro = std::make_unique<toolbox::AISRecord>(pds::uniarc01::distinte::tracciato);
+        filtro->ImpostaBuffer(recordFiltro().Buffer());
+        impostaRecord(std::move(r), std::move(filtro));
+    } catch (...) {
+        Error()->AddError(membro(".TIPO "));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "archive_objects/base/archivio_base.hpp"
+#include "platform/labor/due_svc1.hpp"
 
 namespace kal::archivi {
 
@@ -21,8 +22,8 @@ class cUniBusCNTDIS : public IUniBusArchivio {
 
     // The kind of list, 0 to 7, each with its record letter "A" to "H".
     int32_t Tipo() const { return tipo_; }
-    // Kinds 2, 4, 5 and 6 keep their lists in a record that the due-dates service library
-    // serves; it is not installed here, so setting them is reported and the record stays.
+    // Kinds 2, 4, 5 and 6 take the record the due-dates services give for their lists (set
+    // before the archive is opened); the other kinds keep the record in place.
     void ImpostaTipo(int32_t tipo);
     // The record letter of a kind; empty outside 0 to 7.
     static std::string TipoRecordN(int32_t tipo);
@@ -84,6 +85,7 @@ class cUniBusCNTDIS : public IUniBusArchivio {
     int32_t intero(std::string_view nome);
 
     int32_t tipo_ = 0;
+    labor::duesvc1::cUniEnv20 servizioScadenze_;
 };
 
 }  // namespace kal::archivi

@@ -11,6 +11,7 @@
 
 #include "filing_desk/core/errore_job.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
+#include "filing_desk/core/ricostruzione_archivi.hpp"
 #include "filing_desk/core/routine_motore.hpp"
 #include "filing_desk/core/statistiche_aziende.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
@@ -99,6 +100,12 @@ void cLavAzMenTe::Show(int32_t, const shell::ParametriShow& param) {
             FinisciElaborazione();
             return;
         }
+    }
+    // The declaration area's company archive brought up to date from the payroll's before the
+    // companies are offered; a failure is told by the rebuild itself.
+    if (!fnRicostruzioneArchivioDitte(finestra_, *pds_, *contesto_, "")) {
+        FinisciElaborazione();
+        return;
     }
     opzioni_ = pds_->RecordVuoto(0);
     const auto& numero = pds::lavmente_esecuzione::NUMERODITTE;

@@ -26,7 +26,8 @@ constexpr const char* DESCRITTORE = "lavmente";
 constexpr int LISTA_WIZARD = 2;
 constexpr int PASSO_DITTE = 2;
 constexpr int PASSO_OPZIONI = 4;
-// With one company the wizard offers the choice of its workers as a second selection.
+// The companies and, when exactly one is chosen, the choice of its workers as a second
+// selection: a one-company file declares only the workers chosen there.
 constexpr int SECONDA_SELEZIONE_UNA_DITTA = 2;
 
 const shell::RegistrazioneProgId registrazione{PROGID_LAV_EBNA,
@@ -102,7 +103,7 @@ bool cLavEbna::InizializzaWizard() {
         wizard_->Eventi(this);
         wizard_->Titolo(TITOLO_LAV_EBNA);
         wizard_->CartellaLavoro(contesto_->CartellaWizard());
-        wizard_->ModoSelezione(SECONDA_SELEZIONE_UNA_DITTA);
+        wizard_->LivelloSelezione(SECONDA_SELEZIONE_UNA_DITTA);
         wizard_->FileAziende(LISTA_WIZARD, "LavEbnaA_Uni");
         wizard_->FileDipendenti(LISTA_WIZARD, "LavEbnaD_Uni");
         wizard_->FileAziendeValide(wizard_->FileAziende(LISTA_WIZARD) + "_V");
@@ -134,7 +135,8 @@ bool cLavEbna::InizializzaWizard() {
 
 bool cLavEbna::fnCicloAccettato() const {
     // With one company the workers' selection must not have been cancelled either.
-    if (wizard_->DitteSelezionate() == 1 && wizard_->ModoSelezione() == SECONDA_SELEZIONE_UNA_DITTA)
+    if (wizard_->DitteSelezionate() == 1 &&
+        wizard_->LivelloSelezione() == SECONDA_SELEZIONE_UNA_DITTA)
         return !wizard_->Annullata(0) && !wizard_->Annullata(1);
     return !wizard_->Annullata(0);
 }

@@ -12,6 +12,7 @@
 #include "filing_desk/core/errore_job.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
 #include "filing_desk/core/report_calcolo.hpp"
+#include "filing_desk/core/ricostruzione_archivi.hpp"
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/base/messaggi.hpp"
@@ -87,6 +88,12 @@ void cLavVeEso::Show(int32_t, const shell::ParametriShow& param) {
         return;
     }
     titolo_ = pds_->TitoloProcedura();
+    // Every run first brings the declaration area's company archive up to date from the
+    // payroll's; a failure is told by the rebuild itself and ends the job.
+    if (!fnRicostruzioneArchivioDitte(finestra_, *pds_, *contesto_, "")) {
+        FinisciElaborazione();
+        return;
+    }
     opzioni_ = pds_->RecordVuoto(0);
     if (!InizializzaWizard()) {
         sbMostraErroreJob("Inizializzazione wizard fallita");

@@ -59,12 +59,12 @@ int fnGiorniInteriDaDecimale(const char* quantita, char arrotondamento) {
 
 int fnIsEventoSoloConor(const char* evento) {
     bool conVoce = false;
-    std::vector<char> definizione;
+    std::vector<char> definizione(DIMENSIONE_RECORD);
     for (int i = 0; i < pds::eventi::EV_CAUSALI.ripetizioni; ++i) {
         const int causale = pds::intero(evento, pds::eventi::EV_CAUSALI, i);
         if (causale == 0) continue;
         conVoce = true;
-        definizione.assign(DIMENSIONE_RECORD, '\0');
+        std::fill(definizione.begin(), definizione.end(), '\0');
         if (labor::svc4::LeggiArchivioLire_Euro(causale, 0, ' ', ARCHIVIO_CAUSA, definizione.data(),
                                                 1) < 1)
             continue;

@@ -204,10 +204,9 @@ std::vector<Tratto> fnTrattiConguaglio(const CalcoloBustaContext* ctx, Famiglia 
     if (pds::intero(b, bu::BU_TIPO_CONGUAGLIO) == 5) return {{anno - 1, 1, 12, false}};
     if (!cessazione && opzioneDitta && pds::lettera(b, bu::BU_LETTERA_CONGUAGLIO_2) == '1')
         return {{anno - 1, 12, 12, false}, {anno, 1, 11, mese == 11}};
-    std::vector<Tratto> t;
-    if (cessazione && opzioneDitta) t.push_back({anno - 1, 12, 12, false});
-    t.push_back({anno, 1, mese, true});
-    return t;
+    const Tratto annoCorrente{anno, 1, mese, true};
+    if (cessazione && opzioneDitta) return {{anno - 1, 12, 12, false}, annoCorrente};
+    return {annoCorrente};
 }
 
 Visita fnBustePrecedenti(CalcoloBustaContext* ctx, Famiglia famiglia) {

@@ -81,13 +81,17 @@ TEST_F(Distinte, TipiECodici) {
     d.ImpostaFldFormatoRid(2);
     EXPECT_EQ(d.FldFormatoRid(), 2);
     EXPECT_EQ(d.Record()->Campo("CNTIFORMRID")->Valore(), "S");
-    // A kind whose record the due-dates service would serve: the kind is taken, the failure told.
+    // A kind whose record the due-dates services give: the record is theirs, and a later kind
+    // of the others keeps it.
+    const toolbox::AISRecord* proprio = d.Record();
     d.ImpostaTipo(2);
     EXPECT_EQ(d.Tipo(), 2);
-    ASSERT_EQ(d.Error()->ErrorCount(), 1);
-    EXPECT_EQ(d.Error()->Voci()[0].membro, "KalArchiveObjects.cUniBusCNTDIS.TIPO ");
+    const toolbox::AISRecord* servizio = d.Record();
+    EXPECT_NE(servizio, proprio);
     d.ImpostaTipo(3);
-    EXPECT_EQ(d.Error()->ErrorCount(), 1);
+    EXPECT_EQ(d.Tipo(), 3);
+    EXPECT_EQ(d.Record(), servizio);
+    EXPECT_EQ(d.Error()->ErrorCount(), 0);
     finestre.atteso(base::GenereMessaggio::Avviso,
                     "Property TipoRecord dismessa. Utilizzare TipoRecordN.");
     EXPECT_EQ(d.TipoRecord(), "");
@@ -111,6 +115,16 @@ TEST_F(Distinte, LetturaENumerazione) {
     d.ImpostaTipo(3);
     EXPECT_EQ(d.GetNextNumero(2024), 1);
     EXPECT_TRUE(d.IsArchivioClosed());
+    // Kind "C" on the due-dates services' record: saved, numbered and read back like the others.
+    salva(2, 2024, 1, 3);
+    d.ImpostaTipo(2);
+    EXPECT_EQ(d.GetNextNumero(2024), 4);
+    ASSERT_GE(d.OpenArchivio(1, 1, 0), 0);
+    d.SetKey0("C", 2024, 3);
+    EXPECT_EQ(d.Read(), 0);
+    EXPECT_EQ(d.FldTipoRecord(), "C");
+    EXPECT_EQ(d.FldFormatoDisposizione(), 3);
+    d.CloseArchivio();
     // Read under the first kind's letter, whatever kind is set.
     EXPECT_EQ(d.ReadDistinta(2024, 5), 0);
     EXPECT_EQ(d.FldTipoRecord(), "A");

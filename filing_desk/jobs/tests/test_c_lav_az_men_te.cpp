@@ -19,6 +19,8 @@
 #include "platform/ui/dialogo_wizard.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -137,12 +139,27 @@ void azzeramentoRegistrato(char* parametri, int32_t ditte, const char* lista, ui
     azzeramenti.push_back({std::string(parametri, 512), ditte, lista});
 }
 
+// The payroll's company register, with VERDI SNC (3) that the declaration area does not know yet.
+void creaDittePaghe() {
+    prova::creaArchiviPagheDalLavoro();
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", testing::CostruttoreRecord("ditte")
+                                                                 .testo("DT_TIPO", "A")
+                                                                 .intero("DT_DITTA", 3)
+                                                                 .testo("DT_RAGIONE_SOCIALE",
+                                                                        "VERDI SNC")
+                                                                 .dati()),
+              0);
+}
+
+// The companies are offered after the declaration area's register was rebuilt from the payroll's:
+// VERDI SNC can be chosen.
 TEST(AzzeramentoMensilizzazioni, OgniGiroPassaPeriodoEAziendeEIlWizardTorna) {
     prova::assicuraApplicazioneQt();
     testing::RadiceTemporanea radice;
     testing::PromptScriptato prompt;
     prova::LogRegistrato log;
     ASSERT_TRUE(prova::creaRegistroDitte({{1, "ROSSI SRL"}, {2, "BIANCHI SPA"}}));
+    creaDittePaghe();
     RoutineStampa routine;
     routine.sbAzzeramentoMensilizzazioneW32 = &azzeramentoRegistrato;
     impostaRoutineStampa(&routine);
@@ -159,7 +176,7 @@ TEST(AzzeramentoMensilizzazioni, OgniGiroPassaPeriodoEAziendeEIlWizardTorna) {
         if (w == nullptr || w->finestra() == nullptr || !w->finestra()->isVisible()) return;
         ui::DialogoWizard& finestra = *w->finestra();
         if (turni++ == 0) {
-            finestra.selezioneDitte().scegli(2);
+            EXPECT_TRUE(finestra.selezioneDitte().scegli(3));
             finestra.Avanti();
             job.RecordOpzioni()->Campo("TMPANNO")->ImpostaIntero(2024);
             job.RecordOpzioni()->Campo("TMPMESE")->ImpostaIntero(2);
@@ -184,6 +201,40 @@ TEST(AzzeramentoMensilizzazioni, OgniGiroPassaPeriodoEAziendeEIlWizardTorna) {
     EXPECT_EQ(a.ditte, 1);
     EXPECT_EQ(a.lista, radice.home() + "/wizard/LavAzMenA");
     EXPECT_EQ(contenitore.comandi, std::vector<std::string>{"REFRESHSTATOA"});
+    EXPECT_EQ(job.Wizard(), nullptr);
+    EXPECT_FALSE(job.IsActive());
+}
+
+// Without the payroll's company register the rebuild tells why and the job ends before its
+// wizard: nothing is deleted.
+TEST(AzzeramentoMensilizzazioni, SenzaRicostruzioneDelleDitteIlJobFinisce) {
+    prova::assicuraApplicazioneQt();
+    testing::RadiceTemporanea radice;
+    testing::PromptScriptato prompt;
+    ASSERT_TRUE(prova::creaRegistroDitte({{1, "ROSSI SRL"}}));
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio </usr/pag/base/ditte>.");
+    RoutineStampa routine;
+    routine.sbAzzeramentoMensilizzazioneW32 = &azzeramentoRegistrato;
+    impostaRoutineStampa(&routine);
+    const RoutineMotore motore;
+    impostaRoutineMotore(&motore);
+    azzeramenti.clear();
+    cLavAzMenTe job;
+    bool wizardMostrato = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ui::WizardProcedura* w = job.Wizard();
+        if (w == nullptr || w->finestra() == nullptr || !w->finestra()->isVisible()) return;
+        wizardMostrato = true;
+        w->finestra()->Annulla();
+    });
+    timer.start(0);
+    job.Show(0, {int32_t{0}, false});
+    impostaRoutineStampa(nullptr);
+    impostaRoutineMotore(nullptr);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_FALSE(wizardMostrato);
+    EXPECT_TRUE(azzeramenti.empty());
     EXPECT_EQ(job.Wizard(), nullptr);
     EXPECT_FALSE(job.IsActive());
 }

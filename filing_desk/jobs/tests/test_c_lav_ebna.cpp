@@ -21,10 +21,15 @@
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/svc2.hpp"
 #include "platform/ui/dialogo_wizard.hpp"
 #include "platform/ui/frm_progress.hpp"
+#include "platform/ui/passo_selezione_dipendenti.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
+#include "platform/ui/wizard_procedura.hpp"
 #include "platform/ui/scrittore_report.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/fonti_descrittori_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -85,11 +90,8 @@ bool progressoVisibile() {
     });
 }
 
-// Chooses the companies and sends their March 2024 with the sender element 1.
-void inviaMarzo(cLavEbna& job, ui::DialogoWizard& f, std::initializer_list<int> ditte) {
-    for (int d : ditte)
-        f.selezioneDitte().scegli(d);
-    f.Avanti();
+// On the options step: sends March 2024 with the sender element 1.
+void inviaMarzoDalleOpzioni(cLavEbna& job, ui::DialogoWizard& f) {
     ASSERT_EQ(f.passo(), PASSO_OPZIONI);
     toolbox::AISRecord& o = *job.RecordOpzioni();
     o.Campo("TMPANNO")->ImpostaIntero(2024);
@@ -98,6 +100,14 @@ void inviaMarzo(cLavEbna& job, ui::DialogoWizard& f, std::initializer_list<int> 
     o.Campo("TMPRINAI")->ImpostaIntero(1);
     f.Avanti();
     f.Avanti();
+}
+
+// Chooses the companies and sends their March 2024 with the sender element 1.
+void inviaMarzo(cLavEbna& job, ui::DialogoWizard& f, std::initializer_list<int> ditte) {
+    for (int d : ditte)
+        f.selezioneDitte().scegli(d);
+    f.Avanti();
+    inviaMarzoDalleOpzioni(job, f);
 }
 
 class LavoroEbna : public ::testing::Test {
@@ -170,12 +180,41 @@ TEST_F(LavoroEbna, UnaDittaPreparaLePosizioniInpsDelLavoro) {
             passoRaggiunto = f.passo();
         });
         EXPECT_EQ(job.FinestraHost(), c.attesa);
-        EXPECT_EQ(passoRaggiunto, PASSO_OPZIONI);
+        EXPECT_EQ(passoRaggiunto, ui::PASSO_DIPENDENTI) << "one company: its workers are asked";
         EXPECT_EQ(base::Exists("/usr/lav/base/lavinps.dat"), 1);
         EXPECT_EQ(job.Elaborazioni(), 0) << "a wizard left unfinished builds no file";
         EXPECT_TRUE(report_.mostrati.empty());
         EXPECT_EQ(job.Wizard(), nullptr);
     }
+}
+
+// One company: the wizard asks for its workers after the company, and the run goes to the builder
+// with the worker list it reads holding only ROSSI (3), VERDI (5) being left out.
+TEST_F(LavoroEbna, UnaDittaSceglieILavoratoriDaDichiarare) {
+    for (const auto& [codice, cognome] : {std::pair{3, "ROSSI"}, std::pair{5, "VERDI"}})
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", testing::CostruttoreRecord("dip")
+                                                                   .testo("DIP_TIPO", "A")
+                                                                   .intero("DIP_NUMERO", codice)
+                                                                   .testo("DIP_COGNOME", cognome)
+                                                                   .testo("DIP_NOME", "MARIO")
+                                                                   .dati()),
+                  0);
+    cLavEbna job;
+    const int turni = esegui(job, {int32_t{0}, false}, [&](ui::DialogoWizard& f, int n) {
+        if (n > 0) return;
+        f.selezioneDitte().scegli(1);
+        f.Avanti();
+        ASSERT_EQ(f.passo(), ui::PASSO_DIPENDENTI);
+        f.selezioneDipendenti().scegli(5, false);
+        f.Avanti();
+        inviaMarzoDalleOpzioni(job, f);
+    });
+    EXPECT_EQ(turni, 2);
+    EXPECT_EQ(job.Elaborazioni(), 1) << "both selections were confirmed";
+    const std::string lista =
+        shell::ClsClientApplication().CartellaWizard() + "/" + "LavEbnaD_Uni";
+    EXPECT_EQ(labor::svc2::fnGestDipW32(2, 0, lista.c_str()), 3);
+    EXPECT_LE(labor::svc2::fnGestDipW32(2, 1, lista.c_str()), 0);
 }
 
 // A failure from outside the builder in the middle of a run (here the report's viewer): the run's
@@ -221,6 +260,7 @@ TEST_F(LavoroEbna, LaPaginaHaLaGuidaDelDescrittore) {
         std::string file = "-";
         esegui(job, {int32_t{0}, false}, [&](ui::DialogoWizard& f, int) {
             f.selezioneDitte().scegli(1);
+            f.selezioneDitte().scegli(3);
             f.Avanti();
             const auto* host = f.findChild<ucBase*>();
             ASSERT_NE(host, nullptr);

@@ -96,8 +96,11 @@ class VerificaEsonero : public ::testing::Test {
         impostaRoutineMotore(nullptr);
     }
 
-    // Runs the wizard on `ditte`: the first round to the end, then it is left.
+    // Runs the wizard on `ditte`: the first round to the end, then it is left. The payroll's
+    // company register, from which the job rebuilds the declaration area's, holds the same
+    // companies unless the test made its own or `senzaPaghe` is set.
     void verifica(std::vector<int> ditte) {
+        if (!senzaPaghe) prova::creaArchiviPagheDalLavoro();
         cLavVeEso job;
         QTimer timer;
         int turno = 0;
@@ -133,6 +136,7 @@ class VerificaEsonero : public ::testing::Test {
     RoutineStampa routine;
     RoutineMotore motore;
     int turni = 0, passoDopoDitte = 0;
+    bool senzaPaghe = false;
     long annoMostrato = 0;
     std::string descrizione;
 };
@@ -151,6 +155,32 @@ TEST_F(VerificaEsonero, AprileDuemiladiciassetteEIlReportConLeRighe) {
               std::string::npos)
         << presentatore.mostrati[0];
     EXPECT_EQ(turni, 2) << "after the check the wizard comes back";
+}
+
+// Every run rebuilds the declaration area's company register first: GAMMA SNC, known to the
+// payroll only, can be chosen. Without the payroll's register the rebuild tells why and the job
+// ends before its wizard.
+TEST_F(VerificaEsonero, LeDitteSiRicostruisconoPrimaDelWizard) {
+    prova::creaArchiviPagheDalLavoro();
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", testing::CostruttoreRecord("ditte")
+                                                                 .testo("DT_TIPO", "A")
+                                                                 .intero("DT_DITTA", 3)
+                                                                 .testo("DT_RAGIONE_SOCIALE",
+                                                                        "GAMMA SNC")
+                                                                 .dati()),
+              0);
+    verifica({1, 3});
+    ASSERT_EQ(chiamate.size(), 1u);
+    EXPECT_EQ(chiamate[0].ditte, 2);
+}
+
+TEST_F(VerificaEsonero, SenzaDittePagheIlJobFinisceSenzaWizard) {
+    senzaPaghe = true;
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio </usr/pag/base/ditte>.");
+    verifica({1, 2});
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(turni, 0);
+    EXPECT_TRUE(chiamate.empty());
 }
 
 TEST_F(VerificaEsonero, SenzaRigheNessunReport) {
