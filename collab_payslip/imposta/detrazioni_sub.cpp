@@ -24,6 +24,9 @@
 #include "collab_payslip/testata/fine_collaborazione_sub.hpp"
 #include "collab_payslip/testata/giorni_contratto_sub.hpp"
 #include "collab_payslip/testata/giorni_primo_semestre_sub.hpp"
+#include "platform/calctrace/log_calcoli_arg.hpp"
+#include "platform/calctrace/log_calcoli_binding.hpp"
+#include "platform/calctrace/passi_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -349,14 +352,127 @@ Dec fnCorrettivoDetrazioneSub(const char* tabella, const pds::Campo& da, const p
     return {};
 }
 
+namespace {
+
+// A band's coefficient is truncated to four decimals before it multiplies.
+Dec troncatoAQuattroDecimali(Dec coefficiente) {
+    return coefficiente.arrotondato(4, core::ModoArrotondamento::Difetto);
+}
+
+// The work deduction's arithmetic on plain amounts: each step filed under the deduction's log
+// section with its marker and its operands' descriptions, the result described last. With no
+// section (-1) the same values are computed and nothing is filed.
+class PassiDetrazioneLavoro {
+  public:
+    PassiDetrazioneLavoro(CalcoloBustaSubContext* ctx, int sezione)
+        : ctx_(ctx), log_(ctx->log), sezione_(sezione) {
+        if (sezione_ < 0) log_.areaLavoro = 0;
+    }
+    // Drops the section's earlier lines, so that the computation replaces them.
+    void azzeraSezione() {
+        if (sezione_ >= 0) sbCancellaSezioneLog(ctx_, sezione_);
+    }
+    Dec piu(const char* m, Dec a, const char* da, Dec b, const char* db, const char* dr) {
+        return binaria(calclog::piu_dec_log, m, a, da, b, db, dr);
+    }
+    Dec meno(const char* m, Dec a, const char* da, Dec b, const char* db, const char* dr) {
+        return binaria(calclog::meno_dec_log, m, a, da, b, db, dr);
+    }
+    Dec per(const char* m, Dec a, const char* da, Dec b, const char* db, const char* dr) {
+        return binaria(calclog::mul_buf_log, m, a, da, b, db, dr);
+    }
+    // A zero divisor gives zero and files nothing (a band of no width).
+    Dec diviso(const char* m, Dec a, const char* da, Dec b, const char* db, const char* dr) {
+        if (b.zero()) return {};
+        return binaria(calclog::div_buf_log, m, a, da, b, db, dr);
+    }
+    Dec sposta(const char* m, Dec a, const char* da, const char* dr) {
+        char va[7], vr[7] = {};
+        a.salva(va, 7);
+        calclog::movebyte_log(log_, sezione_, m, vr, testo(dr), va, testo(da), 7);
+        return Dec::carica(vr, 7);
+    }
+    // a / n and a x n with a whole n, named by `testoN` (nothing: the bare number).
+    Dec divisoIntero(const char* m, Dec a, const char* da, int n, const char* testoN,
+                     const char* dr) {
+        return conIntero(calclog::div_intdec_log, m, a, da, n, testoN, dr);
+    }
+    Dec perIntero(const char* m, Dec a, const char* da, int n, const char* testoN,
+                  const char* dr) {
+        return conIntero(calclog::mul_intdec_log, m, a, da, n, testoN, dr);
+    }
+
+  private:
+    using Binaria = int (*)(calclog::LogCalcoliBinding, int, const char*, const char*,
+                            calclog::LogCalcoliArg, const char*, calclog::LogCalcoliArg, char*,
+                            calclog::LogCalcoliArg);
+    using ConIntero = int (*)(calclog::LogCalcoliBinding, int, const char*, int, const char*,
+                              const char*, calclog::LogCalcoliArg, char*, calclog::LogCalcoliArg);
+
+    // The descriptions are the literals of the deduction, alive for the whole run.
+    static calclog::LogCalcoliArg testo(const char* t) {
+        return {0, calclog::handleTesto(t), calclog::ARG_TESTO};
+    }
+    Dec binaria(Binaria operazione, const char* m, Dec a, const char* da, Dec b, const char* db,
+                const char* dr) {
+        char va[7], vb[7], vr[7] = {};
+        a.salva(va, 7);
+        b.salva(vb, 7);
+        operazione(log_, sezione_, m, va, testo(da), vb, testo(db), vr, testo(dr));
+        return Dec::carica(vr, 7);
+    }
+    Dec conIntero(ConIntero operazione, const char* m, Dec a, const char* da, int n,
+                  const char* testoN, const char* dr) {
+        char va[7], vr[7] = {};
+        a.salva(va, 7);
+        operazione(log_, sezione_, m, n, testoN, va, testo(da), vr, testo(dr));
+        return Dec::carica(vr, 7);
+    }
+
+    CalcoloBustaSubContext* ctx_;
+    calclog::LogCalcoliBinding log_;
+    int sezione_;
+};
+
+constexpr const char* DETRAZIONE_LAVORO = "Detrazione lavoro dipendente";
+constexpr const char* LIMITE_AGGIUNTIVA = "Limite applicazione detrazione aggiuntiva";
+constexpr const char* LIMITE_AGGIUNTIVA_RIPROPORZIONATA =
+    "Limite applicazione detrazione aggiuntiva riproporzionata";
+// The second limit as the log names it in the width of the second band.
+constexpr const char* LIMITE_AGGIUNTIVA_AMPIEZZA =
+    "Limite applicazione detrazione aggiutiva riproporzionata";
+constexpr const char* LIMITE_BASE_RIPROPORZIONATA =
+    "Limite applicazione detrazione base riproporzionata";
+constexpr const char* REDDITO = "Reddito complessivo";
+
+// The coefficient of a band, (limit - income) / width, truncated; the steps one level below
+// `livello` ("&" or "&&") and their parts one further.
+Dec coefficienteBanda(PassiDetrazioneLavoro& p, const char* livello, const char* parti, Dec limite,
+                      const char* testoLimite, Dec reddito, Dec inferiore,
+                      const char* testoLimiteAmpiezza, const char* testoInferiore) {
+    const Dec distanza = p.meno(parti, limite, testoLimite, reddito, REDDITO, "Differenza");
+    const Dec rapporto = p.sposta(livello, distanza, "Differenza", "Correttivo");
+    const Dec ampiezza =
+        p.meno(parti, limite, testoLimiteAmpiezza, inferiore, testoInferiore, "Ampiezza");
+    return troncatoAQuattroDecimali(
+        p.diviso(livello, rapporto, "Correttivo", ampiezza, "Ampiezza", "Correttivo"));
+}
+
+}  // namespace
+
+int fnDetrazioniDaGiorniBusta(const char* numerica) {
+    return pds::intero(numerica, ns::NS_GIORNI_DETRAZIONE) == 0 ? 1 : 0;
+}
+
 Dec fnCoefficienteDetrazioneSub(Dec numeratore, Dec denominatore) {
     if (denominatore.zero()) return {};
-    return Dec::dividi(numeratore, denominatore).arrotondato(4, core::ModoArrotondamento::Difetto);
+    return troncatoAQuattroDecimali(Dec::dividi(numeratore, denominatore));
 }
 
 Dec fnDetrazioneLavoroSub(CalcoloBustaSubContext* ctx, const char* t, Dec r, int giorni,
                           bool minimaAmmessa, int sezione) {
-    sbCancellaSezioneLog(ctx, sezione);
+    PassiDetrazioneLavoro p(ctx, sezione);
+    p.azzeraSezione();
     const int annoTabella = pds::intero(t, dz::DZ_ANNO);
     const Dec primo = pds::dec(t, dz::DZ_LAVORO_LIMITE, 0);
     const Dec secondo = pds::dec(t, dz::DZ_LAVORO_LIMITE, 1);
@@ -365,30 +481,49 @@ Dec fnDetrazioneLavoroSub(CalcoloBustaSubContext* ctx, const char* t, Dec r, int
     const Dec aggiuntiva = pds::dec(t, dz::DZ_LAVORO_AGGIUNTIVA);
     Dec d, c;
     if (r <= primo) {
-        d = annoTabella >= 2022 ? pds::dec(t, dz::DZ_LAVORO_MINIMA) : base + aggiuntiva;
+        d = annoTabella >= 2022 ? p.piu("", d, DETRAZIONE_LAVORO, pds::dec(t, dz::DZ_LAVORO_MINIMA),
+                                        "Detrazione minima", DETRAZIONE_LAVORO)
+                                : p.piu("", base, "Detrazione base", aggiuntiva,
+                                        "Detrazione aggiuntiva", DETRAZIONE_LAVORO);
     } else if (r <= secondo) {
-        d = base + aggiuntiva * fnCoefficienteDetrazioneSub(secondo - r, secondo - primo);
+        d = p.sposta("", base, "Detrazione base", DETRAZIONE_LAVORO);
+        Dec lavoro = p.sposta("&", aggiuntiva, "Detrazione aggiuntiva base",
+                              "Detrazione aggiuntiva base");
+        const Dec k =
+            coefficienteBanda(p, "&&", "&&&", secondo, LIMITE_AGGIUNTIVA_RIPROPORZIONATA, r, primo,
+                              LIMITE_AGGIUNTIVA_AMPIEZZA, LIMITE_AGGIUNTIVA);
+        lavoro = p.per("&", lavoro, "Detrazione aggiuntiva base", k, "Correttivo",
+                       "Detrazione aggiuntiva");
+        d = p.piu("@", d, "Detrazione base", lavoro, "Detrazione aggiuntiva", DETRAZIONE_LAVORO);
     } else if (r <= terzo) {
         c = fnCorrettivoDetrazioneSub(t, dz::DZ_LAVORO_FASCIA_DA, dz::DZ_LAVORO_FASCIA_A,
                                       dz::DZ_LAVORO_CORRETTIVO, r);
-        d = base * fnCoefficienteDetrazioneSub(terzo - r, terzo - secondo);
+        d = p.sposta("", base, "Detrazione base", DETRAZIONE_LAVORO);
+        const Dec k = coefficienteBanda(p, "&", "&&", terzo, LIMITE_BASE_RIPROPORZIONATA, r,
+                                        secondo, LIMITE_BASE_RIPROPORZIONATA,
+                                        LIMITE_AGGIUNTIVA_RIPROPORZIONATA);
+        d = p.per("@", d, "Detrazione base", k, "Correttivo", DETRAZIONE_LAVORO);
     }
     if (annoTabella >= 2022 && d.segno() > 0 && pds::dec(t, dz::DZ_ULTERIORE_DA) <= r &&
         r <= pds::dec(t, dz::DZ_ULTERIORE_A))
-        d = d + pds::dec(t, dz::DZ_ULTERIORE_DETRAZIONE);
-    d = Dec::dividi(d, Dec::daIntero(365)) * Dec::daIntero(giorni);
-    d = arrotondato(d + c);
-    // The minimum work deduction of the collaborators: 1,380 a year.
+        d = p.piu("@", d, DETRAZIONE_LAVORO, pds::dec(t, dz::DZ_ULTERIORE_DETRAZIONE),
+                  "Ulteriore detrazione", DETRAZIONE_LAVORO);
+    // The year's amount over 365 days first, then by the deduction days.
+    d = p.divisoIntero("", d, DETRAZIONE_LAVORO, 365, "", DETRAZIONE_LAVORO);
+    d = p.perIntero("", d, DETRAZIONE_LAVORO, giorni, "Giorni detrazione", DETRAZIONE_LAVORO);
+    d = arrotondato(p.piu("", d, DETRAZIONE_LAVORO, c, "Correttivo", DETRAZIONE_LAVORO));
+    // The minimum work deduction of the collaborators: 1,380 a year; it then stands alone in the
+    // section.
     if (r <= primo && minimaAmmessa) {
         Dec minima = Dec::daIntero(1380);
         if (d < minima) {
-            sbCancellaSezioneLog(ctx, sezione);
+            p.azzeraSezione();
             std::vector<char> tabe(st::tracciato.lunghezza, '\0');
             if (labor::svc4::LeggiArchivioLire_Euro(0, 0, CODICE_TABE, "/usr/sub/base/tabe",
                                                     tabe.data(), 0) > 0 &&
                 pds::lettera(tabe.data(), st::ST_MINIMA_A_GIORNI) == 'S')
                 minima = Dec::dividi(minima, Dec::daIntero(365)) * Dec::daIntero(giorni);
-            d = minima;
+            d = p.sposta("", minima, "Detrazione minima", DETRAZIONE_LAVORO);
         }
     }
     return d;
@@ -453,10 +588,14 @@ void detrazioniMese(CalcoloBustaSubContext* ctx) {
     const int giorniAnnui = pds::intero(b, sb::SB_GIORNI_DETRAZIONE_ANNO);
     Dec annua;
     if (lavoro) {
+        // The work deduction's steps are logged when the days of the year are the payslip's;
+        // with the numeric sheet's days its section holds only the month's share.
+        const int sezione = fnDetrazioniDaGiorniBusta(n) == 1 ? SEZIONE_LAVORO : -1;
+        if (sezione < 0) sbCancellaSezioneLog(ctx, SEZIONE_LAVORO);
         annua = daScheda ? pds::dec(n, ns::NS_DETRAZIONE_LAVORO)
                          : fnDetrazioneLavoroSub(ctx, tabella.data(), reddito, giorniAnnui,
                                                  pds::lettera(n, ns::NS_DETRAZIONE_MINIMA) == 'S',
-                                                 SEZIONE_LAVORO);
+                                                 sezione);
         pds::setDec(b, sb::SB_DETRAZIONE_LAVORO_SPETTANTE, annua);
     }
     if (!bonusMese(ctx, tabella.data(), a, n, reddito, annua, daScheda)) return;

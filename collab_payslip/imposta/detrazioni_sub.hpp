@@ -32,9 +32,12 @@ core::Dec fnCorrettivoDetrazioneSub(const char* tabella, const pds::Campo& da, c
 // A coefficient of a deduction's bands, truncated to four decimals before it multiplies; zero
 // over a zero width.
 core::Dec fnCoefficienteDetrazioneSub(core::Dec numeratore, core::Dec denominatore);
+// 1 when the month's deductions take the days of the year from the payslip (the numeric sheet
+// `numerica` has none), so that the work deduction's steps are logged; else 0.
+int fnDetrazioniDaGiorniBusta(const char* numerica);
 // The work-income deduction of income `reddito` for `giorni` days of the year: the deduction
-// table of the year is `tabella`; `minima` when the minimum deduction applies; the log section
-// of the deduction is emptied first.
+// table of the year is `tabella`; `minima` when the minimum deduction applies. Its steps are
+// logged in section `sezione`, emptied first; -1 logs nothing.
 core::Dec fnDetrazioneLavoroSub(CalcoloBustaSubContext* ctx, const char* tabella, core::Dec reddito,
                                 int giorni, bool minima, int sezione);
 // The deductions of the open payslip for the host's deductions window into the exchange record

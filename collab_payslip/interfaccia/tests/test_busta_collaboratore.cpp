@@ -512,6 +512,7 @@ class BustaCollaboratore : public ::testing::Test {
     }
     void secondaBustaConConguaglio(const std::string& richiesta);
     void fondoSpettacolo2024();
+    void conguaglioDifferitoDiSettembre();
     // The context of a second base payslip of that December (number 1) being entered.
     std::unique_ptr<CalcoloBustaSubContext> contestoSecondaBusta() {
         pds::setIntero(busta(), sb::SB_NUMERO, 1);
@@ -2569,11 +2570,7 @@ TEST_F(BustaCollaboratore, SezioniDelLogDelConguaglioDifferito) {
         if (differito) {
             TearDown();
             SetUp();
-            conguaglioNelMese(9, 244, "3000", "1", ' ', "21302.40");
-            periodo2024(9, 30, 20, sb::SB_DETRAZIONE_SETTEMBRE);
-            *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
-            pds::setLettera(busta(), sb::SB_FINE_COLLABORAZIONE, 'S');
-            pds::setData(busta(), sb::SB_DATA_CESSAZIONE, core::numeroGiorno(2024, 9, 30));
+            conguaglioDifferitoDiSettembre();
         } else {
             dicembreConConguaglio("6036.36");
         }
@@ -2592,6 +2589,138 @@ TEST_F(BustaCollaboratore, SezioniDelLogDelConguaglioDifferito) {
             }
         }
     }
+}
+
+// The director's September 2024 payslip closing his collaboration on 30 September, with the
+// deferred adjustment (ConguaglioDifferitoAFineCollaborazione: 3,000.00 withheld, 244 days on his
+// numeric sheet).
+void BustaCollaboratore::conguaglioDifferitoDiSettembre() {
+    conguaglioNelMese(9, 244, "3000", "1", ' ', "21302.40");
+    periodo2024(9, 30, 20, sb::SB_DETRAZIONE_SETTEMBRE);
+    *pds::posto(host::operazione(record_.data()), bho::BHO_SEGNO_CONGUAGLIO_FISCALE) = 'C';
+    pds::setLettera(busta(), sb::SB_FINE_COLLABORAZIONE, 'S');
+    pds::setData(busta(), sb::SB_DATA_CESSAZIONE, core::numeroGiorno(2024, 9, 30));
+}
+
+// The work deduction's steps read back from the year's log, each with its operands' descriptions
+// and its marker ("@" the band's deduction, "&" to "&&&" the steps below it):
+//   March (NuovaBustaCalcolataFinoAlNetto), section 9 of the month's deductions, 36,000.00 in the
+//     third band: 1,910.00 x trunc4(14,000.00 / 22,000.00 = 0.63636) = 1,215.333 / 365 x 365,
+//     then the month's share 1,215.33 / 365 = 3.32967 (x 31 = 103.22);
+//   December's adjustment (ConguaglioDiDicembre), section 14: 31,953.60, 1,910.00 x
+//     trunc4(18,046.40 / 22,000.00) = 1,566.582 + 65.00 (25,000.01 to 35,000.00) = 1,631.582 /
+//     365 x 365 -> 1,631.58;
+//   the deferred adjustment of September, section 19: 23,965.20 in the second band, 1,190.00 x
+//     trunc4(4,034.80 / 13,000.00 = 0.31037) = 369.257 + 1,910.00 = 2,279.257 / 365 = 6.24454 x
+//     274 days (244 + September's 30) = 1,711.00396 -> 1,711.00; nothing in 14.
+TEST_F(BustaCollaboratore, PassiDellaDetrazioneLavoroNelLog) {
+    const std::string d = "Detrazione lavoro dipendente";
+    const std::string terzaBanda = "Limite applicazione detrazione base riproporzionata 50.000,00";
+    const std::string ampiezzaTerza =
+        "&& Ampiezza: " + terzaBanda +
+        " - Limite applicazione detrazione aggiuntiva riproporzionata 28.000,00 = 22.000,00";
+    const std::vector<std::string> marzo{
+        d + " = Detrazione base 1.910,00",
+        "&& Differenza: " + terzaBanda + " - Reddito complessivo 36.000,00 = 14.000,00",
+        "& Correttivo = Differenza 14.000,00",
+        ampiezzaTerza,
+        "& Correttivo: Correttivo 14.000,00 : Ampiezza 22.000,00 = 0,63636",
+        "@ " + d + ": Detrazione base 1.910,00 x Correttivo 0,6363 = 1.215,333",
+        d + ": " + d + " 1.215,333 : 365 = 3,32968",
+        d + ": " + d + " 3,32968 x Giorni detrazione 365 = 1.215,3332",
+        d + ": " + d + " 1.215,3332 + Correttivo 0,00 = 1.215,3332",
+        "& " + d + " = " + d + " ricalcolata 3,32967"};
+    const std::vector<std::string> dicembre{
+        d + " = Detrazione base 1.910,00",
+        "&& Differenza: " + terzaBanda + " - Reddito complessivo 31.953,60 = 18.046,40",
+        "& Correttivo = Differenza 18.046,40",
+        ampiezzaTerza,
+        "& Correttivo: Correttivo 18.046,40 : Ampiezza 22.000,00 = 0,82029",
+        "@ " + d + ": Detrazione base 1.910,00 x Correttivo 0,8202 = 1.566,582",
+        "@ " + d + ": " + d + " 1.566,582 + Ulteriore detrazione 65,00 = 1.631,582",
+        d + ": " + d + " 1.631,582 : 365 = 4,47009",
+        d + ": " + d + " 4,47009 x Giorni detrazione 365 = 1.631,58285",
+        d + ": " + d + " 1.631,58285 + Correttivo 0,00 = 1.631,58285"};
+    const std::vector<std::string> differito{
+        d + " = Detrazione base 1.910,00",
+        "& Detrazione aggiuntiva base = Detrazione aggiuntiva base 1.190,00",
+        "&&& Differenza: Limite applicazione detrazione aggiuntiva riproporzionata 28.000,00 - "
+        "Reddito complessivo 23.965,20 = 4.034,80",
+        "&& Correttivo = Differenza 4.034,80",
+        "&&& Ampiezza: Limite applicazione detrazione aggiutiva riproporzionata 28.000,00 - "
+        "Limite applicazione detrazione aggiuntiva 15.000,00 = 13.000,00",
+        "&& Correttivo: Correttivo 4.034,80 : Ampiezza 13.000,00 = 0,31037",
+        "& Detrazione aggiuntiva: Detrazione aggiuntiva base 1.190,00 x Correttivo 0,3103 = "
+        "369,257",
+        "@ " + d + ": Detrazione base 1.910,00 + Detrazione aggiuntiva 369,257 = 2.279,257",
+        d + ": " + d + " 2.279,257 : 365 = 6,24454",
+        d + ": " + d + " 6,24454 x Giorni detrazione 274 = 1.711,00396",
+        d + ": " + d + " 1.711,00396 + Correttivo 0,00 = 1.711,00396"};
+    struct Caso {
+        int mese, sezione, sezioneVuota;
+        const std::vector<std::string>* righe;
+        const char* detrazione;  // the adjustment's work deduction; null in the month
+    } casi[] = {{3, 9, 14, &marzo, nullptr},
+                {12, 14, 19, &dicembre, "1631.58"},
+                {9, 19, 14, &differito, "1711"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.mese);
+        TearDown();
+        SetUp();
+        if (c.mese == 12) dicembreConConguaglio("6036.36");
+        if (c.mese == 9) conguaglioDifferitoDiSettembre();
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(righeLogRegistrate(c.mese, c.sezione), *c.righe);
+        EXPECT_TRUE(righeLogRegistrate(c.mese, c.sezioneVuota).empty());
+        if (c.detrazione != nullptr) {
+            const char* e =
+                pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO);
+            EXPECT_EQ(pds::dec(e, sc::SC_DETRAZIONE_LAVORO_CONGUAGLIO), dec(c.detrazione));
+        }
+    }
+}
+
+// The month's work deduction on the numeric sheet's days of the year (365): its steps are not
+// logged, section 9 holds only the month's share. The payslip's income for the deductions
+// (36,000.00) differs from the master's (30,000.00), so the deduction is worked out again, as in
+// NuovaBustaCalcolataFinoAlNetto: 1,215.33, March 103.22. The minimum deduction replaces the
+// section's steps: 12,000.00 over the payslip's 200 days of the year, 1,955.00 / 365 x 200 =
+// 1,071.23 below 1,380.00, which stands alone (not proportioned: the table says so), March's
+// share 1,380.00 / 200 = 6.90 x 31 = 213.90.
+TEST_F(BustaCollaboratore, SezioneDellaDetrazioneLavoroDelMese) {
+    const std::string d = "Detrazione lavoro dipendente";
+    // His numeric sheet of 2024 changed by `cambia`, and his master's income for the deductions.
+    const auto scheda = [this](auto cambia, const char* reddito) {
+        std::string n(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE,
+                                                                  1, 1),
+                  0);
+        cambia(n.data());
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE,
+                                                                  3, 1),
+                  0);
+        cambiaAnagrafica([reddito](char* a) {
+            pds::setDec(a, sd::SD_REDDITO_DETRAZIONI, dec(reddito));
+        });
+    };
+    scheda([](char* n) { pds::setIntero(n, ns::NS_GIORNI_DETRAZIONE, 365); }, "30000");
+    pds::setDec(busta(), sb::SB_REDDITO_DETRAZIONI, dec("36000"));
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO_SPETTANTE), dec("1215.33"));
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("103.22"));
+    EXPECT_EQ(righeLogRegistrate(3, 9),
+              (std::vector<std::string>{"& " + d + " = " + d + " ricalcolata 3,32967"}));
+
+    TearDown();
+    SetUp();
+    scheda([](char* n) { pds::setLettera(n, ns::NS_DETRAZIONE_MINIMA, 'S'); }, "12000");
+    pds::setIntero(busta(), sb::SB_GIORNI_DETRAZIONE_ANNO, 200);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO_SPETTANTE), dec("1380"));
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("213.90"));
+    EXPECT_EQ(righeLogRegistrate(3, 9),
+              (std::vector<std::string>{d + " = Detrazione minima 1.380,00",
+                                        "& " + d + " = " + d + " ricalcolata 6,90"}));
 }
 
 // The host's header (action 16) where the user asks for the year-end adjustment: the payslip
