@@ -131,6 +131,16 @@ bool bonusMese(CalcoloBustaSubContext* ctx, const char* tabella, const char* ana
     return true;
 }
 
+constexpr const char* GIORNI_CALCOLO_DETRAZIONI = "Giorni per il calcolo delle detrazioni";
+constexpr const char* GIORNI_DETRAZIONI = "Giorni detrazioni";
+
+// The month's share of a year's amount, `annua` / `divisore` x `moltiplicatore` rounded to the
+// cent, both steps filed under `sezione` with `marcatore`, the operands named by their texts (a
+// whole number with no text stands bare) and the share by `testoQuota`.
+Dec quotaDelMeseLog(CalcoloBustaSubContext* ctx, int sezione, const char* marcatore, Dec annua,
+                    const char* testoAnnua, int divisore, const char* testoDivisore,
+                    int moltiplicatore, const char* testoMoltiplicatore, const char* testoQuota);
+
 // The month's further deduction of D.L. 3/2020: the year's amount by the days of the year, times
 // the payslip's days; nothing when it is not positive.
 void quotaDL3Mese(CalcoloBustaSubContext* ctx, int giorni) {
@@ -138,10 +148,12 @@ void quotaDL3Mese(CalcoloBustaSubContext* ctx, int giorni) {
     sbCancellaSezioneLog(ctx, SEZIONE_DL3_MESE);
     const Dec anno = pds::dec(e, sc::SC_ULTERIORE_DETRAZIONE_ANNO);
     if (anno.segno() <= 0 || giorni == 0) return;
-    sbImpostaLog(ctx, SEZIONE_DL3_MESE, "@", e, sc::SC_DETRAZIONE_DL3_MESE,
-                 arrotondato(Dec::dividi(anno, Dec::daIntero(giorni)) *
-                             Dec::daIntero(pds::intero(ctx->busta, sb::SB_GIORNI_DETRAZIONE))),
-                 "Detrazione D.L. 03/2020 spettante");
+    pds::setDec(e, sc::SC_DETRAZIONE_DL3_MESE,
+                quotaDelMeseLog(ctx, SEZIONE_DL3_MESE, "@", anno,
+                                "Detrazione D.L. 03/2020 spettante", giorni,
+                                GIORNI_CALCOLO_DETRAZIONI,
+                                pds::intero(ctx->busta, sb::SB_GIORNI_DETRAZIONE),
+                                GIORNI_DETRAZIONI, ""));
     if (pds::dec(e, sc::SC_DETRAZIONE_DL3_MESE).segno() <= 0) {
         pds::setDec(e, sc::SC_DETRAZIONE_DL3_MESE, Dec{});
         sbCancellaSezioneLog(ctx, SEZIONE_DL3_MESE);
@@ -306,11 +318,12 @@ bool familiariMese(CalcoloBustaSubContext* ctx, const char* tabella, char* anagr
         const int rimanenti =
             ultimo + pds::intero(anagrafica, sd::SD_MESI_DETRAZIONE_AGGIUNTI) - primo + 2;
         const Dec resto = pds::dec(b, *f.mese);
-        sbImpostaLog(ctx, f.sezione, "@", b, *f.mese,
-                     rimanenti > 0 ? arrotondato(Dec::dividi(resto, Dec::daIntero(rimanenti)) *
-                                                 Dec::daIntero(mesiBusta))
-                                   : Dec{},
-                     descrizione);
+        pds::setDec(b, *f.mese,
+                    rimanenti > 0
+                        ? quotaDelMeseLog(ctx, f.sezione, "@", resto, f.descrizione, rimanenti,
+                                          "Mesi detrazione rimanenti", mesiBusta, "",
+                                          f.descrizione)
+                        : Dec{});
         if (pds::dec(b, *f.mese).segno() <= 0) {
             pds::setDec(b, *f.mese, Dec{});
             sbCancellaSezioneLog(ctx, f.sezione);
@@ -456,6 +469,16 @@ Dec coefficienteBanda(PassiDetrazioneLavoro& p, const char* livello, const char*
         p.meno(parti, limite, testoLimiteAmpiezza, inferiore, testoInferiore, "Ampiezza");
     return troncatoAQuattroDecimali(
         p.diviso(livello, rapporto, "Correttivo", ampiezza, "Ampiezza", "Correttivo"));
+}
+
+Dec quotaDelMeseLog(CalcoloBustaSubContext* ctx, int sezione, const char* marcatore, Dec annua,
+                    const char* testoAnnua, int divisore, const char* testoDivisore,
+                    int moltiplicatore, const char* testoMoltiplicatore, const char* testoQuota) {
+    PassiDetrazioneLavoro p(ctx, sezione);
+    const Dec giorno =
+        p.divisoIntero(marcatore, annua, testoAnnua, divisore, testoDivisore, testoQuota);
+    return arrotondato(p.perIntero(marcatore, giorno, testoQuota, moltiplicatore,
+                                   testoMoltiplicatore, testoQuota));
 }
 
 }  // namespace
@@ -607,13 +630,14 @@ void detrazioniMese(CalcoloBustaSubContext* ctx) {
     if (!lavoro) return;
     // The month's share: the deduction of the year's days, by the payslip's days.
     if (giorni == 0 || fnContaMesiSub(mesi) == 0) return;
-    pds::setDec(b, sb::SB_DETRAZIONE_LAVORO, Dec{});
-    sbImpostaLog(ctx, SEZIONE_LAVORO, "&", b, sb::SB_DETRAZIONE_LAVORO,
-                 Dec::dividi(annua, Dec::daIntero(giorni)),
-                 "Detrazione lavoro dipendente ricalcolata");
     pds::setDec(b, sb::SB_DETRAZIONE_LAVORO,
-                arrotondato(pds::dec(b, sb::SB_DETRAZIONE_LAVORO) *
-                            Dec::daIntero(pds::intero(b, sb::SB_GIORNI_DETRAZIONE))));
+                quotaDelMeseLog(ctx, SEZIONE_LAVORO, "&", annua,
+                                fnDetrazioniDaGiorniBusta(n) == 1
+                                    ? "Detrazione lavoro dipendente ricalcolata"
+                                    : "Detrazione lavoro dipendente da numerica",
+                                giorni, GIORNI_CALCOLO_DETRAZIONI,
+                                pds::intero(b, sb::SB_GIORNI_DETRAZIONE), GIORNI_DETRAZIONI,
+                                DETRAZIONE_LAVORO));
 }
 
 }  // namespace
@@ -964,7 +988,12 @@ int sbCalcolaDetrazioniRicalcoloSub(CalcoloBustaSubContext* ctx, char* scambio, 
     if (lavoro) {
         sbImpostaLog(ctx, SEZIONE_LAVORO, "&", b, sbl::SBL_LAVORO_RICALCOLATA, annua,
                      "Detrazione lavoro dipendente ricalcolata");
-        pds::setDec(scambio, sr::RD_LAVORO, quotaGiorni(annua, giorni, giorniBusta));
+        if (giorni != 0)
+            pds::setDec(scambio, sr::RD_LAVORO,
+                        quotaDelMeseLog(ctx, SEZIONE_LAVORO, "&", annua,
+                                        "Detrazione lavoro dipendente ricalcolata", giorni,
+                                        GIORNI_CALCOLO_DETRAZIONI, giorniBusta, GIORNI_DETRAZIONI,
+                                        DETRAZIONE_LAVORO));
     }
     if (fnDetrazioneDL3_2020Attiva(a))
         pds::setDec(scambio, sr::RD_ULTERIORE,

@@ -2606,7 +2606,8 @@ void BustaCollaboratore::conguaglioDifferitoDiSettembre() {
 // and its marker ("@" the band's deduction, "&" to "&&&" the steps below it):
 //   March (NuovaBustaCalcolataFinoAlNetto), section 9 of the month's deductions, 36,000.00 in the
 //     third band: 1,910.00 x trunc4(14,000.00 / 22,000.00 = 0.63636) = 1,215.333 / 365 x 365,
-//     then the month's share 1,215.33 / 365 = 3.32967 (x 31 = 103.22);
+//     then the month's share 1,215.33 / 365 days of the year = 3.32967 x March's 31 days =
+//     103.21977 (-> 103.22);
 //   December's adjustment (ConguaglioDiDicembre), section 14: 31,953.60, 1,910.00 x
 //     trunc4(18,046.40 / 22,000.00) = 1,566.582 + 65.00 (25,000.01 to 35,000.00) = 1,631.582 /
 //     365 x 365 -> 1,631.58;
@@ -2615,6 +2616,7 @@ void BustaCollaboratore::conguaglioDifferitoDiSettembre() {
 //     274 days (244 + September's 30) = 1,711.00396 -> 1,711.00; nothing in 14.
 TEST_F(BustaCollaboratore, PassiDellaDetrazioneLavoroNelLog) {
     const std::string d = "Detrazione lavoro dipendente";
+    const std::string giorniAnno = "Giorni per il calcolo delle detrazioni";
     const std::string terzaBanda = "Limite applicazione detrazione base riproporzionata 50.000,00";
     const std::string ampiezzaTerza =
         "&& Ampiezza: " + terzaBanda +
@@ -2629,7 +2631,8 @@ TEST_F(BustaCollaboratore, PassiDellaDetrazioneLavoroNelLog) {
         d + ": " + d + " 1.215,333 : 365 = 3,32968",
         d + ": " + d + " 3,32968 x Giorni detrazione 365 = 1.215,3332",
         d + ": " + d + " 1.215,3332 + Correttivo 0,00 = 1.215,3332",
-        "& " + d + " = " + d + " ricalcolata 3,32967"};
+        "& " + d + ": " + d + " ricalcolata 1.215,33 : " + giorniAnno + " 365 = 3,32967",
+        "& " + d + ": " + d + " 3,32967 x Giorni detrazioni 31 = 103,21977"};
     const std::vector<std::string> dicembre{
         d + " = Detrazione base 1.910,00",
         "&& Differenza: " + terzaBanda + " - Reddito complessivo 31.953,60 = 18.046,40",
@@ -2681,7 +2684,8 @@ TEST_F(BustaCollaboratore, PassiDellaDetrazioneLavoroNelLog) {
 }
 
 // The month's work deduction on the numeric sheet's days of the year (365): its steps are not
-// logged, section 9 holds only the month's share. The payslip's income for the deductions
+// logged, section 9 holds only the month's share, of the deduction "da numerica" (the days are
+// the sheet's). The payslip's income for the deductions
 // (36,000.00) differs from the master's (30,000.00), so the deduction is worked out again, as in
 // NuovaBustaCalcolataFinoAlNetto: 1,215.33, March 103.22. The minimum deduction replaces the
 // section's steps: 12,000.00 over the payslip's 200 days of the year, 1,955.00 / 365 x 200 =
@@ -2689,6 +2693,7 @@ TEST_F(BustaCollaboratore, PassiDellaDetrazioneLavoroNelLog) {
 // share 1,380.00 / 200 = 6.90 x 31 = 213.90.
 TEST_F(BustaCollaboratore, SezioneDellaDetrazioneLavoroDelMese) {
     const std::string d = "Detrazione lavoro dipendente";
+    const std::string giorniAnno = "Giorni per il calcolo delle detrazioni";
     // His numeric sheet of 2024 changed by `cambia`, and his master's income for the deductions.
     const auto scheda = [this](auto cambia, const char* reddito) {
         std::string n(LUNGHEZZA_RECORD, '\0');
@@ -2709,7 +2714,9 @@ TEST_F(BustaCollaboratore, SezioneDellaDetrazioneLavoroDelMese) {
     EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO_SPETTANTE), dec("1215.33"));
     EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("103.22"));
     EXPECT_EQ(righeLogRegistrate(3, 9),
-              (std::vector<std::string>{"& " + d + " = " + d + " ricalcolata 3,32967"}));
+              (std::vector<std::string>{
+                  "& " + d + ": " + d + " da numerica 1.215,33 : " + giorniAnno + " 365 = 3,32967",
+                  "& " + d + ": " + d + " 3,32967 x Giorni detrazioni 31 = 103,21977"}));
 
     TearDown();
     SetUp();
@@ -2719,8 +2726,10 @@ TEST_F(BustaCollaboratore, SezioneDellaDetrazioneLavoroDelMese) {
     EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO_SPETTANTE), dec("1380"));
     EXPECT_EQ(campo(sb::SB_DETRAZIONE_LAVORO), dec("213.90"));
     EXPECT_EQ(righeLogRegistrate(3, 9),
-              (std::vector<std::string>{d + " = Detrazione minima 1.380,00",
-                                        "& " + d + " = " + d + " ricalcolata 6,90"}));
+              (std::vector<std::string>{
+                  d + " = Detrazione minima 1.380,00",
+                  "& " + d + ": " + d + " ricalcolata 1.380,00 : " + giorniAnno + " 200 = 6,90",
+                  "& " + d + ": " + d + " 6,90 x Giorni detrazioni 31 = 213,90"}));
 }
 
 // The host's header (action 16) where the user asks for the year-end adjustment: the payslip
