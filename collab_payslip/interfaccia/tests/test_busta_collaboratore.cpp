@@ -2732,6 +2732,34 @@ TEST_F(BustaCollaboratore, SezioneDellaDetrazioneLavoroDelMese) {
                   "& " + d + ": " + d + " 6,90 x Giorni detrazioni 31 = 213,90"}));
 }
 
+// The spouse's deduction of the month read back from the year's log, section 10: the director's
+// wife dependent all year, 36,000.00 of income (between 15,000.00 and 40,000.00, outside the
+// 29,000.00-35,200.00 bands): 690.00 a year, nothing granted on the numeric sheet, by earlier
+// employments or in January and February; March to December leave 10 months, 690.00 / 10 =
+// 69.00 x the payslip's one month = 69.00. Net IRPEF 651.98 - 103.22 - 69.00 = 479.76.
+TEST_F(BustaCollaboratore, QuotaMensileDelConiugeNelLog) {
+    testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
+    prova::aggiungiFamiliare(COLLABORATORE, 2024, 1, "C", "BNCGLI72A41H501W",
+                             core::numeroGiorno(1972, 1, 1), "100");
+    cambiaAnagrafica([](char* a) {
+        pds::setLettera(a, sd::SD_DETRAZIONI_FAMILIARI, 'S');
+        pds::setLettera(a, sd::SD_CONIUGE_A_CARICO, 'S');
+    });
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_DETRAZIONE_CONIUGE), dec("69"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("479.76"));
+    const std::string c = "Detrazione coniuge", f = "campo +559";
+    EXPECT_EQ(righeLogRegistrate(3, 10),
+              (std::vector<std::string>{
+                  "& " + f + " = " + c + " spettante 690,00",
+                  "& " + f + ": " + f + " 690,00 - Importo erogato scheda numerica 0,00 = 690,00",
+                  "& " + f + ": " + f +
+                      " 690,00 - Importo erogato precedenti rapporti 0,00 = 690,00",
+                  "& " + f + ": " + f + " 690,00 - Importo erogato mesi precedenti 0,00 = 690,00",
+                  "@ " + c + ": " + c + " 690,00 : Mesi detrazione rimanenti 10 = 69,00",
+                  "@ " + c + ": " + c + " 69,00 x 1 = 69,00"}));
+}
+
 // The host's header (action 16) where the user asks for the year-end adjustment: the payslip
 // becomes the adjustment payslip.
 int32_t rispostaConguaglioChiesto(char* record, int32_t azione) {
