@@ -62,6 +62,10 @@ const Etichetta etichette[] = {
     {&sb::SB_IMPONIBILE_FISCALE, "Imponibile fiscale"},
     {&sb::SB_DETRAZIONE_LAVORO_SPETTANTE, "Detrazione lavoro dipendente spettante"},
     {&sb::SB_DETRAZIONE_LAVORO, "Detrazione lavoro dipendente"},
+    {&sb::SB_DETRAZIONE_CONIUGE, "Detrazione coniuge"},
+    {&sb::SB_DETRAZIONE_FIGLI, "Detrazione figli"},
+    {&sb::SB_DETRAZIONE_ALTRI_FAMILIARI, "Detrazione altri familiari"},
+    {&sb::SB_DETRAZIONE_FIGLIO_SOSTITUZIONE, "Detrazione figlio sostituzione coniuge"},
     {&sb::SB_REDDITO_DETRAZIONI, "Reddito complessivo"},
 };
 

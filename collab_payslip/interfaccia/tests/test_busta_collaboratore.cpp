@@ -2748,14 +2748,14 @@ TEST_F(BustaCollaboratore, QuotaMensileDelConiugeNelLog) {
     ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
     EXPECT_EQ(campo(sb::SB_DETRAZIONE_CONIUGE), dec("69"));
     EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("479.76"));
-    const std::string c = "Detrazione coniuge", f = "campo +559";
+    const std::string c = "Detrazione coniuge";
     EXPECT_EQ(righeLogRegistrate(3, 10),
               (std::vector<std::string>{
-                  "& " + f + " = " + c + " spettante 690,00",
-                  "& " + f + ": " + f + " 690,00 - Importo erogato scheda numerica 0,00 = 690,00",
-                  "& " + f + ": " + f +
+                  "& " + c + " = " + c + " spettante 690,00",
+                  "& " + c + ": " + c + " 690,00 - Importo erogato scheda numerica 0,00 = 690,00",
+                  "& " + c + ": " + c +
                       " 690,00 - Importo erogato precedenti rapporti 0,00 = 690,00",
-                  "& " + f + ": " + f + " 690,00 - Importo erogato mesi precedenti 0,00 = 690,00",
+                  "& " + c + ": " + c + " 690,00 - Importo erogato mesi precedenti 0,00 = 690,00",
                   "@ " + c + ": " + c + " 690,00 : Mesi detrazione rimanenti 10 = 69,00",
                   "@ " + c + ": " + c + " 69,00 x 1 = 69,00"}));
 }
