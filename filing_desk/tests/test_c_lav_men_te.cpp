@@ -34,9 +34,7 @@
 #include "platform/ui/passo_selezione_dipendenti.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
 #include "platform/ui/wizard_procedura.hpp"
-#include "testing/archivi_prova.hpp"
 #include "testing/casi_prova.hpp"
-#include "testing/costruttore_record.hpp"
 #include "testing/fonti_descrittori_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -108,16 +106,7 @@ class LavMenTe : public ::testing::Test {
         ASSERT_TRUE(prova::creaRegistroDitte({{1, "ROSSI SRL"}, {2, "BIANCHI SPA"}}));
         prova::creaArchiviPagheDalLavoro();
         // Two workers in company 1's payroll, offered when company 1 alone is chosen.
-        testing::creaArchivio("dip", "/usr/pag/0001/dip");
-        for (const auto& [codice, cognome] : {std::pair{3, "ROSSI"}, std::pair{5, "VERDI"}})
-            ASSERT_EQ(
-                testing::aggiungiRecord("/usr/pag/0001/dip", testing::CostruttoreRecord("dip")
-                                                                 .testo("DIP_TIPO", "A")
-                                                                 .intero("DIP_NUMERO", codice)
-                                                                 .testo("DIP_COGNOME", cognome)
-                                                                 .testo("DIP_NOME", "MARIO")
-                                                                 .dati()),
-                0);
+        ASSERT_TRUE(prova::aggiungiDipendentiPaghe(1, {{3, "ROSSI"}, {5, "VERDI"}}));
         creaMittente(ELEMENTO_MITTENTE);
         job.setContenitore(&contenitore);
     }
@@ -395,8 +384,9 @@ TEST_F(LavMenTe, LaPaginaDelleOpzioniAlPassoQuattro) {
 TEST_F(LavMenTe, F1SullaPaginaMostraLaGuidaDelDescrittore) {
     const testing::FonteConGuida conGuida;
     std::vector<std::pair<std::string, int32_t>> mostrate;
-    impostaPresentatoreGuida(
-        [&](const std::string& file, int32_t argomento) { mostrate.emplace_back(file, argomento); });
+    impostaPresentatoreGuida([&](const std::string& file, int32_t argomento) {
+        mostrate.emplace_back(file, argomento);
+    });
     for (const bool guidaNominata : {false, true}) {
         toolbox::impostaFonteDescrittori(guidaNominata ? &conGuida : nullptr);
         mostrate.clear();
