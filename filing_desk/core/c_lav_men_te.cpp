@@ -34,6 +34,8 @@ constexpr const char* CLASSE = "cLavMenTe";
 constexpr const char* DESCRITTORE = "lavmente";
 constexpr const char* MODO_OPK = "OPK";
 constexpr int32_t TUTTI_I_MODULI = 63;
+// The wizard's selection level: 2 offers the workers of the company when exactly one company is
+// chosen, 0 keeps to the companies.
 constexpr int SECONDA_SELEZIONE_UNA_DITTA = 2;
 constexpr int SENZA_SECONDA_SELEZIONE = 0;
 constexpr int LISTA_WIZARD = 2;
@@ -253,7 +255,7 @@ bool cLavMenTe::InizializzaWizard(bool flag, ui::WizardProcedura& wizard) {
         wizard.CartellaLavoro(contesto_->CartellaWizard());
         gestoreOpzioni_->Cartella(wizard.CartellaLavoro());
         wizard.ModuliAbilitati(TUTTI_I_MODULI);
-        wizard.ModoSelezione(SECONDA_SELEZIONE_UNA_DITTA);
+        wizard.LivelloSelezione(SECONDA_SELEZIONE_UNA_DITTA);
         wizard.FileAziende(LISTA_WIZARD, std::string(DESCRITTORE) + "A_Uni");
         wizard.FileDipendenti(LISTA_WIZARD, std::string(DESCRITTORE) + "D_Uni");
         wizard.FileAziendeValide(wizard.FileAziende(LISTA_WIZARD) + "_V");
@@ -293,13 +295,17 @@ bool cLavMenTe::turnoWizard(uint32_t hWndContenitore, bool flag, const shell::Pa
             traccia("EseguiWizard", " - m_oWizard Is Nothing");
         } else {
             traccia("EseguiWizard", " - m_oWizard.Show");
+            // Every round offers one company's workers again: a computation or a check of the
+            // round before withdrew them, and the worker step comes before the options.
+            wizard_->LivelloSelezione(SECONDA_SELEZIONE_UNA_DITTA);
             const bool finito = wizard_->Show();
             risposta = finito;
             traccia("EseguiWizard", std::string(" - EseguiWizard = ") + comeTesto(finito));
             const bool unaDitta = wizard_->DitteSelezionate() == 1;
-            const bool bShow = unaDitta && wizard_->ModoSelezione() == SECONDA_SELEZIONE_UNA_DITTA
-                                   ? !wizard_->Annullata(0) && !wizard_->Annullata(1)
-                                   : !wizard_->Annullata(0);
+            const bool bShow =
+                unaDitta && wizard_->LivelloSelezione() == SECONDA_SELEZIONE_UNA_DITTA
+                    ? !wizard_->Annullata(0) && !wizard_->Annullata(1)
+                    : !wizard_->Annullata(0);
             traccia("EseguiWizard", std::string(" - bShow = ") + comeTesto(bShow));
             if (finito && bShow) {
                 traccia("EseguiWizard", " - fnArchiviUniemens_AggiungiNuovoIndiceToolbarNavW32");
@@ -521,7 +527,7 @@ void cLavMenTe::OnStep(int tWizard, int iNumStep, ui::PaginaWizard* oStepCtl, in
 
 void cLavMenTe::OnBack(int tWizard, int iNumStep, ui::PaginaWizard* oStepCtl,
                        std::string& lblStepTitle, std::string& lblStepDesc) {
-    wizard_->ModoSelezione(SECONDA_SELEZIONE_UNA_DITTA);
+    wizard_->LivelloSelezione(SECONDA_SELEZIONE_UNA_DITTA);
     wizard_->Titolo(titolo());
 }
 
@@ -540,8 +546,8 @@ void cLavMenTe::OnValidateStep(int tWizard, int iNumStep, bool& Cancel) {
     }
     if (iNumStep != PASSO_OPZIONI) return;
     const std::string sessione = valoreCampo(*opzioni_, "TMPSESS");
-    wizard_->ModoSelezione(sessione == "C" || sessione == "V" ? SENZA_SECONDA_SELEZIONE
-                                                              : SECONDA_SELEZIONE_UNA_DITTA);
+    wizard_->LivelloSelezione(sessione == "C" || sessione == "V" ? SENZA_SECONDA_SELEZIONE
+                                                                 : SECONDA_SELEZIONE_UNA_DITTA);
     // Before a check or a send the employee archives are brought up to date; with one company's
     // employees sent, over every INPS position of the company.
     if ((sessione == "V" || sessione == "T") &&

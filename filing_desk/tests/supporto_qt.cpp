@@ -117,6 +117,23 @@ void creaArchiviPagheDalLavoro() {
     }
 }
 
+bool aggiungiDipendentiPaghe(int azienda,
+                             const std::vector<std::pair<int, std::string>>& dipendenti) {
+    char cartella[16];
+    std::snprintf(cartella, sizeof cartella, "%04d", azienda);
+    const std::string archivio = std::string("/usr/pag/") + cartella + "/dip";
+    bool aggiunti = true;
+    for (const auto& dipendente : dipendenti)
+        aggiunti = aggiunti &&
+                   testing::aggiungiRecord(archivio, testing::CostruttoreRecord("dip")
+                                                         .testo("DIP_TIPO", "A")
+                                                         .intero("DIP_NUMERO", dipendente.first)
+                                                         .testo("DIP_COGNOME", dipendente.second)
+                                                         .testo("DIP_NOME", "MARIO")
+                                                         .dati()) == 0;
+    return aggiunti;
+}
+
 std::string contenutoFile(const std::string& percorso) {
     std::ifstream file(percorso, std::ios::binary);
     std::ostringstream testo;

@@ -28,6 +28,11 @@ bool creaRegistroDitte(const std::vector<std::pair<int, std::string>>& ditte);
 // leave the test's companies as they are.
 void creaArchiviPagheDalLavoro();
 
+// Adds to the payroll employee archive of `azienda` (which must be there) one worker per (code,
+// surname), all named MARIO; false when one is not added.
+bool aggiungiDipendentiPaghe(int azienda,
+                             const std::vector<std::pair<int, std::string>>& dipendenti);
+
 // The whole text of a file; empty when it cannot be read.
 std::string contenutoFile(const std::string& percorso);
 

@@ -14,6 +14,7 @@
 #include "filing_desk/core/guida_contestuale.hpp"
 #include "filing_desk/core/log_applicazione.hpp"
 #include "filing_desk/core/uc_lav_men_te.hpp"
+#include "filing_desk/file/selezione_lavoratori.hpp"
 #include "filing_desk/tests/motore_finto.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -30,7 +31,9 @@
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/dialogo_wizard.hpp"
 #include "platform/ui/kal_lav_opzioni.hpp"
+#include "platform/ui/passo_selezione_dipendenti.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
+#include "platform/ui/wizard_procedura.hpp"
 #include "testing/casi_prova.hpp"
 #include "testing/fonti_descrittori_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -102,6 +105,8 @@ class LavMenTe : public ::testing::Test {
         prova::assicuraApplicazioneQt();
         ASSERT_TRUE(prova::creaRegistroDitte({{1, "ROSSI SRL"}, {2, "BIANCHI SPA"}}));
         prova::creaArchiviPagheDalLavoro();
+        // Two workers in company 1's payroll, offered when company 1 alone is chosen.
+        ASSERT_TRUE(prova::aggiungiDipendentiPaghe(1, {{3, "ROSSI"}, {5, "VERDI"}}));
         creaMittente(ELEMENTO_MITTENTE);
         job.setContenitore(&contenitore);
     }
@@ -314,11 +319,19 @@ TEST_F(LavMenTe, AziendaCorrenteAggiornataAllaFine) {
         (std::vector<std::string>{"DisabilitaOutLookBar", "AbilitaOutLookBar", "REFRESHSTATOA"}));
 }
 
-// One round that chooses company 1, chooses the run letter `sessione` on the options page, types
-// the period and the sender element and finishes the wizard.
-void turnoCompleto(cLavMenTe& job, ui::DialogoWizard& finestra, const char* sessione) {
+// Chooses company 1 alone and goes on past its worker step, leaving the workers `esclusi` out.
+void scegliDittaUno(ui::DialogoWizard& finestra, std::initializer_list<int> esclusi = {}) {
     finestra.selezioneDitte().scegli(1);
     finestra.Avanti();
+    ASSERT_EQ(finestra.passo(), ui::PASSO_DIPENDENTI) << "one company: its workers are asked for";
+    for (int codice : esclusi)
+        ASSERT_TRUE(finestra.selezioneDipendenti().scegli(codice, false));
+    finestra.Avanti();
+}
+
+// From the options page: chooses the run letter `sessione`, types the period and the sender
+// element and finishes the wizard.
+void opzioniEFine(cLavMenTe& job, ui::DialogoWizard& finestra, const char* sessione) {
     auto* pagina = finestra.findChild<ucLavMenTe*>();
     ASSERT_NE(pagina, nullptr) << "the options page is the step after the companies";
     pagina->Opzioni().Scegli(sessione);
@@ -331,6 +344,12 @@ void turnoCompleto(cLavMenTe& job, ui::DialogoWizard& finestra, const char* sess
     finestra.Avanti();
 }
 
+// One round that chooses company 1 with all of its workers and runs `sessione` for March 2024.
+void turnoCompleto(cLavMenTe& job, ui::DialogoWizard& finestra, const char* sessione) {
+    scegliDittaUno(finestra);
+    opzioniEFine(job, finestra, sessione);
+}
+
 TEST_F(LavMenTe, LaPaginaDelleOpzioniAlPassoQuattro) {
     const ucLavMenTe* pagina = nullptr;
     GuidaWizard guida(job, [&](ui::DialogoWizard& finestra, int turno) {
@@ -338,8 +357,7 @@ TEST_F(LavMenTe, LaPaginaDelleOpzioniAlPassoQuattro) {
             finestra.Annulla();
             return;
         }
-        finestra.selezioneDitte().scegli(1);
-        finestra.Avanti();
+        scegliDittaUno(finestra);
         pagina = finestra.findChild<ucLavMenTe*>();
         ASSERT_NE(pagina, nullptr);
         // The page edits the job's own record: its defaults are there.
@@ -366,8 +384,9 @@ TEST_F(LavMenTe, LaPaginaDelleOpzioniAlPassoQuattro) {
 TEST_F(LavMenTe, F1SullaPaginaMostraLaGuidaDelDescrittore) {
     const testing::FonteConGuida conGuida;
     std::vector<std::pair<std::string, int32_t>> mostrate;
-    impostaPresentatoreGuida(
-        [&](const std::string& file, int32_t argomento) { mostrate.emplace_back(file, argomento); });
+    impostaPresentatoreGuida([&](const std::string& file, int32_t argomento) {
+        mostrate.emplace_back(file, argomento);
+    });
     for (const bool guidaNominata : {false, true}) {
         toolbox::impostaFonteDescrittori(guidaNominata ? &conGuida : nullptr);
         mostrate.clear();
@@ -378,8 +397,7 @@ TEST_F(LavMenTe, F1SullaPaginaMostraLaGuidaDelDescrittore) {
                 finestra.Annulla();
                 return;
             }
-            finestra.selezioneDitte().scegli(1);
-            finestra.Avanti();
+            scegliDittaUno(finestra);
             auto* pagina = finestra.findChild<ucLavMenTe*>();
             ASSERT_NE(pagina, nullptr);
             ui::KalInput& anno = pagina->Input(0);
@@ -430,6 +448,52 @@ TEST_F(LavMenTe, IlWizardTornaDopoCalcoloEFileSenzaCrescereLoStack) {
     EXPECT_EQ(motore.indiciNavigazione.size(), static_cast<size_t>(TURNI));
     EXPECT_EQ(motore.indiciNavigazione[0], std::make_pair(int32_t{1}, lista));
     EXPECT_FALSE(job.IsActive());
+}
+
+// One company: each round asks for its workers, also after a computation withdrew them, and the
+// send reads the list of the workers chosen in its own round.
+TEST_F(LavMenTe, UnaDittaOgniTurnoChiedeILavoratoriDaDichiarare) {
+    GuidaWizard guida(job, [&](ui::DialogoWizard& finestra, int turno) {
+        if (turno == 0) {
+            turnoCompleto(job, finestra, "C");
+            EXPECT_EQ(job.Wizard()->LivelloSelezione(), 0) << "a computation withdraws them";
+        } else if (turno == 1) {
+            scegliDittaUno(finestra, {5});
+            opzioniEFine(job, finestra, "T");
+        } else {
+            finestra.Annulla();
+        }
+    });
+    job.Show(0, {int32_t{0}, false});
+    EXPECT_EQ(guida.turni(), 3);
+    // The computation had both workers of the company.
+    ASSERT_EQ(motore.calcoli.size(), 1u);
+    EXPECT_EQ(motore.calcoli[0].numeroDitte, 1);
+    EXPECT_EQ(motore.calcoli[0].numeroDitte2, 2);
+    EXPECT_EQ(motore.calcoli[0].pathLista2, radice.home() + "/wizard/lavmenteD_Uni");
+    // The send ran, over ROSSI (3) alone: VERDI was left out of its round.
+    EXPECT_EQ(motore.adeguamentiTeleRv.size(), 1u);
+    EXPECT_EQ(fnCodiciDipendentiSelezionati(radice.home() + "/wizard/lavmenteD_Uni"),
+              (std::vector<int>{3}));
+}
+
+// Several companies: the options follow the companies, and no worker goes to the engine.
+TEST_F(LavMenTe, DueDitteNessunPassoDeiLavoratori) {
+    GuidaWizard guida(job, [&](ui::DialogoWizard& finestra, int turno) {
+        if (turno > 0) {
+            finestra.Annulla();
+            return;
+        }
+        finestra.selezioneDitte().scegli(1);
+        finestra.selezioneDitte().scegli(2);
+        finestra.Avanti();
+        EXPECT_EQ(finestra.passo(), 4);
+        opzioniEFine(job, finestra, "C");
+    });
+    job.Show(0, {int32_t{0}, false});
+    ASSERT_EQ(motore.calcoli.size(), 1u);
+    EXPECT_EQ(motore.calcoli[0].numeroDitte, 2);
+    EXPECT_EQ(motore.calcoli[0].numeroDitte2, 0);
 }
 
 TEST_F(LavMenTe, SessioneSconosciutaAggiungeSoloLIndice) {

@@ -29,7 +29,6 @@
 #include "platform/ui/wizard_procedura.hpp"
 #include "platform/ui/scrittore_report.hpp"
 #include "testing/archivi_prova.hpp"
-#include "testing/costruttore_record.hpp"
 #include "testing/fonti_descrittori_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -191,14 +190,7 @@ TEST_F(LavoroEbna, UnaDittaPreparaLePosizioniInpsDelLavoro) {
 // One company: the wizard asks for its workers after the company, and the run goes to the builder
 // with the worker list it reads holding only ROSSI (3), VERDI (5) being left out.
 TEST_F(LavoroEbna, UnaDittaSceglieILavoratoriDaDichiarare) {
-    for (const auto& [codice, cognome] : {std::pair{3, "ROSSI"}, std::pair{5, "VERDI"}})
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", testing::CostruttoreRecord("dip")
-                                                                   .testo("DIP_TIPO", "A")
-                                                                   .intero("DIP_NUMERO", codice)
-                                                                   .testo("DIP_COGNOME", cognome)
-                                                                   .testo("DIP_NOME", "MARIO")
-                                                                   .dati()),
-                  0);
+    ASSERT_TRUE(prova::aggiungiDipendentiPaghe(1, {{3, "ROSSI"}, {5, "VERDI"}}));
     cLavEbna job;
     const int turni = esegui(job, {int32_t{0}, false}, [&](ui::DialogoWizard& f, int n) {
         if (n > 0) return;
