@@ -81,7 +81,8 @@ class WizardProcedura : public QObject {
     const std::string& CartellaLavoro() const { return cartellaLavoro_; }
     void ModuliAbilitati(int32_t maschera) { moduliAbilitati_ = maschera; }
     int32_t ModuliAbilitati() const { return moduliAbilitati_; }
-    // 2: a second selection, of the workers, when exactly one company is chosen; 0 withdraws it.
+    // The mode of selection a job gives, kept for it to read back: the worker step follows
+    // `LivelloSelezione` alone.
     void ModoSelezione(int modo) { modoSelezione_ = modo; }
     int ModoSelezione() const { return modoSelezione_; }
     // 0 the companies only; 2 also the workers, when exactly one company is chosen.
