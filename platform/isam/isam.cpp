@@ -1798,9 +1798,10 @@ int get_iserrno() {
 
 namespace {
 
-// The description asked for a new archive, checked; 0 or the error.
-int intestazioneChiesta(int lunghezzaRecord, const void* chiavi, int numeroChiavi,
-                        Intestazione& i) {
+// The real path and the description of an archive to build, checked: 0 or the error.
+int richiestaCostruzione(const char* percorso, int lunghezzaRecord, const void* chiavi,
+                         int numeroChiavi, std::string& base, Intestazione& i) {
+    if (percorso == nullptr || *percorso == '\0') return EPERCORSO;
     if (lunghezzaRecord < 1 || lunghezzaRecord > MAX_LUNGHEZZA_RECORD) return ELUNGHEZZA;
     if (chiavi == nullptr || numeroChiavi < 1 || numeroChiavi > MAX_CHIAVI) return EDESCRIZIONE;
     i.lunghezzaRecord = lunghezzaRecord;
@@ -1811,7 +1812,8 @@ int intestazioneChiesta(int lunghezzaRecord, const void* chiavi, int numeroChiav
         if (verificaDescrizione(d, lunghezzaRecord) != 0) return EDESCRIZIONE;
         i.chiavi.push_back(d);
     }
-    return 0;
+    base = env::percorsoReale(percorso);
+    return base.empty() ? EPERCORSO : 0;
 }
 
 // The files a build leaves under the name, the sidecar last.
@@ -1888,49 +1890,28 @@ int bloccaPerCostruzione(Stato& s, const std::string& base, bool lascia, int& fd
     return EDISCO;
 }
 
-}  // namespace
-
-// Creates (or rebuilds, empty) an archive and leaves it closed; 0 done. Fails with 142 while any
-// handle has the archive open. The companion files of an earlier archive of that name go. A
-// failed build of an archive that was not there leaves nothing under its name.
-int ais_build(const char* percorso, int lunghezzaRecord, int, const void* chiavi, int numeroChiavi,
-              int) {
-    if (percorso == nullptr || *percorso == '\0') return fallisce(EPERCORSO);
+// A build of the archive, or with `seManca` the build where none stands (see costruisciSeManca).
+int costruzione(const char* percorso, int lunghezzaRecord, const void* chiavi, int numeroChiavi,
+                bool seManca) {
+    std::string base;
     Intestazione i;
-    if (int e = intestazioneChiesta(lunghezzaRecord, chiavi, numeroChiavi, i)) return fallisce(e);
-    const std::string base = env::percorsoReale(percorso);
-    if (base.empty()) return fallisce(EPERCORSO);
+    if (int e = richiestaCostruzione(percorso, lunghezzaRecord, chiavi, numeroChiavi, base, i))
+        return fallisce(e);
     Stato& s = stato();
     std::lock_guard lock(s.m);
     int fdIndice = -1;
     bool creato = false;
-    if (int e = bloccaPerCostruzione(s, base, true, fdIndice, creato)) return fallisce(e);
-    // Looked at under the lock: a build of another process may have just ended.
-    struct stat st {};
-    const bool esiste = stat((base + ".dat").c_str(), &st) == 0;
-    return costruisciSuIndice(base, fdIndice, i, !esiste);
-}
-
-int costruisciSeManca(const char* percorso, int lunghezzaRecord, const void* chiavi,
-                      int numeroChiavi) {
-    if (percorso == nullptr || *percorso == '\0') return fallisce(EPERCORSO);
-    Intestazione i;
-    if (int e = intestazioneChiesta(lunghezzaRecord, chiavi, numeroChiavi, i)) return fallisce(e);
-    const std::string base = env::percorsoReale(percorso);
-    if (base.empty()) return fallisce(EPERCORSO);
-    Stato& s = stato();
-    std::lock_guard lock(s.m);
-    int fdIndice = -1;
-    bool creato = false;
-    // What the process keeps of an archive that stands is let go only when it is to be rebuilt
-    // (a handle it keeps holds the lock: the archive stands).
-    if (int e = bloccaPerCostruzione(s, base, false, fdIndice, creato)) {
+    // What the process keeps of an archive that stands is let go only when it is to be rebuilt:
+    // a handle it keeps holds the lock, and so tells that the archive stands.
+    if (int e = bloccaPerCostruzione(s, base, !seManca, fdIndice, creato)) {
         // Held by another handle: an archive stands there, or is being built.
-        return e == EFLOCKED ? 1 : fallisce(e);
+        return seManca && e == EFLOCKED ? 1 : fallisce(e);
     }
+    // Looked at under the lock: a build of another process may have just ended.
     const std::string dat = base + ".dat";
     struct stat st {};
     const bool esiste = stat(dat.c_str(), &st) == 0;
+    if (!seManca) return costruisciSuIndice(base, fdIndice, i, !esiste);
     if (esiste) {
         // A sidecar with its description: an archive stands there, whatever its open met.
         std::string grezza;
@@ -1954,6 +1935,21 @@ int costruisciSeManca(const char* percorso, int lunghezzaRecord, const void* chi
     }
     chiudiConnessioniDi(base, esiste ? st.st_dev : 0, esiste ? st.st_ino : 0);
     return costruisciSuIndice(base, fdIndice, i, true);
+}
+
+}  // namespace
+
+// Creates (or rebuilds, empty) an archive and leaves it closed; 0 done. Fails with 142 while any
+// handle has the archive open. The companion files of an earlier archive of that name go. A
+// failed build of an archive that was not there leaves nothing under its name.
+int ais_build(const char* percorso, int lunghezzaRecord, int, const void* chiavi, int numeroChiavi,
+              int) {
+    return costruzione(percorso, lunghezzaRecord, chiavi, numeroChiavi, false);
+}
+
+int costruisciSeManca(const char* percorso, int lunghezzaRecord, const void* chiavi,
+                      int numeroChiavi) {
+    return costruzione(percorso, lunghezzaRecord, chiavi, numeroChiavi, true);
 }
 
 // Opens an archive for update, as the temporary archives are used; the mode is not looked at.
