@@ -1597,7 +1597,8 @@ TEST_P(GuastiBustaCollaboratore, GuastoDegliArchiviLasciaOgniRecordComEra) {
     // The company's panel already records a month computed and its log archive of the open
     // payslips' copies is there, as after any earlier payslip; or not, as for its first payslip.
     if (GetParam()) {
-        ASSERT_EQ(labor::files::fnPannelloAzienda_ScriviDataCalcoloW32("B", AZIENDA, 2024, 2, 2), 0);
+        ASSERT_EQ(labor::files::fnPannelloAzienda_ScriviDataCalcoloW32("B", AZIENDA, 2024, 2, 2),
+                  0);
         ASSERT_EQ(isam::isamcl(calclog::apriArchivioLog("subuslog")), 0);
     }
     ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
