@@ -33,15 +33,16 @@ struct LavoratoreNonDenunciato {
 };
 
 // Builds the archive from its layout when the company's folder does not have it yet (a folder
-// made before the archive existed). False when it is missing and cannot be built.
+// made before the archive existed), or again when its first build was cut short. False when it
+// is missing and cannot be built.
 bool creaSeAssente(const std::string& percorso) {
     {
         const isam::ArchivioAperto a(percorso, 'r', 'm');
-        if (a || a.errore() != isam::ENOENT_ARCHIVIO) return true;
+        if (a) return true;
     }
     const auto chiavi = pds::descrizioniChiavi(nd::tracciato);
-    return isam::ais_build(percorso.c_str(), nd::tracciato.lunghezza, 0, chiavi.data(),
-                           static_cast<int>(chiavi.size()), 0) >= 0;
+    return isam::costruisciSeManca(percorso.c_str(), nd::tracciato.lunghezza, chiavi.data(),
+                                   static_cast<int>(chiavi.size())) >= 0;
 }
 
 void registra(const char* parametri, const LavoratoreNonDenunciato& l, std::string_view mancante) {

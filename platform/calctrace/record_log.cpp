@@ -13,10 +13,12 @@ static_assert(lg::BL_CHIAVE_BUSTA.lunghezza == LUNGHEZZA_CHIAVE_BUSTA);
 
 int apriArchivioLog(const char* nome) {
     int fd = isam::isamoo(nome, 'u', 'm');
-    if (fd >= 0 || isam::get_iserrno() != isam::ENOENT_ARCHIVIO) return fd;
+    if (fd >= 0) return fd;
+    // Missing, or left by a first build cut short: built; any other archive is opened again, so
+    // that the answer is its open's.
     const std::vector<isam::DescrizioneChiave> chiavi = pds::descrizioniChiavi(lg::tracciato);
-    if (isam::ais_build(nome, LUNGHEZZA_RECORD_LOG, 0, chiavi.data(),
-                        static_cast<int>(chiavi.size()), 0) != 0) {
+    if (isam::costruisciSeManca(nome, LUNGHEZZA_RECORD_LOG, chiavi.data(),
+                                static_cast<int>(chiavi.size())) < 0) {
         return -1;
     }
     return isam::isamoo(nome, 'u', 'm');

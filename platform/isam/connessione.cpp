@@ -1375,4 +1375,36 @@ int creaFileDati(const std::string& dat, const std::string& grezza, const Intest
     return 0;
 }
 
+bool fileDatiSenzaRecord(const std::string& dat) {
+    configuraLibreria();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(dat.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, ATTESA_OCCUPATO_MS);
+    // One number: -1 unknown, 0 none, 1 some.
+    const auto numero = [db](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        long long n = -1;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return n;
+    };
+    bool senza = false;
+    const long long oggetti = numero("SELECT count(*) FROM sqlite_master");
+    if (oggetti == 0) {
+        senza = true;
+    } else if (oggetti > 0 && numero("PRAGMA application_id") == ID_APPLICAZIONE) {
+        const long long tabella =
+            numero("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'rec'");
+        senza = tabella == 0 || (tabella == 1 && numero("SELECT EXISTS(SELECT 1 FROM rec)") == 0);
+    }
+    sqlite3_close_v2(db);
+    return senza;
+}
+
 }  // namespace kal::isam

@@ -336,6 +336,10 @@ long connessioniAperte();
 
 // Creates the .dat file of a new archive; 0 or an error number.
 int creaFileDati(const std::string& dat, const std::string& grezza, const Intestazione& i);
+// True when the .dat file is known to hold no record: an empty database, or an archive of ours
+// whose records' table is missing or empty. False when it holds records, is not ours or cannot be
+// read.
+bool fileDatiSenzaRecord(const std::string& dat);
 
 // The record manager's error number for an SQLite result.
 int erroreDaSqlite(int rc);

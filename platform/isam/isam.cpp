@@ -1796,50 +1796,62 @@ int get_iserrno() {
     return iserrno;
 }
 
-// Creates (or rebuilds, empty) an archive and leaves it closed; 0 done. Fails with 142 while any
-// handle has the archive open. The companion files of an earlier archive of that name go.
-int ais_build(const char* percorso, int lunghezzaRecord, int, const void* chiavi, int numeroChiavi,
-              int) {
-    if (percorso == nullptr || *percorso == '\0') return fallisce(EPERCORSO);
-    contaModificaArchivio(percorso);
-    if (lunghezzaRecord < 1 || lunghezzaRecord > MAX_LUNGHEZZA_RECORD) return fallisce(ELUNGHEZZA);
-    if (chiavi == nullptr || numeroChiavi < 1 || numeroChiavi > MAX_CHIAVI) {
-        return fallisce(EDESCRIZIONE);
-    }
-    Intestazione i;
+namespace {
+
+// The real path and the description of an archive to build, checked: 0 or the error.
+int richiestaCostruzione(const char* percorso, int lunghezzaRecord, const void* chiavi,
+                         int numeroChiavi, std::string& base, Intestazione& i) {
+    if (percorso == nullptr || *percorso == '\0') return EPERCORSO;
+    if (lunghezzaRecord < 1 || lunghezzaRecord > MAX_LUNGHEZZA_RECORD) return ELUNGHEZZA;
+    if (chiavi == nullptr || numeroChiavi < 1 || numeroChiavi > MAX_CHIAVI) return EDESCRIZIONE;
     i.lunghezzaRecord = lunghezzaRecord;
     for (int k = 0; k < numeroChiavi; ++k) {
         DescrizioneChiave d;
         std::memcpy(&d, static_cast<const char*>(chiavi) + k * LUNGHEZZA_DESCRIZIONE_CHIAVE,
                     sizeof d);
-        if (verificaDescrizione(d, lunghezzaRecord) != 0) return fallisce(EDESCRIZIONE);
+        if (verificaDescrizione(d, lunghezzaRecord) != 0) return EDESCRIZIONE;
         i.chiavi.push_back(d);
     }
-    const std::string base = env::percorsoReale(percorso);
-    if (base.empty()) return fallisce(EPERCORSO);
-    Stato& s = stato();
-    std::lock_guard lock(s.m);
+    base = env::percorsoReale(percorso);
+    return base.empty() ? EPERCORSO : 0;
+}
 
-    const std::string dat = base + ".dat", idx = base + ".idx";
-    struct stat st {};
-    const bool esiste = stat(dat.c_str(), &st) == 0;
-    lasciaParcheggiati(s, base, esiste ? st.st_dev : 0, esiste ? st.st_ino : 0);
-    chiudiConnessioniDi(base, esiste ? st.st_dev : 0, esiste ? st.st_ino : 0);
-    const int fdIndice = open(idx.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fdIndice < 0) return fallisce(erroreDaErrno(errno));
+// The files a build leaves under the name, the sidecar last.
+void togliCostruzione(const std::string& base) {
+    for (const char* coda : {".dat", ".dat-wal", ".dat-shm", ".dat-journal", ".idx"}) {
+        const std::string f = base + coda;
+        unlink(f.c_str());
+    }
+}
+
+// The sidecar opened for a build: `creato` when this open made it.
+int apriIndicePerCostruzione(const std::string& idx, bool& creato) {
+    creato = false;
+    // Made by another build between the two opens, or taken away by its failure: looked at again.
+    for (int volte = 0; volte < 3; ++volte) {
+        int fd = open(idx.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd >= 0 || errno != ENOENT) return fd;
+        fd = open(idx.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            creato = fd >= 0;
+            return fd;
+        }
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
+// The build of the archive `base`, once its sidecar `fdIndice` (closed here) is held alone. With
+// `nuovo` no archive stood under the name: a failure takes away what the build made, the sidecar
+// too, so that the name is again that of no archive and the next build starts afresh. The
+// records of an archive that stood are gone once its build has begun: that one's failure leaves
+// the pair a build cut short leaves.
+int costruisciSuIndice(const std::string& base, int fdIndice, const Intestazione& i, bool nuovo) {
     auto fine = [&](int e) {
+        if (e != 0 && nuovo) togliCostruzione(base);
         close(fdIndice);
         return e == 0 ? 0 : fallisce(e);
     };
-    // The sidecar is the lock file: holding it alone keeps every other open out during the build.
-    switch (bloccaEsclusivo(fdIndice, BYTE_ARCHIVIO)) {
-        case EsitoBlocco::Preso:
-            break;
-        case EsitoBlocco::Occupato:
-            return fine(EFLOCKED);
-        case EsitoBlocco::Errore:
-            return fine(EDISCO);
-    }
     // Until the sidecar is written again the pair is no archive, so a build cut short is noticed.
     if (ftruncate(fdIndice, 0) != 0) return fine(EDISCO);
     for (const char* coda : {".dat", ".dat-wal", ".dat-shm", ".dat-journal"}) {
@@ -1847,10 +1859,99 @@ int ais_build(const char* percorso, int lunghezzaRecord, int, const void* chiavi
         if (unlink(f.c_str()) != 0 && errno != ENOENT) return fine(erroreDaErrno(errno));
     }
     const std::string grezza = codificaIntestazione(i);
-    if (int e = creaFileDati(dat, grezza, i)) return fine(e);
+    if (int e = creaFileDati(base + ".dat", grezza, i)) return fine(e);
     const int e = scriviFileIndice(fdIndice, grezza, !archivioDiLavoro(base));
     if (e == 0) costruzioni.fetch_add(1, std::memory_order_relaxed);
     return fine(e);
+}
+
+// The sidecar of the archive `base`, opened (`creato` when the open made it) and held alone for a
+// build, after this process let go of what it kept of the archive when `lascia`: 0, or the error
+// with the sidecar closed (and taken away when the open made it).
+int bloccaPerCostruzione(Stato& s, const std::string& base, bool lascia, int& fdIndice,
+                         bool& creato) {
+    const std::string idx = base + ".idx";
+    if (lascia) {
+        struct stat st {};
+        const bool esiste = stat((base + ".dat").c_str(), &st) == 0;
+        lasciaParcheggiati(s, base, esiste ? st.st_dev : 0, esiste ? st.st_ino : 0);
+        chiudiConnessioniDi(base, esiste ? st.st_dev : 0, esiste ? st.st_ino : 0);
+    }
+    fdIndice = apriIndicePerCostruzione(idx, creato);
+    if (fdIndice < 0) return erroreDaErrno(errno);
+    // The sidecar is the lock file: holding it alone keeps every other open out during the build.
+    const EsitoBlocco b = bloccaEsclusivo(fdIndice, BYTE_ARCHIVIO);
+    if (b == EsitoBlocco::Preso) return 0;
+    // One that another handle holds is never taken away.
+    if (b == EsitoBlocco::Errore && creato) unlink(idx.c_str());
+    close(fdIndice);
+    fdIndice = -1;
+    if (b == EsitoBlocco::Occupato) return EFLOCKED;
+    return EDISCO;
+}
+
+// A build of the archive, or with `seManca` the build where none stands (see costruisciSeManca).
+int costruzione(const char* percorso, int lunghezzaRecord, const void* chiavi, int numeroChiavi,
+                bool seManca) {
+    // A build changes what a copy of the archive's records kept outside the record manager says.
+    if (percorso != nullptr && *percorso != '\0') contaModificaArchivio(percorso);
+    std::string base;
+    Intestazione i;
+    if (int e = richiestaCostruzione(percorso, lunghezzaRecord, chiavi, numeroChiavi, base, i))
+        return fallisce(e);
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    int fdIndice = -1;
+    bool creato = false;
+    // What the process keeps of an archive that stands is let go only when it is to be rebuilt:
+    // a handle it keeps holds the lock, and so tells that the archive stands.
+    if (int e = bloccaPerCostruzione(s, base, !seManca, fdIndice, creato)) {
+        // Held by another handle: an archive stands there, or is being built.
+        return seManca && e == EFLOCKED ? 1 : fallisce(e);
+    }
+    // Looked at under the lock: a build of another process may have just ended.
+    const std::string dat = base + ".dat";
+    struct stat st {};
+    const bool esiste = stat(dat.c_str(), &st) == 0;
+    if (!seManca) return costruisciSuIndice(base, fdIndice, i, !esiste);
+    if (esiste) {
+        // A sidecar with its description: an archive stands there, whatever its open met.
+        std::string grezza;
+        Intestazione letta;
+        if (int e = leggiFileIndice(fdIndice, grezza)) {
+            close(fdIndice);
+            return fallisce(e);
+        }
+        if (!grezza.empty() && decodificaIntestazione(grezza, letta) == 0) {
+            close(fdIndice);
+            return 1;
+        }
+        // Only an empty or missing sidecar is what a build leaves when it is cut short; a
+        // damaged one, or a .dat file that holds records or cannot be read, is an archive to mend
+        // by hand, left as it was found.
+        if (!grezza.empty() || !fileDatiSenzaRecord(dat)) {
+            if (creato) unlink((base + ".idx").c_str());
+            close(fdIndice);
+            return fallisce(EINDICE);
+        }
+    }
+    chiudiConnessioniDi(base, esiste ? st.st_dev : 0, esiste ? st.st_ino : 0);
+    return costruisciSuIndice(base, fdIndice, i, true);
+}
+
+}  // namespace
+
+// Creates (or rebuilds, empty) an archive and leaves it closed; 0 done. Fails with 142 while any
+// handle has the archive open. The companion files of an earlier archive of that name go. A
+// failed build of an archive that was not there leaves nothing under its name.
+int ais_build(const char* percorso, int lunghezzaRecord, int, const void* chiavi, int numeroChiavi,
+              int) {
+    return costruzione(percorso, lunghezzaRecord, chiavi, numeroChiavi, false);
+}
+
+int costruisciSeManca(const char* percorso, int lunghezzaRecord, const void* chiavi,
+                      int numeroChiavi) {
+    return costruzione(percorso, lunghezzaRecord, chiavi, numeroChiavi, true);
 }
 
 // Opens an archive for update, as the temporary archives are used; the mode is not looked at.

@@ -91,6 +91,14 @@ long lettureArchivi();
 
 int ais_build(const char* percorso, int lunghezzaRecord, int riservato, const void* chiavi,
               int numeroChiavi, int modo);
+// Builds the archive where none stands under its name: no files at all, or the pair a build cut
+// short leaves (a sidecar without its description, or none, beside a .dat file that holds no
+// record). For the archives a program makes the first time it needs them, after their open
+// failed. 0 built; 1 nothing done: an archive stands there (the next open tells how it is) or
+// another handle holds it; -1 with the error, 153 when a .dat file that holds records (or cannot
+// be read) has a sidecar without its description: that one is never rebuilt.
+int costruisciSeManca(const char* percorso, int lunghezzaRecord, const void* chiavi,
+                      int numeroChiavi);
 int ais_open(const char* percorso, int modo);
 int ais_close(int fd);
 int ais_indexinfo(int fd, void* out, int n);

@@ -33,15 +33,19 @@ namespace {
 
 namespace pannello = pds::pannello;
 
-// Builds the company's panel archive the first time a date is recorded. 0 done or present.
+// Builds the company's panel archive the first time a date is recorded, or again when a first
+// build was cut short (an empty panel left without its description). 0 done or present (the open
+// that follows tells how it is).
 int creaSeManca(const std::string& percorso) {
     {
         isam::ArchivioAperto prova(percorso, 'r', 'm');
-        if (prova || prova.errore() != isam::ENOENT_ARCHIVIO) return 0;
+        if (prova) return 0;
     }
     const auto chiavi = pds::descrizioniChiavi(pannello::tracciato);
-    return isam::ais_build(percorso.c_str(), pannello::tracciato.lunghezza, 0, chiavi.data(),
-                           static_cast<int>(chiavi.size()), 0);
+    return isam::costruisciSeManca(percorso.c_str(), pannello::tracciato.lunghezza, chiavi.data(),
+                                   static_cast<int>(chiavi.size())) < 0
+               ? 1
+               : 0;
 }
 
 }  // namespace

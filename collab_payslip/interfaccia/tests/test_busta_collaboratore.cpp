@@ -1538,10 +1538,12 @@ std::map<std::string, std::vector<std::string>> archiviAzienda(testing::RadiceTe
 using RecordArchivi = std::map<std::string, std::vector<std::string>>;
 std::string archiviCambiati(const RecordArchivi& prima, const RecordArchivi& dopo) {
     std::set<std::string> nomi;
+    // An archive that is not there holds no record, as an empty one.
+    static const std::vector<std::string> nessuno;
     for (const RecordArchivi* lettura : {&prima, &dopo})
         for (const auto& voce : *lettura) {
             const auto a = prima.find(voce.first), b = dopo.find(voce.first);
-            if (a == prima.end() || b == dopo.end() || a->second != b->second)
+            if ((a == prima.end() ? nessuno : a->second) != (b == dopo.end() ? nessuno : b->second))
                 nomi.insert(voce.first);
         }
     std::string elenco;
@@ -1571,19 +1573,41 @@ class MessaggiTollerati : public base::ServizioMessaggi {
     base::ServizioMessaggi* precedente_;
 };
 
+// The archives that open and hold no record are taken away, as if never built: the next run
+// builds them.
+void togliSeVuoti(std::initializer_list<const char*> nomi) {
+    for (const char* nome : nomi) {
+        const int fd = isam::isamoo(nome, 'r', 'm');
+        if (fd < 0) continue;
+        const long n = isam::get_numrecords(fd);
+        isam::isamcl(fd);
+        if (n != 0 || isam::rilasciaArchivio(nome) != 0) continue;
+        for (const char* coda : {".dat", ".idx"})
+            std::filesystem::remove(env::percorsoReale(nome) + coda);
+    }
+}
+
 // The save of the director's new March payslip, the abandon of its change once opened and its
 // deletion, each run with the storage failing from each of its writes, locks and commits in turn
 // (that one and every later one an input/output error): each run answers that it was not done
 // and leaves every record of the company's archives as it was before it; the run past the
-// operation's last point does it (the payslip saved, given back as saved, deleted).
-TEST_F(BustaCollaboratore, GuastoDegliArchiviLasciaOgniRecordComEra) {
+// operation's last point does it (the payslip saved, given back as saved, deleted). Also for the
+// company's first payslip, whose operations build the panel and the log archive of the copies
+// themselves (taken away before each run while empty): a failed first build leaves neither half
+// made, and the next run builds it.
+class GuastiBustaCollaboratore : public BustaCollaboratore,
+                                 public ::testing::WithParamInterface<bool> {};
+TEST_P(GuastiBustaCollaboratore, GuastoDegliArchiviLasciaOgniRecordComEra) {
     if (!isam::armaGuastiProva(std::numeric_limits<long>::max() / 2))
         GTEST_SKIP() << "build without injected storage faults";
     isam::disarmaGuastiProva();
     // The company's panel already records a month computed and its log archive of the open
-    // payslips' copies is there, as after any earlier payslip.
-    ASSERT_EQ(labor::files::fnPannelloAzienda_ScriviDataCalcoloW32("B", AZIENDA, 2024, 2, 2), 0);
-    ASSERT_EQ(isam::isamcl(calclog::apriArchivioLog("subuslog")), 0);
+    // payslips' copies is there, as after any earlier payslip; or not, as for its first payslip.
+    if (GetParam()) {
+        ASSERT_EQ(labor::files::fnPannelloAzienda_ScriviDataCalcoloW32("B", AZIENDA, 2024, 2, 2),
+                  0);
+        ASSERT_EQ(isam::isamcl(calclog::apriArchivioLog("subuslog")), 0);
+    }
     ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
     testing::creaArchivio("varbu", radice_.home() + "/varbu");
     const auto ogniPunto = [&](const char* nome, int32_t (*operazione)(void**, char*),
@@ -1594,6 +1618,7 @@ TEST_F(BustaCollaboratore, GuastoDegliArchiviLasciaOgniRecordComEra) {
             ASSERT_LT(punto, 1000);
             record_ = richiesta;
             righe_ = righe;
+            if (!GetParam()) togliSeVuoti({"/usr/lav/0001/pannello", "/usr/sub/0001/subuslog"});
             const auto prima = archiviAzienda(radice_);
             const long guasti = isam::guastiArchivi();
             MessaggiTollerati messaggi;
@@ -1622,6 +1647,10 @@ TEST_F(BustaCollaboratore, GuastoDegliArchiviLasciaOgniRecordComEra) {
     for (const char* nome : {"buste", "cbuste", "abuste", "rbuste"})
         EXPECT_TRUE(cancellati.at(nome).empty()) << nome;
 }
+INSTANTIATE_TEST_SUITE_P(Archivi, GuastiBustaCollaboratore, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return p.param ? "GiaFatti" : "PrimaBustaDellAzienda";
+                         });
 
 // A payslip keeps the company's archives open from its set-up to its end, and so does a
 // recalculation of it: the director's March computed a second time, then recalculated twice,

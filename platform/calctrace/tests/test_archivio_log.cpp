@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/busta_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -256,6 +259,31 @@ TEST_F(ArchivioLog, TransferWithoutTheWriteCallbackKeepsTheStoredLog) {
     registra({{1, {"paga 2"}}});
     EXPECT_EQ(-1, riporta(7, 0));
     EXPECT_EQ(vicini, archiviate(7));
+}
+
+// A log archive left by a first build cut short (no description beside no line) is built again
+// when it is next opened; one holding lines whose description cannot be read never is.
+TEST_F(ArchivioLog, ArchiveLeftByACutShortBuildIsRebuiltOneHoldingLinesNever) {
+    const std::string idx = env::percorsoReale("bustelog2024") + ".idx";
+    auto sidecar = [&](const std::string& c) {
+        ASSERT_EQ(isam::rilasciaArchivio("bustelog2024"), 0);
+        std::ofstream(idx, std::ios::binary | std::ios::trunc) << c;
+    };
+    ASSERT_EQ(isam::isamcl(apriArchivioLog("bustelog2024")), 0);
+    std::ifstream f(idx, std::ios::binary);
+    const std::string descrizione((std::istreambuf_iterator<char>(f)), {});
+    sidecar("");
+    const int fd = apriArchivioLog("bustelog2024");
+    ASSERT_GE(fd, 0) << isam::get_iserrno();
+    isam::isamcl(fd);
+    archiviaLogIniziale();
+    const Righe prima = archiviate(7);
+    ASSERT_FALSE(prima.empty());
+    sidecar("");
+    EXPECT_EQ(-1, apriArchivioLog("bustelog2024"));
+    EXPECT_EQ(isam::EINDICE, isam::get_iserrno());
+    sidecar(descrizione);
+    EXPECT_EQ(prima, archiviate(7));
 }
 
 }  // namespace

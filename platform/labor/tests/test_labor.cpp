@@ -4,6 +4,7 @@
 
 #include <array>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/pannello.hpp"
 #include "platform/descriptors/tracciato.hpp"
+#include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/commonsvc1.hpp"
 #include "platform/labor/finestra_testo.hpp"
@@ -174,6 +176,34 @@ TEST(PannelloAzienda, ArgomentiNonValidi) {
                   1);
     // A company without a folder of the labour area.
     EXPECT_EQ(labor::files::fnPannelloAzienda_ScriviDataCalcoloW32("A", 8, 2024, 1, 1), 1);
+}
+
+// A panel left by a first build cut short (no description beside no record) is built again by
+// the next date recorded; a panel holding dates whose description cannot be read never is.
+TEST(PannelloAzienda, PannelloDiUnaCostruzioneInterrottaRifattoQuelloConDateMai) {
+    kal::testing::RadiceTemporanea radice;
+    const std::string cartella = radice.cartellaDati("/usr/lav/0003");
+    const char* nome = "/usr/lav/0003/pannello";
+    const std::string idx = cartella + "/pannello.idx";
+    auto sidecar = [&](const std::string& c) {
+        ASSERT_EQ(isam::rilasciaArchivio(nome), 0);
+        std::ofstream(idx, std::ios::binary | std::ios::trunc) << c;
+    };
+    ASSERT_EQ(labor::files::fnPannelloAzienda_ScriviDataCalcoloW32("A", 3, 2024, 2, 2), 0);
+    std::ifstream f(idx, std::ios::binary);
+    const std::string descrizione((std::istreambuf_iterator<char>(f)), {});
+    ASSERT_EQ(labor::files::fnPannelloAzienda_CancellaDataCalcoloW32("A", 3, 2024, 2, 2), 0);
+    sidecar("");
+    ASSERT_EQ(isam::isamoo(nome, 'r', 'm'), -1);
+    EXPECT_EQ(isam::get_iserrno(), isam::EINDICE);
+    EXPECT_EQ(labor::files::fnPannelloAzienda_ScriviDataCalcoloW32("A", 3, 2024, 3, 3), 0);
+    sidecar("");
+    EXPECT_EQ(labor::files::fnPannelloAzienda_ScriviDataCalcoloW32("A", 3, 2024, 4, 4), 1);
+    sidecar(descrizione);
+    const int fd = isam::isamoo(nome, 'r', 'm');
+    ASSERT_GE(fd, 0) << isam::get_iserrno();
+    EXPECT_EQ(isam::get_numrecords(fd), 1);  // March, as before the refused date
+    isam::isamcl(fd);
 }
 
 struct EtichettaRegistrata : labor::FinestraTesto {
