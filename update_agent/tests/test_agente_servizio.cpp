@@ -278,9 +278,16 @@ TEST(AgenteServizio, PubblicazioneParziale) {
         }
         for (const std::string& chiamata : servizio.Chiamate())
             EXPECT_EQ(chiamata.find("altrove"), std::string::npos) << c.nome;
-        // Nothing of the refused package reached the storage.
-        EXPECT_EQ(a.IndiceArchivio().find("ZB0000000002"), std::string::npos) << c.nome;
-        EXPECT_EQ(a.IndiceArchivio().find("ZG"), std::string::npos) << c.nome;
+        // Nothing of the refused package reached the storage: no entry carries its code (the
+        // package's own or the damaged one's manifest code), alone or with a suffix.
+        const std::string testoIndice = a.IndiceArchivio();
+        EXPECT_EQ(testoIndice.find("ZB0000000002"), std::string::npos) << c.nome;
+        for (const json& voce : json::parse(testoIndice)) {
+            const std::string codice = voce["code"].get<std::string>();
+            const std::string radice = codice.substr(0, codice.find('_'));
+            EXPECT_NE(radice, "ZG") << c.nome << ": " << codice;
+            EXPECT_NE(radice, "ZB0000000002") << c.nome << ": " << codice;
+        }
     }
 }
 
