@@ -3,6 +3,8 @@
 // the obligation year, the ledger-year bounds, and a ledger that cannot be read.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -156,6 +158,16 @@ class ResiduiFerie : public ::testing::Test {
         pds::setLettera(a, di::DIP_FLAG_PART_TIME, 'S');
         pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, testing::dec("86.67"));
         pds::setDec(a, di::DIP_PERCENTUALE_PART_TIME, testing::dec("50"));
+    }
+    // The employee's base payslip number 0 of March 2024.
+    char* bustaBaseMarzo() {
+        char* b = ctx_.busta();
+        pds::setLettera(b, bu::BU_GENERE, 'B');
+        pds::setIntero(b, bu::BU_ANNO, 2024);
+        pds::setIntero(b, bu::BU_MESE, 3);
+        pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(b, bu::BU_NUMERO, 0);
+        return b;
     }
     std::vector<RigaAttesa> righe() {
         std::vector<RigaAttesa> esito;
@@ -338,12 +350,7 @@ TEST_F(ResiduiFerie, LimitiDellAnnoDelLibro) {
 }
 
 TEST_F(ResiduiFerie, CancellaSoloIMovimentiDellaBustaScrittiDalCalcolo) {
-    char* b = ctx_.busta();
-    pds::setLettera(b, bu::BU_GENERE, 'B');
-    pds::setIntero(b, bu::BU_ANNO, 2024);
-    pds::setIntero(b, bu::BU_MESE, 3);
-    pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
-    pds::setIntero(b, bu::BU_NUMERO, 0);
+    char* b = bustaBaseMarzo();
     std::string aMano = rigaLibro(2024, 3, 0, '5', ' ', '+', 'G', "1", "8");
     pds::setLettera(aMano.data(), fp::FP_ORIGINE, 'M');
     libro({rigaLibro(2024, 3, 0, '5', ' ', '+', 'G', "2.16", "17.28"), aMano,
@@ -379,6 +386,109 @@ TEST_F(ResiduiFerie, CancellaSoloIMovimentiDellaBustaScrittiDalCalcolo) {
     pds::setLettera(b, bu::BU_GENERE, 'A');
     EXPECT_EQ(fnCancellaMovimentiFeper(ctx_->recordDitta, b, 'F', '8', -1), 0);
     EXPECT_EQ(rimaste().size(), 4u);
+}
+
+// Within a payslip the ledger year of an employee is walked once between two changes of the
+// ledger, whichever total asks for it; a change by any route is seen by the next total: a
+// movement written by the payslip's own routines, a row rewritten or added straight through the
+// record manager, the bare name standing for another company's ledger, and another process's
+// change between two payslips. Days of March 2024: accrued 2.16 in February and 2.16 in March,
+// 2 taken in March: 4.32 - 2 = 2.32.
+TEST_F(ResiduiFerie, IlLibroSiScorreUnaVoltaTraDueModifiche) {
+    char* b = bustaBaseMarzo();
+    libro({rigaLibro(2024, 2, 0, '5', ' ', '+', 'G', "2.16", "17.28"),
+           rigaLibro(2024, 3, 0, '5', ' ', '+', 'G', "2.16", "17.28"),
+           rigaLibro(2024, 3, 0, '8', 'C', '-', 'G', "2", "16", 601)});
+    const auto residuo = [&] {
+        char r[7];
+        fnCalcolaResiduiFeper(nullptr, ctx_->recordDitta, ctx_->anagraficaDipendente, 'F', 2024, 3,
+                              DIPENDENTE, '5', r, 0, 0, 0, nullptr);
+        return Dec::carica(r, 7).testo(2);
+    };
+    const auto maturato = [&] {
+        char r[7];
+        std::optional<isam::ArchivioAperto> a;
+        EXPECT_TRUE(fnApriLibroFeper(a));
+        fnTotaleMovimentiAnnoFeper(nullptr, *a, 'F', 2024, 3, ctx_->recordDitta, DIPENDENTE, 0, '5',
+                                   ' ', '+', r, ctx_->anagraficaDipendente, nullptr);
+        return Dec::carica(r, 7).testo(2);
+    };
+    const auto riscriviQuantita = [](const char* percorso, int mese, const char* quantita) {
+        isam::ArchivioAperto a(env::percorsoReale(percorso), 'u', 'm');
+        ASSERT_TRUE(a);
+        std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        bool fatto = false;
+        for (int rc = a.leggiPrimo(r); rc == 0 && !fatto; rc = a.leggiSuccessivo(r)) {
+            if (pds::intero(r.data(), fp::FP_MESE) != mese ||
+                pds::lettera(r.data(), fp::FP_CODICE_MOVIMENTO) != '5')
+                continue;
+            pds::setDec(r.data(), fp::FP_QUANTITA, testing::dec(quantita));
+            fatto = a.riscrivi(r) == 0;
+        }
+        ASSERT_TRUE(fatto);
+    };
+    // Another company whose ledger holds the same employee with other movements.
+    constexpr const char* ALTRO = "/usr/pag/0002/feper";
+    {
+        const auto chiavi = pds::descrizioniChiavi(fp::tracciato);
+        const std::string reale = radice_.cartellaDati("/usr/pag/0002") + "/feper";
+        ASSERT_EQ(isam::ais_build(reale.c_str(), fp::tracciato.lunghezza, 0, chiavi.data(),
+                                  static_cast<int>(chiavi.size()), 'C'),
+                  0);
+        ASSERT_EQ(
+            testing::aggiungiRecord(ALTRO, rigaLibro(2024, 1, 0, '5', ' ', '+', 'G', "9", "72")),
+            0);
+    }
+    {
+        const labor::AmbitoLettureBusta busta;
+        EXPECT_EQ(residuo(), "2.32");
+        const long letture = isam::lettureArchivi();
+        EXPECT_EQ(residuo(), "2.32");
+        EXPECT_EQ(maturato(), "4.32");
+        EXPECT_EQ(isam::lettureArchivi(), letture) << "the ledger walked again within the payslip";
+        // A reduction written by the payslip's own routine.
+        char mezzo[7];
+        testing::dec("0.5").salva(mezzo, 7);
+        ASSERT_EQ(fnScriviMovimentoFeper(ctx_->recordDitta, ctx_->anagraficaDipendente, b, 'F', '6',
+                                         ' ', '-', 'G', 0, mezzo),
+                  0);
+        EXPECT_EQ(residuo(), "1.82");
+        // Straight through the record manager: a row rewritten, then one added.
+        riscriviQuantita(LIBRO, 2, "3");
+        EXPECT_EQ(residuo(), "2.66");
+        EXPECT_EQ(maturato(), "5.16");
+        ASSERT_EQ(
+            testing::aggiungiRecord(LIBRO, rigaLibro(2024, 1, 0, '5', ' ', '+', 'G', "1", "8")), 0);
+        EXPECT_EQ(maturato(), "6.16");
+        // The same bare name in another company's folder, then back.
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0002"));
+        EXPECT_EQ(maturato(), "9.00");
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        EXPECT_EQ(maturato(), "6.16");
+    }
+    // Another process changes the ledger between two payslips.
+    const pid_t figlio = fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        bool fatto = false;
+        {
+            isam::ArchivioAperto a(env::percorsoReale(LIBRO), 'u', 'm');
+            std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+            for (int rc = a.leggiPrimo(r); rc == 0 && !fatto; rc = a.leggiSuccessivo(r)) {
+                if (pds::intero(r.data(), fp::FP_MESE) != 3 ||
+                    pds::lettera(r.data(), fp::FP_CODICE_MOVIMENTO) != '5')
+                    continue;
+                pds::setDec(r.data(), fp::FP_QUANTITA, testing::dec("4"));
+                fatto = a.riscrivi(r) == 0;
+            }
+        }
+        _exit(fatto ? 0 : 1);
+    }
+    int esito = -1;
+    ASSERT_EQ(waitpid(figlio, &esito, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(esito) && WEXITSTATUS(esito) == 0);
+    const labor::AmbitoLettureBusta successiva;
+    EXPECT_EQ(maturato(), "8.00");
 }
 
 }  // namespace
