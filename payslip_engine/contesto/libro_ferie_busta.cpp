@@ -93,13 +93,24 @@ Riga primaDelPeriodo(char tipo, int dipendente, Periodo inizio) {
 // again while this process has changed nothing of the ledger by any route: a payslip walks the
 // same ledger year a dozen times between two of its writes. False when a read failed (nothing
 // kept).
+// What tells the rows of one kind and employee from a period on from the other reads kept.
+class DomandaPeriodo {
+  public:
+    DomandaPeriodo(char tipo, int dipendente, Periodo inizio) {
+        testo_[0] = tipo;
+        const int parti[] = {dipendente, inizio.anno, inizio.mese};
+        std::memcpy(testo_.data() + 1, parti, sizeof parti);
+    }
+    std::string_view testo() const { return {testo_.data(), testo_.size()}; }
+
+  private:
+    std::array<char, 1 + 3 * sizeof(int)> testo_{};
+};
+
 bool righeDaPeriodo(isam::ArchivioAperto& libro, char tipo, int dipendente, Periodo inizio,
                     std::string& righe) {
-    std::array<char, 1 + 3 * sizeof(int)> testo{};
-    testo[0] = tipo;
-    const int parti[] = {dipendente, inizio.anno, inizio.mese};
-    std::memcpy(testo.data() + 1, parti, sizeof parti);
-    const std::string_view domanda(testo.data(), testo.size());
+    const DomandaPeriodo d(tipo, dipendente, inizio);
+    const std::string_view domanda = d.testo();
     if (const labor::LetturaTenuta* t = labor::letturaTenuta(LIBRO, domanda)) {
         righe.assign(t->dati);
         return true;
@@ -415,6 +426,23 @@ int fnCancellaMovimentiFeper(char* ditta, char* busta, char tipo, char codice, i
     if (ditta == nullptr || busta == nullptr || pds::lettera(busta, bu::BU_GENERE) != 'B' ||
         !fnNuovaGestioneFeriePermessi(pds::intero(busta, bu::BU_ANNO)))
         return 0;
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const Periodo periodo{pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE)};
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    // Within a payslip's reads, the rows of the kind and employee from the payslip's month on,
+    // kept since the last change of the ledger, may show that there is nothing to delete.
+    if (labor::numeroAmbitoLetture() != 0) {
+        const DomandaPeriodo domanda(tipo, dipendente, periodo);
+        if (const labor::LetturaTenuta* t = labor::letturaTenuta(LIBRO, domanda.testo())) {
+            bool presente = false;
+            for (std::size_t i = 0; i + LUNGHEZZA <= t->dati.size() && !presente; i += LUNGHEZZA) {
+                const char* r = t->dati.data() + i;
+                presente = periodoRiga(r) == periodo && pds::intero(r, fp::FP_NUMERO) == numero &&
+                           pds::lettera(r, fp::FP_CODICE_MOVIMENTO) == codice;
+            }
+            if (!presente) return 0;
+        }
+    }
     std::optional<isam::ArchivioAperto> libro;
     if (!apriLibroAggiornamento(ditta, libro)) return 1;
     Riga chiave{};

@@ -491,5 +491,37 @@ TEST_F(ResiduiFerie, IlLibroSiScorreUnaVoltaTraDueModifiche) {
     EXPECT_EQ(maturato(), "8.00");
 }
 
+// Within a payslip a delete of the payslip's movements that the kept rows of its month show to be
+// absent asks nothing of the ledger; one written since by the payslip's own routine, or added
+// straight through the record manager, is deleted.
+TEST_F(ResiduiFerie, LaCancellazioneGuardaLeRigheTenuteDelMese) {
+    char* b = bustaBaseMarzo();
+    libro({rigaLibro(2024, 3, 0, '5', ' ', '+', 'G', "2.16", "17.28")});
+    const auto totale = [&](char codice) {
+        char r[7];
+        fnTotaleMovimentiFeper(nullptr, 'F', 2024, 3, DIPENDENTE, 0, codice, ' ', r,
+                               ctx_->anagraficaDipendente);
+        return Dec::carica(r, 7).testo(2);
+    };
+    const labor::AmbitoLettureBusta busta;
+    EXPECT_EQ(totale('6'), "0.00");
+    const long letture = isam::lettureArchivi();
+    EXPECT_EQ(fnCancellaMovimentiFeper(ctx_->recordDitta, b, 'F', '6', -1), 0);
+    EXPECT_EQ(isam::lettureArchivi(), letture) << "the ledger read for nothing to delete";
+    char mezzo[7];
+    testing::dec("0.5").salva(mezzo, 7);
+    ASSERT_EQ(fnScriviMovimentoFeper(ctx_->recordDitta, ctx_->anagraficaDipendente, b, 'F', '6',
+                                     ' ', '-', 'G', 0, mezzo),
+              0);
+    EXPECT_EQ(totale('6'), "0.50");
+    EXPECT_EQ(fnCancellaMovimentiFeper(ctx_->recordDitta, b, 'F', '6', -1), 0);
+    EXPECT_EQ(totale('6'), "0.00");
+    ASSERT_EQ(testing::aggiungiRecord(LIBRO, rigaLibro(2024, 3, 0, '6', ' ', '-', 'G', "1", "8")),
+              0);
+    EXPECT_EQ(fnCancellaMovimentiFeper(ctx_->recordDitta, b, 'F', '6', -1), 0);
+    EXPECT_EQ(totale('6'), "0.00");
+    EXPECT_EQ(totale('5'), "2.16");
+}
+
 }  // namespace
 }  // namespace kal::payslip
