@@ -169,6 +169,13 @@ class ResiduiFerie : public ::testing::Test {
         pds::setIntero(b, bu::BU_NUMERO, 0);
         return b;
     }
+    // A reduction of `quantita` days written by the payslip's own routine.
+    int scriviRiduzione(char* b, const char* quantita) {
+        char q[7];
+        testing::dec(quantita).salva(q, 7);
+        return fnScriviMovimentoFeper(ctx_->recordDitta, ctx_->anagraficaDipendente, b, 'F', '6',
+                                      ' ', '-', 'G', 0, q);
+    }
     std::vector<RigaAttesa> righe() {
         std::vector<RigaAttesa> esito;
         for (int i = 0; i < riga_causale::NUMERO_RIGHE; ++i) {
@@ -234,7 +241,7 @@ TEST_F(ResiduiFerie, GiorniPerAnnoDiMaturazioneEResiduoDellAnnoDObbligo) {
 
 // The obligation year of untaken holidays comes from the months of the employee's contract,
 // read once within a payslip: a level changed within it reads its own contract, and a contract
-// edited between two payslips is read again at the next one. 18 months: 2024 - 1 - 1 = 2022; 36
+// edited within the payslip or between two payslips is read again. 18 months: 2024 - 1 - 1 = 2022; 36
 // months: 2024 - 3 = 2021; 12 months: 2024 - 1 = 2023.
 TEST_F(ResiduiFerie, IlContrattoSiLeggeUnaVoltaPerBusta) {
     std::string c(static_cast<std::size_t>(tc::tracciato.lunghezza), '\0');
@@ -247,6 +254,17 @@ TEST_F(ResiduiFerie, IlContrattoSiLeggeUnaVoltaPerBusta) {
     const auto annoObbligo = [&] {
         return fnAnnoObbligoContributivo(ctx_->recordDitta, a, 2024, 3, 1, 'F');
     };
+    const auto scadenza = [](int mesi) {
+        isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'u', 'm');
+        ASSERT_TRUE(tabco);
+        std::string r(static_cast<std::size_t>(tabco.lunghezzaRecord()), '\0');
+        pds::setTesto(r, tc::TC_TIPO, "1");
+        pds::setTesto(r, tc::TC_CONTRATTO, "07");
+        pds::setTesto(r, tc::TC_LIVELLO, "A");
+        ASSERT_EQ(tabco.leggiEsatto(r), 0);
+        pds::setIntero(r.data(), tc::TC_SCADENZA_FERIE, mesi);
+        ASSERT_EQ(tabco.riscrivi(r), 0);
+    };
     {
         const labor::AmbitoLettureBusta busta;
         EXPECT_EQ(annoObbligo(), 2022);
@@ -257,18 +275,13 @@ TEST_F(ResiduiFerie, IlContrattoSiLeggeUnaVoltaPerBusta) {
         EXPECT_EQ(annoObbligo(), 2021);
         pds::setTesto(a, di::DIP_LIVELLO, "A");
         EXPECT_EQ(annoObbligo(), 2022);
+        // Rewritten straight through the record manager within the payslip, and back.
+        scadenza(12);
+        EXPECT_EQ(annoObbligo(), 2023);
+        scadenza(18);
+        EXPECT_EQ(annoObbligo(), 2022);
     }
-    {
-        isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'u', 'm');
-        ASSERT_TRUE(tabco);
-        std::string r(static_cast<std::size_t>(tabco.lunghezzaRecord()), '\0');
-        pds::setTesto(r, tc::TC_TIPO, "1");
-        pds::setTesto(r, tc::TC_CONTRATTO, "07");
-        pds::setTesto(r, tc::TC_LIVELLO, "A");
-        ASSERT_EQ(tabco.leggiEsatto(r), 0);
-        pds::setIntero(r.data(), tc::TC_SCADENZA_FERIE, 12);
-        ASSERT_EQ(tabco.riscrivi(r), 0);
-    }
+    scadenza(12);
     const labor::AmbitoLettureBusta successiva;
     EXPECT_EQ(annoObbligo(), 2023);
 }
@@ -446,12 +459,7 @@ TEST_F(ResiduiFerie, IlLibroSiScorreUnaVoltaTraDueModifiche) {
         EXPECT_EQ(residuo(), "2.32");
         EXPECT_EQ(maturato(), "4.32");
         EXPECT_EQ(isam::lettureArchivi(), letture) << "the ledger walked again within the payslip";
-        // A reduction written by the payslip's own routine.
-        char mezzo[7];
-        testing::dec("0.5").salva(mezzo, 7);
-        ASSERT_EQ(fnScriviMovimentoFeper(ctx_->recordDitta, ctx_->anagraficaDipendente, b, 'F', '6',
-                                         ' ', '-', 'G', 0, mezzo),
-                  0);
+        ASSERT_EQ(scriviRiduzione(b, "0.5"), 0);
         EXPECT_EQ(residuo(), "1.82");
         // Straight through the record manager: a row rewritten, then one added.
         riscriviQuantita(LIBRO, 2, "3");
@@ -508,11 +516,7 @@ TEST_F(ResiduiFerie, LaCancellazioneGuardaLeRigheTenuteDelMese) {
     const long letture = isam::lettureArchivi();
     EXPECT_EQ(fnCancellaMovimentiFeper(ctx_->recordDitta, b, 'F', '6', -1), 0);
     EXPECT_EQ(isam::lettureArchivi(), letture) << "the ledger read for nothing to delete";
-    char mezzo[7];
-    testing::dec("0.5").salva(mezzo, 7);
-    ASSERT_EQ(fnScriviMovimentoFeper(ctx_->recordDitta, ctx_->anagraficaDipendente, b, 'F', '6',
-                                     ' ', '-', 'G', 0, mezzo),
-              0);
+    ASSERT_EQ(scriviRiduzione(b, "0.5"), 0);
     EXPECT_EQ(totale('6'), "0.50");
     EXPECT_EQ(fnCancellaMovimentiFeper(ctx_->recordDitta, b, 'F', '6', -1), 0);
     EXPECT_EQ(totale('6'), "0.00");
