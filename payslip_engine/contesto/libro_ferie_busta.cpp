@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "payslip_engine/contesto/aritmetica_log.hpp"
@@ -23,6 +25,7 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/tracciato.hpp"
+#include "platform/env/generazione_percorsi.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/ambito_letture.hpp"
@@ -73,11 +76,8 @@ char sottocodice(const char* r) {
     return pds::lettera(r, fp::FP_SOTTOCODICE);
 }
 
-// Walks the rows of one kind and employee in period order from `inizio` on; the visitor answers
-// false to stop.
-template <class Visitatore>
-void scorri(isam::ArchivioAperto& libro, char tipo, int dipendente, Periodo inizio,
-            Visitatore&& visita) {
+// The key before every row of one kind and employee from a period on.
+Riga primaDelPeriodo(char tipo, int dipendente, Periodo inizio) {
     Riga r{};
     pds::setLettera(r.data(), fp::FP_FAMIGLIA, tipo);
     pds::setIntero(r.data(), fp::FP_DIPENDENTE, dipendente);
@@ -85,6 +85,66 @@ void scorri(isam::ArchivioAperto& libro, char tipo, int dipendente, Periodo iniz
     pds::setIntero(r.data(), fp::FP_MESE, inizio.mese);
     pds::setIntero(r.data(), fp::FP_NUMERO, MINIMO_INTERO);
     pds::setIntero(r.data(), fp::FP_CAUSALE, MINIMO_INTERO);
+    return r;
+}
+
+// The rows of one kind and employee in period order from a period on, read from `libro` (open on
+// the payslip's key) into `righe`. Within a payslip's reads they are read once and handed out
+// again while this process has changed nothing of the ledger by any route: a payslip walks the
+// same ledger year a dozen times between two of its writes. False when a read failed (nothing
+// kept).
+// What tells the rows of one kind and employee from a period on from the other reads kept.
+class DomandaPeriodo {
+  public:
+    DomandaPeriodo(char tipo, int dipendente, Periodo inizio) {
+        testo_[0] = tipo;
+        const int parti[] = {dipendente, inizio.anno, inizio.mese};
+        std::memcpy(testo_.data() + 1, parti, sizeof parti);
+    }
+    std::string_view testo() const { return {testo_.data(), testo_.size()}; }
+
+  private:
+    std::array<char, 1 + 3 * sizeof(int)> testo_{};
+};
+
+bool righeDaPeriodo(isam::ArchivioAperto& libro, char tipo, int dipendente, Periodo inizio,
+                    std::string& righe) {
+    const DomandaPeriodo d(tipo, dipendente, inizio);
+    const std::string_view domanda = d.testo();
+    if (const labor::LetturaTenuta* t = labor::letturaTenuta(LIBRO, domanda)) {
+        righe.assign(t->dati);
+        return true;
+    }
+    const std::uint64_t modifiche = labor::modificheLettura(LIBRO);
+    righe.clear();
+    Riga r = primaDelPeriodo(tipo, dipendente, inizio);
+    int rc = libro.leggiDaChiave(r);
+    for (; rc == 0; rc = libro.leggiSuccessivo(r)) {
+        if (pds::lettera(r.data(), fp::FP_FAMIGLIA) != tipo ||
+            pds::intero(r.data(), fp::FP_DIPENDENTE) != dipendente)
+            break;
+        righe.append(r.data(), r.size());
+    }
+    if (rc != 0 && rc != isam::ENOREC && rc != isam::ENOCURR) return false;
+    labor::tieniLettura(LIBRO, domanda, modifiche, 0, righe.data(), righe.size());
+    return true;
+}
+
+// Walks the rows of one kind and employee in period order from `inizio` on; the visitor answers
+// false to stop. The visitors only read: within a payslip's reads the walk goes over the rows as
+// they stood when it began.
+template <class Visitatore>
+void scorri(isam::ArchivioAperto& libro, char tipo, int dipendente, Periodo inizio,
+            Visitatore&& visita) {
+    if (labor::numeroAmbitoLetture() != 0) {
+        std::string righe;
+        if (righeDaPeriodo(libro, tipo, dipendente, inizio, righe)) {
+            for (std::size_t i = 0; i + LUNGHEZZA <= righe.size(); i += LUNGHEZZA)
+                if (!visita(static_cast<const char*>(righe.data() + i))) break;
+            return;
+        }
+    }
+    Riga r = primaDelPeriodo(tipo, dipendente, inizio);
     for (int rc = libro.leggiDaChiave(r); rc == 0; rc = libro.leggiSuccessivo(r)) {
         if (pds::lettera(r.data(), fp::FP_FAMIGLIA) != tipo ||
             pds::intero(r.data(), fp::FP_DIPENDENTE) != dipendente)
@@ -105,11 +165,14 @@ int meseInizioTipo(const char* ditta, char tipo) {
 }
 
 // The contract record the ledger's totals read last within the payslip's scope of reads: the
-// totals of one payslip ask for it some thirty times, and no payslip writes the contract table.
-// Kept by the record's key bytes (contract code and level), so that a level changed within the
-// payslip reads its own record.
+// totals of one payslip ask for it some thirty times. Kept by the record's key bytes (contract
+// code and level), so that a level changed within the payslip reads its own record, and good
+// while this process has changed nothing of the contract table and the names map to the same
+// folders.
 struct ContrattoLetto {
     std::uint64_t ambito = 0;  // 0: nothing kept
+    std::uint64_t modifiche = 0;
+    std::uint64_t mappatura = 0;
     std::vector<char> record;
 };
 ContrattoLetto contrattoLetto;
@@ -130,7 +193,9 @@ bool leggiContratto(const char* dipendente, std::vector<char>& contratto) {
                 pds::posto(dipendente, di::DIP_LIVELLO), tc::TC_LIVELLO.lunghezza);
     const std::uint64_t ambito = labor::numeroAmbitoLetture();
     ContrattoLetto& k = contrattoLetto;
-    if (ambito != 0 && k.ambito == ambito &&
+    const std::uint64_t modifiche = ambito != 0 ? labor::modificheLettura(ARCHIVIO_TABCO) : 0;
+    const std::uint64_t mappatura = ambito != 0 ? env::generazionePercorsi() : 0;
+    if (ambito != 0 && k.ambito == ambito && k.modifiche == modifiche && k.mappatura == mappatura &&
         stessaChiaveContratto(k.record.data(), contratto.data())) {
         contratto = k.record;
         return true;
@@ -138,7 +203,7 @@ bool leggiContratto(const char* dipendente, std::vector<char>& contratto) {
     // Only a record found is kept: a missing one is looked for again.
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, '1', ARCHIVIO_TABCO, contratto.data(), 0) != 1)
         return false;
-    if (ambito != 0) k = {ambito, contratto};
+    if (ambito != 0) k = {ambito, modifiche, mappatura, contratto};
     return true;
 }
 
@@ -361,6 +426,23 @@ int fnCancellaMovimentiFeper(char* ditta, char* busta, char tipo, char codice, i
     if (ditta == nullptr || busta == nullptr || pds::lettera(busta, bu::BU_GENERE) != 'B' ||
         !fnNuovaGestioneFeriePermessi(pds::intero(busta, bu::BU_ANNO)))
         return 0;
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const Periodo periodo{pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE)};
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    // Within a payslip's reads, the rows of the kind and employee from the payslip's month on,
+    // kept since the last change of the ledger, may show that there is nothing to delete.
+    if (labor::numeroAmbitoLetture() != 0) {
+        const DomandaPeriodo domanda(tipo, dipendente, periodo);
+        if (const labor::LetturaTenuta* t = labor::letturaTenuta(LIBRO, domanda.testo())) {
+            bool presente = false;
+            for (std::size_t i = 0; i + LUNGHEZZA <= t->dati.size() && !presente; i += LUNGHEZZA) {
+                const char* r = t->dati.data() + i;
+                presente = periodoRiga(r) == periodo && pds::intero(r, fp::FP_NUMERO) == numero &&
+                           pds::lettera(r, fp::FP_CODICE_MOVIMENTO) == codice;
+            }
+            if (!presente) return 0;
+        }
+    }
     std::optional<isam::ArchivioAperto> libro;
     if (!apriLibroAggiornamento(ditta, libro)) return 1;
     Riga chiave{};

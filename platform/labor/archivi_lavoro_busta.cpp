@@ -5,8 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -40,11 +44,22 @@ std::string cercaCartellaTemp() {
     return s;
 }
 
-// The variables the TEMP folder is taken from, in the order they are asked.
+// The variables the TEMP folder is taken from, in the order they are asked. One pass over the
+// environment finds the four, each at its first entry as a look-up by name would.
 std::string variabiliTemp() {
+    static constexpr std::string_view NOMI[] = {"TMPDIR", "TMP", "TEMP", "TEMPDIR"};
+    const char* valori[std::size(NOMI)] = {};
+    for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+        const char* voce = *e;
+        if (voce[0] != 'T') continue;
+        for (std::size_t i = 0; i < std::size(NOMI); ++i)
+            if (valori[i] == nullptr && std::strncmp(voce, NOMI[i].data(), NOMI[i].size()) == 0 &&
+                voce[NOMI[i].size()] == '=')
+                valori[i] = voce + NOMI[i].size() + 1;
+    }
     std::string v;
-    for (const char* nome : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
-        if (const char* valore = std::getenv(nome)) v += valore;
+    for (const char* valore : valori) {
+        if (valore != nullptr) v += valore;
         v += '\0';
     }
     return v;

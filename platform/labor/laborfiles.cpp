@@ -487,6 +487,100 @@ int fnLAVAccessoDatiSupplementariDipFDipendentiW32(char* dati, int anno, int num
     return accediDipc("dipf", dati, anno, numero, modo);
 }
 
+namespace {
+
+enum class Passo { Avanti, Fine };
+
+// The employee's payslips of the months of a year as the payslip archive holds them, in key
+// order, each of the archive's record length; good while the count of the archive's changes
+// stands where it stood when they were read.
+struct AnnoBuste {
+    std::string percorso;
+    std::string righe;
+    std::size_t lunghezza = 0;
+    std::uint64_t modifiche = 0;
+
+    std::size_t quante() const { return lunghezza == 0 ? 0 : righe.size() / lunghezza; }
+    const char* busta(std::size_t i) const { return righe.data() + i * lunghezza; }
+    bool ancoraBuone() const { return modificheLettura(percorso) == modifiche; }
+};
+
+// Where a payslip stands in the year's walk: its month, kind (as the key compares it) and number.
+struct ChiaveAnnoBusta {
+    int mese;
+    unsigned char genere;
+    int numero;
+    friend bool operator<(const ChiaveAnnoBusta& a, const ChiaveAnnoBusta& b) {
+        if (a.mese != b.mese) return a.mese < b.mese;
+        if (a.genere != b.genere) return a.genere < b.genere;
+        return a.numero < b.numero;
+    }
+};
+
+ChiaveAnnoBusta chiaveAnnoBusta(const char* b) {
+    namespace bu = pds::buste;
+    return {pds::intero(b, bu::BU_MESE), static_cast<unsigned char>(pds::lettera(b, bu::BU_GENERE)),
+            pds::intero(b, bu::BU_NUMERO)};
+}
+
+// The employee's payslips of the year from month `daMese` to month `aMese`, from what the
+// payslip's reads keep or else from the archive (then kept). False when the archive cannot be
+// opened.
+bool leggiAnnoBuste(const char* percorso, int anno, int dipendente, int daMese, int aMese,
+                    AnnoBuste& buste) {
+    namespace bu = pds::buste;
+    static constexpr std::string_view SEGNO = "buste dell'anno";
+    const int parti[] = {anno, dipendente, daMese, aMese};
+    std::array<char, SEGNO.size() + sizeof parti> testo{};
+    std::copy(SEGNO.begin(), SEGNO.end(), testo.begin());
+    std::memcpy(testo.data() + SEGNO.size(), parti, sizeof parti);
+    const std::string_view domanda(testo.data(), testo.size());
+    buste.percorso.assign(percorso);
+    if (const LetturaTenuta* t = letturaTenuta(percorso, domanda)) {
+        buste.lunghezza = static_cast<std::size_t>(t->esito);
+        buste.righe.assign(t->dati);
+        buste.modifiche = modificheLettura(percorso);
+        return true;
+    }
+    buste.modifiche = modificheLettura(percorso);
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio) return false;
+    buste.lunghezza = static_cast<std::size_t>(archivio.lunghezzaRecord());
+    buste.righe.clear();
+    std::vector<char> busta(buste.lunghezza, 0);
+    pds::setLettera(busta, bu::BU_TIPO, 'B');
+    pds::setIntero(busta.data(), bu::BU_ANNO, anno);
+    pds::setIntero(busta.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(busta.data(), bu::BU_MESE, daMese);
+    pds::setLettera(busta, bu::BU_GENERE, '\0');
+    pds::setIntero(busta.data(), bu::BU_NUMERO, -32768);
+    // In the last month the payslip after one is looked up by the next number of its key (the key
+    // is unique): the walk reads one record there, not the records of the next employees read
+    // ahead for a walk that goes on.
+    const auto seguente = [&]() {
+        const int n = pds::intero(busta.data(), bu::BU_NUMERO);
+        if (pds::intero(busta.data(), bu::BU_MESE) != aMese || n >= 32767)
+            return archivio.leggiSuccessivo(busta);
+        pds::setIntero(busta.data(), bu::BU_NUMERO, n + 1);
+        return archivio.leggiDaChiave(busta);
+    };
+    int rc = archivio.leggiDaChiave(busta);
+    for (; rc == 0; rc = seguente()) {
+        const char* b = busta.data();
+        if (pds::lettera(b, bu::BU_TIPO) != 'B' || pds::intero(b, bu::BU_ANNO) != anno ||
+            pds::intero(b, bu::BU_DIPENDENTE) != dipendente || pds::intero(b, bu::BU_MESE) > aMese)
+            break;
+        buste.righe.append(b, buste.lunghezza);
+    }
+    // A walk cut short by a failure is not kept: the next walk meets it again.
+    if (rc == 0 || rc == isam::ENOREC || rc == isam::ENOCURR)
+        tieniLettura(percorso, domanda, buste.modifiche, static_cast<int>(buste.lunghezza),
+                     buste.righe.data(), buste.righe.size());
+    return true;
+}
+
+}  // namespace
+
 int fnLAVFunzioneStandardLetturaBusteW32(int anno, int daMese, int dipendente, const char* generi,
                                          int limite, int aMese, int genere, int numero, int flag,
                                          VisitatoreBusta visitatore, void* dati) {
@@ -500,9 +594,6 @@ int fnLAVFunzioneStandardLetturaBusteExW32(const char* percorso, int anno, int d
                                            VisitatoreBusta visitatore, void* dati) {
     namespace bu = pds::buste;
     if (percorso == nullptr) return -1;
-    isam::ArchivioAperto archivio(percorso, 'r', 'm');
-    if (!archivio) return -1;
-    std::vector<char> busta(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     const std::string_view filtro =
         generi != nullptr ? std::string_view(generi) : std::string_view();
     // The kinds sort as characters: blank comes before every letter. A walk that wants only some
@@ -514,14 +605,84 @@ int fnLAVFunzioneStandardLetturaBusteExW32(const char* percorso, int anno, int d
         std::all_of(filtro.begin(), filtro.end(), [](char g) { return g >= ' ' && g < '\x7f'; });
     const char primoGenere = traGeneri ? *std::min_element(filtro.begin(), filtro.end()) : ' ';
     const char ultimoGenere = traGeneri ? *std::max_element(filtro.begin(), filtro.end()) : ' ';
+
+    // One payslip in key order: Avanti goes on to the next, Fine ends the walk.
+    int contati = 0;
+    std::vector<char> copia;
+    const auto esamina = [&](const char* b, std::size_t lunghezza) {
+        if (pds::lettera(b, bu::BU_TIPO) != 'B' || pds::intero(b, bu::BU_ANNO) != anno ||
+            pds::intero(b, bu::BU_DIPENDENTE) != dipendente)
+            return Passo::Fine;
+        const int mese = pds::intero(b, bu::BU_MESE);
+        if (mese > aMese) return Passo::Fine;
+        const char g = pds::lettera(b, bu::BU_GENERE);
+        if (limite == -1 && mese == aMese &&
+            (g > static_cast<char>(genere) ||
+             (g == static_cast<char>(genere) && pds::intero(b, bu::BU_NUMERO) >= numero)))
+            return Passo::Fine;
+        // With `limite` 1 only the payslips of month `aMese` that follow the given one are seen.
+        if (limite == 1 && mese == aMese &&
+            (g < static_cast<char>(genere) ||
+             (g == static_cast<char>(genere) && pds::intero(b, bu::BU_NUMERO) <= numero)))
+            return Passo::Avanti;
+        if (traGeneri && mese == aMese && g > ultimoGenere) return Passo::Fine;
+        if (!filtro.empty() && filtro.find(g) == std::string_view::npos) return Passo::Avanti;
+        if (visitatore == nullptr) {
+            ++contati;
+            return Passo::Avanti;
+        }
+        // With a copy of at least a payslip's length, so that the visitor may read any field.
+        copia.assign(std::max<std::size_t>(lunghezza, LUNGHEZZA_RECORD_BUSTA), 0);
+        std::copy(b, b + lunghezza, copia.begin());
+        const int risposta = visitatore(copia.data(), dati);
+        if (risposta == 3) return Passo::Avanti;
+        ++contati;
+        return risposta == 2 ? Passo::Fine : Passo::Avanti;
+    };
+
+    if (numeroAmbitoLetture() != 0) {
+        // Within a payslip's reads the employee's payslips of the months walked are read once
+        // and walked again from the copy while this process has changed nothing of the
+        // archive; a change made while the walk is under way (by a visitor) has them read afresh
+        // and the walk go on from the payslip after the one it stood on.
+        AnnoBuste buste;
+        if (!leggiAnnoBuste(percorso, anno, dipendente, daMese, aMese, buste)) return -1;
+        const auto primaDelPrimo = [&](const char* b) {
+            const int mese = pds::intero(b, bu::BU_MESE);
+            return mese < daMese ||
+                   (mese == daMese && static_cast<unsigned char>(pds::lettera(b, bu::BU_GENERE)) <
+                                          static_cast<unsigned char>(primoGenere));
+        };
+        std::size_t i = 0;
+        while (i < buste.quante()) {
+            const char* b = buste.busta(i);
+            if (primaDelPrimo(b)) {
+                ++i;
+                continue;
+            }
+            if (esamina(b, buste.lunghezza) == Passo::Fine) break;
+            if (!buste.ancoraBuone()) {
+                const ChiaveAnnoBusta ultima = chiaveAnnoBusta(b);
+                if (!leggiAnnoBuste(percorso, anno, dipendente, daMese, aMese, buste)) break;
+                i = 0;
+                while (i < buste.quante() && !(ultima < chiaveAnnoBusta(buste.busta(i))))
+                    ++i;
+                continue;
+            }
+            ++i;
+        }
+        return contati;
+    }
+
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio) return -1;
+    std::vector<char> busta(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     pds::setLettera(busta, bu::BU_TIPO, 'B');
     pds::setIntero(busta.data(), bu::BU_ANNO, anno);
     pds::setIntero(busta.data(), bu::BU_DIPENDENTE, dipendente);
     pds::setIntero(busta.data(), bu::BU_MESE, daMese);
     pds::setLettera(busta, bu::BU_GENERE, primoGenere);
     pds::setIntero(busta.data(), bu::BU_NUMERO, -32768);
-    // With a copy of at least a payslip's length, so that the visitor may read any field of it.
-    std::vector<char> copia(std::max<std::size_t>(busta.size(), LUNGHEZZA_RECORD_BUSTA), 0);
     // In the last month the payslip after one is looked up by the next number of its key (the
     // key is unique): a walk that ends there reads one record, not the records after it read
     // ahead for a walk that goes on.
@@ -532,36 +693,8 @@ int fnLAVFunzioneStandardLetturaBusteExW32(const char* percorso, int anno, int d
         pds::setIntero(busta.data(), bu::BU_NUMERO, n + 1);
         return archivio.leggiDaChiave(busta);
     };
-    int contati = 0;
-    for (int rc = archivio.leggiDaChiave(busta); rc == 0; rc = successiva()) {
-        const char* b = busta.data();
-        if (pds::lettera(b, bu::BU_TIPO) != 'B' || pds::intero(b, bu::BU_ANNO) != anno ||
-            pds::intero(b, bu::BU_DIPENDENTE) != dipendente)
-            break;
-        const int mese = pds::intero(b, bu::BU_MESE);
-        if (mese > aMese) break;
-        const char g = pds::lettera(b, bu::BU_GENERE);
-        if (limite == -1 && mese == aMese &&
-            (g > static_cast<char>(genere) ||
-             (g == static_cast<char>(genere) && pds::intero(b, bu::BU_NUMERO) >= numero)))
-            break;
-        // With `limite` 1 only the payslips of month `aMese` that follow the given one are seen.
-        if (limite == 1 && mese == aMese &&
-            (g < static_cast<char>(genere) ||
-             (g == static_cast<char>(genere) && pds::intero(b, bu::BU_NUMERO) <= numero)))
-            continue;
-        if (traGeneri && mese == aMese && g > ultimoGenere) break;
-        if (!filtro.empty() && filtro.find(g) == std::string_view::npos) continue;
-        if (visitatore == nullptr) {
-            ++contati;
-            continue;
-        }
-        std::copy(busta.begin(), busta.end(), copia.begin());
-        const int risposta = visitatore(copia.data(), dati);
-        if (risposta == 3) continue;
-        ++contati;
-        if (risposta == 2) break;
-    }
+    for (int rc = archivio.leggiDaChiave(busta); rc == 0; rc = successiva())
+        if (esamina(busta.data(), busta.size()) == Passo::Fine) break;
     return contati;
 }
 

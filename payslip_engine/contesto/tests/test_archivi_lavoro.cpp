@@ -126,6 +126,19 @@ TEST_F(ArchiviLavoro, LaCartellaTempDellaBustaSeguePoiLaSuccessiva) {
         setenv("TMPDIR", altra.c_str(), 1);
         ASSERT_GT(fnPathArchivioBusAnfp(0, percorso), 0);
         EXPECT_EQ(std::string(percorso), altra + "busanfp");
+        // Without TMPDIR the next variable names it; a longer name that begins alike does not.
+        const std::string terza = radice_.cartella() + "/terza/";
+        fs::create_directories(terza);
+        unsetenv("TMPDIR");
+        setenv("TMPX", altra.c_str(), 1);
+        setenv("TMP", terza.c_str(), 1);
+        ASSERT_GT(fnPathArchivioBusAnfp(0, percorso), 0);
+        EXPECT_EQ(std::string(percorso), terza + "busanfp");
+        unsetenv("TMP");
+        unsetenv("TMPX");
+        setenv("TMPDIR", altra.c_str(), 1);
+        ASSERT_GT(fnPathArchivioBusAnfp(0, percorso), 0);
+        EXPECT_EQ(std::string(percorso), altra + "busanfp");
     }
     fs::remove_all(altra);
     const labor::AmbitoLettureBusta successiva;

@@ -3,6 +3,8 @@
 // the obligation year, the ledger-year bounds, and a ledger that cannot be read.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -157,6 +159,23 @@ class ResiduiFerie : public ::testing::Test {
         pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, testing::dec("86.67"));
         pds::setDec(a, di::DIP_PERCENTUALE_PART_TIME, testing::dec("50"));
     }
+    // The employee's base payslip number 0 of March 2024.
+    char* bustaBaseMarzo() {
+        char* b = ctx_.busta();
+        pds::setLettera(b, bu::BU_GENERE, 'B');
+        pds::setIntero(b, bu::BU_ANNO, 2024);
+        pds::setIntero(b, bu::BU_MESE, 3);
+        pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(b, bu::BU_NUMERO, 0);
+        return b;
+    }
+    // A reduction of `quantita` days written by the payslip's own routine.
+    int scriviRiduzione(char* b, const char* quantita) {
+        char q[7];
+        testing::dec(quantita).salva(q, 7);
+        return fnScriviMovimentoFeper(ctx_->recordDitta, ctx_->anagraficaDipendente, b, 'F', '6',
+                                      ' ', '-', 'G', 0, q);
+    }
     std::vector<RigaAttesa> righe() {
         std::vector<RigaAttesa> esito;
         for (int i = 0; i < riga_causale::NUMERO_RIGHE; ++i) {
@@ -222,7 +241,7 @@ TEST_F(ResiduiFerie, GiorniPerAnnoDiMaturazioneEResiduoDellAnnoDObbligo) {
 
 // The obligation year of untaken holidays comes from the months of the employee's contract,
 // read once within a payslip: a level changed within it reads its own contract, and a contract
-// edited between two payslips is read again at the next one. 18 months: 2024 - 1 - 1 = 2022; 36
+// edited within the payslip or between two payslips is read again. 18 months: 2024 - 1 - 1 = 2022; 36
 // months: 2024 - 3 = 2021; 12 months: 2024 - 1 = 2023.
 TEST_F(ResiduiFerie, IlContrattoSiLeggeUnaVoltaPerBusta) {
     std::string c(static_cast<std::size_t>(tc::tracciato.lunghezza), '\0');
@@ -235,6 +254,17 @@ TEST_F(ResiduiFerie, IlContrattoSiLeggeUnaVoltaPerBusta) {
     const auto annoObbligo = [&] {
         return fnAnnoObbligoContributivo(ctx_->recordDitta, a, 2024, 3, 1, 'F');
     };
+    const auto scadenza = [](int mesi) {
+        isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'u', 'm');
+        ASSERT_TRUE(tabco);
+        std::string r(static_cast<std::size_t>(tabco.lunghezzaRecord()), '\0');
+        pds::setTesto(r, tc::TC_TIPO, "1");
+        pds::setTesto(r, tc::TC_CONTRATTO, "07");
+        pds::setTesto(r, tc::TC_LIVELLO, "A");
+        ASSERT_EQ(tabco.leggiEsatto(r), 0);
+        pds::setIntero(r.data(), tc::TC_SCADENZA_FERIE, mesi);
+        ASSERT_EQ(tabco.riscrivi(r), 0);
+    };
     {
         const labor::AmbitoLettureBusta busta;
         EXPECT_EQ(annoObbligo(), 2022);
@@ -245,18 +275,13 @@ TEST_F(ResiduiFerie, IlContrattoSiLeggeUnaVoltaPerBusta) {
         EXPECT_EQ(annoObbligo(), 2021);
         pds::setTesto(a, di::DIP_LIVELLO, "A");
         EXPECT_EQ(annoObbligo(), 2022);
+        // Rewritten straight through the record manager within the payslip, and back.
+        scadenza(12);
+        EXPECT_EQ(annoObbligo(), 2023);
+        scadenza(18);
+        EXPECT_EQ(annoObbligo(), 2022);
     }
-    {
-        isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'u', 'm');
-        ASSERT_TRUE(tabco);
-        std::string r(static_cast<std::size_t>(tabco.lunghezzaRecord()), '\0');
-        pds::setTesto(r, tc::TC_TIPO, "1");
-        pds::setTesto(r, tc::TC_CONTRATTO, "07");
-        pds::setTesto(r, tc::TC_LIVELLO, "A");
-        ASSERT_EQ(tabco.leggiEsatto(r), 0);
-        pds::setIntero(r.data(), tc::TC_SCADENZA_FERIE, 12);
-        ASSERT_EQ(tabco.riscrivi(r), 0);
-    }
+    scadenza(12);
     const labor::AmbitoLettureBusta successiva;
     EXPECT_EQ(annoObbligo(), 2023);
 }
@@ -338,12 +363,7 @@ TEST_F(ResiduiFerie, LimitiDellAnnoDelLibro) {
 }
 
 TEST_F(ResiduiFerie, CancellaSoloIMovimentiDellaBustaScrittiDalCalcolo) {
-    char* b = ctx_.busta();
-    pds::setLettera(b, bu::BU_GENERE, 'B');
-    pds::setIntero(b, bu::BU_ANNO, 2024);
-    pds::setIntero(b, bu::BU_MESE, 3);
-    pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
-    pds::setIntero(b, bu::BU_NUMERO, 0);
+    char* b = bustaBaseMarzo();
     std::string aMano = rigaLibro(2024, 3, 0, '5', ' ', '+', 'G', "1", "8");
     pds::setLettera(aMano.data(), fp::FP_ORIGINE, 'M');
     libro({rigaLibro(2024, 3, 0, '5', ' ', '+', 'G', "2.16", "17.28"), aMano,
@@ -379,6 +399,132 @@ TEST_F(ResiduiFerie, CancellaSoloIMovimentiDellaBustaScrittiDalCalcolo) {
     pds::setLettera(b, bu::BU_GENERE, 'A');
     EXPECT_EQ(fnCancellaMovimentiFeper(ctx_->recordDitta, b, 'F', '8', -1), 0);
     EXPECT_EQ(rimaste().size(), 4u);
+}
+
+// Within a payslip the ledger year of an employee is walked once between two changes of the
+// ledger, whichever total asks for it; a change by any route is seen by the next total: a
+// movement written by the payslip's own routines, a row rewritten or added straight through the
+// record manager, the bare name standing for another company's ledger, and another process's
+// change between two payslips. Days of March 2024: accrued 2.16 in February and 2.16 in March,
+// 2 taken in March: 4.32 - 2 = 2.32.
+TEST_F(ResiduiFerie, IlLibroSiScorreUnaVoltaTraDueModifiche) {
+    char* b = bustaBaseMarzo();
+    libro({rigaLibro(2024, 2, 0, '5', ' ', '+', 'G', "2.16", "17.28"),
+           rigaLibro(2024, 3, 0, '5', ' ', '+', 'G', "2.16", "17.28"),
+           rigaLibro(2024, 3, 0, '8', 'C', '-', 'G', "2", "16", 601)});
+    const auto residuo = [&] {
+        char r[7];
+        fnCalcolaResiduiFeper(nullptr, ctx_->recordDitta, ctx_->anagraficaDipendente, 'F', 2024, 3,
+                              DIPENDENTE, '5', r, 0, 0, 0, nullptr);
+        return Dec::carica(r, 7).testo(2);
+    };
+    const auto maturato = [&] {
+        char r[7];
+        std::optional<isam::ArchivioAperto> a;
+        EXPECT_TRUE(fnApriLibroFeper(a));
+        fnTotaleMovimentiAnnoFeper(nullptr, *a, 'F', 2024, 3, ctx_->recordDitta, DIPENDENTE, 0, '5',
+                                   ' ', '+', r, ctx_->anagraficaDipendente, nullptr);
+        return Dec::carica(r, 7).testo(2);
+    };
+    const auto riscriviQuantita = [](const char* percorso, int mese, const char* quantita) {
+        isam::ArchivioAperto a(env::percorsoReale(percorso), 'u', 'm');
+        ASSERT_TRUE(a);
+        std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        bool fatto = false;
+        for (int rc = a.leggiPrimo(r); rc == 0 && !fatto; rc = a.leggiSuccessivo(r)) {
+            if (pds::intero(r.data(), fp::FP_MESE) != mese ||
+                pds::lettera(r.data(), fp::FP_CODICE_MOVIMENTO) != '5')
+                continue;
+            pds::setDec(r.data(), fp::FP_QUANTITA, testing::dec(quantita));
+            fatto = a.riscrivi(r) == 0;
+        }
+        ASSERT_TRUE(fatto);
+    };
+    // Another company whose ledger holds the same employee with other movements.
+    constexpr const char* ALTRO = "/usr/pag/0002/feper";
+    {
+        const auto chiavi = pds::descrizioniChiavi(fp::tracciato);
+        const std::string reale = radice_.cartellaDati("/usr/pag/0002") + "/feper";
+        ASSERT_EQ(isam::ais_build(reale.c_str(), fp::tracciato.lunghezza, 0, chiavi.data(),
+                                  static_cast<int>(chiavi.size()), 'C'),
+                  0);
+        ASSERT_EQ(
+            testing::aggiungiRecord(ALTRO, rigaLibro(2024, 1, 0, '5', ' ', '+', 'G', "9", "72")),
+            0);
+    }
+    {
+        const labor::AmbitoLettureBusta busta;
+        EXPECT_EQ(residuo(), "2.32");
+        const long letture = isam::lettureArchivi();
+        EXPECT_EQ(residuo(), "2.32");
+        EXPECT_EQ(maturato(), "4.32");
+        EXPECT_EQ(isam::lettureArchivi(), letture) << "the ledger walked again within the payslip";
+        ASSERT_EQ(scriviRiduzione(b, "0.5"), 0);
+        EXPECT_EQ(residuo(), "1.82");
+        // Straight through the record manager: a row rewritten, then one added.
+        riscriviQuantita(LIBRO, 2, "3");
+        EXPECT_EQ(residuo(), "2.66");
+        EXPECT_EQ(maturato(), "5.16");
+        ASSERT_EQ(
+            testing::aggiungiRecord(LIBRO, rigaLibro(2024, 1, 0, '5', ' ', '+', 'G', "1", "8")), 0);
+        EXPECT_EQ(maturato(), "6.16");
+        // The same bare name in another company's folder, then back.
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0002"));
+        EXPECT_EQ(maturato(), "9.00");
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        EXPECT_EQ(maturato(), "6.16");
+    }
+    // Another process changes the ledger between two payslips.
+    const pid_t figlio = fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        bool fatto = false;
+        {
+            isam::ArchivioAperto a(env::percorsoReale(LIBRO), 'u', 'm');
+            std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+            for (int rc = a.leggiPrimo(r); rc == 0 && !fatto; rc = a.leggiSuccessivo(r)) {
+                if (pds::intero(r.data(), fp::FP_MESE) != 3 ||
+                    pds::lettera(r.data(), fp::FP_CODICE_MOVIMENTO) != '5')
+                    continue;
+                pds::setDec(r.data(), fp::FP_QUANTITA, testing::dec("4"));
+                fatto = a.riscrivi(r) == 0;
+            }
+        }
+        _exit(fatto ? 0 : 1);
+    }
+    int esito = -1;
+    ASSERT_EQ(waitpid(figlio, &esito, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(esito) && WEXITSTATUS(esito) == 0);
+    const labor::AmbitoLettureBusta successiva;
+    EXPECT_EQ(maturato(), "8.00");
+}
+
+// Within a payslip a delete of the payslip's movements that the kept rows of its month show to be
+// absent asks nothing of the ledger; one written since by the payslip's own routine, or added
+// straight through the record manager, is deleted.
+TEST_F(ResiduiFerie, LaCancellazioneGuardaLeRigheTenuteDelMese) {
+    char* b = bustaBaseMarzo();
+    libro({rigaLibro(2024, 3, 0, '5', ' ', '+', 'G', "2.16", "17.28")});
+    const auto totale = [&](char codice) {
+        char r[7];
+        fnTotaleMovimentiFeper(nullptr, 'F', 2024, 3, DIPENDENTE, 0, codice, ' ', r,
+                               ctx_->anagraficaDipendente);
+        return Dec::carica(r, 7).testo(2);
+    };
+    const labor::AmbitoLettureBusta busta;
+    EXPECT_EQ(totale('6'), "0.00");
+    const long letture = isam::lettureArchivi();
+    EXPECT_EQ(fnCancellaMovimentiFeper(ctx_->recordDitta, b, 'F', '6', -1), 0);
+    EXPECT_EQ(isam::lettureArchivi(), letture) << "the ledger read for nothing to delete";
+    ASSERT_EQ(scriviRiduzione(b, "0.5"), 0);
+    EXPECT_EQ(totale('6'), "0.50");
+    EXPECT_EQ(fnCancellaMovimentiFeper(ctx_->recordDitta, b, 'F', '6', -1), 0);
+    EXPECT_EQ(totale('6'), "0.00");
+    ASSERT_EQ(testing::aggiungiRecord(LIBRO, rigaLibro(2024, 3, 0, '6', ' ', '-', 'G', "1", "8")),
+              0);
+    EXPECT_EQ(fnCancellaMovimentiFeper(ctx_->recordDitta, b, 'F', '6', -1), 0);
+    EXPECT_EQ(totale('6'), "0.00");
+    EXPECT_EQ(totale('5'), "2.16");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,7 +21,9 @@
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/rbuste.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/busta_prova.hpp"
@@ -329,15 +334,20 @@ TEST_F(ArchiviPaghe, LetturaBusteConVisitatore) {
         {"before a kind not wanted", 3, 3, "C", -1, 'B', 1, {}, {}, 0},
         {"a kind not printable", 3, 3, "\tB", 0, ' ', 0, {}, {"3B0", "3B1"}, 2},
     };
-    for (const Caso& c : casi) {
-        Registro r;
-        r.risposte = c.risposte;
-        EXPECT_EQ(
-            lf::fnLAVFunzioneStandardLetturaBusteW32(2024, c.daMese, 7, c.generi, c.limite, c.aMese,
-                                                     c.genere, c.numero, 0, visita, &r),
-            c.contati)
-            << c.nome;
-        EXPECT_EQ(r.viste, c.viste) << c.nome;
+    // The same walks straight from the archive and, within a payslip's reads, from its copy.
+    for (const bool inBusta : {false, true}) {
+        std::optional<labor::AmbitoLettureBusta> ambito;
+        if (inBusta) ambito.emplace();
+        for (const Caso& c : casi) {
+            Registro r;
+            r.risposte = c.risposte;
+            EXPECT_EQ(lf::fnLAVFunzioneStandardLetturaBusteW32(2024, c.daMese, 7, c.generi,
+                                                               c.limite, c.aMese, c.genere,
+                                                               c.numero, 0, visita, &r),
+                      c.contati)
+                << c.nome << inBusta;
+            EXPECT_EQ(r.viste, c.viste) << c.nome << inBusta;
+        }
     }
     EXPECT_EQ(lf::fnLAVFunzioneStandardLetturaBusteW32(2024, 1, 7, "AB", 0, 12, ' ', 0, 0, nullptr,
                                                        nullptr),
@@ -376,24 +386,124 @@ TEST_F(ArchiviPaghe, LetturaBusteAiMarginiDeiNumeri) {
         {4, 6, "BC", {"4B-2", "5B-2", "5B32767", "5C-32768"}},
         {5, 6, "A", {"6A0"}},
     };
-    for (const Caso& c : casi) {
-        Registro r;
-        EXPECT_EQ(lf::fnLAVFunzioneStandardLetturaBusteW32(2024, c.daMese, 8, c.generi, 0, c.aMese,
-                                                           ' ', 0, 0, visita, &r),
-                  static_cast<int>(c.viste.size()))
-            << c.daMese << c.generi;
-        EXPECT_EQ(r.viste, c.viste) << c.daMese << c.generi;
+    for (const bool inBusta : {false, true}) {
+        std::optional<labor::AmbitoLettureBusta> ambito;
+        if (inBusta) ambito.emplace();
+        for (const Caso& c : casi) {
+            Registro r;
+            EXPECT_EQ(lf::fnLAVFunzioneStandardLetturaBusteW32(2024, c.daMese, 8, c.generi, 0,
+                                                               c.aMese, ' ', 0, 0, visita, &r),
+                      static_cast<int>(c.viste.size()))
+                << c.daMese << c.generi << inBusta;
+            EXPECT_EQ(r.viste, c.viste) << c.daMese << c.generi << inBusta;
+        }
     }
-    // Behind the payslip seen in the last month and in a month before it.
-    for (int daMese : {5, 4}) {
-        Registro r;
-        lf::fnLAVFunzioneStandardLetturaBusteW32(2024, daMese, 8, "B", 0, 5, ' ', 0, 0,
-                                                 aggiungeSeguente, &r);
-        const std::vector<std::string> attese =
-            daMese == 5 ? std::vector<std::string>{"5B-2", "5B1", "5B32767"}
-                        : std::vector<std::string>{"4B-2", "4B1", "5B-2", "5B1", "5B32767"};
-        EXPECT_EQ(r.viste, attese) << daMese;
+    // Behind the payslip seen in the last month and in a month before it; within a payslip's
+    // reads the walk has the year read again after the payslip it stands on.
+    for (const bool inBusta : {false, true}) {
+        std::optional<labor::AmbitoLettureBusta> ambito;
+        if (inBusta) ambito.emplace();
+        for (int daMese : {5, 4}) {
+            Registro r;
+            lf::fnLAVFunzioneStandardLetturaBusteW32(2024, daMese, 8, "B", 0, 5, ' ', 0, 0,
+                                                     aggiungeSeguente, &r);
+            const std::vector<std::string> attese =
+                daMese == 5 ? std::vector<std::string>{"5B-2", "5B1", "5B32767"}
+                            : std::vector<std::string>{"4B-2", "4B1", "5B-2", "5B1", "5B32767"};
+            EXPECT_EQ(r.viste, attese) << daMese << inBusta;
+        }
+        for (const int mese : {4, 5}) {
+            isam::ArchivioAperto archivio("/usr/pag/0001/buste", 'u', 'm');
+            std::string b = busta(2024, 8, mese, 'B', 1);
+            ASSERT_EQ(archivio.leggiEsatto(b), 0);
+            ASSERT_EQ(archivio.cancella(b), 0);
+        }
     }
+}
+
+// The state of the employment each payslip of the walk carries.
+int statoVisto(char* b, void* dati) {
+    static_cast<std::string*>(dati)->push_back(pds::lettera(b, bu::BU_STATO_RAPPORTO));
+    return 1;
+}
+
+// Within a payslip's reads the employee's payslips of the months a walk asks for are read once;
+// a change by any route is seen by the next walk: a payslip added or
+// rewritten or deleted straight through the record manager, the archive copied over from another
+// company, the bare name standing for another company's folder, and another process's change
+// between two payslips.
+TEST_F(ArchiviPaghe, LeBusteDellAnnoSiLeggonoUnaVoltaPerBusta) {
+    const auto conStato = [](std::string b, char stato) {
+        pds::setLettera(b, bu::BU_STATO_RAPPORTO, stato);
+        return b;
+    };
+    for (const std::string& b :
+         {conStato(busta(2024, 7, 2, 'B', 0), '1'), conStato(busta(2024, 7, 3, 'B', 0), '1')})
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+    const auto stati = [](int daMese = 1, int aMese = 12) {
+        std::string viste;
+        lf::fnLAVFunzioneStandardLetturaBusteW32(2024, daMese, 7, "", 0, aMese, ' ', 0, 0,
+                                                 statoVisto, &viste);
+        return viste;
+    };
+    const auto riscrivi = [&](const char* percorso, int mese, char stato) {
+        isam::ArchivioAperto archivio(percorso, 'u', 'm');
+        std::string b = busta(2024, 7, mese, 'B', 0);
+        ASSERT_EQ(archivio.leggiEsatto(b), 0);
+        ASSERT_EQ(archivio.riscrivi(conStato(b, stato)), 0);
+    };
+    // Another company's payroll archive, with the same payslips but another state.
+    radice_.cartellaDati("/usr/pag/0002");
+    ASSERT_GT(base::MCopy("/usr/pag/idx/buste.*", "/usr/pag/0002"), 0);
+    for (const int mese : {2, 3})
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0002/buste",
+                                               conStato(busta(2024, 7, mese, 'B', 0), '9')),
+                  0);
+    {
+        const labor::AmbitoLettureBusta ambito;
+        EXPECT_EQ(stati(), "11");
+        EXPECT_EQ(stati(3, 3), "1");
+        const long letture = isam::lettureArchivi();
+        EXPECT_EQ(stati(), "11");
+        EXPECT_EQ(stati(3, 3), "1");
+        EXPECT_EQ(isam::lettureArchivi(), letture) << "the months read again within the payslip";
+        riscrivi("/usr/pag/0001/buste", 3, '4');
+        EXPECT_EQ(stati(), "14");
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste",
+                                               conStato(busta(2024, 7, 5, 'B', 0), '2')),
+                  0);
+        EXPECT_EQ(stati(), "142");
+        {
+            isam::ArchivioAperto archivio("/usr/pag/0001/buste", 'u', 'm');
+            std::string b = busta(2024, 7, 2, 'B', 0);
+            ASSERT_EQ(archivio.leggiEsatto(b), 0);
+            ASSERT_EQ(archivio.cancella(b), 0);
+        }
+        EXPECT_EQ(stati(), "42");
+        // The bare name in another company's folder, then back.
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0002"));
+        EXPECT_EQ(stati(), "99");
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        EXPECT_EQ(stati(), "42");
+        // The archive let go and its files copied over from the other company.
+        ASSERT_EQ(isam::rilasciaArchivio(env::percorsoReale("/usr/pag/0001/buste").c_str()), 0);
+        ASSERT_GT(base::MCopy("/usr/pag/0002/buste.*", "/usr/pag/0001"), 0);
+        EXPECT_EQ(stati(), "99");
+    }
+    // Another process rewrites a payslip between two payslips.
+    const pid_t figlio = fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        isam::ArchivioAperto archivio("/usr/pag/0001/buste", 'u', 'm');
+        std::string b = busta(2024, 7, 2, 'B', 0);
+        const bool fatto = archivio.leggiEsatto(b) == 0 && archivio.riscrivi(conStato(b, '6')) == 0;
+        _exit(fatto ? 0 : 1);
+    }
+    int esito = -1;
+    ASSERT_EQ(waitpid(figlio, &esito, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(esito) && WEXITSTATUS(esito) == 0);
+    const labor::AmbitoLettureBusta successiva;
+    EXPECT_EQ(stati(), "69");
 }
 
 }  // namespace
