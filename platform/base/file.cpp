@@ -71,9 +71,21 @@ int MCopy(const char* modello, const char* cartella) {
         return r;
     };
     // An archive the record manager keeps at hand first folds its log into its .dat file, so
-    // that no log of SQLite is copied beside a .dat file it does not belong to.
+    // that no log of SQLite is copied beside a .dat file it does not belong to. The archive a
+    // copy replaces is let go too, so that neither its log nor what the process kept of it is
+    // taken for the new file; one a handle of this process has open is never written over.
     for (const fs::path& p : scelti()) {
         if (p.extension() == ".dat") isam::rilasciaArchivio((p.parent_path() / p.stem()).c_str());
+    }
+    for (const fs::path& p : scelti()) {
+        if (p.extension() != ".dat" && p.extension() != ".idx") continue;
+        const fs::path sostituito = destinazione / p.stem();
+        if (isam::rilasciaArchivio(sostituito.c_str()) != 0) {
+            segnalaDiagnostica("MCopy: l'archivio \"" + sostituito.string() +
+                               "\" e' aperto: copia di \"" + std::string(modello) +
+                               "\" non eseguita");
+            return -1;
+        }
     }
     int copiati = 0;
     for (const fs::path& p : scelti()) {

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <set>
 #include <string>
 
+#include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/isam.hpp"
 #include "servizio_registrato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -85,6 +87,58 @@ TEST(File, ACopiedArchiveHoldsTheRecordsJustWritten) {
     EXPECT_EQ(isam::isamrk(copia, record, 0), 0);
     EXPECT_EQ(std::string(record, 8), "0001FERI");
     isam::isamcl(copia);
+}
+
+// A copy over an archive this process has used reads as copied: the record manager lets go of
+// what it kept of the archive replaced (its log and its connection), so that no old log is
+// applied to the new file; an archive a handle still has open is never written over.
+TEST(File, ACopyOverAnArchiveKeptReadsAsCopied) {
+    namespace isam = kal::isam;
+    for (const bool ambito : {false, true}) {
+        SCOPED_TRACE(ambito ? "inside a run scope" : "outside a run scope");
+        kal::testing::RadiceTemporanea radice;
+        ServizioRegistrato messaggi;
+        radice.cartellaDati("/usr/pag/idx");
+        isam::DescrizioneChiave chiave{};
+        chiave.numeroParti = 1;
+        chiave.parti[0] = {isam::PARTE_CARATTERI, 0, 4};
+        const std::string copia = radice.home() + "/feper";
+        for (const auto& [percorso, record] :
+             {std::pair<std::string, const char*>{"/usr/pag/idx/feper", "0001NUOV"},
+              std::pair<std::string, const char*>{copia, "0001VECC"}}) {
+            ASSERT_EQ(isam::ais_build(percorso.c_str(), 8, 0, &chiave, 1, 67), 0);
+            const int h = isam::isamoo(percorso.c_str(), 'u', 'a');
+            ASSERT_GE(h, 0);
+            ASSERT_EQ(isam::isamwa(h, record), 0);
+            isam::isamcl(h);
+        }
+        if (ambito) {
+            ASSERT_EQ(isam::iniziaAmbitoCalcolo({radice.home()}, false), 0);
+        }
+        const auto leggi = [&]() {
+            const int h = isam::isamoo(copia.c_str(), 'r', 'm');
+            if (h < 0) return std::string("non aperto");
+            char record[9] = "0001";
+            const int rc = isam::isamrk(h, record, 0);
+            isam::isamcl(h);
+            return rc == 0 ? std::string(record, 8) : std::string("non letto");
+        };
+        EXPECT_EQ(leggi(), "0001VECC");
+        if (ambito) {
+            ASSERT_EQ(isam::chiudiAmbitoCalcolo(), 0);
+        }
+
+        // A handle open on the archive: the copy is refused and the archive stays as it was.
+        const int aperto = isam::isamoo(copia.c_str(), 'r', 'm');
+        ASSERT_GE(aperto, 0);
+        EXPECT_EQ(MCopy("/usr/pag/idx/feper.*", radice.home().c_str()), -1);
+        messaggi.atteso(GenereMessaggio::Diagnostica, "MCopy");
+        isam::isamcl(aperto);
+        EXPECT_EQ(leggi(), "0001VECC");
+
+        ASSERT_EQ(MCopy("/usr/pag/idx/feper.*", radice.home().c_str()), 2);
+        EXPECT_EQ(leggi(), "0001NUOV");
+    }
 }
 
 TEST(File, CopyIntoAMissingFolderFails) {
