@@ -80,25 +80,27 @@ class LetturePersona : public ::testing::Test {
             return -1;
         return pds::intero(letto.data(), da::DA_MESE_ALLINEAMENTO);
     }
-    static int meseNellArchivio(int numero) {
-        isam::ArchivioAperto dipa(DIPA, 'r', 'm');
+    // The person's supplementary record read straight in the record manager: 0, -1 not there,
+    // -2 the archive not opened.
+    static int leggiNellArchivio(isam::ArchivioAperto& dipa, int numero, std::vector<char>& r) {
         if (!dipa) return -2;
-        std::vector<char> r(static_cast<std::size_t>(dipa.lunghezzaRecord()), 0);
+        r.assign(static_cast<std::size_t>(dipa.lunghezzaRecord()), 0);
         pds::setTesto(r.data(), da::DA_TIPO, "A");
         pds::setIntero(r.data(), da::DA_NUMERO, numero);
         pds::setIntero(r.data(), da::DA_ANNO, ANNO);
-        if (dipa.leggiEsatto(r) != 0) return -1;
+        return dipa.leggiEsatto(r) == 0 ? 0 : -1;
+    }
+    static int meseNellArchivio(int numero) {
+        isam::ArchivioAperto dipa(DIPA, 'r', 'm');
+        std::vector<char> r;
+        if (const int e = leggiNellArchivio(dipa, numero, r)) return e;
         return pds::intero(r.data(), da::DA_MESE_ALLINEAMENTO);
     }
     // Rewrites the month straight in the record manager, as the month's own direct writes do.
     static int riscriviNellArchivio(int numero, int mese) {
         isam::ArchivioAperto dipa(DIPA, 'u', 'm');
-        if (!dipa) return -2;
-        std::vector<char> r(static_cast<std::size_t>(dipa.lunghezzaRecord()), 0);
-        pds::setTesto(r.data(), da::DA_TIPO, "A");
-        pds::setIntero(r.data(), da::DA_NUMERO, numero);
-        pds::setIntero(r.data(), da::DA_ANNO, ANNO);
-        if (dipa.leggiEsatto(r) != 0) return -1;
+        std::vector<char> r;
+        if (const int e = leggiNellArchivio(dipa, numero, r)) return e;
         pds::setIntero(r.data(), da::DA_MESE_ALLINEAMENTO, mese);
         return dipa.riscrivi(r);
     }
