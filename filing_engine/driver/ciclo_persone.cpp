@@ -69,6 +69,7 @@
 #include "platform/isam/campi.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -561,6 +562,10 @@ int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int 
                  rc == 0 && *pds::posto(persona.data(), dp::DIP_TIPO) == 'A' &&
                  pds::intero(persona.data(), dp::DIP_ANNO) == anno;
                  rc = persone.leggiSuccessivo(persona)) {
+                // The records a person's step reads again and again (his master and cards, the
+                // shared tables) are read once for the step while no change of their archive is
+                // counted, and read afresh for the next person.
+                const labor::AmbitoLettureBusta letture;
                 const char* p = persona.data();
                 const int dipendente = pds::intero(p, dp::DIP_NUMERO);
                 if (dipendenti &&

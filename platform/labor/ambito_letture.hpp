@@ -5,6 +5,7 @@
 // What is kept belongs to the scope that read it and is dropped when the scope closes, so that
 // the next payslip reads afresh what a user or another process changed between two payslips;
 // within a scope, each keeper drops its copy when the payslip itself writes what it keeps.
+// The month's run opens one for each person's step, which reads his records as often.
 // Scopes nest: only the outermost one begins and ends the reads.
 
 #include <cstddef>

@@ -188,12 +188,31 @@ int accediCompagno(const char* archivio, char lettera, int lunghezza, const char
     if (modo != MODO_LEGGI && modo != MODO_SCRIVI && modo != MODO_CANCELLA) return -1;
     dati[0] = lettera;
     std::memcpy(dati + 1, busta + 1, FINE_CHIAVE_BUSTA - 1);
-    const int esito = accediRecord(percorsoPaghe(archivio, ditta, area), dati, lunghezza, modo);
+    const std::string percorso = percorsoPaghe(archivio, ditta, area);
+    // Within a scope of reads a companion read again while the process has not changed its
+    // archive is handed out as read: the question is the key and the length read.
+    std::array<char, FINE_CHIAVE_BUSTA + sizeof(int)> domanda{};
+    const bool tenibile = modo == MODO_LEGGI && numeroAmbitoLetture() != 0;
+    std::uint64_t modifiche = 0;
+    if (tenibile) {
+        std::memcpy(domanda.data(), dati, FINE_CHIAVE_BUSTA);
+        std::memcpy(domanda.data() + FINE_CHIAVE_BUSTA, &lunghezza, sizeof lunghezza);
+        const std::string_view d(domanda.data(), domanda.size());
+        if (const LetturaTenuta* t = letturaTenuta(percorso, d)) {
+            std::memcpy(dati, t->dati.data(), static_cast<std::size_t>(lunghezza));
+            return t->esito;
+        }
+        modifiche = modificheLettura(percorso);
+    }
+    const int esito = accediRecord(percorso, dati, lunghezza, modo);
     // A read looks the record up by its key alone and fills the whole record: the caller's
     // record is cleared around the key only when there is nothing to read.
     if (esito != 0 && modo == MODO_LEGGI)
         std::memset(dati + FINE_CHIAVE_BUSTA, 0,
                     static_cast<std::size_t>(lunghezza - FINE_CHIAVE_BUSTA));
+    if (tenibile && (esito == 0 || esito == isam::ENOREC || esito == isam::ENOENT_ARCHIVIO))
+        tieniLettura(percorso, std::string_view(domanda.data(), domanda.size()), modifiche, esito,
+                     dati, static_cast<std::size_t>(lunghezza));
     return esito;
 }
 
