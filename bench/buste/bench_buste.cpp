@@ -25,6 +25,9 @@
 // the largest company, the archives each pass writes with their writes per payslip: DIP2 and the
 // batch write the payslip and its companions, the calculation log, the commit record
 // (buscommit), feper and the company panel; DIP feper alone.
+// With KAL_BENCH_FRONTE every payslip of DIP and DIP2, and the batch as a whole, run inside the
+// change of the company made whole that the front opens around them (its lock, its run scope and
+// its commit), as the front's program runs them.
 // One payslip is computed before any pass in a company of its own, so that what the process
 // loads once is in no mean. The payslips the engine could not compute to their end, or that the
 // run did not register, are counted apart (their time is that of the steps up to the stop), so
@@ -40,6 +43,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
@@ -47,6 +51,7 @@
 
 #include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/lotto_busta.hpp"
+#include "apps/busta_mese/registrazione_intera.hpp"
 #include "bench/comune/limite_sqlite.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
@@ -128,6 +133,8 @@ class Silenzio {
     int salvato_ = -1;
 };
 
+bool comeIlFronte() { return std::getenv("KAL_BENCH_FRONTE") != nullptr; }
+
 double millisecondi(std::chrono::steady_clock::time_point inizio) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio)
         .count();
@@ -143,7 +150,15 @@ double calcolaTutte(int dipendenti, const char* operazione, int& incomplete, dou
     for (int n = 1; n <= dipendenti; ++n) {
         app::RichiestaBusta r{1, n, 2024, 3};
         r.operazione = operazione;
-        if (app::calcolaBustaMese(r, silenzio.nulla()) != 0) ++incomplete;
+        if (!comeIlFronte()) {
+            if (app::calcolaBustaMese(r, silenzio.nulla()) != 0) ++incomplete;
+            continue;
+        }
+        app::RegistrazioneIntera registrazione(r.ditta, silenzio.nulla());
+        const bool calcolata =
+            registrazione.avviata() && app::calcolaBustaMese(r, silenzio.nulla()) == 0;
+        if (!calcolata) registrazione.annulla();
+        if (!calcolata || registrazione.consegna() != 0) ++incomplete;
     }
     cpu = (bench::secondiProcessore() - inizioCpu) * 1000.0;
     return millisecondi(inizio);
@@ -166,7 +181,11 @@ bool elaboraLotto(int dipendenti, bool ricalcolo, Misura& m, double& ms, double&
         const double inizioCpu = bench::secondiProcessore();
         app::RichiestaLotto richiesta{1, 2024, 3, 2};
         richiesta.ricalcolo = ricalcolo;
+        std::optional<app::RegistrazioneIntera> registrazione;
+        if (comeIlFronte()) registrazione.emplace(richiesta.ditta, silenzio.nulla());
         esito = app::elaboraLottoMese(richiesta, silenzio.nulla());
+        if (registrazione && (!registrazione->avviata() || registrazione->consegna() != 0))
+            esito.consegnaFallita = true;
         cpu = (bench::secondiProcessore() - inizioCpu) * 1000.0;
         ms = millisecondi(inizio);
     }
@@ -175,7 +194,7 @@ bool elaboraLotto(int dipendenti, bool ricalcolo, Misura& m, double& ms, double&
         registrati.insert(b.dipendente);
     m.buste = static_cast<int>(esito.registrate.size());
     m.incomplete = dipendenti - static_cast<int>(registrati.size());
-    if (esito.risposta != 0 || registrati != attesi ||
+    if (esito.risposta != 0 || esito.consegnaFallita || registrati != attesi ||
         esito.registrate.size() != registrati.size()) {
         std::fprintf(stderr,
                      "lotto di %d dipendenti: risposta %d, %d buste registrate, %zu attese\n",
