@@ -51,22 +51,25 @@ prova() {
     KAL_PROVA_UCCIDI_A=$n "$busta" --radice "$radice" "$@" > "$radice.txt" 2>&1
     esito=$?
     [ $esito -eq 137 ] || fallito "$nome non ucciso al punto $n (esito $esito): $(cat "$radice.txt")"
+    find "$radice/dati" -name consegna.diario > "$radice.diari"
     danni=$(integri "$radice")
     [ -z "$danni" ] || fallito "archivi danneggiati dopo $nome ucciso al punto $n: $danni"
     # The next change of the company: a deletion of a payslip that is not there changes nothing
     # but puts back what the killed one left.
     "$busta" --radice "$radice" --ditta 1 --dipendente 9999 --anno 2024 --mese 3 \
       --azione CANCELLA > "$radice.dopo.txt" 2>&1
-    [ ! -e "$radice/dati/pag/0001/ripristino/elenco" ] ||
-      fallito "copie di $nome ucciso al punto $n non rimesse: $(cat "$radice.dopo.txt")"
+    [ -z "$(find "$radice/dati" -name consegna.diario)" ] ||
+      fallito "diario di $nome ucciso al punto $n rimasto dopo la modifica seguente: $(cat "$radice.dopo.txt")"
     record_non_vuoti "$radice" > "$radice.rec"
     cmp -s "$radice.rec" "$lavoro/prima.rec" || cmp -s "$radice.rec" "$intero.rec" ||
       fallito "$nome ucciso al punto $n di $punti lascia un misto di prima e dopo: $(diff "$radice.rec" "$lavoro/prima.rec" | grep '^[<>] ==' | head -n 10)"
   done
-  # Killed at its last commit, the change had committed some of its archives: the copies put
-  # them back.
-  grep -q "^Ripristinati" "$lavoro/$nome.ucciso_$punti.dopo.txt" ||
-    fallito "$nome ucciso all'ultima consegna senza ripristino: $(cat "$lavoro/$nome.ucciso_$punti.dopo.txt")"
+  # Killed at its last commit, the change had committed its archives and not yet let its diary
+  # go: the next change found the set cut short and undid it (the payslips of before).
+  [ -s "$lavoro/$nome.ucciso_$punti.diari" ] ||
+    fallito "$nome ucciso all'ultima consegna senza diario dell'insieme"
+  cmp -s "$lavoro/$nome.ucciso_$punti.rec" "$lavoro/prima.rec" ||
+    fallito "$nome ucciso all'ultima consegna non rimesso come prima: $(cat "$lavoro/$nome.ucciso_$punti.dopo.txt")"
 }
 
 # A new payslip of April saved, the stored payslip of March deleted, the stored payslip of March
