@@ -16,7 +16,9 @@
 // The limit is the statements the engine stepped in the same pass of an identical company,
 // recorded, then replayed straight on SQLite over a copy of the archives as they were before the
 // pass, in one transaction per archive, with the record manager's settings and every statement
-// prepared once. Each pass is printed with its time per payslip (of the clock and of the
+// prepared once; for DIP and DIP2 also with each payslip's writes committed at its end, as a save
+// commits them (one commit a payslip is work the engine cannot leave out; the replay in one
+// transaction for the pass spreads it over the company). Each pass is printed with its time per payslip (of the clock and of the
 // processor, which a loaded machine leaves as it is), its ratio to the limit, its
 // ratio to the smallest company measured in the same run (a payslip reads and writes only its
 // own employee's records, so that ratio should stay near 1) and the queries per payslip that it
@@ -83,6 +85,10 @@ struct Misura {
     double msLimite = 0;   // its statements straight on SQLite, per payslip
     double cpuBusta = 0;   // the same in processor time, which a loaded machine leaves as it is
     double cpuLimite = 0;
+    // The same statements replayed with a commit at the end of each payslip, as a save must commit
+    // (DIP and DIP2; the batch commits inside the engine's run, which marks no payslip's end).
+    double msLimiteBusta = 0;
+    double cpuLimiteBusta = 0;
     double letture = 0;    // queries per payslip stepped on SQLite: reads
     double righe = 0;      // the rows the reads went on to past their first, per payslip
     double scritture = 0;  // and writes
@@ -135,6 +141,9 @@ class Silenzio {
 
 bool comeIlFronte() { return std::getenv("KAL_BENCH_FRONTE") != nullptr; }
 
+// The statements being recorded, whose payslips' ends calcolaTutte marks.
+bench::RegistroIstruzioni* registroInCorso = nullptr;
+
 double millisecondi(std::chrono::steady_clock::time_point inizio) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio)
         .count();
@@ -150,6 +159,7 @@ double calcolaTutte(int dipendenti, const char* operazione, int& incomplete, dou
     for (int n = 1; n <= dipendenti; ++n) {
         app::RichiestaBusta r{1, n, 2024, 3};
         r.operazione = operazione;
+        if (registroInCorso != nullptr) registroInCorso->confini.push_back(registroInCorso->passi.size());
         if (!comeIlFronte()) {
             if (app::calcolaBustaMese(r, silenzio.nulla()) != 0) ++incomplete;
             continue;
@@ -288,16 +298,23 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
                   Misura& m) {
     namespace fs = std::filesystem;
     const std::string copia = radice.cartella() + ".limite";
+    const std::string copiaBusta = radice.cartella() + ".limite_busta";
     std::error_code e;
-    fs::remove_all(copia, e);
-    fs::copy(radice.cartella(), copia, fs::copy_options::recursive, e);
+    for (const std::string& c : {copia, copiaBusta}) {
+        fs::remove_all(c, e);
+        fs::copy(radice.cartella(), c, fs::copy_options::recursive, e);
+    }
     bench::RegistroIstruzioni registro;
     Misura registrata;
     bool completo = true;
     double cpu = 0;
     registro.avvia();
+    registroInCorso = &registro;
     esegui(p, dipendenti, registrata, completo, cpu);
+    registroInCorso = nullptr;
     registro.ferma();
+    std::vector<size_t> confini;
+    confini.swap(registro.confini);
     // With KAL_BENCH_DETTAGLIO the statements the pass stepped most are printed.
     if (std::getenv("KAL_BENCH_DETTAGLIO") != nullptr) {
         std::fprintf(stderr, "%s, %d dipendenti:\n", nomiPassate[p], dipendenti);
@@ -333,7 +350,15 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
     }
     m.msLimite = registro.riproduci(radice.cartella(), copia, true, m.falliti) * 1000.0 / buste;
     m.cpuLimite = registro.secondiCpu * 1000.0 / buste;
+    if (!confini.empty()) {
+        registro.confini = std::move(confini);
+        long falliti = 0;
+        m.msLimiteBusta =
+            registro.riproduci(radice.cartella(), copiaBusta, true, falliti) * 1000.0 / buste;
+        m.cpuLimiteBusta = registro.secondiCpu * 1000.0 / buste;
+    }
     fs::remove_all(copia, e);
+    fs::remove_all(copiaBusta, e);
 }
 
 bool misuraLimiti(int dipendenti, Azienda& a) {
@@ -421,6 +446,15 @@ int main() {
                 m.msBusta / base.passate[p].msBusta, m.letture, m.righe, m.scritture, m.falliti,
                 m.incomplete, m.buste, m.cpuBusta, m.cpuLimite,
                 m.cpuLimite > 0 ? m.cpuBusta / m.cpuLimite : 0.0);
+        }
+        for (const Azienda& a : aziende) {
+            const Misura& m = a.passate[p];
+            if (m.msLimiteBusta <= 0) continue;
+            std::printf("  %d dipendenti, limite con una consegna per busta: %.3f ms/busta, CPU "
+                        "%.3f ms/busta; motore/limite %.2f, CPU %.2f\n",
+                        a.dipendenti, m.msLimiteBusta, m.cpuLimiteBusta,
+                        m.msBusta / m.msLimiteBusta,
+                        m.cpuLimiteBusta > 0 ? m.cpuBusta / m.cpuLimiteBusta : 0.0);
         }
         std::printf("  scrive per busta (%d dipendenti): %s\n", aziende.back().dipendenti,
                     aziende.back().passate[p].scritti.empty()
