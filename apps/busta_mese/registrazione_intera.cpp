@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
@@ -80,19 +79,6 @@ bool copiaFile(const std::string& origine, const std::string& destinazione) {
     return true;
 }
 
-// The archive's place in the list: in the company's folders by its logical path ("pag/NNNN/..."),
-// so that a copied installation puts back its own archives.
-std::string percorsoInElenco(int ditta, const std::string& dati) {
-    for (const char* area : {"lav", "pag"}) {
-        char logico[32];
-        std::snprintf(logico, sizeof logico, "%s/%04d", area, ditta);
-        const std::string cartella = env::percorsoReale(std::string("/usr/") + logico) + "/";
-        if (dati.size() > cartella.size() && dati.compare(0, cartella.size(), cartella) == 0)
-            return logico + ("/" + dati.substr(cartella.size()));
-    }
-    return dati;
-}
-
 // The archive's data file, and its logical name for the record manager.
 std::string percorsoDaElenco(const std::string& riga) {
     return riga.front() == '/' ? riga : env::percorsoReale("/usr/" + riga);
@@ -100,58 +86,6 @@ std::string percorsoDaElenco(const std::string& riga) {
 std::string archivioDaElenco(const std::string& riga) {
     const std::string senzaCoda = riga.substr(0, riga.size() - 4);
     return riga.front() == '/' ? senzaCoda : "/usr/" + senzaCoda;
-}
-
-// The copies of a change's archives as they stand before its commit, and their list on disk:
-// true when all are written.
-bool scriviCopie(int ditta, const std::vector<std::string>& archivi, std::FILE* uscita) {
-    const std::string cartella = cartellaRipristino(ditta);
-    if (mkdir(cartella.c_str(), 0777) != 0 && errno != EEXIST) {
-        std::fprintf(uscita, "Registrazione non eseguita: cartella %s non creata (%s)\n",
-                     cartella.c_str(), std::strerror(errno));
-        return false;
-    }
-    std::string elenco;
-    for (std::size_t i = 0; i < archivi.size(); ++i) {
-        const std::string& dati = archivi[i];
-        const std::string copia = cartella + "/" + std::to_string(i) + ".dat";
-        // The log beside the data file holds the commits that are not folded in yet.
-        const std::string log = dati + "-wal";
-        bool fatto = copiaFile(dati, copia);
-        if (fatto && esiste(log)) {
-            fatto = copiaFile(log, copia + "-wal");
-        } else if (fatto) {
-            std::remove((copia + "-wal").c_str());
-        }
-        if (!fatto) {
-            std::fprintf(uscita, "Registrazione non eseguita: copia di %s non scritta in %s (%s)\n",
-                         dati.c_str(), cartella.c_str(), std::strerror(errno));
-            return false;
-        }
-        elenco += std::to_string(i) + " " + percorsoInElenco(ditta, dati) + "\n";
-    }
-    const std::string file = fileElenco(ditta);
-    const std::string provvisorio = file + ".tmp";
-    {
-        std::ofstream f(provvisorio, std::ios::trunc);
-        f << elenco;
-        f.flush();
-        if (!f) {
-            std::remove(provvisorio.c_str());
-            std::fprintf(uscita, "Registrazione non eseguita: elenco %s non scritto\n",
-                         file.c_str());
-            return false;
-        }
-    }
-    if (!sincronizza(provvisorio, O_RDONLY) ||
-        std::rename(provvisorio.c_str(), file.c_str()) != 0 ||
-        !sincronizza(cartella, O_RDONLY | O_DIRECTORY)) {
-        std::remove(provvisorio.c_str());
-        std::fprintf(uscita, "Registrazione non eseguita: elenco %s non scritto (%s)\n",
-                     file.c_str(), std::strerror(errno));
-        return false;
-    }
-    return true;
 }
 
 // The list goes first (the copies are nothing without it), then the copies and their folder.
@@ -247,7 +181,8 @@ RegistrazioneIntera::RegistrazioneIntera(int ditta, std::FILE* uscita)
     char lav[32], pag[32];
     std::snprintf(lav, sizeof lav, "/usr/lav/%04d", ditta);
     std::snprintf(pag, sizeof pag, "/usr/pag/%04d", ditta);
-    if (isam::iniziaAmbitoCalcolo({lav, pag}) != 0) {
+    // The change's writes are one set at each commit (see consegna).
+    if (isam::iniziaAmbitoCalcolo({lav, pag}, true) != 0) {
         std::fprintf(uscita, "Registrazione della ditta %04d non avviata (errore %d)\n", ditta,
                      isam::get_iserrno());
         return;
@@ -265,23 +200,16 @@ RegistrazioneIntera::~RegistrazioneIntera() {
 
 int RegistrazioneIntera::consegna() {
     if (!avviata_) return -1;
-    const std::vector<std::string> archivi = isam::archiviDaConsegnare();
-    if (!archivi.empty() && !scriviCopie(ditta_, archivi, uscita_)) {
-        annulla();
-        cancellaCopie(ditta_);
-        return -1;
-    }
+    // The archives are committed as one set: a failure drops the set whole (the archives already
+    // committed get back what they held), or leaves its diary for the next open to undo.
     if (isam::consegnaAmbitoCalcolo() != 0) {
         const int errore = isam::get_iserrno();
         std::fprintf(uscita_,
                      "Registrazione della ditta %04d non consegnata agli archivi (errore %d)\n",
                      ditta_, errore);
-        // The archives committed before the failure go back to their copies.
         annulla();
-        ripristinaRegistrazioneInterrotta(ditta_, uscita_);
         return -1;
     }
-    if (!archivi.empty()) cancellaCopie(ditta_);
     return 0;
 }
 

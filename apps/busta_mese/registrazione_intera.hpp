@@ -10,11 +10,13 @@
 // - The writes to the company's archives ("lav/NNNN", "pag/NNNN") are held in the run scope of
 //   the company until the change is committed: a change that fails is rolled back, a process
 //   killed before the commit leaves the archives as they were.
-// - The commit writes the archives one by one. Before it, the archives it writes are copied as
-//   they stand and a list of them ("<data root>/pag/NNNN/ripristino/elenco") is put on disk; it
-//   goes when the commit has ended. A list found by the next change of the company means a
-//   commit cut short: the copies are put back first, and the archives hold the payslips of
-//   before.
+// - The commit writes the archives as one set: the record that undoes each archive's
+//   transaction goes into a diary beside the archives before the first of them is committed, so
+//   that a process killed between two commits leaves a set that the next open of the company's
+//   archives undoes whole (the archives hold the payslips of before). What the commit costs
+//   follows what the change wrote, not the size of the archives.
+// - A list of archive copies ("<data root>/pag/NNNN/ripristino/elenco") left by an earlier build
+//   of the front, whose commit was cut short, is put back before the change begins.
 
 #include <cstdio>
 #include <memory>
@@ -38,8 +40,8 @@ class RegistrazioneIntera {
     // The change may begin: the lock is held and the scope open.
     bool avviata() const { return avviata_; }
     // Commits what the change wrote so far, whole, and goes on in the scope: 0, or -1 after the
-    // failure is printed (the archives then hold the payslips of before, or the next change of
-    // the company puts them back).
+    // failure is printed (the archives then hold the payslips of before, or the next open of the
+    // company's archives puts them back).
     int consegna();
     // Drops what the change wrote since its last commit.
     void annulla();
@@ -54,8 +56,9 @@ class RegistrazioneIntera {
 // The folder of the copies of a company ("<data root>/pag/NNNN/ripristino").
 std::string cartellaRipristino(int ditta);
 
-// Puts back the copies a commit cut short left in the company's folder: 0 nothing to do, 1 the
-// archives put back, -1 they could not be (the reason printed to `uscita`).
+// Puts back the copies that a commit of an earlier build, cut short, left in the company's
+// folder: 0 nothing to do, 1 the archives put back, -1 they could not be (the reason printed to
+// `uscita`).
 int ripristinaRegistrazioneInterrotta(int ditta, std::FILE* uscita);
 
 // The change running in the process (null when none): the month's batch of payslips saved one

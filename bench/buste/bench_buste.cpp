@@ -16,7 +16,9 @@
 // The limit is the statements the engine stepped in the same pass of an identical company,
 // recorded, then replayed straight on SQLite over a copy of the archives as they were before the
 // pass, in one transaction per archive, with the record manager's settings and every statement
-// prepared once. Each pass is printed with its time per payslip (of the clock and of the
+// prepared once; for DIP and DIP2 also with each payslip's writes committed at its end, as a save
+// commits them (one commit a payslip is work the engine cannot leave out; the replay in one
+// transaction for the pass spreads it over the company). Each pass is printed with its time per payslip (of the clock and of the
 // processor, which a loaded machine leaves as it is), its ratio to the limit, its
 // ratio to the smallest company measured in the same run (a payslip reads and writes only its
 // own employee's records, so that ratio should stay near 1) and the queries per payslip that it
@@ -25,6 +27,9 @@
 // the largest company, the archives each pass writes with their writes per payslip: DIP2 and the
 // batch write the payslip and its companions, the calculation log, the commit record
 // (buscommit), feper and the company panel; DIP feper alone.
+// With KAL_BENCH_FRONTE every payslip of DIP and DIP2, and the batch as a whole, run inside the
+// change of the company made whole that the front opens around them (its lock, its run scope and
+// its commit), as the front's program runs them.
 // One payslip is computed before any pass in a company of its own, so that what the process
 // loads once is in no mean. The payslips the engine could not compute to their end, or that the
 // run did not register, are counted apart (their time is that of the steps up to the stop), so
@@ -40,6 +45,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
@@ -47,6 +53,7 @@
 
 #include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/lotto_busta.hpp"
+#include "apps/busta_mese/registrazione_intera.hpp"
 #include "bench/comune/limite_sqlite.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
@@ -78,6 +85,10 @@ struct Misura {
     double msLimite = 0;   // its statements straight on SQLite, per payslip
     double cpuBusta = 0;   // the same in processor time, which a loaded machine leaves as it is
     double cpuLimite = 0;
+    // The same statements replayed with a commit at the end of each payslip, as a save must commit
+    // (DIP and DIP2; the batch commits inside the engine's run, which marks no payslip's end).
+    double msLimiteBusta = 0;
+    double cpuLimiteBusta = 0;
     double letture = 0;    // queries per payslip stepped on SQLite: reads
     double righe = 0;      // the rows the reads went on to past their first, per payslip
     double scritture = 0;  // and writes
@@ -128,6 +139,11 @@ class Silenzio {
     int salvato_ = -1;
 };
 
+bool comeIlFronte() { return std::getenv("KAL_BENCH_FRONTE") != nullptr; }
+
+// The statements being recorded, whose payslips' ends calcolaTutte marks.
+bench::RegistroIstruzioni* registroInCorso = nullptr;
+
 double millisecondi(std::chrono::steady_clock::time_point inizio) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inizio)
         .count();
@@ -143,7 +159,16 @@ double calcolaTutte(int dipendenti, const char* operazione, int& incomplete, dou
     for (int n = 1; n <= dipendenti; ++n) {
         app::RichiestaBusta r{1, n, 2024, 3};
         r.operazione = operazione;
-        if (app::calcolaBustaMese(r, silenzio.nulla()) != 0) ++incomplete;
+        if (registroInCorso != nullptr) registroInCorso->confini.push_back(registroInCorso->passi.size());
+        if (!comeIlFronte()) {
+            if (app::calcolaBustaMese(r, silenzio.nulla()) != 0) ++incomplete;
+            continue;
+        }
+        app::RegistrazioneIntera registrazione(r.ditta, silenzio.nulla());
+        const bool calcolata =
+            registrazione.avviata() && app::calcolaBustaMese(r, silenzio.nulla()) == 0;
+        if (!calcolata) registrazione.annulla();
+        if (!calcolata || registrazione.consegna() != 0) ++incomplete;
     }
     cpu = (bench::secondiProcessore() - inizioCpu) * 1000.0;
     return millisecondi(inizio);
@@ -166,7 +191,11 @@ bool elaboraLotto(int dipendenti, bool ricalcolo, Misura& m, double& ms, double&
         const double inizioCpu = bench::secondiProcessore();
         app::RichiestaLotto richiesta{1, 2024, 3, 2};
         richiesta.ricalcolo = ricalcolo;
+        std::optional<app::RegistrazioneIntera> registrazione;
+        if (comeIlFronte()) registrazione.emplace(richiesta.ditta, silenzio.nulla());
         esito = app::elaboraLottoMese(richiesta, silenzio.nulla());
+        if (registrazione && (!registrazione->avviata() || registrazione->consegna() != 0))
+            esito.consegnaFallita = true;
         cpu = (bench::secondiProcessore() - inizioCpu) * 1000.0;
         ms = millisecondi(inizio);
     }
@@ -175,7 +204,7 @@ bool elaboraLotto(int dipendenti, bool ricalcolo, Misura& m, double& ms, double&
         registrati.insert(b.dipendente);
     m.buste = static_cast<int>(esito.registrate.size());
     m.incomplete = dipendenti - static_cast<int>(registrati.size());
-    if (esito.risposta != 0 || registrati != attesi ||
+    if (esito.risposta != 0 || esito.consegnaFallita || registrati != attesi ||
         esito.registrate.size() != registrati.size()) {
         std::fprintf(stderr,
                      "lotto di %d dipendenti: risposta %d, %d buste registrate, %zu attese\n",
@@ -269,16 +298,23 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
                   Misura& m) {
     namespace fs = std::filesystem;
     const std::string copia = radice.cartella() + ".limite";
+    const std::string copiaBusta = radice.cartella() + ".limite_busta";
     std::error_code e;
-    fs::remove_all(copia, e);
-    fs::copy(radice.cartella(), copia, fs::copy_options::recursive, e);
+    for (const std::string& c : {copia, copiaBusta}) {
+        fs::remove_all(c, e);
+        fs::copy(radice.cartella(), c, fs::copy_options::recursive, e);
+    }
     bench::RegistroIstruzioni registro;
     Misura registrata;
     bool completo = true;
     double cpu = 0;
     registro.avvia();
+    registroInCorso = &registro;
     esegui(p, dipendenti, registrata, completo, cpu);
+    registroInCorso = nullptr;
     registro.ferma();
+    std::vector<size_t> confini;
+    confini.swap(registro.confini);
     // With KAL_BENCH_DETTAGLIO the statements the pass stepped most are printed.
     if (std::getenv("KAL_BENCH_DETTAGLIO") != nullptr) {
         std::fprintf(stderr, "%s, %d dipendenti:\n", nomiPassate[p], dipendenti);
@@ -314,7 +350,15 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
     }
     m.msLimite = registro.riproduci(radice.cartella(), copia, true, m.falliti) * 1000.0 / buste;
     m.cpuLimite = registro.secondiCpu * 1000.0 / buste;
+    if (!confini.empty()) {
+        registro.confini = std::move(confini);
+        long falliti = 0;
+        m.msLimiteBusta =
+            registro.riproduci(radice.cartella(), copiaBusta, true, falliti) * 1000.0 / buste;
+        m.cpuLimiteBusta = registro.secondiCpu * 1000.0 / buste;
+    }
     fs::remove_all(copia, e);
+    fs::remove_all(copiaBusta, e);
 }
 
 bool misuraLimiti(int dipendenti, Azienda& a) {
@@ -402,6 +446,15 @@ int main() {
                 m.msBusta / base.passate[p].msBusta, m.letture, m.righe, m.scritture, m.falliti,
                 m.incomplete, m.buste, m.cpuBusta, m.cpuLimite,
                 m.cpuLimite > 0 ? m.cpuBusta / m.cpuLimite : 0.0);
+        }
+        for (const Azienda& a : aziende) {
+            const Misura& m = a.passate[p];
+            if (m.msLimiteBusta <= 0) continue;
+            std::printf("  %d dipendenti, limite con una consegna per busta: %.3f ms/busta, CPU "
+                        "%.3f ms/busta; motore/limite %.2f, CPU %.2f\n",
+                        a.dipendenti, m.msLimiteBusta, m.cpuLimiteBusta,
+                        m.msBusta / m.msLimiteBusta,
+                        m.cpuLimiteBusta > 0 ? m.cpuBusta / m.cpuLimiteBusta : 0.0);
         }
         std::printf("  scrive per busta (%d dipendenti): %s\n", aziende.back().dipendenti,
                     aziende.back().passate[p].scritti.empty()

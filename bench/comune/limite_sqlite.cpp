@@ -201,6 +201,14 @@ double RegistroIstruzioni::riproduci(const std::string& radiceRun, const std::st
                            static_cast<int>(t.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
         preparate[chiave] = s;
     }
+    std::vector<std::pair<sqlite3_stmt*, sqlite3_stmt*>> consegne(db.size(), {nullptr, nullptr});
+    if (!confini.empty())
+        for (size_t a = 0; a < db.size(); ++a)
+            if (db[a]) {
+                sqlite3_prepare_v2(db[a].get(), "COMMIT", -1, &consegne[a].first, nullptr);
+                sqlite3_prepare_v2(db[a].get(), "BEGIN IMMEDIATE", -1, &consegne[a].second,
+                                   nullptr);
+            }
     // With KAL_BENCH_DETTAGLIO the failed steps are printed by archive, statement and cause.
     const bool dettaglio = std::getenv("KAL_BENCH_DETTAGLIO") != nullptr;
     std::map<std::string, long> perCausa;
@@ -210,7 +218,26 @@ double RegistroIstruzioni::riproduci(const std::string& radiceRun, const std::st
         for (auto& d : db)
             if (d) sqlite3_exec(d.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     sqlite3_stmt* corrente = nullptr;
+    // At the end of a unit the archives it wrote are committed and their transactions begun again,
+    // with statements prepared before the clock started.
+    size_t numero = 0, confine = 0;
+    std::vector<char> scritto(db.size(), 0);
     for (const PassoRegistrato& p : passi) {
+        for (; unaTransazione && confine < confini.size() && confini[confine] <= numero; ++confine) {
+            if (corrente != nullptr) sqlite3_reset(corrente);
+            corrente = nullptr;
+            for (size_t a = 0; a < db.size(); ++a) {
+                if (scritto[a] == 0) continue;
+                scritto[a] = 0;
+                for (sqlite3_stmt* t : {consegne[a].first, consegne[a].second}) {
+                    sqlite3_step(t);
+                    sqlite3_reset(t);
+                }
+            }
+        }
+        ++numero;
+        if (!confini.empty() && testi[static_cast<size_t>(p.istruzione)].compare(0, 6, "SELECT") != 0)
+            scritto[static_cast<size_t>(p.archivio)] = 1;
         auto it = preparate.find({p.archivio, p.istruzione});
         if (it == preparate.end() || it->second == nullptr) {
             ++falliti;
@@ -258,6 +285,10 @@ double RegistroIstruzioni::riproduci(const std::string& radiceRun, const std::st
     secondiCpu = secondiProcessore() - inizioCpu;
     for (auto& [chiave, s] : preparate)
         sqlite3_finalize(s);
+    for (auto& [c, b] : consegne) {
+        sqlite3_finalize(c);
+        sqlite3_finalize(b);
+    }
     for (const auto& [causa, n] : perCausa)
         std::fprintf(stderr, "  %6ld %s\n", n, causa.c_str());
     return secondi;

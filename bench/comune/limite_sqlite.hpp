@@ -41,6 +41,10 @@ class RegistroIstruzioni {
     std::vector<std::vector<std::string>> schemi;
     std::vector<std::string> testi;    // the statements' SQL
     std::vector<PassoRegistrato> passi;
+    // Where the run's units of work end, each as the number of steps recorded before its end
+    // (a payslip saved is committed on its own): a replay in one transaction per archive commits
+    // them all there and begins again, as the run must. None: one transaction for the whole run.
+    std::vector<size_t> confini;
 
     // Replays the steps on the archives below `radiceCopia`, whose files stand where the run's
     // stood below `radiceRun`: an archive that is not in the copy (a work archive the run built)
