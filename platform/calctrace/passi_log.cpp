@@ -51,9 +51,9 @@ std::string intero(int n, const char* testo) {
 void registraEsito(AreaLavoroLog& area, int campo, const char* marcatore,
                    const LogCalcoliBinding& binding, const char* risultato,
                    const LogCalcoliArg& dr, std::string_view calcolo) {
-    // Room for the usual label and amount, so that the line is allocated once.
-    constexpr std::size_t SPAZIO_ETICHETTA_E_VALORE = 96;
-    std::string riga = inizioRiga(marcatore, calcolo.size() + SPAZIO_ETICHETTA_E_VALORE);
+    // Room for the operands' text twice over, which holds the usual label and value of the
+    // result as well: the line is allocated once.
+    std::string riga = inizioRiga(marcatore, 2 * calcolo.size());
     if (aggiungiDescrizione(riga, binding, risultato, dr)) riga += ": ";
     riga += calcolo;
     riga += " = ";
@@ -70,7 +70,7 @@ int passoBinario(Operazione operazione, const char* simbolo, const char* coda,
     char* pr = indirizzoOperando(risultato, dr);
     AreaLavoroLog* area = areaDi(binding);
     if (area == nullptr) return operazione(pa, pb, pr);
-    // The operands' part of the line, read before the step, in a text of the thread that keeps
+    // The operands' text of the line, read before the step, in a text of the thread that keeps
     // its room from one step to the next (nothing logs while a line is composed).
     thread_local std::string calcolo;
     calcolo.clear();
