@@ -220,6 +220,10 @@ int fnOreLavorabiliPeriodoCig(CalcoloBustaContext* ctx, const char* calendario, 
     const bool conGiorniS = foglio.conGiorniS();
     int ciclo = -1;
     const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+    // The day's date as its log line names it, "dd/mm/yyyy": the month and the year are written
+    // once, the day's two digits at each day.
+    char data[16];
+    std::snprintf(data, sizeof data, "%02d/%02d/%04d", 0, mese, anno);
     for (int g = primo; g <= ultimo; ++g) {
         char tipo = ' ';
         fnTipoGiornoOrario(ctx, g, &tipo, calendario);
@@ -245,8 +249,8 @@ int fnOreLavorabiliPeriodoCig(CalcoloBustaContext* ctx, const char* calendario, 
         if (aggiunte.zero()) continue;
         char oreDelGiorno[7];
         aggiunte.salva(oreDelGiorno, 7);
-        char data[16];
-        std::snprintf(data, sizeof data, "%02d/%02d/%04d", g, mese, anno);
+        data[0] = static_cast<char>('0' + g / 10);
+        data[1] = static_cast<char>('0' + g % 10);
         piu_dec_log(log, LOG_ORE_LAVORABILI, "&", ore, testo("Ore lavorabili"), oreDelGiorno,
                     testo(data), ore, testo("Ore lavorabili"));
     }

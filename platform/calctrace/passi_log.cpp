@@ -31,8 +31,8 @@ Dec valore(const char* campo, int lunghezza = LUNGHEZZA_DECIMALE) {
 // not change what the line says of it; appended to `testo`.
 void aggiungiOperando(std::string& testo, const LogCalcoliBinding& binding, const char* indirizzo,
                       const LogCalcoliArg& arg) {
-    aggiungiVoce(testo, descrizioneOperando(binding, indirizzo, arg),
-                 valore(indirizzoOperando(indirizzo, arg)));
+    if (aggiungiDescrizione(testo, binding, indirizzo, arg)) testo += ' ';
+    aggiungiImporto(testo, valore(indirizzoOperando(indirizzo, arg)));
 }
 
 std::string operando(const LogCalcoliBinding& binding, const char* indirizzo,
@@ -51,17 +51,13 @@ std::string intero(int n, const char* testo) {
 void registraEsito(AreaLavoroLog& area, int campo, const char* marcatore,
                    const LogCalcoliBinding& binding, const char* risultato,
                    const LogCalcoliArg& dr, std::string_view calcolo) {
-    const std::string etichetta = descrizioneOperando(binding, risultato, dr);
-    const std::string valoreRisultato = testoImporto(valore(indirizzoOperando(risultato, dr)));
-    std::string riga =
-        inizioRiga(marcatore, calcolo.size() + etichetta.size() + valoreRisultato.size() + 5);
-    if (!etichetta.empty()) {
-        riga += etichetta;
-        riga += ": ";
-    }
+    // Room for the operands' text twice over, which holds the usual label and value of the
+    // result as well: the line is allocated once.
+    std::string riga = inizioRiga(marcatore, 2 * calcolo.size());
+    if (aggiungiDescrizione(riga, binding, risultato, dr)) riga += ": ";
     riga += calcolo;
     riga += " = ";
-    riga += valoreRisultato;
+    aggiungiImporto(riga, valore(indirizzoOperando(risultato, dr)));
     area.aggiungi(campo, std::move(riga));
 }
 
@@ -74,8 +70,10 @@ int passoBinario(Operazione operazione, const char* simbolo, const char* coda,
     char* pr = indirizzoOperando(risultato, dr);
     AreaLavoroLog* area = areaDi(binding);
     if (area == nullptr) return operazione(pa, pb, pr);
-    std::string calcolo;
-    calcolo.reserve(96);
+    // The operands' text of the line, read before the step, in a text of the thread that keeps
+    // its room from one step to the next (nothing logs while a line is composed).
+    thread_local std::string calcolo;
+    calcolo.clear();
     aggiungiOperando(calcolo, binding, a, da);
     calcolo += ' ';
     calcolo += simbolo;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "platform/calctrace/testi_log.hpp"
 
 namespace kal::calclog {
@@ -10,19 +12,30 @@ AreaLavoroLog* areaDi(const LogCalcoliBinding& binding) {
     return core::risolviHandle<AreaLavoroLog>(binding.areaLavoro);
 }
 
+bool aggiungiDescrizione(std::string& testo, const LogCalcoliBinding& binding,
+                         const char* indirizzo, const LogCalcoliArg& arg) {
+    const std::size_t prima = testo.size();
+    if (arg.tipo != ARG_NUMERO) {
+        if (const char* t = testoDaHandle(arg.testo)) testo += t;
+        return testo.size() != prima;
+    }
+    char etichetta[LUNGHEZZA_DESCRIZIONE_LOG] = {};
+    if (auto descrivi = callbackLog<FnDescrizioneCampoLog>(binding.fnDescrizioneCampoLog)) {
+        descrivi(binding, indirizzo, arg.valore, etichetta);
+        etichetta[LUNGHEZZA_DESCRIZIONE_LOG - 1] = '\0';
+    }
+    if (etichetta[0] != '\0')
+        testo += etichetta;
+    else
+        fmt::format_to(std::back_inserter(testo), "campo +{}", arg.valore);
+    return true;
+}
+
 std::string descrizioneOperando(const LogCalcoliBinding& binding, const char* indirizzo,
                                 const LogCalcoliArg& arg) {
-    if (arg.tipo != ARG_NUMERO) {
-        const char* t = testoDaHandle(arg.testo);
-        return t == nullptr ? std::string() : std::string(t);
-    }
-    char testo[LUNGHEZZA_DESCRIZIONE_LOG] = {};
-    if (auto descrivi = callbackLog<FnDescrizioneCampoLog>(binding.fnDescrizioneCampoLog)) {
-        descrivi(binding, indirizzo, arg.valore, testo);
-        testo[LUNGHEZZA_DESCRIZIONE_LOG - 1] = '\0';
-    }
-    if (testo[0] != '\0') return testo;
-    return fmt::format("campo +{}", arg.valore);
+    std::string testo;
+    aggiungiDescrizione(testo, binding, indirizzo, arg);
+    return testo;
 }
 
 void aggiungiVoce(std::string& testo, const std::string& descrizione, core::Dec valore) {
@@ -30,7 +43,7 @@ void aggiungiVoce(std::string& testo, const std::string& descrizione, core::Dec 
         testo += descrizione;
         testo += ' ';
     }
-    testo += testoImporto(valore);
+    aggiungiImporto(testo, valore);
 }
 
 std::string voce(const std::string& descrizione, core::Dec valore) {

@@ -20,6 +20,9 @@ AreaLavoroLog* areaDi(const LogCalcoliBinding& binding);
 // "campo +<offset>" when the engine has none.
 std::string descrizioneOperando(const LogCalcoliBinding& binding, const char* indirizzo,
                                 const LogCalcoliArg& arg);
+// The same label appended to `testo`; false when it is empty (nothing appended).
+bool aggiungiDescrizione(std::string& testo, const LogCalcoliBinding& binding,
+                         const char* indirizzo, const LogCalcoliArg& arg);
 
 // "label value", or the value alone when the label is empty.
 std::string voce(const std::string& descrizione, core::Dec valore);

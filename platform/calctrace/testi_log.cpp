@@ -58,15 +58,35 @@ std::string testoItaliano(core::Dec valore, int decimali) {
     return core::testoDecimale(valore, decimali, ',', '.');
 }
 
-std::string testoImporto(core::Dec valore) {
-    // Trailing zeros of the five decimals go, down to the second.
+namespace {
+
+// The decimals an amount of the log shows: trailing zeros of the five go, down to the second.
+template <typename T>
+int decimaliMostrati(T scalato) {
     int decimali = core::Dec::DECIMALI;
-    core::Dec::Grezzo passo = 10;
-    while (decimali > 2 && valore.scalato() % passo == 0) {
+    T passo = 10;
+    while (decimali > 2 && scalato % passo == 0) {
         --decimali;
         passo *= 10;
     }
-    return testoItaliano(valore, decimali);
+    return decimali;
+}
+
+int decimaliImporto(core::Dec valore) {
+    // Amounts fit 64 bits but for rare ones, whose remainders are taken in 128.
+    const core::Dec::Grezzo v = valore.scalato();
+    if (v >= INT64_MIN && v <= INT64_MAX) return decimaliMostrati(static_cast<int64_t>(v));
+    return decimaliMostrati(v);
+}
+
+}  // namespace
+
+std::string testoImporto(core::Dec valore) {
+    return testoItaliano(valore, decimaliImporto(valore));
+}
+
+void aggiungiImporto(std::string& testo, core::Dec valore) {
+    core::aggiungiDecimale(testo, valore, decimaliImporto(valore), ',', '.');
 }
 
 int buf72Str(char* testo, const char* decimale, int larghezza, int decimali) {

@@ -29,5 +29,7 @@ std::string testoItaliano(core::Dec valore, int decimali);
 // The amount as the log lines show it: at least two decimals, at most five, no trailing zeros
 // beyond the second.
 std::string testoImporto(core::Dec valore);
+// The same text appended to `testo`.
+void aggiungiImporto(std::string& testo, core::Dec valore);
 
 }  // namespace kal::calclog

@@ -173,7 +173,14 @@ long long Dec::parteIntera() const {
 Dec Dec::arrotondato(int decimali, ModoArrotondamento modo) const {
     if (decimali >= DECIMALI) return *this;
     if (decimali < 0) decimali = 0;
-    G passo = potenzaDieci(DECIMALI - decimali);
+    // The unit of the last decimal kept, in the scaled integers: 10^(5 - decimali).
+    static constexpr int64_t passi[DECIMALI] = {100000, 10000, 1000, 100, 10};
+    const int64_t passo = passi[decimali];
+    // An amount of 64 bits is rounded in 64 bits, as dividiArrotondando would; the multiple it
+    // rounds to stays within 64 bits.
+    constexpr G limite64 = G(1) << 62;
+    if (v_ > -limite64 && v_ < limite64)
+        return daScalato(quoziente(static_cast<int64_t>(v_), passo, modo) * passo);
     return daScalato(dividiArrotondando(v_, passo, modo) * passo);
 }
 

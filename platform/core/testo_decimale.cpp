@@ -5,40 +5,58 @@
 
 namespace kal::core {
 
-std::string testoDecimale(Dec valore, int decimali, char virgola, char migliaia) {
+namespace {
+
+// The digits of `cifre` (decimali of them after `virgola`, the thousands of the whole part apart
+// by `migliaia` when it is not '\0', at least one whole digit), written backwards from `c`; the
+// first character written.
+template <typename T>
+char* scriviCifre(char* c, T cifre, int decimali, char virgola, char migliaia) {
+    for (int i = 0; i < decimali; ++i) {
+        *--c = static_cast<char>('0' + static_cast<unsigned>(cifre % 10));
+        cifre /= 10;
+    }
+    if (decimali > 0) *--c = virgola;
+    int nelGruppo = 0;
+    do {
+        if (migliaia != '\0' && nelGruppo == 3) {
+            *--c = migliaia;
+            nelGruppo = 0;
+        }
+        *--c = static_cast<char>('0' + static_cast<unsigned>(cifre % 10));
+        cifre /= 10;
+        ++nelGruppo;
+    } while (cifre != 0);
+    return c;
+}
+
+}  // namespace
+
+void aggiungiDecimale(std::string& testo, Dec valore, int decimali, char virgola, char migliaia) {
     decimali = std::clamp(decimali, 0, Dec::DECIMALI);
     Dec::Grezzo passo = 1;
     for (int i = decimali; i < Dec::DECIMALI; ++i)
         passo *= 10;
     const Dec::Grezzo r = dividiArrotondando(valore.scalato(), passo, ModoArrotondamento::Vicino);
     const bool negativo = r < 0;
-    unsigned __int128 a = negativo ? static_cast<unsigned __int128>(-(r + 1)) + 1
-                                   : static_cast<unsigned __int128>(r);
+    const unsigned __int128 a = negativo ? static_cast<unsigned __int128>(-(r + 1)) + 1
+                                         : static_cast<unsigned __int128>(r);
     // Written from its end into a buffer that holds the longest text: 39 digits, 12 thousands
-    // separators, the decimal one and the sign.
-    char testo[56];
-    char* const fine = testo + sizeof testo;
-    char* c = fine;
-    int scritte = 0;
-    const auto cifra = [&](unsigned n) {
-        const int intere = scritte - decimali;
-        if (intere == 0 && decimali > 0) *--c = virgola;
-        if (migliaia != '\0' && intere > 0 && intere % 3 == 0) *--c = migliaia;
-        *--c = static_cast<char>('0' + n);
-        ++scritte;
-    };
-    // Digits beyond 64 bits are rare: those go one at a time in 128 bits, the rest in 64.
-    while (a > UINT64_MAX) {
-        cifra(static_cast<unsigned>(a % 10));
-        a /= 10;
-    }
-    auto b = static_cast<uint64_t>(a);
-    do {
-        cifra(static_cast<unsigned>(b % 10));
-        b /= 10;
-    } while (b != 0 || scritte <= decimali);
+    // separators, the decimal one and the sign. Amounts fit 64 bits but for rare ones, whose
+    // digits are taken in 128.
+    char cifre[56];
+    char* const fine = cifre + sizeof cifre;
+    char* c = a <= UINT64_MAX
+                  ? scriviCifre(fine, static_cast<uint64_t>(a), decimali, virgola, migliaia)
+                  : scriviCifre(fine, a, decimali, virgola, migliaia);
     if (negativo) *--c = '-';
-    return std::string(c, fine);
+    testo.append(c, fine);
+}
+
+std::string testoDecimale(Dec valore, int decimali, char virgola, char migliaia) {
+    std::string testo;
+    aggiungiDecimale(testo, valore, decimali, virgola, migliaia);
+    return testo;
 }
 
 }  // namespace kal::core

@@ -11,5 +11,7 @@ namespace kal::core {
 // The value with `decimali` decimals (0 to 5), rounded half away from zero, `virgola` before the
 // decimals and, when `migliaia` is not '\0', `migliaia` between the thousands of the whole part.
 std::string testoDecimale(Dec valore, int decimali, char virgola, char migliaia);
+// The same text appended to `testo`, for the callers that compose a line of several amounts.
+void aggiungiDecimale(std::string& testo, Dec valore, int decimali, char virgola, char migliaia);
 
 }  // namespace kal::core

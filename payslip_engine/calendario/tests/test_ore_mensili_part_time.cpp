@@ -12,7 +12,11 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/calctrace/area_lavoro_log.hpp"
+#include "platform/calctrace/modifica_log.hpp"
+#include "platform/core/handle.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
@@ -149,6 +153,35 @@ TEST_F(OreMensiliPartTime, FigureDelMeseDiMarzo) {
         // A horizontal part-timer has no percentage of the month.
         EXPECT_EQ(e(ab::AB_NC_SECONDA_PERCENTUALE), "0.00");
     }
+}
+
+// The log counts the month's working hours day by day, each line naming its day's date: the 21
+// days from Monday to Friday of March 2024 at 4 hours, from Friday the 1st to Friday the 29th.
+TEST_F(OreMensiliPartTime, IlLogContaLeOreGiornoPerGiornoConLaData) {
+    sbImpostaLogCalcoliBinding(ctx.get());
+    calclog::cancella_log(fnLogCalcoliContesto(ctx.get()));
+    partTime("50", "86.5");
+    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "4"), 1);
+    auto* area = core::risolviHandle<calclog::AreaLavoroLog>(
+        fnLogCalcoliContesto(ctx.get()).areaLavoro);
+    ASSERT_NE(area, nullptr);
+    std::vector<std::string> giorni;
+    for (const auto& r : area->righe())
+        if (r.testo.starts_with("& Ore lavorabili: ")) giorni.push_back(r.testo);
+    ASSERT_EQ(giorni.size(), 21u);
+    const struct {
+        std::size_t giorno;  // the working day's place in the month
+        const char* riga;
+    } attese[] = {
+        {0, "& Ore lavorabili: Ore lavorabili 0,00 + 01/03/2024 4,00 = 4,00"},
+        {1, "& Ore lavorabili: Ore lavorabili 4,00 + 04/03/2024 4,00 = 8,00"},
+        {6, "& Ore lavorabili: Ore lavorabili 24,00 + 11/03/2024 4,00 = 28,00"},
+        {11, "& Ore lavorabili: Ore lavorabili 44,00 + 18/03/2024 4,00 = 48,00"},
+        {16, "& Ore lavorabili: Ore lavorabili 64,00 + 25/03/2024 4,00 = 68,00"},
+        {20, "& Ore lavorabili: Ore lavorabili 80,00 + 29/03/2024 4,00 = 84,00"},
+    };
+    for (const auto& a : attese) EXPECT_EQ(giorni[a.giorno], a.riga);
+    calclog::cancella_log(fnLogCalcoliContesto(ctx.get()));
 }
 
 TEST_F(OreMensiliPartTime, OreSettimanaliEMensilitaDelContratto) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -34,6 +35,30 @@ TEST(TestiLog, AmountsTheItalianWay) {
     EXPECT_EQ("-1.000.000,00", testoImporto(*Dec::daTesto("-1000000")));
     EXPECT_EQ("0,00001", testoImporto(*Dec::daTesto("0.00001")));
     EXPECT_EQ("1,234", testoImporto(*Dec::daTesto("1.2340")));
+}
+
+// An amount of the log keeps its five decimals less the trailing zeros, down to two, at every
+// magnitude (on both sides of 64 bits) and sign; appended to a line it is the same text.
+TEST(TestiLog, AmountsKeepTheirSignificantDecimalsAtEveryMagnitude) {
+    using G = Dec::Grezzo;
+    const G oltre64 = G(INT64_MAX) + 1;
+    const G valori[] = {0,           1,           10,          100,         1000,
+                        10000,       100000,      123450,      123400,      5,
+                        G(INT64_MAX), oltre64,    oltre64 * 10, oltre64 * 100000,
+                        oltre64 * 100000 + 10, G(INT64_MAX) / 1000 * 1000};
+    for (const G valore : valori) {
+        for (const G v : {valore, -valore}) {
+            int decimali = Dec::DECIMALI;
+            for (G passo = 10; decimali > 2 && v % passo == 0; passo *= 10) --decimali;
+            const std::string atteso = testoItaliano(Dec::daScalato(v), decimali);
+            EXPECT_EQ(atteso, testoImporto(Dec::daScalato(v))) << atteso;
+            std::string riga = "Imponibile ";
+            aggiungiImporto(riga, Dec::daScalato(v));
+            EXPECT_EQ("Imponibile " + atteso, riga);
+        }
+    }
+    EXPECT_EQ("-9.223.372.036.854.775.808,00", testoImporto(Dec::daScalato(-oltre64 * 100000)));
+    EXPECT_EQ("922.337.203.685.477,5808", testoImporto(Dec::daScalato(oltre64 * 10)));
 }
 
 TEST(TestiLog, Buf72StrWritesTheDecimalWithItsDecimals) {

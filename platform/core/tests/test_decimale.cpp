@@ -1,7 +1,10 @@
 #include "platform/core/decimale.hpp"
+#include "platform/core/testo_decimale.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -127,6 +130,63 @@ TEST(Decimale, TextsAreWrittenWithTheGivenDecimalsRoundedHalfAwayFromZero) {
     }
 }
 
+// The text of a value digit by digit as its rule says: rounded to its decimals, the decimal
+// separator before the last `decimali` digits, the thousands separator before every third whole
+// digit, at least one whole digit, the sign of a value that is not zero once rounded.
+std::string testoAtteso(Dec::Grezzo scalato, int decimali, char virgola, char migliaia) {
+    decimali = std::clamp(decimali, 0, Dec::DECIMALI);
+    Dec::Grezzo passo = 1;
+    for (int i = decimali; i < Dec::DECIMALI; ++i) passo *= 10;
+    const Dec::Grezzo r =
+        kal::core::dividiArrotondando(scalato, passo, ModoArrotondamento::Vicino);
+    unsigned __int128 a = r < 0 ? static_cast<unsigned __int128>(-(r + 1)) + 1
+                                : static_cast<unsigned __int128>(r);
+    std::string cifre;
+    do {
+        cifre.insert(cifre.begin(), static_cast<char>('0' + static_cast<int>(a % 10)));
+        a /= 10;
+    } while (a != 0);
+    if (static_cast<int>(cifre.size()) <= decimali)
+        cifre.insert(0, static_cast<std::size_t>(decimali + 1) - cifre.size(), '0');
+    const std::size_t nIntere = cifre.size() - static_cast<std::size_t>(decimali);
+    std::string intere = cifre.substr(0, nIntere);
+    const std::string frazione = cifre.substr(nIntere);
+    if (migliaia != '\0')
+        for (int i = static_cast<int>(nIntere) - 3; i > 0; i -= 3)
+            intere.insert(static_cast<std::size_t>(i), 1, migliaia);
+    std::string testo = (r < 0 ? "-" : "") + intere;
+    if (decimali > 0) testo += virgola + frazione;
+    return testo;
+}
+
+// Texts with and without thousands separators at every magnitude, on both sides of 64 bits,
+// for halves, negative amounts and every count of decimals; appended to a text they follow it.
+TEST(Decimale, TextsFollowTheirDigitsAtEveryMagnitude) {
+    using G = Dec::Grezzo;
+    const G oltre64 = G(UINT64_MAX) + 1;
+    const G valori[] = {0,       1,          4,          5,         49999,    50000,
+                        99999,   100000,     123456789,  999999999, 100000000000,
+                        G(INT64_MAX), G(UINT64_MAX), oltre64,   oltre64 + 50000,
+                        oltre64 * 100000 - 1, (G(1) << 126)};
+    for (const G valore : valori) {
+        for (const G v : {valore, -valore}) {
+            for (int decimali = -1; decimali <= 6; ++decimali) {
+                for (const char migliaia : {'\0', '.'}) {
+                    const char virgola = migliaia == '.' ? ',' : '.';
+                    const std::string atteso = testoAtteso(v, decimali, virgola, migliaia);
+                    EXPECT_EQ(atteso, kal::core::testoDecimale(Dec::daScalato(v), decimali,
+                                                               virgola, migliaia))
+                        << static_cast<long double>(v) << " / " << decimali;
+                    std::string riga = "= ";
+                    kal::core::aggiungiDecimale(riga, Dec::daScalato(v), decimali, virgola,
+                                                migliaia);
+                    EXPECT_EQ("= " + atteso, riga);
+                }
+            }
+        }
+    }
+}
+
 TEST(Decimale, RoundingToDecimalsAndToUnitsInEveryMode) {
     using M = ModoArrotondamento;
     struct Caso {
@@ -158,6 +218,51 @@ TEST(Decimale, RoundingToDecimalsAndToUnitsInEveryMode) {
         Dec v = d(c.valore);
         Dec r = c.unita ? v.arrotondatoA(d(c.unita), c.modo) : v.arrotondato(c.decimali, c.modo);
         EXPECT_EQ(r, d(c.atteso)) << c.valore << " -> " << r.testo();
+    }
+}
+
+// Rounding to decimals is the scaled value's quotient by the unit of the last decimal kept,
+// rounded as asked, times that unit: the same at every magnitude, on both sides of 64 bits, for
+// halves, for negative amounts and for decimals outside 0 to 5.
+TEST(Decimale, RoundingToDecimalsIsTheRoundedQuotientOfItsUnitAtEveryMagnitude) {
+    using M = ModoArrotondamento;
+    using G = Dec::Grezzo;
+    const G limite64 = G(1) << 62;
+    const G valori[] = {0,
+                        1,
+                        4,
+                        5,
+                        6,
+                        49999,
+                        50000,
+                        50001,
+                        100000,
+                        149999,
+                        150000,
+                        123456789,
+                        limite64 - 50000,
+                        limite64 - 1,
+                        limite64,
+                        limite64 + 50000,
+                        G(INT64_MAX),
+                        G(INT64_MAX) + 1,
+                        G(1) << 100,
+                        (G(1) << 100) + 50000};
+    for (const G valore : valori) {
+        for (const G v : {valore, -valore}) {
+            for (const M modo : {M::Vicino, M::Eccesso, M::Difetto}) {
+                for (int decimali = -1; decimali <= 6; ++decimali) {
+                    const int tenuti = std::clamp(decimali, 0, Dec::DECIMALI);
+                    G passo = 1;
+                    for (int i = tenuti; i < Dec::DECIMALI; ++i) passo *= 10;
+                    const G atteso = kal::core::dividiArrotondando(v, passo, modo) * passo;
+                    EXPECT_TRUE(Dec::daScalato(v).arrotondato(decimali, modo) ==
+                                Dec::daScalato(atteso))
+                        << static_cast<long double>(v) << " a " << decimali << " decimali, modo "
+                        << static_cast<int>(modo);
+                }
+            }
+        }
     }
 }
 
