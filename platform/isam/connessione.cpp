@@ -616,8 +616,8 @@ constexpr size_t MAX_BYTE_RICORDATI = 128 * 1024;
 // up to twice the answers kept.
 constexpr size_t PRIMI_POSTI_RICORDATI = 32;
 static_assert((PRIMI_POSTI_RICORDATI & (PRIMI_POSTI_RICORDATI - 1)) == 0);
-// The records' room a pooled connection may keep in its first table: 256 pooled connections
-// keep at most 16 MB.
+// The records' room a pooled connection may keep in its table of answers (a record a place):
+// 256 pooled connections keep at most 16 MB.
 constexpr size_t MAX_BYTE_TABELLA_TENUTA = 64 * 1024;
 }  // namespace
 
@@ -701,8 +701,7 @@ Connessione::PostoRicordato& Connessione::postoRicordato(std::string_view domand
 }
 
 bool Connessione::tabellaRicordateDaTenere() const {
-    return posti_.size() <= PRIMI_POSTI_RICORDATI &&
-           posti_.size() * static_cast<size_t>(lunghezzaRecord()) <= MAX_BYTE_TABELLA_TENUTA;
+    return posti_.size() * static_cast<size_t>(lunghezzaRecord()) <= MAX_BYTE_TABELLA_TENUTA;
 }
 
 void Connessione::allargaRicordate() {
@@ -1120,9 +1119,9 @@ int massimoConnessioniInattive() {
 void rilasciaConnessione(Connessione* c) {
     Raccolta& r = raccolta();
     if (--c->riferimenti_ > 0) return;
-    // A pooled connection keeps no room for answers it does not keep, except the first table
-    // of a small record's archive: a table read once per payslip is taken back at the next
-    // payslip's scope, and would otherwise make its table and its texts again at every one.
+    // A pooled connection keeps no room for answers it does not keep, except a small table: an
+    // archive read in every payslip is taken back at the next payslip's scope, which would
+    // otherwise make its table and its texts again, growing it as the first did.
     if (c->vive_ == 0 && !c->tabellaRicordateDaTenere()) {
         c->posti_.clear();
         c->posti_.shrink_to_fit();

@@ -278,8 +278,8 @@ class Connessione {
     // stops at.
     PostoRicordato& postoRicordato(std::string_view domanda, size_t hash);
     void allargaRicordate();
-    // The table of answers stays with the connection pooled (with no answer of the round): it
-    // is the first one, of an archive of short records.
+    // The table of answers stays with the connection pooled (with no answer of the round): its
+    // places hold little room for records.
     bool tabellaRicordateDaTenere() const;
 };
 
