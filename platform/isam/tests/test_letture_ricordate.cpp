@@ -116,24 +116,33 @@ TEST(LettureRicordate, UnGiroDaLoStessoEsitoDentroEFuoriDaUnaCorsa) {
     }
 }
 
+// Adds (or rewrites) a record through a handle of its own: 0, or 1 when it failed.
+int scriviVoce(const std::string& arch, const Record& r, bool riscrivi) {
+    const int h = isamoo(arch.c_str(), 'u', 'm');
+    const int rc = h < 0 ? -1 : riscrivi ? isamrw(h, r.b) : isamwa(h, r.b);
+    if (h >= 0) isamcl(h);
+    return rc == 0 ? 0 : 1;
+}
+
+// The note of the record of the code, read by key through a handle of its own ("errore N" when
+// it is not read).
+std::string leggiNota(const std::string& arch, const char* codice) {
+    const int h = isamoo(arch.c_str(), 'r', 'm');
+    Record r = record(codice);
+    const int rc = h < 0 ? -2 : isamrk(h, r.b, 0);
+    if (h >= 0) isamcl(h);
+    return rc == 0 ? prova::nota(r) : "errore " + std::to_string(get_iserrno());
+}
+
 TEST(LettureRicordate, LaCorsaVedeLaModificaAltruiAllaConsegna) {
     prova::CartellaProva cartella;
     const std::string arch = cartella.percorso("tabella");
     prova::costruisci(arch);
     const auto scrivi = [&](const Record& r, bool riscrivi) {
-        const int h = isamoo(arch.c_str(), 'u', 'm');
-        const int rc = h < 0 ? -1 : riscrivi ? isamrw(h, r.b) : isamwa(h, r.b);
-        if (h >= 0) isamcl(h);
-        return rc == 0 ? 0 : 1;
+        return scriviVoce(arch, r, riscrivi);
     };
     ASSERT_EQ(scrivi(record("VOCE", 1, "20240101", "1", "prima"), false), 0);
-    const auto leggi = [&](const char* codice) {
-        const int h = isamoo(arch.c_str(), 'r', 'm');
-        Record r = record(codice);
-        const int rc = h < 0 ? -2 : isamrk(h, r.b, 0);
-        if (h >= 0) isamcl(h);
-        return rc == 0 ? prova::nota(r) : "errore " + std::to_string(get_iserrno());
-    };
+    const auto leggi = [&](const char* codice) { return leggiNota(arch, codice); };
     // The table lies outside the run's folders: the run only reads it.
     ASSERT_EQ(iniziaAmbitoCalcolo({"/nessuna/cartella"}), 0);
     EXPECT_EQ(leggi("VOCE"), "prima");
@@ -381,18 +390,9 @@ TEST(LettureRicordate, LAmbitoSeguenteNonRiceveLeRisposteDelPrecedente) {
     const std::string arch = cartella.percorso("base/tabella");
     prova::costruisciCon(arch, record("VOCE", 1, "20240101", "1", "prima"));
     const auto scrivi = [&](const Record& r, bool riscrivi) {
-        const int h = isamoo(arch.c_str(), 'u', 'm');
-        const int rc = h < 0 ? -1 : riscrivi ? isamrw(h, r.b) : isamwa(h, r.b);
-        if (h >= 0) isamcl(h);
-        return rc == 0 ? 0 : 1;
+        return scriviVoce(arch, r, riscrivi);
     };
-    const auto leggi = [&](const char* codice) {
-        const int h = isamoo(arch.c_str(), 'r', 'm');
-        Record r = record(codice);
-        const int rc = h < 0 ? -2 : isamrk(h, r.b, 0);
-        if (h >= 0) isamcl(h);
-        return rc == 0 ? prova::nota(r) : "errore " + std::to_string(get_iserrno());
-    };
+    const auto leggi = [&](const char* codice) { return leggiNota(arch, codice); };
     // The payslip's scope holds the company's folder; the table lies outside it, as the shared
     // tables do, and is only read. Each look-up is asked twice: the second is answered again.
     const std::string azienda = cartella.percorso("0001");
@@ -422,13 +422,7 @@ TEST(LettureRicordate, LAmbitoSeguenteNonRiceveLeRisposteDelPrecedente) {
     // A change of a table of the scope's folders, dropped with what the scope holds.
     const std::string propria = azienda + "/tabella";
     prova::costruisciCon(propria, record("VOCE", 1, "20240101", "1", "tenuta"));
-    const auto leggiPropria = [&] {
-        const int h = isamoo(propria.c_str(), 'r', 'm');
-        Record r = record("VOCE");
-        const int rc = h < 0 ? -2 : isamrk(h, r.b, 0);
-        if (h >= 0) isamcl(h);
-        return rc == 0 ? prova::nota(r) : "errore " + std::to_string(get_iserrno());
-    };
+    const auto leggiPropria = [&] { return leggiNota(propria, "VOCE"); };
     {
         AmbitoModifica ambito({azienda});
         EXPECT_EQ(leggiPropria(), "tenuta");
