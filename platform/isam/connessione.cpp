@@ -616,6 +616,9 @@ constexpr size_t MAX_BYTE_RICORDATI = 128 * 1024;
 // up to twice the answers kept.
 constexpr size_t PRIMI_POSTI_RICORDATI = 32;
 static_assert((PRIMI_POSTI_RICORDATI & (PRIMI_POSTI_RICORDATI - 1)) == 0);
+// The records' room a pooled connection may keep in its table of answers (a record a place):
+// 256 pooled connections keep at most 16 MB.
+constexpr size_t MAX_BYTE_TABELLA_TENUTA = 64 * 1024;
 }  // namespace
 
 // Settings of every connection: commits go to the write-ahead log, which survives the death of
@@ -695,6 +698,10 @@ Connessione::PostoRicordato& Connessione::postoRicordato(std::string_view domand
         PostoRicordato& p = posti_[i];
         if (p.giro != giro_ || (p.hash == hash && p.domanda == domanda)) return p;
     }
+}
+
+bool Connessione::tabellaRicordateDaTenere() const {
+    return posti_.size() * static_cast<size_t>(lunghezzaRecord()) <= MAX_BYTE_TABELLA_TENUTA;
 }
 
 void Connessione::allargaRicordate() {
@@ -1112,8 +1119,10 @@ int massimoConnessioniInattive() {
 void rilasciaConnessione(Connessione* c) {
     Raccolta& r = raccolta();
     if (--c->riferimenti_ > 0) return;
-    // A pooled connection keeps no room for answers it does not keep.
-    if (c->vive_ == 0) {
+    // A pooled connection keeps no room for answers it does not keep, except a small table: an
+    // archive read in every payslip is taken back at the next payslip's scope, which would
+    // otherwise make its table and its texts again, growing it as the first did.
+    if (c->vive_ == 0 && !c->tabellaRicordateDaTenere()) {
         c->posti_.clear();
         c->posti_.shrink_to_fit();
     }

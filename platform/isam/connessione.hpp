@@ -258,7 +258,7 @@ class Connessione {
     // half full: a place holds an answer of the current round (`giro_`) or is free, so that
     // letting every answer go is one step, and the places let go keep the room of their texts
     // for the next answers. The table goes when no handle holds the connection and no answer
-    // is kept.
+    // is kept, unless it is one to keep (`tabellaRicordateDaTenere`).
     struct PostoRicordato {
         uint64_t giro = 0;
         size_t hash = 0;
@@ -278,6 +278,9 @@ class Connessione {
     // stops at.
     PostoRicordato& postoRicordato(std::string_view domanda, size_t hash);
     void allargaRicordate();
+    // The table of answers stays with the connection pooled (with no answer of the round): its
+    // places hold little room for records.
+    bool tabellaRicordateDaTenere() const;
 };
 
 // The crash tests set KAL_PROVA_UCCIDI_A=N: the process then kills itself (SIGKILL, no clean-up of

@@ -91,11 +91,12 @@ int decodificaIntestazione(std::string_view b, Intestazione& i) {
 int leggiFileIndice(int fd, std::string& byte) {
     constexpr size_t MASSIMO = TESTA + MAX_CHIAVI * LUNGHEZZA_DESCRIZIONE_CHIAVE;
     static_assert(MASSIMO <= AREA_DESCRIZIONE);
-    byte.resize(MASSIMO);
+    // Read into room that is not cleared first: an archive's description is a few hundred
+    // bytes of the largest there can be, and only the bytes read are kept.
+    char letto[MASSIMO];
     size_t letti = 0;
     while (letti < MASSIMO) {
-        const ssize_t n =
-            pread(fd, byte.data() + letti, MASSIMO - letti, static_cast<off_t>(letti));
+        const ssize_t n = pread(fd, letto + letti, MASSIMO - letti, static_cast<off_t>(letti));
         if (n < 0) {
             if (errno == EINTR) continue;
             return EDISCO;
@@ -103,15 +104,16 @@ int leggiFileIndice(int fd, std::string& byte) {
         if (n == 0) break;
         letti += static_cast<size_t>(n);
     }
-    byte.resize(letti);
     // The description ends where its number of keys says; what follows is not part of it.
-    if (letti >= TESTA && std::memcmp(byte.data(), TIMBRO, sizeof TIMBRO) == 0) {
-        const int32_t chiavi = core::caricaInt32(byte.data() + 12);
+    size_t descrizione = letti;
+    if (letti >= TESTA && std::memcmp(letto, TIMBRO, sizeof TIMBRO) == 0) {
+        const int32_t chiavi = core::caricaInt32(letto + 12);
         if (chiavi >= 1 && chiavi <= MAX_CHIAVI) {
-            byte.resize(std::min(
-                letti, TESTA + static_cast<size_t>(chiavi) * LUNGHEZZA_DESCRIZIONE_CHIAVE));
+            descrizione =
+                std::min(letti, TESTA + static_cast<size_t>(chiavi) * LUNGHEZZA_DESCRIZIONE_CHIAVE);
         }
     }
+    byte.assign(letto, descrizione);
     return 0;
 }
 

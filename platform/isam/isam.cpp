@@ -211,6 +211,8 @@ struct Stato {
     std::vector<long long> byteIntervallo;  // the records' lock bytes of a range delete
     std::vector<sqlite3_int64> idIntervallo;   // the records of a range delete
     std::vector<uint64_t> ordiniParcheggiati;  // when each was parked, for the bound
+    // The description of the .idx file of the archive being opened, read into room that stays.
+    std::string descrizioneLetta;
 };
 
 thread_local int iserrno = 0;
@@ -1242,13 +1244,13 @@ int apriSuIndice(Stato& s, const std::string& base, dev_t dev, ino_t ino, int fd
     // A connection that handles of this process hold cannot have changed its keys: adding a key
     // needs the exclusive open. Otherwise the sidecar is read and checked.
     Connessione* c = trovaConnessione(dev, ino);
-    std::string grezza;
+    const std::string* grezza = &s.descrizioneLetta;
     if (c == nullptr || riferimentiConnessione(c) == 0) {
-        if (int e = leggiFileIndice(fdIndice, grezza)) return chiudi(e);
+        if (int e = leggiFileIndice(fdIndice, s.descrizioneLetta)) return chiudi(e);
     } else {
-        grezza = c->intestazioneGrezza();
+        grezza = &c->intestazioneGrezza();
     }
-    if (int e = apriConnessione(base, dev, ino, grezza, fdIndice, c)) return chiudi(e);
+    if (int e = apriConnessione(base, dev, ino, *grezza, fdIndice, c)) return chiudi(e);
     // A handle that writes must be able to tell the others' read-ahead that the records changed.
     if (aggiornamento && !c->conContatore()) {
         rilasciaConnessione(c);

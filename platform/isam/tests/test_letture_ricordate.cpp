@@ -116,24 +116,33 @@ TEST(LettureRicordate, UnGiroDaLoStessoEsitoDentroEFuoriDaUnaCorsa) {
     }
 }
 
+// Adds (or rewrites) a record through a handle of its own: 0, or 1 when it failed.
+int scriviVoce(const std::string& arch, const Record& r, bool riscrivi) {
+    const int h = isamoo(arch.c_str(), 'u', 'm');
+    const int rc = h < 0 ? -1 : riscrivi ? isamrw(h, r.b) : isamwa(h, r.b);
+    if (h >= 0) isamcl(h);
+    return rc == 0 ? 0 : 1;
+}
+
+// The note of the record of the code, read by key through a handle of its own ("errore N" when
+// it is not read).
+std::string leggiNota(const std::string& arch, const char* codice) {
+    const int h = isamoo(arch.c_str(), 'r', 'm');
+    Record r = record(codice);
+    const int rc = h < 0 ? -2 : isamrk(h, r.b, 0);
+    if (h >= 0) isamcl(h);
+    return rc == 0 ? prova::nota(r) : "errore " + std::to_string(get_iserrno());
+}
+
 TEST(LettureRicordate, LaCorsaVedeLaModificaAltruiAllaConsegna) {
     prova::CartellaProva cartella;
     const std::string arch = cartella.percorso("tabella");
     prova::costruisci(arch);
     const auto scrivi = [&](const Record& r, bool riscrivi) {
-        const int h = isamoo(arch.c_str(), 'u', 'm');
-        const int rc = h < 0 ? -1 : riscrivi ? isamrw(h, r.b) : isamwa(h, r.b);
-        if (h >= 0) isamcl(h);
-        return rc == 0 ? 0 : 1;
+        return scriviVoce(arch, r, riscrivi);
     };
     ASSERT_EQ(scrivi(record("VOCE", 1, "20240101", "1", "prima"), false), 0);
-    const auto leggi = [&](const char* codice) {
-        const int h = isamoo(arch.c_str(), 'r', 'm');
-        Record r = record(codice);
-        const int rc = h < 0 ? -2 : isamrk(h, r.b, 0);
-        if (h >= 0) isamcl(h);
-        return rc == 0 ? prova::nota(r) : "errore " + std::to_string(get_iserrno());
-    };
+    const auto leggi = [&](const char* codice) { return leggiNota(arch, codice); };
     // The table lies outside the run's folders: the run only reads it.
     ASSERT_EQ(iniziaAmbitoCalcolo({"/nessuna/cartella"}), 0);
     EXPECT_EQ(leggi("VOCE"), "prima");
@@ -369,6 +378,68 @@ TEST(LettureRicordate, IlRecordAttualeResistaAlleRisposteNuove) {
     {
         const AmbitoLetture ambito;
         EXPECT_EQ(correntiDopoNuoveRisposte(letture), atteso);
+    }
+}
+
+// A table read in one payslip's scope after another's, its connection pooled between them with
+// the room of its answers: each scope reads the records as they are when it begins, whoever
+// changed them in between (another process, this one through a handle of its own, a change
+// dropped with its scope), and a code found missing in one scope is found once it was added.
+TEST(LettureRicordate, LAmbitoSeguenteNonRiceveLeRisposteDelPrecedente) {
+    prova::CartellaProva cartella;
+    const std::string arch = cartella.percorso("base/tabella");
+    prova::costruisciCon(arch, record("VOCE", 1, "20240101", "1", "prima"));
+    const auto scrivi = [&](const Record& r, bool riscrivi) {
+        return scriviVoce(arch, r, riscrivi);
+    };
+    const auto leggi = [&](const char* codice) { return leggiNota(arch, codice); };
+    // The payslip's scope holds the company's folder; the table lies outside it, as the shared
+    // tables do, and is only read. Each look-up is asked twice: the second is answered again.
+    const std::string azienda = cartella.percorso("0001");
+    const auto busta = [&](const std::function<void()>& prima = {}) {
+        AmbitoModifica ambito({azienda});
+        if (prima) prima();
+        std::string visto;
+        for (int volta = 0; volta < 2; ++volta)
+            for (const char* codice : {"VOCE", "ALTRA"})
+                visto += leggi(codice) + ";";
+        EXPECT_EQ(ambito.chiudi(), 0);
+        return visto;
+    };
+    EXPECT_EQ(busta(), "prima;errore 130;prima;errore 130;");
+    ASSERT_EQ(inUnAltroProcesso([&] {
+                  return scrivi(record("VOCE", 1, "20240101", "1", "dopo"), true) |
+                         scrivi(record("ALTRA", 2, "20240101", "2", "aggiunta"), false);
+              }),
+              0);
+    EXPECT_EQ(busta(), "dopo;aggiunta;dopo;aggiunta;") << "changed by another process";
+    ASSERT_EQ(scrivi(record("VOCE", 1, "20240101", "1", "diretta"), true), 0);
+    EXPECT_EQ(busta(), "diretta;aggiunta;diretta;aggiunta;") << "changed by this process";
+    EXPECT_EQ(
+        busta([&] { EXPECT_EQ(scrivi(record("VOCE", 1, "20240101", "1", "dentro"), true), 0); }),
+        "dentro;aggiunta;dentro;aggiunta;")
+        << "changed within the scope";
+    // A change of a table of the scope's folders, dropped with what the scope holds.
+    const std::string propria = azienda + "/tabella";
+    prova::costruisciCon(propria, record("VOCE", 1, "20240101", "1", "tenuta"));
+    const auto leggiPropria = [&] { return leggiNota(propria, "VOCE"); };
+    {
+        AmbitoModifica ambito({azienda});
+        EXPECT_EQ(leggiPropria(), "tenuta");
+        const int h = isamoo(propria.c_str(), 'u', 'm');
+        ASSERT_GE(h, 0);
+        Record r = record("VOCE", 1, "20240101", "1", "scartata");
+        EXPECT_EQ(isamrw(h, r.b), 0);
+        isamcl(h);
+        EXPECT_EQ(leggiPropria(), "scartata");
+        ambito.annulla();
+        EXPECT_EQ(ambito.chiudi(), 0);
+    }
+    {
+        AmbitoModifica ambito({azienda});
+        EXPECT_EQ(leggiPropria(), "tenuta");
+        EXPECT_EQ(leggiPropria(), "tenuta");
+        EXPECT_EQ(ambito.chiudi(), 0);
     }
 }
 
