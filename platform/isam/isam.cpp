@@ -63,6 +63,8 @@ struct Anticipo {
     bool avanti = true;
     int chiave = -1;
     uint64_t versione = 0;
+    // The archive's change counter when the rows were read.
+    uint64_t versioneRighe = 0;
     int dimensione = 0;
     size_t prossima = 0;
     std::vector<RigaAnticipata> righe;
@@ -158,6 +160,7 @@ void azzeraHandle(Handle& h) {
     a.avanti = nuovo.anticipo.avanti;
     a.chiave = nuovo.anticipo.chiave;
     a.versione = nuovo.anticipo.versione;
+    a.versioneRighe = nuovo.anticipo.versioneRighe;
     a.dimensione = nuovo.anticipo.dimensione;
     a.prossima = nuovo.anticipo.prossima;
     a.righe.clear();
@@ -167,7 +170,7 @@ void azzeraHandle(Handle& h) {
 }
 // Every field of a handle is reset above: a field added to Handle changes its size and must be
 // added there too.
-static_assert(sizeof(Handle) == 368, "azzeraHandle resets every field of Handle");
+static_assert(sizeof(Handle) == 376, "azzeraHandle resets every field of Handle");
 
 // More than that many folders watched at the end of a run are all let go.
 constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
@@ -667,16 +670,10 @@ const char* datiCorrente(const Handle& h) {
     return h.recordCorrente.data();
 }
 
-// Serves the next record read ahead, when the archive has not changed since and the walk goes
-// on in the same direction on the same key.
-bool daAnticipo(Handle& h, char* record, bool avanti) {
+// Serves the record read ahead in row `i`: the handle stands on it.
+void serviAnticipo(Handle& h, size_t i, char* record) {
     Anticipo& a = h.anticipo;
-    if (!a.valido || a.prossima >= a.righe.size() || a.avanti != avanti || a.chiave != h.chiave ||
-        a.versione != h.connessione->versione()) {
-        a.valido = false;
-        return false;
-    }
-    const size_t i = a.prossima++;
+    a.prossima = i + 1;
     const RigaAnticipata& r = a.righe[i];
     std::memcpy(record, a.datiRiga(i), a.lunghezza);
     // The position's key takes the row's bytes in its own room: on a walk they keep their length.
@@ -687,10 +684,22 @@ bool daAnticipo(Handle& h, char* record, bool avanti) {
         h.chiavePosizione.assign(chiave);
     h.idPosizione = r.id;
     h.posizionato = true;
-    h.rigaCorrente = static_cast<long>(a.prossima - 1);
+    h.rigaCorrente = static_cast<long>(i);
     h.recordRicordato.reset();
     h.idCorrente = r.id;
     h.corrente = true;
+}
+
+// Serves the next record read ahead, when the archive has not changed since and the walk goes
+// on in the same direction on the same key.
+bool daAnticipo(Handle& h, char* record, bool avanti) {
+    Anticipo& a = h.anticipo;
+    if (!a.valido || a.prossima >= a.righe.size() || a.avanti != avanti || a.chiave != h.chiave ||
+        a.versione != h.connessione->versione()) {
+        a.valido = false;
+        return false;
+    }
+    serviAnticipo(h, a.prossima, record);
     return true;
 }
 
@@ -717,6 +726,88 @@ int quantiLeggere(Handle& h, Lettura modo) {
     return a.dimensione;
 }
 
+// Whether the handle stands on a record of its read-ahead, on the read-ahead's key, while the
+// archive has not changed since the read-ahead was read: the walk can go on from that record.
+bool suRecordAnticipato(const Handle& h) {
+    const Anticipo& a = h.anticipo;
+    if (h.rigaCorrente < 0 || static_cast<size_t>(h.rigaCorrente) >= a.righe.size()) return false;
+    const size_t i = static_cast<size_t>(h.rigaCorrente);
+    return a.chiave == h.chiave && a.righe[i].id == h.idPosizione &&
+           a.chiaveRiga(i) == h.chiavePosizione && h.connessione->conContatore() &&
+           a.versioneRighe == h.connessione->versione();
+}
+
+// A walk on a unique key going on from the record of its read-ahead it stands on: the records
+// from that one on, in one query that leaves their key bytes out (SQLite reads them from the
+// index and the walk rebuilds them from the records, as they were written). The record stood
+// on must come first with its key bytes: then no record lies between it and the ones after it,
+// and none is passed over or served twice. 0 with the first record after it served; ENOCURR
+// past the last; EDANNEGGIATO when the index no longer matches the records; -1 when the
+// archive changed meanwhile (the walk then asks from its position as after any change).
+int leggiDalRecord(Handle& h, const DescrizioneChiave& d, bool avanti, int quanti, char* record) {
+    Connessione& c = *h.connessione;
+    Anticipo& a = h.anticipo;
+    const uint64_t versione = a.versioneRighe;
+    const size_t lunghezza = static_cast<size_t>(c.lunghezzaRecord());
+    // The record stood on leaves the read-ahead's room, which the rows read now take.
+    h.recordCorrente.assign(datiCorrente(h), lunghezza);
+    h.rigaCorrente = -1;
+    a.valido = false;
+    a.versione = versione;
+    const Lettura modo = avanti ? Lettura::SuccessivaDalRecord : Lettura::PrecedenteDalRecord;
+    int e = 0;
+    sqlite3_stmt* st = c.lettura(h.chiave, modo, e);
+    if (st == nullptr) return e;
+    Ripristino ripristino{st};
+    const ColonneLettura col = colonneLettura(modo);
+    sqlite3_bind_blob(st, 1, h.chiavePosizione.data(), static_cast<int>(h.chiavePosizione.size()),
+                      SQLITE_STATIC);
+    sqlite3_bind_int(st, 3, quanti + 1);
+    std::string& chiave = h.appoggio;
+    // A row that fails the checks: the archive's fault, unless it changed while it was read.
+    const auto rifiuta = [&](int rc) {
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return erroreDaSqlite(rc);
+        return c.versione() == versione ? EDANNEGGIATO : -1;
+    };
+    int rc = passo(st);
+    if (rc != SQLITE_ROW || static_cast<size_t>(sqlite3_column_bytes(st, col.dati)) != lunghezza ||
+        sqlite3_column_int64(st, col.id) != h.idPosizione)
+        return rifiuta(rc);
+    componiChiave(d, static_cast<const char*>(sqlite3_column_blob(st, col.dati)), chiave);
+    if (chiave != h.chiavePosizione) return rifiuta(rc);
+    if (a.dati.size() < static_cast<size_t>(quanti) * lunghezza)
+        a.dati.resize(static_cast<size_t>(quanti) * lunghezza);
+    a.lunghezza = lunghezza;
+    size_t n = 0, byteChiavi = 0;
+    while ((rc = passo(st)) == SQLITE_ROW &&
+           static_cast<size_t>(sqlite3_column_bytes(st, col.dati)) == lunghezza) {
+        const char* dati = static_cast<const char*>(sqlite3_column_blob(st, col.dati));
+        const sqlite3_int64 idRiga = sqlite3_column_int64(st, col.id);
+        componiChiave(d, dati, chiave);
+        // Rows out of the key's order end the read-ahead: the next read meets them first.
+        const int verso = n == 0 ? confrontaPosizione(chiave, idRiga, h.chiavePosizione,
+                                                      h.idPosizione)
+                                 : confrontaPosizione(chiave, idRiga, a.chiaveRiga(n - 1),
+                                                      a.righe[n - 1].id);
+        if (avanti ? verso <= 0 : verso >= 0) break;
+        if (n == a.righe.size()) a.righe.emplace_back();
+        if (a.chiavi.size() < byteChiavi + chiave.size())
+            a.chiavi.resize(std::max(2 * a.chiavi.size(), byteChiavi + chiave.size()));
+        std::memcpy(a.dati.data() + n * lunghezza, dati, lunghezza);
+        std::memcpy(a.chiavi.data() + byteChiavi, chiave.data(), chiave.size());
+        a.righe[n++] = {idRiga, byteChiavi, chiave.size()};
+        byteChiavi += chiave.size();
+    }
+    a.righe.resize(n);
+    if (n == 0) return rc == SQLITE_DONE ? ENOCURR : rifiuta(rc);
+    a.versioneRighe = versione;
+    a.chiave = h.chiave;
+    a.avanti = avanti;
+    a.valido = rc == SQLITE_DONE || rc == SQLITE_ROW;
+    serviAnticipo(h, 0, record);
+    return 0;
+}
+
 int leggi(int fd, char* record, Lettura modo) {
     Stato& s = stato();
     std::lock_guard lock(s.m);
@@ -732,6 +823,11 @@ int leggi(int fd, char* record, Lettura modo) {
     if (int e = preparaLettura(s, *h)) return fallisce(e);
     const bool sequenziale = modo != Lettura::Esatta && modo != Lettura::DaChiave;
     const int quanti = sequenziale ? quantiLeggere(*h, modo) : 1;
+    if ((avanti || indietro) && quanti > 1 && !ammetteDuplicati(d) && suRecordAnticipato(*h)) {
+        const int e = leggiDalRecord(*h, d, avanti, quanti, record);
+        if (e == 0) return 0;
+        if (e != -1) return fallisce(e);
+    }
     Anticipo& a = h->anticipo;
     // An exact read, on a unique key, of the record the handle stands on while the archive has
     // not changed since it was read (the read-ahead it came with still holds): that record.
@@ -915,6 +1011,7 @@ int leggi(int fd, char* record, Lettura modo) {
                 byteChiavi += chiave.size();
             }
             a.righe.resize(n);
+            a.versioneRighe = versioneLettura;
             a.prossima = 0;
             a.chiave = h->chiave;
             a.avanti = inAvanti;
