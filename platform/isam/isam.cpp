@@ -726,6 +726,28 @@ int quantiLeggere(Handle& h, Lettura modo) {
     return a.dimensione;
 }
 
+// Keeps a row read ahead after the `n` kept so far (their keys taking `byteChiavi` bytes), when
+// it comes after the last of them in the walk's direction (the first after the record at
+// `chiavePrima` and `idPrima`): false when it does not.
+bool tieniRiga(Anticipo& a, size_t& n, size_t& byteChiavi, std::string_view chiavePrima,
+               sqlite3_int64 idPrima, bool avanti, const char* dati, std::string_view chiave,
+               sqlite3_int64 id) {
+    const int verso = n == 0 ? confrontaPosizione(chiave, id, chiavePrima, idPrima)
+                             : confrontaPosizione(chiave, id, a.chiaveRiga(n - 1), a.righe[n - 1].id);
+    if (avanti ? verso <= 0 : verso >= 0) return false;
+    if (n == a.righe.size()) a.righe.emplace_back();
+    // The records' room is made before for the rows asked for; the keys' room grows by doubling.
+    // Neither ever shrinks.
+    if (a.dati.size() < (n + 1) * a.lunghezza) a.dati.resize((n + 1) * a.lunghezza);
+    if (a.chiavi.size() < byteChiavi + chiave.size())
+        a.chiavi.resize(std::max(2 * a.chiavi.size(), byteChiavi + chiave.size()));
+    std::memcpy(a.dati.data() + n * a.lunghezza, dati, a.lunghezza);
+    std::memcpy(a.chiavi.data() + byteChiavi, chiave.data(), chiave.size());
+    a.righe[n++] = {id, byteChiavi, chiave.size()};
+    byteChiavi += chiave.size();
+    return true;
+}
+
 // Whether the handle stands on a record of its read-ahead, on the read-ahead's key, while the
 // archive has not changed since the read-ahead was read: the walk can go on from that record.
 bool suRecordAnticipato(const Handle& h) {
@@ -785,18 +807,9 @@ int leggiDalRecord(Handle& h, const DescrizioneChiave& d, bool avanti, int quant
         const sqlite3_int64 idRiga = sqlite3_column_int64(st, col.id);
         componiChiave(d, dati, chiave);
         // Rows out of the key's order end the read-ahead: the next read meets them first.
-        const int verso = n == 0 ? confrontaPosizione(chiave, idRiga, h.chiavePosizione,
-                                                      h.idPosizione)
-                                 : confrontaPosizione(chiave, idRiga, a.chiaveRiga(n - 1),
-                                                      a.righe[n - 1].id);
-        if (avanti ? verso <= 0 : verso >= 0) break;
-        if (n == a.righe.size()) a.righe.emplace_back();
-        if (a.chiavi.size() < byteChiavi + chiave.size())
-            a.chiavi.resize(std::max(2 * a.chiavi.size(), byteChiavi + chiave.size()));
-        std::memcpy(a.dati.data() + n * lunghezza, dati, lunghezza);
-        std::memcpy(a.chiavi.data() + byteChiavi, chiave.data(), chiave.size());
-        a.righe[n++] = {idRiga, byteChiavi, chiave.size()};
-        byteChiavi += chiave.size();
+        if (!tieniRiga(a, n, byteChiavi, h.chiavePosizione, h.idPosizione, avanti, dati, chiave,
+                       idRiga))
+            break;
     }
     a.righe.resize(n);
     if (n == 0) return rc == SQLITE_DONE ? ENOCURR : rifiuta(rc);
@@ -994,21 +1007,9 @@ int leggi(int fd, char* record, Lettura modo) {
                     static_cast<const char*>(sqlite3_column_blob(st, col.chiave)),
                     static_cast<size_t>(sqlite3_column_bytes(st, col.chiave)));
                 const sqlite3_int64 idRiga = sqlite3_column_int64(st, col.id);
-                const std::string_view prima =
-                    n == 0 ? std::string_view(h->chiavePosizione) : a.chiaveRiga(n - 1);
-                const int verso =
-                    confrontaPosizione(chiave, idRiga, prima, n == 0 ? id : a.righe[n - 1].id);
-                if (inAvanti ? verso <= 0 : verso >= 0) break;
-                if (n == a.righe.size()) a.righe.emplace_back();
-                // The records' room was made above for the rows asked for; the keys' room grows
-                // by doubling. Neither ever shrinks.
-                if (a.dati.size() < (n + 1) * lunghezza) a.dati.resize((n + 1) * lunghezza);
-                if (a.chiavi.size() < byteChiavi + chiave.size())
-                    a.chiavi.resize(std::max(2 * a.chiavi.size(), byteChiavi + chiave.size()));
-                std::memcpy(a.dati.data() + n * lunghezza, dati, lunghezza);
-                std::memcpy(a.chiavi.data() + byteChiavi, chiave.data(), chiave.size());
-                a.righe[n++] = {idRiga, byteChiavi, chiave.size()};
-                byteChiavi += chiave.size();
+                if (!tieniRiga(a, n, byteChiavi, h->chiavePosizione, id, inAvanti, dati, chiave,
+                               idRiga))
+                    break;
             }
             a.righe.resize(n);
             a.versioneRighe = versioneLettura;
