@@ -61,6 +61,9 @@ struct RigaAnticipata {
 struct Anticipo {
     bool valido = false;
     bool avanti = true;
+    // The rows are the archive as it stood when the counter read `versioneRighe` (not rows of a
+    // snapshot that began before a change).
+    bool righeAttuali = false;
     int chiave = -1;
     uint64_t versione = 0;
     // The archive's change counter when the rows were read.
@@ -161,6 +164,7 @@ void azzeraHandle(Handle& h) {
     a.chiave = nuovo.anticipo.chiave;
     a.versione = nuovo.anticipo.versione;
     a.versioneRighe = nuovo.anticipo.versioneRighe;
+    a.righeAttuali = nuovo.anticipo.righeAttuali;
     a.dimensione = nuovo.anticipo.dimensione;
     a.prossima = nuovo.anticipo.prossima;
     a.righe.clear();
@@ -748,13 +752,19 @@ bool tieniRiga(Anticipo& a, size_t& n, size_t& byteChiavi, std::string_view chia
     return true;
 }
 
+// Whether the rows a query reads now are the archive as the change counter read before it says:
+// a query on its own, in the run's write transaction, or in a snapshot no change has passed.
+bool righeAttuali(const Connessione& c) {
+    return !c.inTransazione() || c.inScrittura() || c.letturaAttuale();
+}
+
 // Whether the handle stands on a record of its read-ahead, on the read-ahead's key, while the
 // archive has not changed since the read-ahead was read: the walk can go on from that record.
 bool suRecordAnticipato(const Handle& h) {
     const Anticipo& a = h.anticipo;
     if (h.rigaCorrente < 0 || static_cast<size_t>(h.rigaCorrente) >= a.righe.size()) return false;
     const size_t i = static_cast<size_t>(h.rigaCorrente);
-    return a.chiave == h.chiave && a.righe[i].id == h.idPosizione &&
+    return a.righeAttuali && a.chiave == h.chiave && a.righe[i].id == h.idPosizione &&
            a.chiaveRiga(i) == h.chiavePosizione && h.connessione->conContatore() &&
            a.versioneRighe == h.connessione->versione();
 }
@@ -814,6 +824,7 @@ int leggiDalRecord(Handle& h, const DescrizioneChiave& d, bool avanti, int quant
     a.righe.resize(n);
     if (n == 0) return rc == SQLITE_DONE ? ENOCURR : rifiuta(rc);
     a.versioneRighe = versione;
+    a.righeAttuali = righeAttuali(c);
     a.chiave = h.chiave;
     a.avanti = avanti;
     a.valido = rc == SQLITE_DONE || rc == SQLITE_ROW;
@@ -1013,6 +1024,7 @@ int leggi(int fd, char* record, Lettura modo) {
             }
             a.righe.resize(n);
             a.versioneRighe = versioneLettura;
+            a.righeAttuali = righeAttuali(c);
             a.prossima = 0;
             a.chiave = h->chiave;
             a.avanti = inAvanti;

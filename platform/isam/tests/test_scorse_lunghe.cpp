@@ -14,6 +14,7 @@
 
 #include "archivio_prova.hpp"
 #include "figlio_prova.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -150,6 +151,37 @@ TEST(ScorseLunghe, IlRitornoDaOgniRecordRendeQuelliPrimaInOrdine) {
         EXPECT_EQ(avanti, numeri(1, RECORD));
     }
     isamcl(fd);
+}
+
+// In a run, a walk's first records come from the run's snapshot, which began before another
+// process deleted the record the walk then stands on; the run's commit ends the snapshot. The
+// walk goes on after that record, as after any change, and finds nothing wrong.
+TEST(ScorseLunghe, NellaCorsaIRecordDiUnaFotografiaPassataNonSembranoUnGuasto) {
+    prova::CartellaProva cartella;
+    const std::string a = archivioDiProva(cartella);
+    ASSERT_EQ(iniziaAmbitoCalcolo({cartella.percorso("")}), 0);
+    const int fd = isamoo(a.c_str(), 'r', 'm');
+    ASSERT_GE(fd, 0);
+    Record r = record(codiceDi(200).c_str());
+    ASSERT_EQ(isamrk(fd, r.b, 0), 0);  // the snapshot begins
+    Figlio figlio([&](Figlio&) {
+        const int h = isamoo(a.c_str(), 'u', 'm');
+        Record tolto = record(codiceDi(1).c_str());
+        return h >= 0 && isamdr(h, tolto.b) == 0 ? 0 : 1;
+    });
+    ASSERT_EQ(figlio.attendi(), 0);
+    std::vector<std::string> letti;
+    ASSERT_EQ(isamrf(fd, r.b, 0), 0);
+    letti.push_back(prova::nota(r));
+    ASSERT_EQ(isamrn(fd, r.b, 0), 0);
+    letti.push_back(prova::nota(r));
+    ASSERT_EQ(consegnaAmbitoCalcolo(), 0);
+    while (isamrn(fd, r.b, 0) == 0)
+        letti.push_back(prova::nota(r));
+    EXPECT_EQ(get_iserrno(), ENOCURR);
+    EXPECT_EQ(letti, numeri(0, RECORD));
+    isamcl(fd);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
 }
 
 // The archive's records changed behind the record manager: a record whose code no longer matches
