@@ -52,6 +52,10 @@ constexpr int BYTE_ANTICIPO = 256 * 1024;
 // the engines stop after a record or two (the records of one key), and every record read ahead
 // that no one asks for costs a step of SQLite and a copy.
 constexpr int PRIMO_ANTICIPO = 2;
+// A walk goes on from its record without the key column from blocks of that many records on:
+// the record read again first, and moved out of the read-ahead's room, costs about as much as
+// the key bytes of a few dozen records of a large layout.
+constexpr int MIN_DAL_RECORD = 32;
 // A record read ahead: its id and where its key bytes lie among the read-ahead's keys.
 struct RigaAnticipata {
     sqlite3_int64 id = 0;
@@ -847,7 +851,8 @@ int leggi(int fd, char* record, Lettura modo) {
     if (int e = preparaLettura(s, *h)) return fallisce(e);
     const bool sequenziale = modo != Lettura::Esatta && modo != Lettura::DaChiave;
     const int quanti = sequenziale ? quantiLeggere(*h, modo) : 1;
-    if ((avanti || indietro) && quanti > 1 && !ammetteDuplicati(d) && suRecordAnticipato(*h)) {
+    if ((avanti || indietro) && quanti >= MIN_DAL_RECORD && !ammetteDuplicati(d) &&
+        suRecordAnticipato(*h)) {
         const int e = leggiDalRecord(*h, d, avanti, quanti, record);
         if (e == 0) return 0;
         if (e != -1) return fallisce(e);

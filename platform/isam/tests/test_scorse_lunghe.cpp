@@ -68,9 +68,10 @@ std::vector<std::string> numeri(int da, int a) {
     return v;
 }
 
-// Records 1, 5, 13, 29 and 61 are the last of their read-ahead (two records, then four, eight and
-// so on); 40 lies within one. After the walk stands on each, another handle or another process
-// adds a record after it, rewrites the next or deletes it.
+// Records 1, 5, 13, 29, 61 and 125 are the last of their read-ahead (two records, then four, eight
+// and so on; from 32 on without the key column); 40 and 100 lie within one. After the walk stands
+// on each, another handle or another process adds a record after it, rewrites the next or deletes
+// it.
 TEST(ScorseLunghe, OgniRecordUnaVoltaConLArchivioCambiatoAOgniPasso) {
     struct Caso {
         int dopo;
@@ -78,7 +79,7 @@ TEST(ScorseLunghe, OgniRecordUnaVoltaConLArchivioCambiatoAOgniPasso) {
         bool altroProcesso;
     };
     std::vector<Caso> casi;
-    for (int dopo : {1, 5, 13, 29, 40, 61})
+    for (int dopo : {1, 5, 13, 29, 40, 61, 100, 125})
         for (int azione : {0, 1, 2})
             for (bool altro : {false, true})
                 casi.push_back({dopo, azione, altro});
@@ -185,21 +186,25 @@ TEST(ScorseLunghe, NellaCorsaIRecordDiUnaFotografiaPassataNonSembranoUnGuasto) {
 }
 
 // The archive's records changed behind the record manager: a record whose code no longer matches
-// its key, above or below it, and two records swapped. A walk either way ends with 152 having
-// served the records before the damaged one once each, in order; it never passes one over.
+// its key, above or below it, and two records swapped. A walk that meets one past its first blocks
+// (of 2, 4, 8 and 16 records, read with their key bytes) ends with 152 having served the records
+// before the damaged one once each, in order; within those blocks it serves every record once.
+// It never passes one over.
 TEST(ScorseLunghe, UnArchivioIlCuiIndiceNonCorrispondeAiRecordFermaLaScorsaCon152) {
     struct Caso {
         const char* nome;
         int riga;      // the record changed (its number)
         int comeRiga;  // the code it takes: that record's
         bool scambia;  // and that record takes the code and note of `riga`
+        bool neiPrimi;  // going forward, the walk meets it in its first blocks
     };
     const Caso casi[] = {
-        {"codice piu' alto, ultimo di una lettura", 5, 9, false},
-        {"codice piu' alto, dentro una lettura", 40, 47, false},
-        {"codice piu' basso, ultimo di una lettura", 13, 10, false},
-        {"codice piu' basso, dentro una lettura", 100, 95, false},
-        {"due record scambiati", 200, 201, true},
+        {"codice piu' alto, ultimo di una lettura", 61, 65, false, false},
+        {"codice piu' alto, dentro una lettura", 40, 47, false, false},
+        {"codice piu' basso, ultimo di una lettura", 125, 120, false, false},
+        {"codice piu' basso, dentro una lettura", 100, 95, false, false},
+        {"due record scambiati", 200, 201, true, false},
+        {"codice piu' alto nei primi blocchi", 5, 9, false, true},
     };
     for (const Caso& c : casi) {
         for (bool indietro : {false, true}) {
@@ -235,12 +240,17 @@ TEST(ScorseLunghe, UnArchivioIlCuiIndiceNonCorrispondeAiRecordFermaLaScorsaCon15
             int esito = 0;
             std::vector<std::string> letti = scorri(fd, esito, indietro);
             isamcl(fd);
-            EXPECT_EQ(esito, EDANNEGGIATO);
             // What the walk served: records from its start on, once each, in the index's order
             // (the damaged records as they stand), and none of those after the first damaged.
             std::vector<std::string> ordine = numeri(0, RECORD);
             if (c.scambia) std::swap(ordine[c.riga], ordine[c.comeRiga]);
             if (indietro) std::reverse(ordine.begin(), ordine.end());
+            if (c.neiPrimi && !indietro) {
+                EXPECT_EQ(esito, ENOCURR);
+                EXPECT_EQ(letti, ordine);
+                continue;
+            }
+            EXPECT_EQ(esito, EDANNEGGIATO);
             ASSERT_LE(letti.size(), ordine.size());
             EXPECT_EQ(letti, std::vector<std::string>(ordine.begin(), ordine.begin() + letti.size()));
             const int primo = c.scambia ? std::min(c.riga, c.comeRiga) : c.riga;
