@@ -205,8 +205,12 @@ void Sqlite_Scansione(benchmark::State& st) {
     char r[LUNGHEZZA];
     for (auto _ : st) {
         int n = 0;
+        // A record is copied only when it has the layout's length: a shorter one would be read
+        // past its end.
         while (sqlite3_step(a.scorri) == SQLITE_ROW) {
-            std::memcpy(r, sqlite3_column_blob(a.scorri, 0), LUNGHEZZA);
+            const void* dati = sqlite3_column_blob(a.scorri, 0);
+            if (sqlite3_column_bytes(a.scorri, 0) != LUNGHEZZA) break;
+            std::memcpy(r, dati, LUNGHEZZA);
             ++n;
         }
         sqlite3_reset(a.scorri);
@@ -215,14 +219,15 @@ void Sqlite_Scansione(benchmark::State& st) {
     }
 }
 
-// The walk's own statement straight on SQLite: the rows a thousand at a time from the last key
-// read, each with its record, key bytes and id, as the record manager steps them. Against the
-// plain scan above it is what SQLite alone costs for the reads a walk must make.
+// The walk's own statement straight on SQLite: the rows a thousand at a time from the last
+// record read, that one first, each with its record and id, its key bytes taken from the record,
+// as the record manager steps them. Against the plain scan above it is what SQLite alone costs
+// for the reads a walk must make.
 void Sqlite_ScansioneComeGestore(benchmark::State& st) {
     Ambiente& a = ambiente();
     char r[LUNGHEZZA];
     sqlite3_stmt* s = nullptr;
-    a.prepara("SELECT dati, k0, id FROM rec WHERE k0 > ?1 ORDER BY k0, id LIMIT ?3", s);
+    a.prepara("SELECT dati, id FROM rec WHERE k0 >= ?1 ORDER BY k0, id LIMIT ?3", s);
     constexpr int BLOCCO = 1024;
     std::string ultima;
     for (auto _ : st) {
@@ -232,13 +237,17 @@ void Sqlite_ScansioneComeGestore(benchmark::State& st) {
             nelBlocco = 0;
             sqlite3_bind_blob(s, 1, ultima.data(), static_cast<int>(ultima.size()),
                               SQLITE_TRANSIENT);
-            sqlite3_bind_int(s, 3, BLOCCO);
+            // The record read last comes first again.
+            const bool ancora = !ultima.empty();
+            sqlite3_bind_int(s, 3, BLOCCO + (ancora ? 1 : 0));
+            if (ancora) sqlite3_step(s);
             while (sqlite3_step(s) == SQLITE_ROW) {
+                const void* dati = sqlite3_column_blob(s, 0);
                 if (sqlite3_column_bytes(s, 0) != LUNGHEZZA) break;
-                std::memcpy(r, sqlite3_column_blob(s, 0), LUNGHEZZA);
-                ultima.assign(static_cast<const char*>(sqlite3_column_blob(s, 1)),
-                              static_cast<size_t>(sqlite3_column_bytes(s, 1)));
-                benchmark::DoNotOptimize(sqlite3_column_int64(s, 2));
+                std::memcpy(r, dati, LUNGHEZZA);
+                ultima.assign(kal::pds::posto(r, prova::CODICE),
+                              static_cast<size_t>(prova::CODICE.lunghezza));
+                benchmark::DoNotOptimize(sqlite3_column_int64(s, 1));
                 ++nelBlocco;
             }
             sqlite3_reset(s);

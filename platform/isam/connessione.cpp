@@ -852,6 +852,14 @@ sqlite3_stmt* Connessione::lettura(int chiave, Lettura l, int& errore) {
                 "?3",
                 k);
             break;
+        case Lettura::SuccessivaDalRecord:
+            sql = fmt::format("SELECT dati, id FROM rec WHERE {0} >= ?1 ORDER BY {0}, id LIMIT ?3",
+                              k);
+            break;
+        case Lettura::PrecedenteDalRecord:
+            sql = fmt::format(
+                "SELECT dati, id FROM rec WHERE {0} <= ?1 ORDER BY {0} DESC, id DESC LIMIT ?3", k);
+            break;
         case Lettura::Prima:
             sql = fmt::format("SELECT dati, {0}, id FROM rec ORDER BY {0}, id LIMIT ?3", k);
             break;

@@ -46,8 +46,12 @@ enum class Lettura {
     Ultima,
     SuccessivaUguale,
     PrecedenteUguale,
+    // A walk going on from the record it stands on, that record first: the records alone with
+    // their ids, the key bytes being rebuilt from each record.
+    SuccessivaDalRecord,
+    PrecedenteDalRecord,
 };
-constexpr int NUMERO_LETTURE = 8;
+constexpr int NUMERO_LETTURE = 10;
 
 // Where a read's row holds the record's id, its bytes and its key bytes. A walk reads its rows
 // with the record first and the id last, which SQLite steps faster on a long walk.
@@ -56,7 +60,10 @@ struct ColonneLettura {
     int dati;
     int chiave;
 };
+// A read without key bytes has -1 as their column.
 constexpr ColonneLettura colonneLettura(Lettura l) {
+    if (l == Lettura::SuccessivaDalRecord || l == Lettura::PrecedenteDalRecord)
+        return ColonneLettura{1, 0, -1};
     return l == Lettura::Esatta || l == Lettura::DaChiave ? ColonneLettura{0, 1, 2}
                                                           : ColonneLettura{2, 0, 1};
 }

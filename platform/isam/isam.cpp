@@ -52,6 +52,10 @@ constexpr int BYTE_ANTICIPO = 256 * 1024;
 // the engines stop after a record or two (the records of one key), and every record read ahead
 // that no one asks for costs a step of SQLite and a copy.
 constexpr int PRIMO_ANTICIPO = 2;
+// A walk goes on from its record without the key column from blocks of that many records on:
+// the record read again first, and moved out of the read-ahead's room, costs about as much as
+// the key bytes of a few dozen records of a large layout.
+constexpr int MIN_DAL_RECORD = 32;
 // A record read ahead: its id and where its key bytes lie among the read-ahead's keys.
 struct RigaAnticipata {
     sqlite3_int64 id = 0;
@@ -61,8 +65,13 @@ struct RigaAnticipata {
 struct Anticipo {
     bool valido = false;
     bool avanti = true;
+    // The rows are the archive as it stood when the counter read `versioneRighe` (not rows of a
+    // snapshot that began before a change).
+    bool righeAttuali = false;
     int chiave = -1;
     uint64_t versione = 0;
+    // The archive's change counter when the rows were read.
+    uint64_t versioneRighe = 0;
     int dimensione = 0;
     size_t prossima = 0;
     std::vector<RigaAnticipata> righe;
@@ -158,6 +167,8 @@ void azzeraHandle(Handle& h) {
     a.avanti = nuovo.anticipo.avanti;
     a.chiave = nuovo.anticipo.chiave;
     a.versione = nuovo.anticipo.versione;
+    a.versioneRighe = nuovo.anticipo.versioneRighe;
+    a.righeAttuali = nuovo.anticipo.righeAttuali;
     a.dimensione = nuovo.anticipo.dimensione;
     a.prossima = nuovo.anticipo.prossima;
     a.righe.clear();
@@ -167,7 +178,7 @@ void azzeraHandle(Handle& h) {
 }
 // Every field of a handle is reset above: a field added to Handle changes its size and must be
 // added there too.
-static_assert(sizeof(Handle) == 368, "azzeraHandle resets every field of Handle");
+static_assert(sizeof(Handle) == 376, "azzeraHandle resets every field of Handle");
 
 // More than that many folders watched at the end of a run are all let go.
 constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
@@ -669,16 +680,10 @@ const char* datiCorrente(const Handle& h) {
     return h.recordCorrente.data();
 }
 
-// Serves the next record read ahead, when the archive has not changed since and the walk goes
-// on in the same direction on the same key.
-bool daAnticipo(Handle& h, char* record, bool avanti) {
+// Serves the record read ahead in row `i`: the handle stands on it.
+void serviAnticipo(Handle& h, size_t i, char* record) {
     Anticipo& a = h.anticipo;
-    if (!a.valido || a.prossima >= a.righe.size() || a.avanti != avanti || a.chiave != h.chiave ||
-        a.versione != h.connessione->versione()) {
-        a.valido = false;
-        return false;
-    }
-    const size_t i = a.prossima++;
+    a.prossima = i + 1;
     const RigaAnticipata& r = a.righe[i];
     std::memcpy(record, a.datiRiga(i), a.lunghezza);
     // The position's key takes the row's bytes in its own room: on a walk they keep their length.
@@ -689,10 +694,22 @@ bool daAnticipo(Handle& h, char* record, bool avanti) {
         h.chiavePosizione.assign(chiave);
     h.idPosizione = r.id;
     h.posizionato = true;
-    h.rigaCorrente = static_cast<long>(a.prossima - 1);
+    h.rigaCorrente = static_cast<long>(i);
     h.recordRicordato.reset();
     h.idCorrente = r.id;
     h.corrente = true;
+}
+
+// Serves the next record read ahead, when the archive has not changed since and the walk goes
+// on in the same direction on the same key.
+bool daAnticipo(Handle& h, char* record, bool avanti) {
+    Anticipo& a = h.anticipo;
+    if (!a.valido || a.prossima >= a.righe.size() || a.avanti != avanti || a.chiave != h.chiave ||
+        a.versione != h.connessione->versione()) {
+        a.valido = false;
+        return false;
+    }
+    serviAnticipo(h, a.prossima, record);
     return true;
 }
 
@@ -719,6 +736,108 @@ int quantiLeggere(Handle& h, Lettura modo) {
     return a.dimensione;
 }
 
+// Keeps a row read ahead after the `n` kept so far (their keys taking `byteChiavi` bytes), when
+// it comes after the last of them in the walk's direction (the first after the record at
+// `chiavePrima` and `idPrima`): false when it does not.
+bool tieniRiga(Anticipo& a, size_t& n, size_t& byteChiavi, std::string_view chiavePrima,
+               sqlite3_int64 idPrima, bool avanti, const char* dati, std::string_view chiave,
+               sqlite3_int64 id) {
+    const int verso = n == 0 ? confrontaPosizione(chiave, id, chiavePrima, idPrima)
+                             : confrontaPosizione(chiave, id, a.chiaveRiga(n - 1), a.righe[n - 1].id);
+    if (avanti ? verso <= 0 : verso >= 0) return false;
+    if (n == a.righe.size()) a.righe.emplace_back();
+    // The records' room is made before for the rows asked for; the keys' room grows by doubling.
+    // Neither ever shrinks.
+    if (a.dati.size() < (n + 1) * a.lunghezza) a.dati.resize((n + 1) * a.lunghezza);
+    if (a.chiavi.size() < byteChiavi + chiave.size())
+        a.chiavi.resize(std::max(2 * a.chiavi.size(), byteChiavi + chiave.size()));
+    std::memcpy(a.dati.data() + n * a.lunghezza, dati, a.lunghezza);
+    std::memcpy(a.chiavi.data() + byteChiavi, chiave.data(), chiave.size());
+    a.righe[n++] = {id, byteChiavi, chiave.size()};
+    byteChiavi += chiave.size();
+    return true;
+}
+
+// Whether the rows a query reads now are the archive as the change counter read before it says:
+// a query on its own, in the run's write transaction, or in a snapshot no change has passed.
+bool righeAttuali(const Connessione& c) {
+    return !c.inTransazione() || c.inScrittura() || c.letturaAttuale();
+}
+
+// Whether the handle stands on a record of its read-ahead, on the read-ahead's key, while the
+// archive has not changed since the read-ahead was read: the walk can go on from that record.
+bool suRecordAnticipato(const Handle& h) {
+    const Anticipo& a = h.anticipo;
+    if (h.rigaCorrente < 0 || static_cast<size_t>(h.rigaCorrente) >= a.righe.size()) return false;
+    const size_t i = static_cast<size_t>(h.rigaCorrente);
+    return a.righeAttuali && a.chiave == h.chiave && a.righe[i].id == h.idPosizione &&
+           a.chiaveRiga(i) == h.chiavePosizione && h.connessione->conContatore() &&
+           a.versioneRighe == h.connessione->versione();
+}
+
+// A walk on a unique key going on from the record of its read-ahead it stands on: the records
+// from that one on, in one query that leaves their key bytes out (SQLite reads them from the
+// index and the walk rebuilds them from the records, as they were written). The record stood
+// on must come first with its key bytes: then no record lies between it and the ones after it,
+// and none is passed over or served twice. 0 with the first record after it served; ENOCURR
+// past the last; EDANNEGGIATO when the index no longer matches the records; -1 when the
+// archive changed meanwhile (the walk then asks from its position as after any change).
+int leggiDalRecord(Handle& h, const DescrizioneChiave& d, bool avanti, int quanti, char* record) {
+    Connessione& c = *h.connessione;
+    Anticipo& a = h.anticipo;
+    const uint64_t versione = a.versioneRighe;
+    const size_t lunghezza = static_cast<size_t>(c.lunghezzaRecord());
+    // The record stood on leaves the read-ahead's room, which the rows read now take.
+    h.recordCorrente.assign(datiCorrente(h), lunghezza);
+    h.rigaCorrente = -1;
+    a.valido = false;
+    a.versione = versione;
+    const Lettura modo = avanti ? Lettura::SuccessivaDalRecord : Lettura::PrecedenteDalRecord;
+    int e = 0;
+    sqlite3_stmt* st = c.lettura(h.chiave, modo, e);
+    if (st == nullptr) return e;
+    Ripristino ripristino{st};
+    const ColonneLettura col = colonneLettura(modo);
+    sqlite3_bind_blob(st, 1, h.chiavePosizione.data(), static_cast<int>(h.chiavePosizione.size()),
+                      SQLITE_STATIC);
+    sqlite3_bind_int(st, 3, quanti + 1);
+    std::string& chiave = h.appoggio;
+    // A row that fails the checks: the archive's fault, unless it changed while it was read.
+    const auto rifiuta = [&](int rc) {
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return erroreDaSqlite(rc);
+        return c.versione() == versione ? EDANNEGGIATO : -1;
+    };
+    int rc = passo(st);
+    if (rc != SQLITE_ROW || static_cast<size_t>(sqlite3_column_bytes(st, col.dati)) != lunghezza ||
+        sqlite3_column_int64(st, col.id) != h.idPosizione)
+        return rifiuta(rc);
+    componiChiave(d, static_cast<const char*>(sqlite3_column_blob(st, col.dati)), chiave);
+    if (chiave != h.chiavePosizione) return rifiuta(rc);
+    if (a.dati.size() < static_cast<size_t>(quanti) * lunghezza)
+        a.dati.resize(static_cast<size_t>(quanti) * lunghezza);
+    a.lunghezza = lunghezza;
+    size_t n = 0, byteChiavi = 0;
+    while ((rc = passo(st)) == SQLITE_ROW &&
+           static_cast<size_t>(sqlite3_column_bytes(st, col.dati)) == lunghezza) {
+        const char* dati = static_cast<const char*>(sqlite3_column_blob(st, col.dati));
+        const sqlite3_int64 idRiga = sqlite3_column_int64(st, col.id);
+        componiChiave(d, dati, chiave);
+        // Rows out of the key's order end the read-ahead: the next read meets them first.
+        if (!tieniRiga(a, n, byteChiavi, h.chiavePosizione, h.idPosizione, avanti, dati, chiave,
+                       idRiga))
+            break;
+    }
+    a.righe.resize(n);
+    if (n == 0) return rc == SQLITE_DONE ? ENOCURR : rifiuta(rc);
+    a.versioneRighe = versione;
+    a.righeAttuali = righeAttuali(c);
+    a.chiave = h.chiave;
+    a.avanti = avanti;
+    a.valido = rc == SQLITE_DONE || rc == SQLITE_ROW;
+    serviAnticipo(h, 0, record);
+    return 0;
+}
+
 int leggi(int fd, char* record, Lettura modo) {
     Stato& s = stato();
     std::lock_guard lock(s.m);
@@ -734,6 +853,12 @@ int leggi(int fd, char* record, Lettura modo) {
     if (int e = preparaLettura(s, *h)) return fallisce(e);
     const bool sequenziale = modo != Lettura::Esatta && modo != Lettura::DaChiave;
     const int quanti = sequenziale ? quantiLeggere(*h, modo) : 1;
+    if ((avanti || indietro) && quanti >= MIN_DAL_RECORD && !ammetteDuplicati(d) &&
+        suRecordAnticipato(*h)) {
+        const int e = leggiDalRecord(*h, d, avanti, quanti, record);
+        if (e == 0) return 0;
+        if (e != -1) return fallisce(e);
+    }
     Anticipo& a = h->anticipo;
     // An exact read, on a unique key, of the record the handle stands on while the archive has
     // not changed since it was read (the read-ahead it came with still holds): that record.
@@ -900,23 +1025,13 @@ int leggi(int fd, char* record, Lettura modo) {
                     static_cast<const char*>(sqlite3_column_blob(st, col.chiave)),
                     static_cast<size_t>(sqlite3_column_bytes(st, col.chiave)));
                 const sqlite3_int64 idRiga = sqlite3_column_int64(st, col.id);
-                const std::string_view prima =
-                    n == 0 ? std::string_view(h->chiavePosizione) : a.chiaveRiga(n - 1);
-                const int verso =
-                    confrontaPosizione(chiave, idRiga, prima, n == 0 ? id : a.righe[n - 1].id);
-                if (inAvanti ? verso <= 0 : verso >= 0) break;
-                if (n == a.righe.size()) a.righe.emplace_back();
-                // The records' room was made above for the rows asked for; the keys' room grows
-                // by doubling. Neither ever shrinks.
-                if (a.dati.size() < (n + 1) * lunghezza) a.dati.resize((n + 1) * lunghezza);
-                if (a.chiavi.size() < byteChiavi + chiave.size())
-                    a.chiavi.resize(std::max(2 * a.chiavi.size(), byteChiavi + chiave.size()));
-                std::memcpy(a.dati.data() + n * lunghezza, dati, lunghezza);
-                std::memcpy(a.chiavi.data() + byteChiavi, chiave.data(), chiave.size());
-                a.righe[n++] = {idRiga, byteChiavi, chiave.size()};
-                byteChiavi += chiave.size();
+                if (!tieniRiga(a, n, byteChiavi, h->chiavePosizione, id, inAvanti, dati, chiave,
+                               idRiga))
+                    break;
             }
             a.righe.resize(n);
+            a.versioneRighe = versioneLettura;
+            a.righeAttuali = righeAttuali(c);
             a.prossima = 0;
             a.chiave = h->chiave;
             a.avanti = inAvanti;
