@@ -150,6 +150,10 @@ class Connessione {
         return contatore_ != nullptr && inTransazione() && !corsaPresa_ &&
                versioneLettura_ == versione();
     }
+    // The round of the answers kept: it moves when a transaction or a snapshot of reads begins
+    // or ends (and when the answers kept are let go), so that what was read in one snapshot is
+    // known not to be the archive of the next.
+    uint64_t giroLetture() const { return giro_; }
     // A read under a lock was served in the snapshot: the next plain read reads the archive as
     // one beginning a snapshot of its own then would (the snapshot stays while it is that).
     bool daRinnovare() const { return daRinnovare_; }

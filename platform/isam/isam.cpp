@@ -72,6 +72,9 @@ struct Anticipo {
     uint64_t versione = 0;
     // The archive's change counter when the rows were read.
     uint64_t versioneRighe = 0;
+    // Rows of a snapshot that a change had passed are the archive only in that snapshot: the
+    // round of the connection's reads they were read in.
+    uint64_t giro = 0;
     int dimensione = 0;
     size_t prossima = 0;
     std::vector<RigaAnticipata> righe;
@@ -169,6 +172,7 @@ void azzeraHandle(Handle& h) {
     a.versione = nuovo.anticipo.versione;
     a.versioneRighe = nuovo.anticipo.versioneRighe;
     a.righeAttuali = nuovo.anticipo.righeAttuali;
+    a.giro = nuovo.anticipo.giro;
     a.dimensione = nuovo.anticipo.dimensione;
     a.prossima = nuovo.anticipo.prossima;
     a.righe.clear();
@@ -178,7 +182,7 @@ void azzeraHandle(Handle& h) {
 }
 // Every field of a handle is reset above: a field added to Handle changes its size and must be
 // added there too.
-static_assert(sizeof(Handle) == 376, "azzeraHandle resets every field of Handle");
+static_assert(sizeof(Handle) == 384, "azzeraHandle resets every field of Handle");
 
 // More than that many folders watched at the end of a run are all let go.
 constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
@@ -704,8 +708,11 @@ void serviAnticipo(Handle& h, size_t i, char* record) {
 // on in the same direction on the same key.
 bool daAnticipo(Handle& h, char* record, bool avanti) {
     Anticipo& a = h.anticipo;
+    // Rows read in a snapshot that another process's change had passed are served only while
+    // that snapshot lasts: after its end a read sees the archive as it is.
     if (!a.valido || a.prossima >= a.righe.size() || a.avanti != avanti || a.chiave != h.chiave ||
-        a.versione != h.connessione->versione()) {
+        a.versione != h.connessione->versione() ||
+        (!a.righeAttuali && a.giro != h.connessione->giroLetture())) {
         a.valido = false;
         return false;
     }
@@ -831,6 +838,7 @@ int leggiDalRecord(Handle& h, const DescrizioneChiave& d, bool avanti, int quant
     if (n == 0) return rc == SQLITE_DONE ? ENOCURR : rifiuta(rc);
     a.versioneRighe = versione;
     a.righeAttuali = righeAttuali(c);
+    a.giro = c.giroLetture();
     a.chiave = h.chiave;
     a.avanti = avanti;
     a.valido = rc == SQLITE_DONE || rc == SQLITE_ROW;
@@ -1032,6 +1040,7 @@ int leggi(int fd, char* record, Lettura modo) {
             a.righe.resize(n);
             a.versioneRighe = versioneLettura;
             a.righeAttuali = righeAttuali(c);
+            a.giro = c.giroLetture();
             a.prossima = 0;
             a.chiave = h->chiave;
             a.avanti = inAvanti;

@@ -185,6 +185,48 @@ TEST(ScorseLunghe, NellaCorsaIRecordDiUnaFotografiaPassataNonSembranoUnGuasto) {
     ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
 }
 
+// Records read ahead in a run's snapshot that another process's change had passed are served only
+// while that snapshot lasts: once the run commits, the walk goes on over the archive as it is and
+// never hands out a record deleted before the commit.
+TEST(ScorseLunghe, DopoLaConsegnaLaScorsaNonDaIRecordDellaFotografia) {
+    prova::CartellaProva cartella;
+    const std::string a = archivioDiProva(cartella);
+    ASSERT_EQ(iniziaAmbitoCalcolo({cartella.percorso("")}), 0);
+    const int fd = isamoo(a.c_str(), 'r', 'm');
+    ASSERT_GE(fd, 0);
+    Record r = record(codiceDi(200).c_str());
+    ASSERT_EQ(isamrk(fd, r.b, 0), 0);  // the snapshot begins
+    Figlio figlio([&](Figlio&) {
+        const int h = isamoo(a.c_str(), 'u', 'm');
+        if (h < 0) return 1;
+        for (int i : {3, 5, 6}) {
+            Record tolto = record(codiceDi(i).c_str());
+            if (isamdr(h, tolto.b) != 0) return 1;
+        }
+        return 0;
+    });
+    ASSERT_EQ(figlio.attendi(), 0);
+    // Within the snapshot the walk reads the archive as it was when the snapshot began.
+    std::vector<std::string> letti;
+    ASSERT_EQ(isamrf(fd, r.b, 0), 0);
+    letti.push_back(prova::nota(r));
+    for (int i = 1; i <= 2; ++i) {
+        ASSERT_EQ(isamrn(fd, r.b, 0), 0);
+        letti.push_back(prova::nota(r));
+    }
+    EXPECT_EQ(letti, numeri(0, 3));
+    ASSERT_EQ(consegnaAmbitoCalcolo(), 0);
+    letti.clear();
+    while (isamrn(fd, r.b, 0) == 0)
+        letti.push_back(prova::nota(r));
+    EXPECT_EQ(get_iserrno(), ENOCURR);
+    std::vector<std::string> attesi = numeri(3, RECORD);
+    std::erase_if(attesi, [](const std::string& n) { return n == "3" || n == "5" || n == "6"; });
+    EXPECT_EQ(letti, attesi);
+    isamcl(fd);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+}
+
 // The archive's records changed behind the record manager: a record whose code no longer matches
 // its key, above or below it, and two records swapped. A walk that meets one past its first blocks
 // (of 2, 4, 8 and 16 records, read with their key bytes) ends with 152 having served the records
