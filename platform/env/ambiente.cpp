@@ -358,6 +358,7 @@ struct PercorsiMappati {
     std::mutex m;
     uint64_t generazione = 0;
     bool presente[NUMERO_VARIABILI] = {};
+    bool nessunaPresente = true;
     std::string valore[NUMERO_VARIABILI];
     // Looked up by the name as the caller holds it: a mapping found needs no copy of the name.
     std::unordered_map<std::string, std::string, HashPercorso, std::equal_to<>> mappati;
@@ -377,6 +378,8 @@ struct PercorsiMappati {
         char** e = environ;
         if (e != nullptr && e == ambiente && e[voci] == nullptr &&
             (voci == 0 || e[voci - 1] == ultima)) {
+            // None of them was there, and the array is as it was.
+            if (nessunaPresente) return true;
             bool stesse = true;
             for (std::size_t i = 0; i < NUMERO_VARIABILI && stesse; ++i)
                 if (presente[i] && e[posizione[i]] != voce[i]) stesse = false;
@@ -409,9 +412,11 @@ struct PercorsiMappati {
         generazione = g;
         const char* v[NUMERO_VARIABILI];
         leggiVariabili(v);
+        nessunaPresente = true;
         for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
             presente[i] = v[i] != nullptr;
             valore[i] = v[i] != nullptr ? v[i] : "";
+            if (presente[i]) nessunaPresente = false;
         }
         ricordaPosizioni();
     }

@@ -11,16 +11,17 @@ namespace kal::env {
 
 // The hash of a path for the tables looked up at every open of an archive: the paths of one
 // installation share their beginning and differ in their last folders and names, so the length
-// and the last sixteen bytes are mixed (equal hashes still compare the whole path). A few steps,
-// where a hash of every byte cost a hundred.
+// and the last sixteen bytes are mixed (equal hashes still compare the whole path); a name of
+// eight to fifteen bytes is read whole in two words that overlap. A few steps, where a hash of
+// every byte cost a hundred.
 struct HashPercorso {
     using is_transparent = void;
     std::size_t operator()(std::string_view p) const noexcept {
         const std::size_t n = p.size();
         uint64_t a = n, b = 0;
-        if (n >= 16) {
+        if (n >= 8) {
             uint64_t c = 0;
-            std::memcpy(&c, p.data() + n - 16, 8);
+            std::memcpy(&c, p.data() + (n >= 16 ? n - 16 : 0), 8);
             std::memcpy(&b, p.data() + n - 8, 8);
             a ^= c;
         } else {

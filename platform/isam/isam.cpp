@@ -104,6 +104,7 @@ struct Parcheggiato {
     bool soloLettura = false;  // the lock file is open for reading only
     Connessione* connessione = nullptr;
     bool verificato = false;  // as the handle's, kept while it is parked
+    uint64_t confermato = 0;  // as the handle's
     bool dormiente = false;   // parked by an earlier scope: no lock, no connection held
 };
 struct Handle {
@@ -136,6 +137,9 @@ struct Handle {
     // In a run scope: the archive's name was found to stand for the handle's file while its
     // folders were watched, and no change of the path has been reported since.
     bool verificato = false;
+    // The watch's mark of the confirmations under which the archive's folder was last confirmed
+    // (SorveglianzaCartelle::segnoConferme): while it stands, the folder needs no confirming.
+    uint64_t confermato = 0;
     // The parked handles of its path in the run scope, once the path has their list: the close
     // parks it there without looking the path up.
     std::vector<Parcheggiato>* parcheggio = nullptr;
@@ -178,11 +182,12 @@ void azzeraHandle(Handle& h) {
     a.righe.clear();
     a.lunghezza = nuovo.anticipo.lunghezza;
     h.verificato = nuovo.verificato;
+    h.confermato = nuovo.confermato;
     h.parcheggio = nuovo.parcheggio;
 }
 // Every field of a handle is reset above: a field added to Handle changes its size and must be
 // added there too.
-static_assert(sizeof(Handle) == 384, "azzeraHandle resets every field of Handle");
+static_assert(sizeof(Handle) == 392, "azzeraHandle resets every field of Handle");
 
 // More than that many folders watched at the end of a run are all let go.
 constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
@@ -498,10 +503,16 @@ bool stessoFile(int fd, const std::string& percorso) {
 // changes reported must have been read first.
 bool ancoraSuoNome(Stato& s, Parcheggiato& p) {
     if (p.verificato) {
-        // A folder deleted while something held it open is reported only when it is let go.
-        s.sorveglianza.conferma(p.base);
+        // A folder deleted while something held it open is reported only when it is let go. Its
+        // confirmation holds for the rest of the run while no watched folder is let go: asked
+        // again under the same mark it would find the folder confirmed already.
+        const uint64_t segno = s.sorveglianza.segnoConferme();
+        if (segno == 0 || p.confermato != segno) s.sorveglianza.conferma(p.base);
         leggiCambiamenti(s);
-        if (p.verificato) return true;
+        if (p.verificato) {
+            p.confermato = s.sorveglianza.segnoConferme();
+            return true;
+        }
     }
     const VegliaPercorso veglia(s.sorveglianza, p.base, true);
     struct stat st {};
@@ -549,6 +560,7 @@ int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, 
     h.aggiornamento = aggiornamento;
     h.blocco = static_cast<char>(blocco);
     h.verificato = p.verificato;
+    h.confermato = p.confermato;
     h.parcheggio = &v;
     v.pop_back();
     --s.parcheggiati;
@@ -604,6 +616,7 @@ int riprendiEsclusivo(Stato& s, const std::string& base, bool aggiornamento, int
     h.aggiornamento = aggiornamento;
     h.blocco = 'x';
     h.verificato = p.verificato;
+    h.confermato = p.confermato;
     h.parcheggio = &v;
     return fd;
 }
@@ -1300,7 +1313,8 @@ int chiudiHandle(Stato& s, int fd) {
             h->parcheggio != nullptr ? *h->parcheggio : s.parcheggio[h->base];
         parcheggia(s, lista,
                    {std::move(h->base), 0, h->connessione->dev(), h->connessione->ino(),
-                    h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato});
+                    h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato,
+                    h->confermato});
     } else {
         rilasciaConnessione(h->connessione);
         close(h->fdIndice);  // the handle's locks end with it

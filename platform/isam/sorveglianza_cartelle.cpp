@@ -143,6 +143,7 @@ bool SorveglianzaCartelle::nessunArrivo() const {
 
 void SorveglianzaCartelle::riverifica() {
     ++giro_;
+    ++segno_;
     inGiro_ = true;
     if (fd_ < 0) return;
     attivaSegnale();
@@ -193,8 +194,24 @@ void SorveglianzaCartelle::conferma(const std::string& base) {
     if (fd_ < 0) return;
     const size_t barra = base.rfind('/');
     if (barra == std::string::npos || barra == 0) return;
-    cartellaConferma_.assign(base, 0, barra);
-    if (complete_.count(cartellaConferma_) != 0) confermata(cartellaConferma_);
+    // A folder confirmed in this run, none let go since: confirmed still.
+    const std::string_view cartella(base.data(), barra);
+    const uint64_t segno = segnoConferme();
+    if (segno != 0 && segno == segnoConfermate_) {
+        for (size_t i = 0; i < quanteConfermate_; ++i)
+            if (confermate_[i] == cartella) return;
+    }
+    cartellaConferma_.assign(cartella);
+    if (complete_.count(cartellaConferma_) == 0 || !confermata(cartellaConferma_)) return;
+    if (segno == 0 || segnoConferme() != segno) return;
+    if (segnoConfermate_ != segno) {
+        quanteConfermate_ = 0;
+        segnoConfermate_ = segno;
+    }
+    if (quanteConfermate_ == MASSIMO_CONFERMATE) return;
+    // The texts keep their room from one run to the next.
+    if (quanteConfermate_ == confermate_.size()) confermate_.emplace_back();
+    confermate_[quanteConfermate_++].assign(cartellaConferma_);
 }
 
 bool SorveglianzaCartelle::sorveglia(const std::string& base) {
@@ -232,6 +249,7 @@ bool SorveglianzaCartelle::sorveglia(const std::string& base) {
 
 void SorveglianzaCartelle::dimentica(const std::string& cartella) {
     ++lasciate_;
+    ++segno_;
     for (auto it = perCartella_.begin(); it != perCartella_.end();) {
         if (it->first == cartella || sotto(it->first, cartella)) {
             inotify_rm_watch(fd_, it->second.wd);
@@ -307,6 +325,7 @@ bool SorveglianzaCartelle::eventi(const std::function<void(std::string_view)>& c
 
 void SorveglianzaCartelle::chiudi() {
     ++lasciate_;
+    ++segno_;
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
     segnalato_ = false;

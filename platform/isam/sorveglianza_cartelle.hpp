@@ -25,6 +25,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/env/percorso_in_testo.hpp"
+
 namespace kal::isam {
 
 class SorveglianzaCartelle {
@@ -48,6 +50,11 @@ class SorveglianzaCartelle {
     // descriptor): a folder that the path no longer names, or names another one made since, is
     // let go and reported by the next `eventi` as if it had moved.
     void conferma(const std::string& base);
+    // The mark of the confirmations of this run: while it stands (same run, no watched folder let
+    // go, the watch still on), an archive whose `conferma` was asked under it needs none again,
+    // its folder being confirmed for the run. 0 out of a run or with nothing watched: every
+    // `conferma` is asked.
+    uint64_t segnoConferme() const { return inGiro_ && fd_ >= 0 ? segno_ : 0; }
     // How many times watched folders were let go (moved, deleted, or the watch stopped).
     uint64_t cartelleLasciate() const { return lasciate_; }
 
@@ -66,6 +73,7 @@ class SorveglianzaCartelle {
     // At the end of a run: until the next one, every `conferma` looks the folder up.
     void fineGiro() {
         ++giro_;
+        ++segno_;
         inGiro_ = false;
     }
 
@@ -102,19 +110,27 @@ class SorveglianzaCartelle {
     // once per run.
     uint64_t giro_ = 1;
     bool inGiro_ = false;
+    // Changed with every run and every folder let go (see `segnoConferme`).
+    uint64_t segno_ = 1;
     // The folders found replaced by `confermata`, to be handed over by the next `eventi`.
     std::vector<std::string> sostituite_;
     std::string cartellaConferma_;  // keeps its room between the look-ups
+    // The archive folders confirmed under the mark `segnoConfermate_`, the first few: a reopen in
+    // one of them needs no look-up in the tables below while the mark stands.
+    static constexpr size_t MASSIMO_CONFERMATE = 8;
+    std::vector<std::string> confermate_;
+    size_t quanteConfermate_ = 0;
+    uint64_t segnoConfermate_ = 0;
     std::unordered_map<int, std::string> perDescrittore_;
     struct Sorvegliata {
         int wd = -1;
         bool foglia = false;  // an archive's own folder: its names are reported too
         uint64_t giro = 0;    // the run in which the path was last found to name it
     };
-    std::unordered_map<std::string, Sorvegliata> perCartella_;
+    std::unordered_map<std::string, Sorvegliata, env::HashPercorso> perCartella_;
     // The archive folders whose whole path is watched, and those that cannot be.
-    std::unordered_set<std::string> complete_;
-    std::unordered_set<std::string> escluse_;
+    std::unordered_set<std::string, env::HashPercorso> complete_;
+    std::unordered_set<std::string, env::HashPercorso> escluse_;
 };
 
 // The watch of an archive's folders, asked for before its names are looked up: the look-up may be

@@ -109,6 +109,47 @@ TEST(ArchivioSostituitoAltrove, DaUnAltroProcessoOConIlSegnaleAltrui) {
     }
 }
 
+// Two archives of one folder, each opened again and again in a scope, then within the same scope
+// one replaced by another process, or the folder deleted and made again with both archives by
+// another process: every open after the change reads what stands under the names.
+TEST(ArchiviDiUnaCartella, NellAmbitoSiLeggeCioCheCEDopoOgniCambio) {
+    for (const bool cartellaRifatta : {false, true}) {
+        prova::CartellaProva radice;
+        const std::string cartella = radice.percorso("0007");
+        const std::string arch = cartella + "/dip", altro = cartella + "/tabe";
+        archivioCon(arch, "PRIMO");
+        archivioCon(altro, "ALTRO");
+        ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+        for (int volta = 0; volta < 3; ++volta) {
+            EXPECT_EQ(primoCodice(arch), "PRIMO");
+            EXPECT_EQ(primoCodice(altro), "ALTRO");
+        }
+        const pid_t figlio = fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            if (cartellaRifatta) {
+                fs::remove_all(cartella);
+                archivioCon(altro, "NUOVO");
+            }
+            const std::string nuovo = radice.percorso("nuovo");
+            archivioCon(nuovo, "SECONDO");
+            for (const char* coda : {".dat", ".idx"})
+                fs::rename(nuovo + coda, arch + coda);
+            _exit(0);
+        }
+        int stato = 0;
+        ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+        const char* come = cartellaRifatta ? "cartella" : "file";
+        for (int volta = 0; volta < 2; ++volta) {
+            EXPECT_EQ(primoCodice(arch), "SECONDO") << come;
+            EXPECT_EQ(primoCodice(altro), cartellaRifatta ? "NUOVO" : "ALTRO") << come;
+        }
+        EXPECT_EQ(chiudiAmbitoCalcolo(), 0);
+        rilasciaArchivio(arch.c_str());
+        rilasciaArchivio(altro.c_str());
+    }
+}
+
 // An archive the run asked for and did not find is there at the next open once it was made, by
 // the run itself or by another process, in place or renamed onto its name, or with the folder
 // that holds it; until then the answer stays "no such archive".

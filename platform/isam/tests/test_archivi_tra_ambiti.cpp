@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,56 @@ INSTANTIATE_TEST_SUITE_P(
                       CartellaTolta{"cartella_vuota_tenuta", true, false, true},
                       CartellaTolta{"archivio_ricostruito_tenuta", true, true, true}),
     [](const ::testing::TestParamInfo<CartellaTolta>& i) { return std::string(i.param.nome); });
+
+// The company's folder, held open, is deleted and made again with the archive built anew by
+// another process within a scope, after the folder was found good in it: the archive opened
+// there afresh is watched by nobody, the deleted folder's report being held back. A handle of it
+// taken back from the kept archives stays open into the next scope, and the archive is replaced
+// again meanwhile: when the handle's archive is opened again in the next scope, its folder is
+// found replaced and the archive under the name is read.
+TEST(ArchiviTraDueAmbiti, UnArchivioApertoDaUnAmbitoAlSeguenteNonSopravviveAllaSuaCartella) {
+    prova::CartellaProva radice;
+    const std::string cartella = radice.percorso("0007");
+    const std::string arch = cartella + "/dip";
+    prova::costruisciCon(arch, record("PRIMO"));
+    const int tenuta = open(cartella.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(tenuta, 0);
+    const auto altrove = [&](const std::function<void()>& cambio) {
+        Figlio f([&](Figlio&) {
+            cambio();
+            return 0;
+        });
+        return f.attendi();
+    };
+
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    EXPECT_EQ(primoCodice(arch), "PRIMO");
+    EXPECT_EQ(primoCodice(arch), "PRIMO");
+    ASSERT_EQ(altrove([&] {
+                  fs::remove_all(cartella);
+                  prova::costruisciCon(arch, record("SECONDO"));
+              }),
+              0);
+    EXPECT_EQ(primoCodice(arch), "SECONDO");
+    const int fd = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(fd, 0) << get_iserrno();
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+
+    ASSERT_EQ(altrove([&] {
+                  const std::string nuovo = radice.percorso("nuovo");
+                  prova::costruisciCon(nuovo, record("TERZO"));
+                  for (const char* coda : {".dat", ".idx"})
+                      fs::rename(nuovo + coda, arch + coda);
+              }),
+              0);
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    isamcl(fd);
+    EXPECT_EQ(primoCodice(arch), "TERZO");
+    EXPECT_EQ(primoCodice(arch), "TERZO");
+    EXPECT_EQ(chiudiAmbitoCalcolo(), 0);
+    rilasciaArchivio(arch.c_str());
+    close(tenuta);
+}
 
 // Another process dies committing a set of two archives of a folder where ours kept both after a
 // scope, and found no diary: the diary it leaves is seen, and the next open takes both archives
