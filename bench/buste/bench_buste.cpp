@@ -381,7 +381,10 @@ bool misuraLimiti(int dipendenti, Azienda& a) {
 }
 
 // What the process loads once (the tables, the libraries, the statements' first preparation)
-// goes with a payslip that no pass counts.
+// goes with a payslip that no pass counts. DIP holds that payslip's writes unsaved, under the
+// company's number and the payslip's key, until an operation on the same payslip makes them:
+// DIP2 registers it while its installation still stands, so that no measured pass of a company
+// of the same number first writes what was held into a folder that is gone.
 bool primaBusta() {
     kal::testing::RadiceTemporanea radice;
     if (!preparaAzienda(radice, 10)) return false;
@@ -389,6 +392,7 @@ bool primaBusta() {
     bool completo = true;
     double cpu = 0;
     esegui(DipNuova, 1, m, completo, cpu);
+    esegui(Dip2Nuova, 1, m, completo, cpu);
     return true;
 }
 
