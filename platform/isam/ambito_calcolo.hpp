@@ -40,8 +40,6 @@ int chiudiAmbitoCalcolo();
 // Drops the writes the scope holds since its last commit and goes on in the scope (a change that
 // failed half way leaves the archives as they were). 0, or -1 with the error.
 int annullaAmbitoCalcolo();
-// The data files (".dat") of the archives the scope holds writes of, which its next commit writes.
-std::vector<std::string> archiviDaConsegnare();
 // How many archives closed stay kept, in a scope and asleep after it (the ones kept longest ago
 // go first): from 64 to 256, as many as the process's limit of open files leaves room for (one
 // kept in a scope holds its lock file and its connection, about four descriptors).

@@ -1205,13 +1205,6 @@ int annullaTutte() {
     return primo;
 }
 
-std::vector<std::string> basiInScrittura() {
-    std::vector<std::string> basi;
-    for (auto& [chiave, c] : raccolta().connessioni)
-        if (c->inScrittura()) basi.push_back(c->base());
-    return basi;
-}
-
 void abbandonaConnessioni() {
     Raccolta& r = raccolta();
     // The SQLite objects belong to the parent: closing them here could checkpoint or delete its

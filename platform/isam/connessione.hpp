@@ -319,8 +319,6 @@ extern OsservatoreIstruzioni osservatoreIstruzioni;
 int consegnaTutte();
 // Rolls back the run transaction of every connection of the process; 0, or the first error.
 int annullaTutte();
-// The archives (their path without the ending) whose connection holds writes of the run.
-std::vector<std::string> basiInScrittura();
 
 // How many connections no handle holds may stay open: from 32 to 256, as many as the process's
 // limit of open files leaves room for (a connection keeps about three descriptors open), so

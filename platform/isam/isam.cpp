@@ -2279,16 +2279,6 @@ int annullaAmbitoCalcolo() {
     return 0;
 }
 
-std::vector<std::string> archiviDaConsegnare() {
-    Stato& s = stato();
-    std::lock_guard lock(s.m);
-    std::vector<std::string> dati;
-    if (!s.ambito) return dati;
-    for (const std::string& base : basiInScrittura())
-        dati.push_back(base + ".dat");
-    return dati;
-}
-
 int chiudiAmbitoCalcolo() {
     Stato& s = stato();
     std::lock_guard lock(s.m);
