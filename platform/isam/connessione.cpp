@@ -767,6 +767,12 @@ std::shared_ptr<const std::string> Connessione::ricorda(const std::string& doman
     return r.dati;
 }
 
+void Connessione::tieniPiani() {
+    piani_.clear();
+    for (const DescrizioneChiave& d : intestazione_.chiavi)
+        piani_.push_back(pianoChiave(d));
+}
+
 void Connessione::finalizza() {
     dimentica();
     for (sqlite3_stmt*& s : letture_) {
@@ -958,6 +964,7 @@ int Connessione::verificaDescrizione(const std::string& grezza) {
     Intestazione i;
     if (decodificaIntestazione(grezza, i) != 0) return EINDICE;
     intestazione_ = std::move(i);
+    tieniPiani();
     grezza_ = grezza;
     finalizza();
     return 0;
@@ -988,6 +995,7 @@ int Connessione::aggiungiChiave(const DescrizioneChiave& d, int fdIndice) {
     // The key bytes of the records already there, computed first and written afterwards.
     std::vector<std::pair<sqlite3_int64, std::string>> chiavi;
     {
+        const PianoChiave piano = pianoChiave(d);
         sqlite3_stmt* s = nullptr;
         int rc = sqlite3_prepare_v2(db_, "SELECT id, dati FROM rec", -1, &s, nullptr);
         if (rc == SQLITE_OK) rc = SQLITE_ROW;
@@ -997,7 +1005,7 @@ int Connessione::aggiungiChiave(const DescrizioneChiave& d, int fdIndice) {
                 break;
             }
             std::string kb;
-            componiChiave(d, static_cast<const char*>(sqlite3_column_blob(s, 1)), kb);
+            componiChiave(piano, static_cast<const char*>(sqlite3_column_blob(s, 1)), kb);
             chiavi.emplace_back(sqlite3_column_int64(s, 0), std::move(kb));
         }
         sqlite3_finalize(s);
@@ -1032,6 +1040,7 @@ int Connessione::aggiungiChiave(const DescrizioneChiave& d, int fdIndice) {
     }
     if (int e = esegui(db_, "COMMIT")) return annulla(e);
     intestazione_ = std::move(nuova);
+    tieniPiani();
     grezza_ = grezza;
     finalizza();
     return scriviFileIndice(fdIndice, grezza, !archivioDiLavoro(base_));

@@ -29,6 +29,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/isam/chiave.hpp"
 #include "platform/isam/file_indice.hpp"
 #include "platform/isam/modifiche_nome.hpp"
 
@@ -82,6 +83,8 @@ class Connessione {
     const std::string& intestazioneGrezza() const { return grezza_; }
     int lunghezzaRecord() const { return intestazione_.lunghezzaRecord; }
     int numeroChiavi() const { return static_cast<int>(intestazione_.chiavi.size()); }
+    // How key n's bytes are built, worked out when the keys were read or changed.
+    const PianoChiave& piano(int n) const { return piani_[static_cast<size_t>(n)]; }
 
     // Statements; null when they cannot be prepared (the reason in `errore`).
     sqlite3_stmt* lettura(int chiave, Lettura l, int& errore);
@@ -210,6 +213,8 @@ class Connessione {
     friend int riferimentiConnessione(const Connessione*);
     Connessione() = default;
     void finalizza();
+    // The key plans again from intestazione_.
+    void tieniPiani();
     // The text is read only when the statement is not prepared yet: a statement asked for again
     // costs no copy of its text.
     sqlite3_stmt* prepara(sqlite3_stmt*& s, std::string_view sql, int& errore);
@@ -231,6 +236,7 @@ class Connessione {
     dev_t dev_ = 0;
     ino_t ino_ = 0;
     Intestazione intestazione_;
+    std::vector<PianoChiave> piani_;  // one for each key of intestazione_
     std::string grezza_;
     int riferimenti_ = 0;
     uint64_t ultimoUso_ = 0;
