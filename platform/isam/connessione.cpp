@@ -663,9 +663,8 @@ void Connessione::dimentica() {
     byteRicordati_ = 0;
 }
 
-namespace {
 // The hash of a question (the key number, the kind of read, the key bytes), eight bytes a step.
-size_t hashDomanda(std::string_view d) {
+size_t Connessione::hashDomanda(std::string_view d) {
     const size_t n = d.size();
     uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
     size_t i = 0;
@@ -689,7 +688,6 @@ size_t hashDomanda(std::string_view d) {
     h ^= h >> 32;
     return static_cast<size_t>(h);
 }
-}  // namespace
 
 Connessione::PostoRicordato& Connessione::postoRicordato(std::string_view domanda, size_t hash) {
     // Never full: at most half of the places hold an answer of the round.
@@ -717,21 +715,21 @@ void Connessione::allargaRicordate() {
     }
 }
 
-const Connessione::LetturaRicordata* Connessione::ricordata(const std::string& domanda,
+const Connessione::LetturaRicordata* Connessione::ricordata(const std::string& domanda, size_t hash,
                                                             uint64_t versione) {
     if (vive_ == 0) return nullptr;
     if (versione != versioneRicordate_ || !inTransazione()) {
         dimentica();
         return nullptr;
     }
-    const PostoRicordato& p = postoRicordato(domanda, hashDomanda(domanda));
+    const PostoRicordato& p = postoRicordato(domanda, hash);
     return p.giro == giro_ ? &p.lettura : nullptr;
 }
 
-std::shared_ptr<const std::string> Connessione::ricorda(const std::string& domanda,
-                                                       uint64_t versione, bool trovato,
-                                                       sqlite3_int64 id, std::string_view chiave,
-                                                       std::string_view dati) {
+std::shared_ptr<const std::string> Connessione::ricorda(const std::string& domanda, size_t hash,
+                                                        uint64_t versione, bool trovato,
+                                                        sqlite3_int64 id, std::string_view chiave,
+                                                        std::string_view dati) {
     if (!inTransazione()) return nullptr;
     if (versione != versioneRicordate_) {
         dimentica();
@@ -740,7 +738,6 @@ std::shared_ptr<const std::string> Connessione::ricorda(const std::string& doman
     const size_t byte = domanda.size() + chiave.size() + dati.size();
     if (vive_ >= MAX_LETTURE_RICORDATE || byteRicordati_ + byte > MAX_BYTE_RICORDATI) dimentica();
     byteRicordati_ += byte;
-    const size_t hash = hashDomanda(domanda);
     // One search of the question: an answer kept under it is written over.
     if ((vive_ + 1) * 2 > posti_.size()) {
         if (PostoRicordato* p = posti_.empty() ? nullptr : &postoRicordato(domanda, hash);
@@ -832,8 +829,9 @@ sqlite3_stmt* Connessione::lettura(int chiave, Lettura l, int& errore) {
     std::string sql;
     switch (l) {
         case Lettura::Esatta:
-            sql = fmt::format(
-                "SELECT id, dati, {0} FROM rec WHERE {0} = ?1 ORDER BY {0}, id LIMIT 1", k);
+            // The key bytes found are the ones asked for: not read back.
+            sql =
+                fmt::format("SELECT id, dati FROM rec WHERE {0} = ?1 ORDER BY {0}, id LIMIT 1", k);
             break;
         case Lettura::DaChiave:
             sql = fmt::format(

@@ -65,8 +65,8 @@ struct ColonneLettura {
 constexpr ColonneLettura colonneLettura(Lettura l) {
     if (l == Lettura::SuccessivaDalRecord || l == Lettura::PrecedenteDalRecord)
         return ColonneLettura{1, 0, -1};
-    return l == Lettura::Esatta || l == Lettura::DaChiave ? ColonneLettura{0, 1, 2}
-                                                          : ColonneLettura{2, 0, 1};
+    if (l == Lettura::Esatta) return ColonneLettura{0, 1, -1};
+    return l == Lettura::DaChiave ? ColonneLettura{0, 1, 2} : ColonneLettura{2, 0, 1};
 }
 
 class Connessione {
@@ -189,11 +189,13 @@ class Connessione {
         std::string chiave;                  // the key bytes of the record found
         std::shared_ptr<std::string> dati;  // the record found (not looked at when not found)
     };
-    const LetturaRicordata* ricordata(const std::string& domanda, uint64_t versione);
+    // `hash` is hashDomanda(domanda), worked out once for the look-up and the keeping.
+    static size_t hashDomanda(std::string_view domanda);
+    const LetturaRicordata* ricordata(const std::string& domanda, size_t hash, uint64_t versione);
     // Keeps the answer (`chiave` and `dati` are left empty for a record not found) and gives
     // the record kept, null when it is not kept.
-    std::shared_ptr<const std::string> ricorda(const std::string& domanda, uint64_t versione,
-                                               bool trovato, sqlite3_int64 id,
+    std::shared_ptr<const std::string> ricorda(const std::string& domanda, size_t hash,
+                                               uint64_t versione, bool trovato, sqlite3_int64 id,
                                                std::string_view chiave, std::string_view dati);
 
     // Adds a key to the archive file and to the sidecar (open on `fdIndice`); 0 or an error.

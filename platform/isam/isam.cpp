@@ -902,11 +902,14 @@ int leggi(int fd, char* record, Lettura modo) {
     const bool ricordabile =
         !sequenziale && !automatico(*h) && s.ambito && c.conContatore() && c.inTransazione();
     std::string& domanda = s.domanda;
+    size_t improntaDomanda = 0;
     if (ricordabile) {
-        domanda.assign(1, static_cast<char>(h->chiave));
-        domanda.push_back(modo == Lettura::Esatta ? 'k' : 'g');
+        const char testa[2] = {static_cast<char>(h->chiave), modo == Lettura::Esatta ? 'k' : 'g'};
+        domanda.assign(testa, 2);
         domanda.append(h->appoggio);
-        if (const Connessione::LetturaRicordata* r = c.ricordata(domanda, a.versione)) {
+        improntaDomanda = Connessione::hashDomanda(domanda);
+        if (const Connessione::LetturaRicordata* r =
+                c.ricordata(domanda, improntaDomanda, a.versione)) {
             if (!r->trovato) return fallisce(ENOREC);
             const bool stessaPosizione =
                 anticipoConservabile && r->id == h->idPosizione && r->chiave == h->chiavePosizione;
@@ -954,16 +957,19 @@ int leggi(int fd, char* record, Lettura modo) {
         int rc = passo(st);
         if (rc == SQLITE_DONE) {
             if (p + 1 < numeroPassi) continue;
-            if (ricordabile) c.ricorda(domanda, versioneLettura, false, 0, {}, {});
+            if (ricordabile) c.ricorda(domanda, improntaDomanda, versioneLettura, false, 0, {}, {});
             return fallisce(sequenziale ? ENOCURR : ENOREC);
         }
         if (rc != SQLITE_ROW) return fallisce(erroreDaSqlite(rc));
         if (sqlite3_column_bytes(st, col.dati) != c.lunghezzaRecord())
             return fallisce(EDANNEGGIATO);
         id = sqlite3_column_int64(st, col.id);
-        const std::string_view chiaveTrovata(
-            static_cast<const char*>(sqlite3_column_blob(st, col.chiave)),
-            static_cast<size_t>(sqlite3_column_bytes(st, col.chiave)));
+        // An exact read finds the key bytes it asked for (a blob equals only the same bytes).
+        const std::string_view chiaveTrovata =
+            col.chiave < 0
+                ? std::string_view(h->appoggio)
+                : std::string_view(static_cast<const char*>(sqlite3_column_blob(st, col.chiave)),
+                                   static_cast<size_t>(sqlite3_column_bytes(st, col.chiave)));
         // A walk moves on in the key's order: a record that does not come after the current one
         // (before it, going back) means an index that no longer matches its records, and a walk
         // that would never end.
@@ -973,11 +979,7 @@ int leggi(int fd, char* record, Lettura modo) {
             if (avanti ? verso <= 0 : verso >= 0) return fallisce(EDANNEGGIATO);
         }
         const bool stessaPosizione =
-            anticipoConservabile && id == h->idPosizione &&
-            static_cast<size_t>(sqlite3_column_bytes(st, col.chiave)) ==
-                h->chiavePosizione.size() &&
-            std::memcmp(sqlite3_column_blob(st, col.chiave), h->chiavePosizione.data(),
-                        h->chiavePosizione.size()) == 0;
+            anticipoConservabile && id == h->idPosizione && chiaveTrovata == h->chiavePosizione;
         // The cursor moves to the record found, even when another handle holds it, so that a
         // walk can pass a held record over.
         h->chiavePosizione.assign(chiaveTrovata);
@@ -993,9 +995,9 @@ int leggi(int fd, char* record, Lettura modo) {
                     static_cast<size_t>(c.lunghezzaRecord()));
         const std::string_view letto(record, static_cast<size_t>(c.lunghezzaRecord()));
         // The answer kept is the handle's current record too; else the handle keeps its copy.
-        h->recordRicordato =
-            ricordabile ? c.ricorda(domanda, versioneLettura, true, id, h->chiavePosizione, letto)
-                        : nullptr;
+        h->recordRicordato = ricordabile ? c.ricorda(domanda, improntaDomanda, versioneLettura,
+                                                     true, id, h->chiavePosizione, letto)
+                                         : nullptr;
         if (h->recordRicordato == nullptr) h->recordCorrente.assign(letto);
         h->rigaCorrente = -1;
         h->idCorrente = id;

@@ -191,25 +191,43 @@ TEST(Codifiche, PianoDellaChiaveComeLeParti) {
     };
     const Caso casi[] = {
         {"un carattere", 1, {{PARTE_CARATTERI, 0, 1}}},
-        {"parti contigue", 12, {{PARTE_CARATTERI, 0, 3}, {PARTE_INTERO, 3, 2}, {PARTE_LUNGO, 5, 4}}},
-        {"parti separate", 40, {{PARTE_CARATTERI, 2, 5}, {PARTE_LUNGO, 20, 4}, {PARTE_INTERO, 30, 2}}},
+        {"parti contigue",
+         12,
+         {{PARTE_CARATTERI, 0, 3}, {PARTE_INTERO, 3, 2}, {PARTE_LUNGO, 5, 4}}},
+        {"parti separate",
+         40,
+         {{PARTE_CARATTERI, 2, 5}, {PARTE_LUNGO, 20, 4}, {PARTE_INTERO, 30, 2}}},
         {"ordine inverso", 16, {{PARTE_LUNGO, 8, 4}, {PARTE_CARATTERI, 0, 8}}},
-        {"parti sovrapposte", 10, {{PARTE_CARATTERI, 0, 6}, {PARTE_LUNGO, 2, 4}, {PARTE_INTERO, 4, 2}}},
+        {"parti sovrapposte",
+         10,
+         {{PARTE_CARATTERI, 0, 6}, {PARTE_LUNGO, 2, 4}, {PARTE_INTERO, 4, 2}}},
         {"decimali ai bordi", 17, {{PARTE_DECIMALE, 0, 1}, {PARTE_DECIMALE, 1, 16}}},
-        {"discendenti contigue", 12,
+        {"discendenti contigue",
+         12,
          {{disc(PARTE_CARATTERI), 0, 4}, {disc(PARTE_LUNGO), 4, 4}, {disc(PARTE_DECIMALE), 8, 4}}},
-        {"discendente tra ascendenti", 14,
+        {"discendente tra ascendenti",
+         14,
          {{PARTE_CARATTERI, 0, 4}, {disc(PARTE_INTERO), 4, 2}, {PARTE_DECIMALE, 6, 8}}},
         {"discendenti separate", 30, {{disc(PARTE_INTERO), 20, 2}, {disc(PARTE_CARATTERI), 3, 7}}},
-        {"dieci parti", 24,
-         {{PARTE_CARATTERI, 0, 2}, {PARTE_INTERO, 2, 2}, {disc(PARTE_INTERO), 4, 2},
-          {PARTE_LUNGO, 6, 4}, {PARTE_CARATTERI, 22, 2}, {disc(PARTE_DECIMALE), 10, 3},
-          {PARTE_DECIMALE, 13, 2}, {PARTE_CARATTERI, 15, 1}, {disc(PARTE_LUNGO), 16, 4},
+        {"dieci parti",
+         24,
+         {{PARTE_CARATTERI, 0, 2},
+          {PARTE_INTERO, 2, 2},
+          {disc(PARTE_INTERO), 4, 2},
+          {PARTE_LUNGO, 6, 4},
+          {PARTE_CARATTERI, 22, 2},
+          {disc(PARTE_DECIMALE), 10, 3},
+          {PARTE_DECIMALE, 13, 2},
+          {PARTE_CARATTERI, 15, 1},
+          {disc(PARTE_LUNGO), 16, 4},
           {PARTE_INTERO, 20, 2}}},
     };
     // Bytes at the sign's edges (0x00, 0x7f, 0x80, 0xff) and between.
-    const unsigned char riempimenti[][3] = {
-        {0x00, 0x00, 0x00}, {0xff, 0xff, 0xff}, {0x7f, 0xff, 0x01}, {0x80, 0x00, 0xfe}, {0x20, 0x41, 0x39}};
+    const unsigned char riempimenti[][3] = {{0x00, 0x00, 0x00},
+                                            {0xff, 0xff, 0xff},
+                                            {0x7f, 0xff, 0x01},
+                                            {0x80, 0x00, 0xfe},
+                                            {0x20, 0x41, 0x39}};
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         DescrizioneChiave d{};
