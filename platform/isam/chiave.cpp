@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "platform/core/codifiche.hpp"
 #include "platform/isam/errori.hpp"
 
 namespace kal::isam {
@@ -44,28 +43,53 @@ int lunghezzaChiave(const DescrizioneChiave& d) {
     return n;
 }
 
-void componiChiave(const DescrizioneChiave& d, const char* record, std::string& out) {
-    // The parts are read once into locals: the copies below may write anywhere for the compiler.
-    const int numero = d.numeroParti;
-    int lunghezza = 0;
-    for (int i = 0; i < numero; ++i)
-        lunghezza += d.parti[i].lunghezza;
-    out.resize(static_cast<size_t>(lunghezza));
-    char* q = out.data();
-    for (int i = 0; i < numero; ++i) {
-        const ParteChiave p = d.parti[i];
-        const int tipo = p.tipo & ~PARTE_DISCENDENTE;
-        if (tipo == PARTE_CARATTERI) {
-            std::memcpy(q, record + p.inizio, static_cast<size_t>(p.lunghezza));
+PianoChiave pianoChiave(const DescrizioneChiave& d) {
+    PianoChiave p;
+    int inChiave = 0;
+    for (int i = 0; i < d.numeroParti; ++i) {
+        const ParteChiave parte = d.parti[i];
+        const auto lunghezza = parte.lunghezza;
+        // A part that starts where the last copy ends in the record extends that copy.
+        PianoChiave::Copia* ultima = p.copie > 0 ? &p.copia[p.copie - 1] : nullptr;
+        if (ultima != nullptr && ultima->daRecord + ultima->lunghezza == parte.inizio) {
+            ultima->lunghezza = static_cast<int16_t>(ultima->lunghezza + lunghezza);
         } else {
-            core::chiaveNumerica(record + p.inizio, p.lunghezza, q);
+            p.copia[p.copie++] = {parte.inizio, static_cast<int16_t>(inChiave), lunghezza};
         }
-        if ((p.tipo & PARTE_DISCENDENTE) != 0) {
-            for (int b = 0; b < p.lunghezza; ++b)
-                q[b] = static_cast<char>(~static_cast<unsigned char>(q[b]));
+        if ((parte.tipo & ~PARTE_DISCENDENTE) != PARTE_CARATTERI && lunghezza > 0)
+            p.segno[p.segni++] = static_cast<int16_t>(inChiave);
+        if ((parte.tipo & PARTE_DISCENDENTE) != 0) {
+            PianoChiave::Tratto* ultimo = p.inversi > 0 ? &p.inverso[p.inversi - 1] : nullptr;
+            if (ultimo != nullptr && ultimo->inChiave + ultimo->lunghezza == inChiave)
+                ultimo->lunghezza = static_cast<int16_t>(ultimo->lunghezza + lunghezza);
+            else
+                p.inverso[p.inversi++] = {static_cast<int16_t>(inChiave), lunghezza};
         }
-        q += p.lunghezza;
+        inChiave += lunghezza;
     }
+    p.lunghezza = static_cast<int16_t>(inChiave);
+    return p;
+}
+
+void componiChiave(const PianoChiave& p, const char* record, std::string& out) {
+    out.resize(static_cast<size_t>(p.lunghezza));
+    char* q = out.data();
+    for (int i = 0; i < p.copie; ++i) {
+        const PianoChiave::Copia c = p.copia[i];
+        std::memcpy(q + c.inChiave, record + c.daRecord, static_cast<size_t>(c.lunghezza));
+    }
+    // The sign bit flipped orders two's complement numbers by value (as core::chiaveNumerica).
+    for (int i = 0; i < p.segni; ++i)
+        q[p.segno[i]] = static_cast<char>(static_cast<unsigned char>(q[p.segno[i]]) ^ 0x80u);
+    for (int i = 0; i < p.inversi; ++i) {
+        char* b = q + p.inverso[i].inChiave;
+        for (int k = 0; k < p.inverso[i].lunghezza; ++k)
+            b[k] = static_cast<char>(~static_cast<unsigned char>(b[k]));
+    }
+}
+
+void componiChiave(const DescrizioneChiave& d, const char* record, std::string& out) {
+    componiChiave(pianoChiave(d), record, out);
 }
 
 }  // namespace kal::isam

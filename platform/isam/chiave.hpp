@@ -17,4 +17,29 @@ int lunghezzaChiave(const DescrizioneChiave& d);
 // The key bytes of the record into `out` (replaced).
 void componiChiave(const DescrizioneChiave& d, const char* record, std::string& out);
 
+// How a description's key bytes are built, worked out once for an archive's keys: the record's
+// slices copied in runs (parts that follow each other in the record as in the key are one copy),
+// then the top bit flipped on the first byte of each numeric part, then the bytes of descending
+// parts inverted. The key bytes are those of the description's own composition.
+struct PianoChiave {
+    struct Copia {
+        int16_t daRecord;
+        int16_t inChiave;
+        int16_t lunghezza;
+    };
+    struct Tratto {
+        int16_t inChiave;
+        int16_t lunghezza;
+    };
+    int16_t lunghezza = 0;
+    int16_t copie = 0;
+    int16_t segni = 0;
+    int16_t inversi = 0;
+    Copia copia[MAX_PARTI_CHIAVE];
+    int16_t segno[MAX_PARTI_CHIAVE];
+    Tratto inverso[MAX_PARTI_CHIAVE];
+};
+PianoChiave pianoChiave(const DescrizioneChiave& d);
+void componiChiave(const PianoChiave& p, const char* record, std::string& out);
+
 }  // namespace kal::isam

@@ -663,9 +663,8 @@ void Connessione::dimentica() {
     byteRicordati_ = 0;
 }
 
-namespace {
 // The hash of a question (the key number, the kind of read, the key bytes), eight bytes a step.
-size_t hashDomanda(std::string_view d) {
+size_t Connessione::hashDomanda(std::string_view d) {
     const size_t n = d.size();
     uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
     size_t i = 0;
@@ -689,7 +688,6 @@ size_t hashDomanda(std::string_view d) {
     h ^= h >> 32;
     return static_cast<size_t>(h);
 }
-}  // namespace
 
 Connessione::PostoRicordato& Connessione::postoRicordato(std::string_view domanda, size_t hash) {
     // Never full: at most half of the places hold an answer of the round.
@@ -717,21 +715,21 @@ void Connessione::allargaRicordate() {
     }
 }
 
-const Connessione::LetturaRicordata* Connessione::ricordata(const std::string& domanda,
+const Connessione::LetturaRicordata* Connessione::ricordata(const std::string& domanda, size_t hash,
                                                             uint64_t versione) {
     if (vive_ == 0) return nullptr;
     if (versione != versioneRicordate_ || !inTransazione()) {
         dimentica();
         return nullptr;
     }
-    const PostoRicordato& p = postoRicordato(domanda, hashDomanda(domanda));
+    const PostoRicordato& p = postoRicordato(domanda, hash);
     return p.giro == giro_ ? &p.lettura : nullptr;
 }
 
-std::shared_ptr<const std::string> Connessione::ricorda(const std::string& domanda,
-                                                       uint64_t versione, bool trovato,
-                                                       sqlite3_int64 id, std::string_view chiave,
-                                                       std::string_view dati) {
+std::shared_ptr<const std::string> Connessione::ricorda(const std::string& domanda, size_t hash,
+                                                        uint64_t versione, bool trovato,
+                                                        sqlite3_int64 id, std::string_view chiave,
+                                                        std::string_view dati) {
     if (!inTransazione()) return nullptr;
     if (versione != versioneRicordate_) {
         dimentica();
@@ -740,7 +738,6 @@ std::shared_ptr<const std::string> Connessione::ricorda(const std::string& doman
     const size_t byte = domanda.size() + chiave.size() + dati.size();
     if (vive_ >= MAX_LETTURE_RICORDATE || byteRicordati_ + byte > MAX_BYTE_RICORDATI) dimentica();
     byteRicordati_ += byte;
-    const size_t hash = hashDomanda(domanda);
     // One search of the question: an answer kept under it is written over.
     if ((vive_ + 1) * 2 > posti_.size()) {
         if (PostoRicordato* p = posti_.empty() ? nullptr : &postoRicordato(domanda, hash);
@@ -765,6 +762,12 @@ std::shared_ptr<const std::string> Connessione::ricorda(const std::string& doman
     else
         r.dati->assign(dati);
     return r.dati;
+}
+
+void Connessione::tieniPiani() {
+    piani_.clear();
+    for (const DescrizioneChiave& d : intestazione_.chiavi)
+        piani_.push_back(pianoChiave(d));
 }
 
 void Connessione::finalizza() {
@@ -826,8 +829,9 @@ sqlite3_stmt* Connessione::lettura(int chiave, Lettura l, int& errore) {
     std::string sql;
     switch (l) {
         case Lettura::Esatta:
-            sql = fmt::format(
-                "SELECT id, dati, {0} FROM rec WHERE {0} = ?1 ORDER BY {0}, id LIMIT 1", k);
+            // The key bytes found are the ones asked for: not read back.
+            sql =
+                fmt::format("SELECT id, dati FROM rec WHERE {0} = ?1 ORDER BY {0}, id LIMIT 1", k);
             break;
         case Lettura::DaChiave:
             sql = fmt::format(
@@ -958,6 +962,7 @@ int Connessione::verificaDescrizione(const std::string& grezza) {
     Intestazione i;
     if (decodificaIntestazione(grezza, i) != 0) return EINDICE;
     intestazione_ = std::move(i);
+    tieniPiani();
     grezza_ = grezza;
     finalizza();
     return 0;
@@ -988,6 +993,7 @@ int Connessione::aggiungiChiave(const DescrizioneChiave& d, int fdIndice) {
     // The key bytes of the records already there, computed first and written afterwards.
     std::vector<std::pair<sqlite3_int64, std::string>> chiavi;
     {
+        const PianoChiave piano = pianoChiave(d);
         sqlite3_stmt* s = nullptr;
         int rc = sqlite3_prepare_v2(db_, "SELECT id, dati FROM rec", -1, &s, nullptr);
         if (rc == SQLITE_OK) rc = SQLITE_ROW;
@@ -997,7 +1003,7 @@ int Connessione::aggiungiChiave(const DescrizioneChiave& d, int fdIndice) {
                 break;
             }
             std::string kb;
-            componiChiave(d, static_cast<const char*>(sqlite3_column_blob(s, 1)), kb);
+            componiChiave(piano, static_cast<const char*>(sqlite3_column_blob(s, 1)), kb);
             chiavi.emplace_back(sqlite3_column_int64(s, 0), std::move(kb));
         }
         sqlite3_finalize(s);
@@ -1032,6 +1038,7 @@ int Connessione::aggiungiChiave(const DescrizioneChiave& d, int fdIndice) {
     }
     if (int e = esegui(db_, "COMMIT")) return annulla(e);
     intestazione_ = std::move(nuova);
+    tieniPiani();
     grezza_ = grezza;
     finalizza();
     return scriviFileIndice(fdIndice, grezza, !archivioDiLavoro(base_));

@@ -29,6 +29,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/isam/chiave.hpp"
 #include "platform/isam/file_indice.hpp"
 #include "platform/isam/modifiche_nome.hpp"
 
@@ -64,8 +65,8 @@ struct ColonneLettura {
 constexpr ColonneLettura colonneLettura(Lettura l) {
     if (l == Lettura::SuccessivaDalRecord || l == Lettura::PrecedenteDalRecord)
         return ColonneLettura{1, 0, -1};
-    return l == Lettura::Esatta || l == Lettura::DaChiave ? ColonneLettura{0, 1, 2}
-                                                          : ColonneLettura{2, 0, 1};
+    if (l == Lettura::Esatta) return ColonneLettura{0, 1, -1};
+    return l == Lettura::DaChiave ? ColonneLettura{0, 1, 2} : ColonneLettura{2, 0, 1};
 }
 
 class Connessione {
@@ -82,6 +83,8 @@ class Connessione {
     const std::string& intestazioneGrezza() const { return grezza_; }
     int lunghezzaRecord() const { return intestazione_.lunghezzaRecord; }
     int numeroChiavi() const { return static_cast<int>(intestazione_.chiavi.size()); }
+    // How key n's bytes are built, worked out when the keys were read or changed.
+    const PianoChiave& piano(int n) const { return piani_[static_cast<size_t>(n)]; }
 
     // Statements; null when they cannot be prepared (the reason in `errore`).
     sqlite3_stmt* lettura(int chiave, Lettura l, int& errore);
@@ -190,11 +193,13 @@ class Connessione {
         std::string chiave;                  // the key bytes of the record found
         std::shared_ptr<std::string> dati;  // the record found (not looked at when not found)
     };
-    const LetturaRicordata* ricordata(const std::string& domanda, uint64_t versione);
+    // `hash` is hashDomanda(domanda), worked out once for the look-up and the keeping.
+    static size_t hashDomanda(std::string_view domanda);
+    const LetturaRicordata* ricordata(const std::string& domanda, size_t hash, uint64_t versione);
     // Keeps the answer (`chiave` and `dati` are left empty for a record not found) and gives
     // the record kept, null when it is not kept.
-    std::shared_ptr<const std::string> ricorda(const std::string& domanda, uint64_t versione,
-                                               bool trovato, sqlite3_int64 id,
+    std::shared_ptr<const std::string> ricorda(const std::string& domanda, size_t hash,
+                                               uint64_t versione, bool trovato, sqlite3_int64 id,
                                                std::string_view chiave, std::string_view dati);
 
     // Adds a key to the archive file and to the sidecar (open on `fdIndice`); 0 or an error.
@@ -214,6 +219,8 @@ class Connessione {
     friend int riferimentiConnessione(const Connessione*);
     Connessione() = default;
     void finalizza();
+    // The key plans again from intestazione_.
+    void tieniPiani();
     // The text is read only when the statement is not prepared yet: a statement asked for again
     // costs no copy of its text.
     sqlite3_stmt* prepara(sqlite3_stmt*& s, std::string_view sql, int& errore);
@@ -235,6 +242,7 @@ class Connessione {
     dev_t dev_ = 0;
     ino_t ino_ = 0;
     Intestazione intestazione_;
+    std::vector<PianoChiave> piani_;  // one for each key of intestazione_
     std::string grezza_;
     int riferimenti_ = 0;
     uint64_t ultimoUso_ = 0;

@@ -802,8 +802,9 @@ bool suRecordAnticipato(const Handle& h) {
 // and none is passed over or served twice. 0 with the first record after it served; ENOCURR
 // past the last; EDANNEGGIATO when the index no longer matches the records; -1 when the
 // archive changed meanwhile (the walk then asks from its position as after any change).
-int leggiDalRecord(Handle& h, const DescrizioneChiave& d, bool avanti, int quanti, char* record) {
+int leggiDalRecord(Handle& h, bool avanti, int quanti, char* record) {
     Connessione& c = *h.connessione;
+    const PianoChiave& piano = c.piano(h.chiave);
     Anticipo& a = h.anticipo;
     const uint64_t versione = a.versioneRighe;
     const size_t lunghezza = static_cast<size_t>(c.lunghezzaRecord());
@@ -831,7 +832,7 @@ int leggiDalRecord(Handle& h, const DescrizioneChiave& d, bool avanti, int quant
     if (rc != SQLITE_ROW || static_cast<size_t>(sqlite3_column_bytes(st, col.dati)) != lunghezza ||
         sqlite3_column_int64(st, col.id) != h.idPosizione)
         return rifiuta(rc);
-    componiChiave(d, static_cast<const char*>(sqlite3_column_blob(st, col.dati)), chiave);
+    componiChiave(piano, static_cast<const char*>(sqlite3_column_blob(st, col.dati)), chiave);
     if (chiave != h.chiavePosizione) return rifiuta(rc);
     if (a.dati.size() < static_cast<size_t>(quanti) * lunghezza)
         a.dati.resize(static_cast<size_t>(quanti) * lunghezza);
@@ -841,7 +842,7 @@ int leggiDalRecord(Handle& h, const DescrizioneChiave& d, bool avanti, int quant
            static_cast<size_t>(sqlite3_column_bytes(st, col.dati)) == lunghezza) {
         const char* dati = static_cast<const char*>(sqlite3_column_blob(st, col.dati));
         const sqlite3_int64 idRiga = sqlite3_column_int64(st, col.id);
-        componiChiave(d, dati, chiave);
+        componiChiave(piano, dati, chiave);
         // Rows out of the key's order end the read-ahead: the next read meets them first.
         if (!tieniRiga(a, n, byteChiavi, h.chiavePosizione, h.idPosizione, avanti, dati, chiave,
                        idRiga))
@@ -876,7 +877,7 @@ int leggi(int fd, char* record, Lettura modo) {
     const int quanti = sequenziale ? quantiLeggere(*h, modo) : 1;
     if ((avanti || indietro) && quanti >= MIN_DAL_RECORD && !ammetteDuplicati(d) &&
         suRecordAnticipato(*h)) {
-        const int e = leggiDalRecord(*h, d, avanti, quanti, record);
+        const int e = leggiDalRecord(*h, avanti, quanti, record);
         if (e == 0) return 0;
         if (e != -1) return fallisce(e);
     }
@@ -887,7 +888,7 @@ int leggi(int fd, char* record, Lettura modo) {
     if (modo == Lettura::Esatta && a.valido && h->corrente && h->posizionato &&
         h->idCorrente == h->idPosizione && a.chiave == h->chiave && !ammetteDuplicati(d) &&
         a.versione == c.versione()) {
-        componiChiave(d, record, h->appoggio);
+        componiChiave(c.piano(h->chiave), record, h->appoggio);
         chiaveComposta = true;
         if (h->appoggio == h->chiavePosizione) {
             std::memcpy(record, datiCorrente(*h), static_cast<size_t>(c.lunghezzaRecord()));
@@ -915,18 +916,21 @@ int leggi(int fd, char* record, Lettura modo) {
         passi[0] = avanti ? Lettura::SuccessivaUguale : Lettura::PrecedenteUguale;
         numeroPassi = 2;
     }
-    if (!sequenziale && !chiaveComposta) componiChiave(d, record, h->appoggio);
+    if (!sequenziale && !chiaveComposta) componiChiave(c.piano(h->chiave), record, h->appoggio);
     // A look-up by key on a handle that takes no lock, in a run scope: the answer SQLite gave in
     // this transaction while the archive has not changed since serves again, and leaves the
     // handle as the query would have.
     const bool ricordabile =
         !sequenziale && !automatico(*h) && s.ambito && c.conContatore() && c.inTransazione();
     std::string& domanda = s.domanda;
+    size_t improntaDomanda = 0;
     if (ricordabile) {
-        domanda.assign(1, static_cast<char>(h->chiave));
-        domanda.push_back(modo == Lettura::Esatta ? 'k' : 'g');
+        const char testa[2] = {static_cast<char>(h->chiave), modo == Lettura::Esatta ? 'k' : 'g'};
+        domanda.assign(testa, 2);
         domanda.append(h->appoggio);
-        if (const Connessione::LetturaRicordata* r = c.ricordata(domanda, a.versione)) {
+        improntaDomanda = Connessione::hashDomanda(domanda);
+        if (const Connessione::LetturaRicordata* r =
+                c.ricordata(domanda, improntaDomanda, a.versione)) {
             if (!r->trovato) return fallisce(ENOREC);
             const bool stessaPosizione =
                 anticipoConservabile && r->id == h->idPosizione && r->chiave == h->chiavePosizione;
@@ -974,16 +978,19 @@ int leggi(int fd, char* record, Lettura modo) {
         int rc = passo(st);
         if (rc == SQLITE_DONE) {
             if (p + 1 < numeroPassi) continue;
-            if (ricordabile) c.ricorda(domanda, versioneLettura, false, 0, {}, {});
+            if (ricordabile) c.ricorda(domanda, improntaDomanda, versioneLettura, false, 0, {}, {});
             return fallisce(sequenziale ? ENOCURR : ENOREC);
         }
         if (rc != SQLITE_ROW) return fallisce(erroreDaSqlite(rc));
         if (sqlite3_column_bytes(st, col.dati) != c.lunghezzaRecord())
             return fallisce(EDANNEGGIATO);
         id = sqlite3_column_int64(st, col.id);
-        const std::string_view chiaveTrovata(
-            static_cast<const char*>(sqlite3_column_blob(st, col.chiave)),
-            static_cast<size_t>(sqlite3_column_bytes(st, col.chiave)));
+        // An exact read finds the key bytes it asked for (a blob equals only the same bytes).
+        const std::string_view chiaveTrovata =
+            col.chiave < 0
+                ? std::string_view(h->appoggio)
+                : std::string_view(static_cast<const char*>(sqlite3_column_blob(st, col.chiave)),
+                                   static_cast<size_t>(sqlite3_column_bytes(st, col.chiave)));
         // A walk moves on in the key's order: a record that does not come after the current one
         // (before it, going back) means an index that no longer matches its records, and a walk
         // that would never end.
@@ -993,11 +1000,7 @@ int leggi(int fd, char* record, Lettura modo) {
             if (avanti ? verso <= 0 : verso >= 0) return fallisce(EDANNEGGIATO);
         }
         const bool stessaPosizione =
-            anticipoConservabile && id == h->idPosizione &&
-            static_cast<size_t>(sqlite3_column_bytes(st, col.chiave)) ==
-                h->chiavePosizione.size() &&
-            std::memcmp(sqlite3_column_blob(st, col.chiave), h->chiavePosizione.data(),
-                        h->chiavePosizione.size()) == 0;
+            anticipoConservabile && id == h->idPosizione && chiaveTrovata == h->chiavePosizione;
         // The cursor moves to the record found, even when another handle holds it, so that a
         // walk can pass a held record over.
         h->chiavePosizione.assign(chiaveTrovata);
@@ -1013,9 +1016,9 @@ int leggi(int fd, char* record, Lettura modo) {
                     static_cast<size_t>(c.lunghezzaRecord()));
         const std::string_view letto(record, static_cast<size_t>(c.lunghezzaRecord()));
         // The answer kept is the handle's current record too; else the handle keeps its copy.
-        h->recordRicordato =
-            ricordabile ? c.ricorda(domanda, versioneLettura, true, id, h->chiavePosizione, letto)
-                        : nullptr;
+        h->recordRicordato = ricordabile ? c.ricorda(domanda, improntaDomanda, versioneLettura,
+                                                     true, id, h->chiavePosizione, letto)
+                                         : nullptr;
         if (h->recordRicordato == nullptr) h->recordCorrente.assign(letto);
         h->rigaCorrente = -1;
         h->idCorrente = id;
@@ -1106,7 +1109,7 @@ void legaRecord(sqlite3_stmt* st, Connessione& c, const char* record, std::vecto
     k.resize(chiavi.size());
     sqlite3_bind_blob(st, 1, record, c.lunghezzaRecord(), SQLITE_STATIC);
     for (size_t i = 0; i < chiavi.size(); ++i) {
-        componiChiave(chiavi[i], record, k[i]);
+        componiChiave(c.piano(static_cast<int>(i)), record, k[i]);
         sqlite3_bind_blob(st, static_cast<int>(i) + 2, k[i].data(), static_cast<int>(k[i].size()),
                           SQLITE_STATIC);
     }
@@ -1124,10 +1127,10 @@ int bersaglio(Stato& s, Handle& h, const char* record, sqlite3_int64& id,
     Connessione& c = *h.connessione;
     const DescrizioneChiave& primaria = c.intestazione().chiavi[0];
     std::string& k = s.chiaveRecord;
-    componiChiave(primaria, record, k);
+    componiChiave(c.piano(0), record, k);
     if (ammetteDuplicati(primaria) && h.corrente) {
         std::string& kc = s.chiaveCorrente;
-        componiChiave(primaria, datiCorrente(h), kc);
+        componiChiave(c.piano(0), datiCorrente(h), kc);
         if (kc == k) {
             id = h.idCorrente;
             return 0;
@@ -1150,20 +1153,21 @@ int bersaglio(Stato& s, Handle& h, const char* record, sqlite3_int64& id,
 
 // Whether two records have the same bytes in their first `quante` keys.
 bool stesseChiavi(const Connessione& c, const char* a, const char* b, int quante) {
-    const auto& chiavi = c.intestazione().chiavi;
     // Kept between calls (under the record manager's lock): no allocation per rewrite.
     static std::string ka, kb;
-    for (size_t i = 0; i < chiavi.size() && static_cast<int>(i) < quante; ++i) {
+    for (int i = 0; i < c.numeroChiavi() && i < quante; ++i) {
         // A key is made of its parts' bytes alone: the same bytes make the same key, and only
         // parts that differ need the keys made to be compared.
-        const DescrizioneChiave& d = chiavi[i];
+        const PianoChiave& piano = c.piano(i);
         bool stessiByte = true;
-        for (int p = 0; p < d.numeroParti && stessiByte; ++p)
-            stessiByte = std::memcmp(a + d.parti[p].inizio, b + d.parti[p].inizio,
-                                     static_cast<size_t>(d.parti[p].lunghezza)) == 0;
+        for (int p = 0; p < piano.copie && stessiByte; ++p) {
+            const PianoChiave::Copia copia = piano.copia[p];
+            stessiByte = std::memcmp(a + copia.daRecord, b + copia.daRecord,
+                                     static_cast<size_t>(copia.lunghezza)) == 0;
+        }
         if (stessiByte) continue;
-        componiChiave(chiavi[i], a, ka);
-        componiChiave(chiavi[i], b, kb);
+        componiChiave(piano, a, ka);
+        componiChiave(piano, b, kb);
         if (ka != kb) return false;
     }
     return true;
@@ -1563,8 +1567,7 @@ int isamkey(int fd, int n) {
     h->chiave = n;
     h->anticipo.valido = false;
     if (h->corrente) {
-        componiChiave(c.intestazione().chiavi[static_cast<size_t>(n)], datiCorrente(*h),
-                      h->chiavePosizione);
+        componiChiave(c.piano(n), datiCorrente(*h), h->chiavePosizione);
         h->idPosizione = h->idCorrente;
         h->posizionato = true;
     } else {
@@ -1884,9 +1887,9 @@ int riscriviSeRegistrato(int fd, const char* record, bool cercaChiave) {
     RecordNoto noto;
     std::string& k = s.chiaveRecord;
     std::string& kc = s.chiaveCorrente;
-    componiChiave(primaria, record, k);
+    componiChiave(c.piano(0), record, k);
     if (h->corrente) {
-        componiChiave(primaria, datiCorrente(*h), kc);
+        componiChiave(c.piano(0), datiCorrente(*h), kc);
         esiste = kc == k;
     }
     if (!esiste && cercaChiave) {

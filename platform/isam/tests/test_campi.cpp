@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "archivio_prova.hpp"
+#include "platform/isam/chiave.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -158,6 +160,95 @@ TEST(Codifiche, ParteDiscendente) {
     EXPECT_EQ(isamrg(fd, r.data(), 0), -1);
     EXPECT_EQ(get_iserrno(), ENOREC);
     isamcl(fd);
+}
+
+// The key bytes as the parts say, part by part: the record's bytes, the top bit of a numeric
+// part's first byte flipped, every byte of a descending part inverted.
+std::string chiaveParteAParte(const DescrizioneChiave& d, const char* record) {
+    std::string k;
+    for (int i = 0; i < d.numeroParti; ++i) {
+        const ParteChiave& p = d.parti[i];
+        std::string b(record + p.inizio, static_cast<size_t>(p.lunghezza));
+        if ((p.tipo & ~PARTE_DISCENDENTE) != PARTE_CARATTERI) b[0] = static_cast<char>(b[0] ^ 0x80);
+        if ((p.tipo & PARTE_DISCENDENTE) != 0)
+            for (char& c : b)
+                c = static_cast<char>(~c);
+        k += b;
+    }
+    return k;
+}
+
+// The key plan of a description builds the bytes of the parts taken one by one, whatever the
+// parts' places: side by side in the record or not, out of order, overlapping, of every kind
+// either way, at the lengths' edges, and the last part ending at the record's last byte.
+TEST(Codifiche, PianoDellaChiaveComeLeParti) {
+    constexpr int16_t DISC = PARTE_DISCENDENTE;
+    const auto disc = [](int16_t tipo) { return static_cast<int16_t>(tipo | DISC); };
+    struct Caso {
+        const char* nome;
+        int lunghezzaRecord;
+        std::vector<ParteChiave> parti;
+    };
+    const Caso casi[] = {
+        {"un carattere", 1, {{PARTE_CARATTERI, 0, 1}}},
+        {"parti contigue",
+         12,
+         {{PARTE_CARATTERI, 0, 3}, {PARTE_INTERO, 3, 2}, {PARTE_LUNGO, 5, 4}}},
+        {"parti separate",
+         40,
+         {{PARTE_CARATTERI, 2, 5}, {PARTE_LUNGO, 20, 4}, {PARTE_INTERO, 30, 2}}},
+        {"ordine inverso", 16, {{PARTE_LUNGO, 8, 4}, {PARTE_CARATTERI, 0, 8}}},
+        {"parti sovrapposte",
+         10,
+         {{PARTE_CARATTERI, 0, 6}, {PARTE_LUNGO, 2, 4}, {PARTE_INTERO, 4, 2}}},
+        {"decimali ai bordi", 17, {{PARTE_DECIMALE, 0, 1}, {PARTE_DECIMALE, 1, 16}}},
+        {"discendenti contigue",
+         12,
+         {{disc(PARTE_CARATTERI), 0, 4}, {disc(PARTE_LUNGO), 4, 4}, {disc(PARTE_DECIMALE), 8, 4}}},
+        {"discendente tra ascendenti",
+         14,
+         {{PARTE_CARATTERI, 0, 4}, {disc(PARTE_INTERO), 4, 2}, {PARTE_DECIMALE, 6, 8}}},
+        {"discendenti separate", 30, {{disc(PARTE_INTERO), 20, 2}, {disc(PARTE_CARATTERI), 3, 7}}},
+        {"dieci parti",
+         24,
+         {{PARTE_CARATTERI, 0, 2},
+          {PARTE_INTERO, 2, 2},
+          {disc(PARTE_INTERO), 4, 2},
+          {PARTE_LUNGO, 6, 4},
+          {PARTE_CARATTERI, 22, 2},
+          {disc(PARTE_DECIMALE), 10, 3},
+          {PARTE_DECIMALE, 13, 2},
+          {PARTE_CARATTERI, 15, 1},
+          {disc(PARTE_LUNGO), 16, 4},
+          {PARTE_INTERO, 20, 2}}},
+    };
+    // Bytes at the sign's edges (0x00, 0x7f, 0x80, 0xff) and between.
+    const unsigned char riempimenti[][3] = {{0x00, 0x00, 0x00},
+                                            {0xff, 0xff, 0xff},
+                                            {0x7f, 0xff, 0x01},
+                                            {0x80, 0x00, 0xfe},
+                                            {0x20, 0x41, 0x39}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        DescrizioneChiave d{};
+        d.numeroParti = static_cast<int16_t>(caso.parti.size());
+        std::copy(caso.parti.begin(), caso.parti.end(), d.parti);
+        ASSERT_EQ(verificaDescrizione(d, caso.lunghezzaRecord), 0);
+        const PianoChiave piano = pianoChiave(d);
+        EXPECT_EQ(piano.lunghezza, lunghezzaChiave(d));
+        for (const auto& r : riempimenti) {
+            // The record holds exactly its bytes, so that a read past its end is caught.
+            std::vector<char> record(static_cast<size_t>(caso.lunghezzaRecord));
+            for (size_t i = 0; i < record.size(); ++i)
+                record[i] = static_cast<char>(r[i % 3] + (i / 3) * 0x11);
+            std::string k("gia' usata, piu' lunga di ogni chiave della tabella");
+            componiChiave(piano, record.data(), k);
+            EXPECT_EQ(k, chiaveParteAParte(d, record.data()));
+            std::string kd;
+            componiChiave(d, record.data(), kd);
+            EXPECT_EQ(kd, k);
+        }
+    }
 }
 
 TEST(Codifiche, GiorniConsecutiviDifferisconoDiUno) {
