@@ -76,8 +76,6 @@ int MCopy(const char* modello, const char* cartella) {
     // taken for the new file; one a handle of this process has open is never written over.
     for (const fs::path& p : scelti()) {
         if (p.extension() == ".dat") isam::rilasciaArchivio((p.parent_path() / p.stem()).c_str());
-    }
-    for (const fs::path& p : scelti()) {
         if (p.extension() != ".dat" && p.extension() != ".idx") continue;
         const fs::path sostituito = destinazione / p.stem();
         if (isam::rilasciaArchivio(sostituito.c_str()) != 0) {

@@ -784,6 +784,14 @@ bool righeAttuali(const Connessione& c) {
     return !c.inTransazione() || c.inScrittura() || c.letturaAttuale();
 }
 
+// Marks the rows just read ahead: the change counter read before their query, whether they are
+// the archive as it says, and the round of the connection's reads they came in.
+void segnaRigheLette(Anticipo& a, const Connessione& c, uint64_t versione) {
+    a.versioneRighe = versione;
+    a.righeAttuali = righeAttuali(c);
+    a.giro = c.giroLetture();
+}
+
 // Whether the handle stands on a record of its read-ahead, on the read-ahead's key, while the
 // archive has not changed since the read-ahead was read: the walk can go on from that record.
 bool suRecordAnticipato(const Handle& h) {
@@ -850,9 +858,7 @@ int leggiDalRecord(Handle& h, bool avanti, int quanti, char* record) {
     }
     a.righe.resize(n);
     if (n == 0) return rc == SQLITE_DONE ? ENOCURR : rifiuta(rc);
-    a.versioneRighe = versione;
-    a.righeAttuali = righeAttuali(c);
-    a.giro = c.giroLetture();
+    segnaRigheLette(a, c, versione);
     a.chiave = h.chiave;
     a.avanti = avanti;
     a.valido = rc == SQLITE_DONE || rc == SQLITE_ROW;
@@ -1054,9 +1060,7 @@ int leggi(int fd, char* record, Lettura modo) {
                     break;
             }
             a.righe.resize(n);
-            a.versioneRighe = versioneLettura;
-            a.righeAttuali = righeAttuali(c);
-            a.giro = c.giroLetture();
+            segnaRigheLette(a, c, versioneLettura);
             a.prossima = 0;
             a.chiave = h->chiave;
             a.avanti = inAvanti;
@@ -1959,12 +1963,16 @@ int richiestaCostruzione(const char* percorso, int lunghezzaRecord, const void* 
     return base.empty() ? EPERCORSO : 0;
 }
 
+// An archive's data file and the companions SQLite keeps beside it.
+constexpr const char* FILE_DATI[] = {".dat", ".dat-wal", ".dat-shm", ".dat-journal"};
+
 // The files a build leaves under the name, the sidecar last.
 void togliCostruzione(const std::string& base) {
-    for (const char* coda : {".dat", ".dat-wal", ".dat-shm", ".dat-journal", ".idx"}) {
+    for (const char* coda : FILE_DATI) {
         const std::string f = base + coda;
         unlink(f.c_str());
     }
+    unlink((base + ".idx").c_str());
 }
 
 // The sidecar opened for a build: `creato` when this open made it.
@@ -1997,7 +2005,7 @@ int costruisciSuIndice(const std::string& base, int fdIndice, const Intestazione
     };
     // Until the sidecar is written again the pair is no archive, so a build cut short is noticed.
     if (ftruncate(fdIndice, 0) != 0) return fine(EDISCO);
-    for (const char* coda : {".dat", ".dat-wal", ".dat-shm", ".dat-journal"}) {
+    for (const char* coda : FILE_DATI) {
         const std::string f = base + coda;
         if (unlink(f.c_str()) != 0 && errno != ENOENT) return fine(erroreDaErrno(errno));
     }

@@ -174,6 +174,24 @@ int accediRecord(const std::string& percorso, char* dati, int lunghezza, int ope
     return -1;
 }
 
+// A read within a scope of reads: the answer kept under `domanda` while the process has not
+// changed the archive, else `leggi()` (which fills `dati`), kept when it found the record, found
+// none or found no archive; a failure is met again.
+template <class Leggi>
+int letturaTenendo(const std::string& percorso, std::string_view domanda, char* dati,
+                   int lunghezza, Leggi&& leggi) {
+    if (const LetturaTenuta* t = letturaTenuta(percorso, domanda)) {
+        std::memcpy(dati, t->dati.data(), static_cast<std::size_t>(lunghezza));
+        return t->esito;
+    }
+    const std::uint64_t modifiche = modificheLettura(percorso);
+    const int esito = leggi();
+    if (esito == 0 || esito == isam::ENOREC || esito == isam::ENOENT_ARCHIVIO)
+        tieniLettura(percorso, domanda, modifiche, esito, dati,
+                     static_cast<std::size_t>(lunghezza));
+    return esito;
+}
+
 // The companion of the payslip: its letter and bytes 1 to 9 of the payslip key. Modes 1, 3, 4;
 // the 4,096-byte companions also read with 5 and write with 7.
 int accediCompagno(const char* archivio, char lettera, int lunghezza, const char* busta, char* dati,
@@ -189,31 +207,23 @@ int accediCompagno(const char* archivio, char lettera, int lunghezza, const char
     dati[0] = lettera;
     std::memcpy(dati + 1, busta + 1, FINE_CHIAVE_BUSTA - 1);
     const std::string percorso = percorsoPaghe(archivio, ditta, area);
+    const auto accedi = [&]() {
+        const int esito = accediRecord(percorso, dati, lunghezza, modo);
+        // A read looks the record up by its key alone and fills the whole record: the caller's
+        // record is cleared around the key only when there is nothing to read.
+        if (esito != 0 && modo == MODO_LEGGI)
+            std::memset(dati + FINE_CHIAVE_BUSTA, 0,
+                        static_cast<std::size_t>(lunghezza - FINE_CHIAVE_BUSTA));
+        return esito;
+    };
+    if (modo != MODO_LEGGI || numeroAmbitoLetture() == 0) return accedi();
     // Within a scope of reads a companion read again while the process has not changed its
     // archive is handed out as read: the question is the key and the length read.
     std::array<char, FINE_CHIAVE_BUSTA + sizeof(int)> domanda{};
-    const bool tenibile = modo == MODO_LEGGI && numeroAmbitoLetture() != 0;
-    std::uint64_t modifiche = 0;
-    if (tenibile) {
-        std::memcpy(domanda.data(), dati, FINE_CHIAVE_BUSTA);
-        std::memcpy(domanda.data() + FINE_CHIAVE_BUSTA, &lunghezza, sizeof lunghezza);
-        const std::string_view d(domanda.data(), domanda.size());
-        if (const LetturaTenuta* t = letturaTenuta(percorso, d)) {
-            std::memcpy(dati, t->dati.data(), static_cast<std::size_t>(lunghezza));
-            return t->esito;
-        }
-        modifiche = modificheLettura(percorso);
-    }
-    const int esito = accediRecord(percorso, dati, lunghezza, modo);
-    // A read looks the record up by its key alone and fills the whole record: the caller's
-    // record is cleared around the key only when there is nothing to read.
-    if (esito != 0 && modo == MODO_LEGGI)
-        std::memset(dati + FINE_CHIAVE_BUSTA, 0,
-                    static_cast<std::size_t>(lunghezza - FINE_CHIAVE_BUSTA));
-    if (tenibile && (esito == 0 || esito == isam::ENOREC || esito == isam::ENOENT_ARCHIVIO))
-        tieniLettura(percorso, std::string_view(domanda.data(), domanda.size()), modifiche, esito,
-                     dati, static_cast<std::size_t>(lunghezza));
-    return esito;
+    std::memcpy(domanda.data(), dati, FINE_CHIAVE_BUSTA);
+    std::memcpy(domanda.data() + FINE_CHIAVE_BUSTA, &lunghezza, sizeof lunghezza);
+    return letturaTenendo(percorso, std::string_view(domanda.data(), domanda.size()), dati,
+                          lunghezza, accedi);
 }
 
 // The key of an employee record of the year in `dati`.
@@ -262,22 +272,16 @@ int accediDipendenteInArchivio(const std::string& percorso, char* dati, int anno
 int leggiDipendenteTenuto(const std::string& percorso, char* dati, int anno, int numero,
                           char lettera, int lunghezza) {
     DomandaDipendente domanda(lettera, anno, numero);
-    for (const int intera : {lunghezza, LUNGHEZZA_RECORD_DIPC}) {
-        if (const LetturaTenuta* t = letturaTenuta(percorso, domanda.testo(intera))) {
+    if (lunghezza != LUNGHEZZA_RECORD_DIPC) {
+        if (const LetturaTenuta* t = letturaTenuta(percorso, domanda.testo(LUNGHEZZA_RECORD_DIPC))) {
             std::memcpy(dati, t->dati.data(), static_cast<std::size_t>(lunghezza));
             return t->esito;
         }
-        if (intera == LUNGHEZZA_RECORD_DIPC) break;
     }
-    const std::uint64_t modifiche = modificheLettura(percorso);
-    const int esito =
-        accediDipendenteInArchivio(percorso, dati, anno, numero, MODO_LEGGI, lettera, lunghezza);
-    // Only a record read, one that is not there or an archive that is not there is kept: a
-    // failure is met again.
-    if (esito == 0 || esito == isam::ENOREC || esito == isam::ENOENT_ARCHIVIO)
-        tieniLettura(percorso, domanda.testo(lunghezza), modifiche, esito, dati,
-                     static_cast<std::size_t>(lunghezza));
-    return esito;
+    return letturaTenendo(percorso, domanda.testo(lunghezza), dati, lunghezza, [&]() {
+        return accediDipendenteInArchivio(percorso, dati, anno, numero, MODO_LEGGI, lettera,
+                                          lunghezza);
+    });
 }
 
 // An employee record of the year, read within the payslip's reads from what they keep.

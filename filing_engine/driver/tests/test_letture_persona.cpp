@@ -38,6 +38,7 @@ using isam::prova::Figlio;
 using kal::testing::dec;
 
 constexpr int AZIENDA = 1;
+// The payroll year of the records the tests write and read (a value, not a place in a record).
 constexpr int ANNO = 2024;
 constexpr const char* DIPA = "/usr/pag/0001/dipa";
 constexpr const char* TABCO = "/usr/pag/base/tabco";
