@@ -772,7 +772,8 @@ bool tieniRiga(Anticipo& a, size_t& n, size_t& byteChiavi, std::string_view chia
     if (a.chiavi.size() < byteChiavi + chiave.size())
         a.chiavi.resize(std::max(2 * a.chiavi.size(), byteChiavi + chiave.size()));
     std::memcpy(a.dati.data() + n * a.lunghezza, dati, a.lunghezza);
-    std::memcpy(a.chiavi.data() + byteChiavi, chiave.data(), chiave.size());
+    // An empty key (a damaged row's, whose bytes SQLite gives as no pointer) copies nothing.
+    if (!chiave.empty()) std::memcpy(a.chiavi.data() + byteChiavi, chiave.data(), chiave.size());
     a.righe[n++] = {id, byteChiavi, chiave.size()};
     byteChiavi += chiave.size();
     return true;
