@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <utility>
 
-#include "platform/base/campi.hpp"
 #include "platform/calctrace/record_log.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
@@ -18,18 +19,43 @@ namespace {
 namespace bl = pds::bustelog;
 static_assert(bl::tracciato.lunghezza == LUNGHEZZA_RECORD_LOG);
 
-// The search key of a payslip's log lines: the payslip key, the section, line 0.
-void chiaveRicerca(char* record, const char* chiaveBusta, int sezione) {
+// The search key of a payslip's log lines: the payslip key, the section, the line (0 unless
+// told).
+void chiaveRicerca(char* record, const char* chiaveBusta, int sezione, int riga = 0) {
     std::memset(record, 0, LUNGHEZZA_RECORD_LOG);
     std::memcpy(pds::posto(record, bl::BL_CHIAVE_BUSTA), chiaveBusta,
                 bl::BL_CHIAVE_BUSTA.lunghezza);
     pds::setIntero(record, bl::BL_SEZIONE, sezione);
-    pds::setIntero(record, bl::BL_RIGA, 0);
+    pds::setIntero(record, bl::BL_RIGA, riga);
 }
 
 bool stessaBusta(const char* record, const char* chiaveBusta) {
     return std::memcmp(pds::posto(record, bl::BL_CHIAVE_BUSTA), chiaveBusta,
                        bl::BL_CHIAVE_BUSTA.lunghezza) == 0;
+}
+
+// The four fields fill the record, so that a line composed over any buffer is the same record.
+static_assert(bl::BL_CHIAVE_BUSTA.offset == 0 &&
+              bl::BL_SEZIONE.offset == bl::BL_CHIAVE_BUSTA.offset + bl::BL_CHIAVE_BUSTA.lunghezza &&
+              bl::BL_RIGA.offset == bl::BL_SEZIONE.offset + bl::BL_SEZIONE.lunghezza &&
+              bl::BL_TESTO.offset == bl::BL_RIGA.offset + bl::BL_RIGA.lunghezza &&
+              bl::BL_TESTO.offset + bl::BL_TESTO.lunghezza == LUNGHEZZA_RECORD_LOG);
+
+// The text a line stores: up to its terminator, cut to the record's text (none: empty, over a
+// buffer of its own, as the copies take none that is null).
+std::string_view testoRiga(const char* testo) {
+    if (testo == nullptr) return std::string_view("", 0);
+    return {testo, strnlen(testo, bl::BL_TESTO.lunghezza)};
+}
+
+// The stored line holds `testo`, blank-filled: the record the line would be composed into, as
+// the key of the stored line is the line's.
+bool stessoTesto(const char* record, std::string_view testo) {
+    static const std::string bianchi(bl::BL_TESTO.lunghezza, ' ');
+    const char* t = pds::posto(record, bl::BL_TESTO);
+    return std::memcmp(t, testo.data(), testo.size()) == 0 &&
+           std::memcmp(t + testo.size(), bianchi.data(), bl::BL_TESTO.lunghezza - testo.size()) ==
+               0;
 }
 
 }  // namespace
@@ -66,16 +92,11 @@ int cancellaRigheBusta(const char* chiaveBusta, int archivio) {
 
 void componiRigaLog(char* record, const char* chiaveBusta, int sezione, int riga,
                     const char* testo) {
-    std::memset(record, 0, LUNGHEZZA_RECORD_LOG);
     std::memcpy(pds::posto(record, bl::BL_CHIAVE_BUSTA), chiaveBusta,
                 bl::BL_CHIAVE_BUSTA.lunghezza);
     pds::setIntero(record, bl::BL_SEZIONE, sezione);
     pds::setIntero(record, bl::BL_RIGA, riga);
-    base::cfinit(record, bl::BL_TESTO.offset, bl::BL_TESTO.lunghezza, base::TIPO_CARATTERI);
-    if (testo != nullptr) {
-        std::memcpy(pds::posto(record, bl::BL_TESTO), testo,
-                    strnlen(testo, bl::BL_TESTO.lunghezza));
-    }
+    pds::setTesto(record, bl::BL_TESTO, testoRiga(testo));
 }
 
 void sbScriviRigaLogArchivio(const char* chiaveBusta, int sezione, int riga, const char* testo,
@@ -114,17 +135,23 @@ bool allineaRigheArchiviate(const char* chiaveBusta, int archivio,
     const auto primaDi = [&](size_t a, int sezione, int riga) {
         return righe[a].sezione != sezione ? righe[a].sezione < sezione : righe[a].riga < riga;
     };
+    const auto primaDaArchiviare = [&](int sezione, int riga) {
+        return std::lower_bound(perChiave.begin(), perChiave.end(), 0,
+                                [&](size_t a, int) { return primaDi(a, sezione, riga); });
+    };
     std::vector<bool> archiviata(righe.size(), false);
     // The stored lines to rewrite (their places in `righe`) and to delete (their keys), known
-    // before anything is written, so that the walk reads the payslip's lines as they were.
+    // before anything is written, so that the walk reads the payslip's lines as they were. A
+    // section with no line to store is not read: the walk goes past it, and it goes whole when it
+    // is one of `sezioni`.
     std::vector<size_t> daRiscrivere;
     std::vector<std::pair<int, int>> daCancellare;
     std::set<int> sezioniTenute;
     char record[LUNGHEZZA_RECORD_LOG];
     char nuovo[LUNGHEZZA_RECORD_LOG];
     chiaveRicerca(record, chiaveBusta, INT16_MIN);
-    for (int rc = isam::isamrg(archivio, record, 0); rc == 0 && stessaBusta(record, chiaveBusta);
-         rc = isam::isamrn(archivio, record, 0)) {
+    int rc = isam::isamrg(archivio, record, 0);
+    while (rc == 0 && stessaBusta(record, chiaveBusta)) {
         if (perChiave.size() != righe.size()) {
             perChiave.resize(righe.size());
             for (size_t i = 0; i < righe.size(); ++i)
@@ -135,17 +162,24 @@ bool allineaRigheArchiviate(const char* chiaveBusta, int archivio,
         }
         const int sezione = pds::intero(record, bl::BL_SEZIONE);
         const int riga = pds::intero(record, bl::BL_RIGA);
-        const auto p = std::lower_bound(perChiave.begin(), perChiave.end(), 0,
-                                        [&](size_t a, int) { return primaDi(a, sezione, riga); });
+        const auto p = primaDaArchiviare(sezione, riga);
         if (p != perChiave.end() && righe[*p].sezione == sezione && righe[*p].riga == riga) {
             archiviata[*p] = true;
             sezioniTenute.insert(sezione);
-            const RigaDaArchiviare& r = righe[*p];
-            componiRigaLog(nuovo, chiaveBusta, r.sezione, r.riga, r.testo->c_str());
-            if (std::memcmp(nuovo, record, LUNGHEZZA_RECORD_LOG) != 0) daRiscrivere.push_back(*p);
+            if (!stessoTesto(record, testoRiga(righe[*p].testo->c_str())))
+                daRiscrivere.push_back(*p);
+        } else if (const auto q = primaDaArchiviare(sezione, INT16_MIN);
+                   q == perChiave.end() || righe[*q].sezione != sezione) {
+            if (sezioni == nullptr || sezioni->contains(sezione))
+                daCancellare.emplace_back(sezione, riga);
+            if (sezione == INT16_MAX) break;
+            chiaveRicerca(record, chiaveBusta, sezione + 1, INT16_MIN);
+            rc = isam::isamrg(archivio, record, 0);
+            continue;
         } else if (sezioni == nullptr || sezioni->contains(sezione)) {
             daCancellare.emplace_back(sezione, riga);
         }
+        rc = isam::isamrn(archivio, record, 0);
     }
     // A section none of whose stored lines stays goes in one statement, the others line by line.
     for (size_t i = 0; i < daCancellare.size();) {

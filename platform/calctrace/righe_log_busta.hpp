@@ -46,7 +46,8 @@ struct RigaDaArchiviare {
 // one of `sezioni` (to any section when `sezioni` is null). The lines whose keys were not
 // stored are left to the caller to add: their places in `righe`, in order, in `daAggiungere`.
 // A recomputed payslip's log mostly repeats its stored one, which then costs a read a line
-// instead of a delete and an add. False when a rewrite or a delete failed (some may be done):
+// instead of a delete and an add; a stored section with no line to store is not read, only
+// deleted whole when it is to go. False when a rewrite or a delete failed (some may be done):
 // the caller then deletes and writes the lines as if none had been stored.
 bool allineaRigheArchiviate(const char* chiaveBusta, int archivio,
                             const std::vector<RigaDaArchiviare>& righe,

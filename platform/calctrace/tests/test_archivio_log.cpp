@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -161,6 +162,16 @@ TEST_F(ArchivioLog, RecomputedLogOverTheStoredOne) {
           {2, 3, "arrotondamento"},
           {5, 1, "ferie"}},
          1},
+        {"a text cut short, one made longer",
+         0,
+         {{1, {"paga", "scatti", "totale lordo"}}, {2, {"inps", "nett"}}, {5, {"ferie"}}},
+         {{1, 1, "paga"},
+          {1, 2, "scatti"},
+          {1, 3, "totale lordo"},
+          {2, 1, "inps"},
+          {2, 2, "nett"},
+          {5, 1, "ferie"}},
+         0},
         {"sections not recomputed go with the whole log",
          0,
          {{2, {"inps", "netto"}}, {9, {"nuova"}}},
@@ -195,6 +206,54 @@ TEST_F(ArchivioLog, RecomputedLogOverTheStoredOne) {
         EXPECT_TRUE(segnalazioni.empty());
         EXPECT_TRUE(banco_.area().righe().empty()) << "the operation's log is emptied";
         EXPECT_EQ(vicini, archiviate(dipendente - 1));
+        EXPECT_EQ(vicini, archiviate(dipendente + 1));
+    }
+}
+
+// A stored section with no line in the new log is passed over, not read: the stored lines after
+// it are still found, down to a line numbered below 1 of the next section and up to the highest
+// section number, and the next payslip's lines are left alone. Passed over, the section goes whole
+// with the whole log and stays when the transfer is of other sections.
+TEST_F(ArchivioLog, SectionsPassedOverAndTheLinesAfterThem) {
+    struct Caso {
+        const char* nome;
+        int flag;
+        std::vector<std::pair<int, std::vector<const char*>>> log;
+        Righe attese;
+    } casi[] = {
+        {"whole log",
+         0,
+         {{1, {"paga", "scatti", "totale"}}, {5, {"ferie 2"}}},
+         {{1, 1, "paga"}, {1, 2, "scatti"}, {1, 3, "totale"}, {5, 1, "ferie 2"}}},
+        {"section by section, one cleared",
+         1,
+         {{4, {}}, {5, {"ferie 2"}}},
+         {{1, 1, "paga"},
+          {1, 2, "scatti"},
+          {1, 3, "totale"},
+          {2, 1, "inps"},
+          {2, 2, "netto"},
+          {3, 1, "vecchia"},
+          {5, 1, "ferie 2"},
+          {INT16_MAX, 1, "ultima"}}},
+    };
+    int dipendente = 7;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        dipendente += 10;
+        archiviaLogIniziale(dipendente);
+        const int fd = apriArchivioLog("bustelog2024");
+        ASSERT_GE(fd, 0);
+        const std::string k = chiave(dipendente);
+        sbScriviRigaLogArchivio(k.c_str(), 3, 1, "vecchia", fd, segnala);
+        sbScriviRigaLogArchivio(k.c_str(), 4, -1, "sotto", fd, segnala);
+        sbScriviRigaLogArchivio(k.c_str(), INT16_MAX, 1, "ultima", fd, segnala);
+        isam::isamcl(fd);
+        registra(c.log);
+        ASSERT_EQ(0, riporta(dipendente, c.flag));
+        EXPECT_EQ(c.attese, archiviate(dipendente));
+        EXPECT_EQ(0, aggiunte);
+        EXPECT_TRUE(segnalazioni.empty());
         EXPECT_EQ(vicini, archiviate(dipendente + 1));
     }
 }
