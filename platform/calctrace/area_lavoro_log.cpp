@@ -8,16 +8,33 @@ void AreaLavoroLog::svuota() {
     righe_.clear();
     gruppi_.clear();
     toccate_.clear();
+    conRighe_.reset();
+    toccateSegnate_.reset();
+}
+
+void AreaLavoroLog::tocca(int sezione) {
+    if (!segnata(sezione)) {
+        toccate_.insert(sezione);
+    } else if (!toccateSegnate_.test(static_cast<std::size_t>(sezione))) {
+        toccate_.insert(sezione);
+        toccateSegnate_.set(static_cast<std::size_t>(sezione));
+    }
 }
 
 void AreaLavoroLog::aggiungi(int sezione, std::string testo) {
     righe_.push_back({sezione, prossimo_++, std::move(testo)});
-    toccate_.insert(sezione);
+    if (segnata(sezione)) conRighe_.set(static_cast<std::size_t>(sezione));
+    tocca(sezione);
 }
 
 void AreaLavoroLog::cancellaSezione(int sezione) {
-    std::erase_if(righe_, [&](const RigaLog& r) { return r.sezione == sezione; });
-    toccate_.insert(sezione);
+    if (!segnata(sezione)) {
+        std::erase_if(righe_, [&](const RigaLog& r) { return r.sezione == sezione; });
+    } else if (conRighe_.test(static_cast<std::size_t>(sezione))) {
+        std::erase_if(righe_, [&](const RigaLog& r) { return r.sezione == sezione; });
+        conRighe_.reset(static_cast<std::size_t>(sezione));
+    }
+    tocca(sezione);
 }
 
 bool AreaLavoroLog::riscriviUltima(int sezione) {
