@@ -46,7 +46,7 @@ constexpr std::size_t TENUTE_RIUSATE = 128;
 struct Posto {
     std::uint64_t giro = 0;
     std::uint64_t impronta = 0;
-    std::size_t tenuta = 0;
+    Tenuta* tenuta = nullptr;
 };
 
 struct Tenute {
@@ -105,9 +105,32 @@ std::uint64_t impronta(std::uint64_t mappatura, std::string_view percorso,
     return mescola(mescola(mappatura, percorso), domanda);
 }
 
+// The same bytes, compared a word at a time: names and questions are a few words long.
+bool stessiByte(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    if (n < 8) {
+        std::uint32_t x[2], y[2];
+        std::memcpy(&x[0], a.data(), 4);
+        std::memcpy(&x[1], a.data() + n - 4, 4);
+        std::memcpy(&y[0], b.data(), 4);
+        std::memcpy(&y[1], b.data() + n - 4, 4);
+        return x[0] == y[0] && x[1] == y[1];
+    }
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+        if (parola(a.data() + i) != parola(b.data() + i)) return false;
+    return parola(a.data() + n - 8) == parola(b.data() + n - 8);
+}
+
 bool stessaLettura(const Tenuta& t, std::uint64_t mappatura, std::string_view percorso,
                    std::string_view domanda) {
-    return t.mappatura == mappatura && t.percorso == percorso && t.domanda == domanda;
+    return t.mappatura == mappatura && stessiByte(t.percorso, percorso) &&
+           stessiByte(t.domanda, domanda);
 }
 
 // The place of the read, or the free place where it goes (its `giro` not the round's).
@@ -116,8 +139,7 @@ Posto& postoDi(std::uint64_t h, std::uint64_t mappatura, std::string_view percor
     for (std::size_t i = h & (POSTI - 1);; i = (i + 1) & (POSTI - 1)) {
         Posto& p = tenute.posti[i];
         if (p.giro != tenute.giro) return p;
-        if (p.impronta == h && stessaLettura(tenute.elenco[p.tenuta], mappatura, percorso, domanda))
-            return p;
+        if (p.impronta == h && stessaLettura(*p.tenuta, mappatura, percorso, domanda)) return p;
     }
 }
 
@@ -133,7 +155,7 @@ std::size_t prossimoContatore = 0;
 
 const std::atomic<std::uint64_t>& contatoreDi(std::string_view percorso) {
     for (const ContatoreNome& c : ultimiContatori)
-        if (c.contatore != nullptr && c.percorso == percorso) return *c.contatore;
+        if (c.contatore != nullptr && stessiByte(c.percorso, percorso)) return *c.contatore;
     ContatoreNome& c = ultimiContatori[prossimoContatore];
     prossimoContatore = (prossimoContatore + 1) % ultimiContatori.size();
     c.percorso.assign(percorso);
@@ -164,7 +186,7 @@ const LetturaTenuta* letturaTenuta(std::string_view percorso, std::string_view d
     const std::uint64_t mappatura = env::generazionePercorsi();
     const Posto& p = postoDi(impronta(mappatura, percorso, domanda), mappatura, percorso, domanda);
     if (p.giro != tenute.giro) return nullptr;
-    const Tenuta& t = tenute.elenco[p.tenuta];
+    const Tenuta& t = *p.tenuta;
     if (t.contatore->load(std::memory_order_acquire) != t.modifiche) return nullptr;
     return &t.lettura;
 }
@@ -184,10 +206,10 @@ void tieniLettura(std::string_view percorso, std::string_view domanda, std::uint
     const std::uint64_t h = impronta(mappatura, percorso, domanda);
     Posto& p = postoDi(h, mappatura, percorso, domanda);
     if (p.giro != tenute.giro) {
-        p = {tenute.giro, h, tenute.usate++};
-        if (p.tenuta == tenute.elenco.size()) tenute.elenco.emplace_back();
+        if (tenute.usate == tenute.elenco.size()) tenute.elenco.emplace_back();
+        p = {tenute.giro, h, &tenute.elenco[tenute.usate++]};
     }
-    Tenuta& t = tenute.elenco[p.tenuta];
+    Tenuta& t = *p.tenuta;
     t.mappatura = mappatura;
     t.percorso.assign(percorso);
     t.domanda.assign(domanda);

@@ -24,8 +24,9 @@ std::string tenuta(const std::string& archivio, const std::string& domanda) {
     return t == nullptr ? "-" : std::to_string(t->esito) + ":" + std::string(t->dati);
 }
 
-// Questions that differ by a byte, by their length or only in the archive asked, each with an
-// answer of its own; the same questions in the next scope are not answered from the last one's.
+// Questions that differ by a byte anywhere, by their length or only in the archive asked, each
+// with an answer of its own; the same questions in the next scope are not answered from the last
+// one's.
 TEST(AmbitoLetture, EachQuestionGetsItsOwnAnswerWithinItsScope) {
     struct Domanda {
         std::string archivio, domanda, dati;
@@ -37,6 +38,11 @@ TEST(AmbitoLetture, EachQuestionGetsItsOwnAnswerWithinItsScope) {
         {"/usr/pag/base/tabco", std::string("1\0\0\0\x05\0", 6), "contratto 5 esteso", 0},
         {"/usr/pag/base/tabqu", std::string("1\0\0\0\x05", 5), "qualifica 5", 1},
         {"dip", "", "nessuna domanda", 111},
+        {"dip", "abc", "tre byte", 0},
+        {"dip", "axc", "tre byte, quello in mezzo", 0},
+        {"dip", "12345678", "una parola", 0},
+        {"dip", "1234x678", "una parola, un byte in mezzo", 0},
+        {"dip", "12345678x", "una parola e un byte", 0},
         {"dip", std::string(40, 'k'), "domanda lunga", 0},
         {"dip", std::string(39, 'k') + 'j', "domanda lunga, ultimo byte", 0},
     };
