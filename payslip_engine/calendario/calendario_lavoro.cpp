@@ -1,5 +1,7 @@
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -49,6 +51,16 @@ const char* griglia(const char* record, int mese) {
     return pds::posto(record, cal::CA_GRIGLIA, mese - 1);
 }
 
+// How many of the eight cells from `celle` are days: not 'N', the mark of a cell of no day.
+int giorniTraOttoCelle(const char* celle) {
+    std::uint64_t w;
+    std::memcpy(&w, celle, sizeof w);
+    w ^= 0x4E4E4E4E4E4E4E4Eull;  // a cell 'N' becomes a zero byte
+    // The top bit of each byte is set exactly when the byte is not zero (no carry leaves a byte).
+    const std::uint64_t sette = w & 0x7F7F7F7F7F7F7F7Full;
+    return std::popcount(((sette + 0x7F7F7F7F7F7F7F7Full) | w) & 0x8080808080808080ull);
+}
+
 // Reads the calendar record of code and year into `record`; 0 read, else the ISAM error (-1 when
 // the archive could not be opened: the open message is shown).
 int leggiRecordCalendario(int codice, int anno, char* record) {
@@ -86,9 +98,8 @@ int fnCreaCalendarioStandard(int anno, int tipoCalendario, int meseSanto, int gi
 int fnCodiceCalendarioDipendente(CalcoloBustaContext* ctx, int codice) {
     if (ctx->codiceCalendario >= 0) return ctx->codiceCalendario;
     if (ctx->gestionePresenze == 0) return codice;
-    int orario =
-        fnCodiceOrarioRipres(pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO),
-                             ctx->annoRiferimento, ctx->meseRiferimento);
+    int orario = fnCodiceOrarioRipres(pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO),
+                                      ctx->annoRiferimento, ctx->meseRiferimento);
     if (orario == 0) orario = codice;
     isam::ArchivioAperto orari(ARCHIVIO_ORARI, 'r', 'm');
     if (!orari) return codice;
@@ -133,8 +144,16 @@ int fnTipoGiornoOrario(const CalcoloBustaContext* ctx, int giorno, char* tipo, c
     const int mese = ctx->tabelle.meseVistaCalendario;
     if (mese < 1 || mese > 12 || giorno < 1) return 0;
     const char* celle = griglia(record, mese);
+    // The days are counted eight cells at a time up to the eight that hold the day asked: the
+    // month's steps ask for each of its days in turn.
     int visti = 0;
-    for (int i = 0; i < CELLE; ++i) {
+    int i = 0;
+    for (; i + 8 <= CELLE; i += 8) {
+        const int giorni = giorniTraOttoCelle(celle + i);
+        if (visti + giorni >= giorno) break;
+        visti += giorni;
+    }
+    for (; i < CELLE; ++i) {
         if (celle[i] == 'N') continue;
         if (++visti == giorno) {
             *tipo = celle[i];

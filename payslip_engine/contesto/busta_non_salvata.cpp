@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -158,14 +160,56 @@ struct ChiaveScartata {
     bool operator==(const ChiaveScartata&) const = default;
 };
 
+struct HashScartata {
+    std::size_t operator()(const ChiaveScartata& k) const {
+        std::size_t h = static_cast<std::size_t>(k.azienda);
+        for (const int v : {k.chiave.dipendente, k.chiave.anno, k.chiave.mese, k.chiave.numero})
+            h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
+        return h;
+    }
+};
+
 // The dropped payslips remembered at most (20 bytes each); past this many the oldest is forgotten.
 constexpr std::size_t MASSIMO_SCARTATE = 65536;
+
+// The dropped payslips, looked up at every payslip computed: by key, each with the number of its
+// drop, and in the order of their drops. A payslip forgotten (computed again) leaves its place in
+// the order, passed over when the oldest is forgotten and cleared out when the order grows to
+// twice the payslips remembered.
+class Scartate {
+  public:
+    bool contiene(const ChiaveScartata& k) const { return numeri_.contains(k); }
+    void dimentica(const ChiaveScartata& k) { numeri_.erase(k); }
+    void aggiungi(const ChiaveScartata& k) {
+        numeri_[k] = ++ultimo_;
+        ordine_.push_back({k, ultimo_});
+        while (numeri_.size() > MASSIMO_SCARTATE) {
+            if (ricordata(ordine_.front())) numeri_.erase(ordine_.front().first);
+            ordine_.pop_front();
+        }
+        while (!ordine_.empty() && !ricordata(ordine_.front()))
+            ordine_.pop_front();
+        if (ordine_.size() > 2 * numeri_.size() + 64)
+            std::erase_if(ordine_, [&](const Scartata& s) { return !ricordata(s); });
+    }
+
+  private:
+    using Scartata = std::pair<ChiaveScartata, std::uint64_t>;
+    bool ricordata(const Scartata& s) const {
+        const auto it = numeri_.find(s.first);
+        return it != numeri_.end() && it->second == s.second;
+    }
+    std::unordered_map<ChiaveScartata, std::uint64_t, HashScartata> numeri_;
+    std::deque<Scartata> ordine_;
+    std::uint64_t ultimo_ = 0;
+};
 
 struct Stato {
     bool inCalcolo = false;
     Trattenuta calcolo;  // the payslip being calculated
-    std::vector<Trattenuta> trattenute;  // the payslips computed and held, oldest first
-    std::deque<ChiaveScartata> scartate;  // the payslips dropped before their save, oldest first
+    // The payslips computed and held, oldest first (the oldest goes first past the bound).
+    std::deque<Trattenuta> trattenute;
+    Scartate scartate;  // the payslips dropped before their save
     bool salvataggioInCorso = false;
     // The payslip whose held writes the running change made, until the change reaches the
     // archives or is dropped.
@@ -186,8 +230,8 @@ calclog::AreaLavoroLog* areaLog(const CalcoloBustaContext* ctx) {
 }
 
 // The held payslip of the company and key, or the end of the list.
-std::vector<Trattenuta>::iterator trattenutaDi(int azienda, const char* busta) {
-    std::vector<Trattenuta>& l = stato().trattenute;
+std::deque<Trattenuta>::iterator trattenutaDi(int azienda, const char* busta) {
+    std::deque<Trattenuta>& l = stato().trattenute;
     const ChiaveMovimenti k = chiaveMovimenti(busta);
     for (auto it = l.begin(); it != l.end(); ++it)
         if (it->azienda == azienda && it->chiave == k) return it;
@@ -196,9 +240,7 @@ std::vector<Trattenuta>::iterator trattenutaDi(int azienda, const char* busta) {
 
 // The payslip of the company and key no longer remembered as dropped.
 void dimenticaScartata(int azienda, const ChiaveMovimenti& k) {
-    std::deque<ChiaveScartata>& l = stato().scartate;
-    if (auto it = std::find(l.begin(), l.end(), ChiaveScartata{azienda, k}); it != l.end())
-        l.erase(it);
+    stato().scartate.dimentica({azienda, k});
 }
 
 // The oldest held payslip dropped: what its calculation would write is discarded (the ledger got
@@ -206,10 +248,8 @@ void dimenticaScartata(int azienda, const ChiaveMovimenti& k) {
 void scartaPiuVecchia() {
     Stato& s = stato();
     const Trattenuta& t = s.trattenute.front();
-    dimenticaScartata(t.azienda, t.chiave);
-    s.scartate.push_back({t.azienda, t.chiave});
-    if (s.scartate.size() > MASSIMO_SCARTATE) s.scartate.pop_front();
-    s.trattenute.erase(s.trattenute.begin());
+    s.scartate.aggiungi({t.azienda, t.chiave});
+    s.trattenute.pop_front();
 }
 
 std::vector<char> copia(const char* record) {
@@ -287,14 +327,12 @@ void sbChiudiBustaNonSalvata(const CalcoloBustaContext* ctx, bool calcolata) {
 }
 
 void sbSostituisciBustaNonSalvata(int azienda, const char* busta) {
-    std::vector<Trattenuta>& l = stato().trattenute;
+    std::deque<Trattenuta>& l = stato().trattenute;
     if (auto it = trattenutaDi(azienda, busta); it != l.end()) l.erase(it);
 }
 
 bool fnBustaNonSalvataScartata(const CalcoloBustaContext* ctx) {
-    const std::deque<ChiaveScartata>& l = stato().scartate;
-    const ChiaveScartata k{aziendaDi(ctx), chiaveMovimenti(ctx->recordBusta)};
-    return std::find(l.begin(), l.end(), k) != l.end();
+    return stato().scartate.contiene({aziendaDi(ctx), chiaveMovimenti(ctx->recordBusta)});
 }
 
 void sbBustaRicalcolataNonPiuScartata(const CalcoloBustaContext* ctx) {

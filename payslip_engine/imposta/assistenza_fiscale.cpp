@@ -984,9 +984,10 @@ void sbRiportaNonTrattenutiBustePrecedenti(CalcoloBustaContext* ctx) {
 
 int fnEsistonoNonTrattenuti730(const CalcoloBustaContext* ctx) {
     if (ctx == nullptr) return 0;
-    for (const char* importo : ctx->assistenza730.nonTrattenuti)
-        if (!decimale(importo).zero()) return 1;
-    return 0;
+    // An amount is zero exactly when its bytes are: the tax steps ask this at every item.
+    const auto& importi = ctx->assistenza730.nonTrattenuti;
+    static constexpr char zeri[sizeof importi] = {};
+    return std::memcmp(importi, zeri, sizeof importi) != 0 ? 1 : 0;
 }
 
 int fnEsistonoRigheInteressiNonTrattenuto(const CalcoloBustaContext* ctx) {

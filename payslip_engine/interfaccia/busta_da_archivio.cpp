@@ -99,21 +99,28 @@ int leggiBustaMemorizzata(const char* busta, std::vector<char>& memorizzata) {
 
 // A field carried across the rebuild: taken from `da` before the records are emptied, put back
 // into `verso` afterwards.
-struct Conservato {
-    const pds::Campo* campo;
-    char* verso;
-    std::vector<char> valore;
+// The fields kept across the rebuild of a payslip, each with the record it goes back to, their
+// values one after the other in one buffer.
+struct Conservati {
+    struct Campo {
+        const pds::Campo* campo;
+        char* verso;
+        std::size_t inizio;
+    };
+    std::vector<Campo> campi;
+    std::vector<char> valori;
 };
 
-void conserva(std::vector<Conservato>& lista, const pds::Campo& campo, const char* da,
-              char* verso) {
+void conserva(Conservati& lista, const pds::Campo& campo, const char* da, char* verso) {
     const char* p = pds::posto(da, campo);
-    lista.push_back({&campo, verso, std::vector<char>(p, p + campo.lunghezza)});
+    lista.campi.push_back({&campo, verso, lista.valori.size()});
+    lista.valori.insert(lista.valori.end(), p, p + campo.lunghezza);
 }
 
-void ripristina(const std::vector<Conservato>& lista) {
-    for (const Conservato& c : lista)
-        std::memcpy(pds::posto(c.verso, *c.campo), c.valore.data(), c.valore.size());
+void ripristina(const Conservati& lista) {
+    for (const Conservati::Campo& c : lista.campi)
+        std::memcpy(pds::posto(c.verso, *c.campo), lista.valori.data() + c.inizio,
+                    static_cast<std::size_t>(c.campo->lunghezza));
 }
 
 // The year-end check of a base payslip, or of an additional one paying the 13th month, that
@@ -212,7 +219,9 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
             passoCancellaDatiMalattiaBusta(ctx, a);
         }
 
-        std::vector<Conservato> c;
+        Conservati c;
+        c.campi.reserve(48);
+        c.valori.reserve(512);
         // What "DIP2" keeps of the host's payslip: the No Tax Area income and the period.
         std::vector<char> ospite(busta, busta + DIMENSIONE_RECORD);
         if (dip2)

@@ -7,17 +7,39 @@ namespace kal::calclog {
 void AreaLavoroLog::svuota() {
     righe_.clear();
     gruppi_.clear();
-    toccate_.clear();
+    conRighe_.reset();
+    toccateSegnate_.reset();
+    toccateFuori_.clear();
+}
+
+void AreaLavoroLog::tocca(int sezione) {
+    if (segnata(sezione))
+        toccateSegnate_.set(static_cast<std::size_t>(sezione));
+    else
+        toccateFuori_.insert(sezione);
+}
+
+std::set<int> AreaLavoroLog::sezioniToccate() const {
+    std::set<int> sezioni = toccateFuori_;
+    for (int s = 0; s < SEZIONI_SEGNATE; ++s)
+        if (toccateSegnate_.test(static_cast<std::size_t>(s))) sezioni.insert(s);
+    return sezioni;
 }
 
 void AreaLavoroLog::aggiungi(int sezione, std::string testo) {
     righe_.push_back({sezione, prossimo_++, std::move(testo)});
-    toccate_.insert(sezione);
+    if (segnata(sezione)) conRighe_.set(static_cast<std::size_t>(sezione));
+    tocca(sezione);
 }
 
 void AreaLavoroLog::cancellaSezione(int sezione) {
-    std::erase_if(righe_, [&](const RigaLog& r) { return r.sezione == sezione; });
-    toccate_.insert(sezione);
+    if (!segnata(sezione)) {
+        std::erase_if(righe_, [&](const RigaLog& r) { return r.sezione == sezione; });
+    } else if (conRighe_.test(static_cast<std::size_t>(sezione))) {
+        std::erase_if(righe_, [&](const RigaLog& r) { return r.sezione == sezione; });
+        conRighe_.reset(static_cast<std::size_t>(sezione));
+    }
+    tocca(sezione);
 }
 
 bool AreaLavoroLog::riscriviUltima(int sezione) {

@@ -3,6 +3,7 @@
 // year's archive. The engine owns one module-wide area and hands its handle to the log in the
 // binding; only the log reads or changes it.
 
+#include <bitset>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -34,7 +35,7 @@ class AreaLavoroLog {
 
     const std::vector<RigaLog>& righe() const { return righe_; }
     // Sections written or cleared since the log was emptied.
-    const std::set<int>& sezioniToccate() const { return toccate_; }
+    std::set<int> sezioniToccate() const;
 
   private:
     struct Gruppo {
@@ -42,10 +43,18 @@ class AreaLavoroLog {
         uint64_t inizio;
     };
     bool chiudiGruppo(int sezione, bool annulla);
+    void tocca(int sezione);
+
+    // The engines' sections (0 to 255) are marked in bits: whether a section may hold lines and
+    // whether it was touched, so that a step neither walks the lines to clear a section that holds
+    // none nor files its section anywhere but in a bit. Other sections are touched in a set.
+    static constexpr int SEZIONI_SEGNATE = 256;
+    static bool segnata(int sezione) { return sezione >= 0 && sezione < SEZIONI_SEGNATE; }
 
     std::vector<RigaLog> righe_;
     std::vector<Gruppo> gruppi_;
-    std::set<int> toccate_;
+    std::bitset<SEZIONI_SEGNATE> conRighe_, toccateSegnate_;
+    std::set<int> toccateFuori_;
     uint64_t prossimo_ = 0;
 };
 

@@ -30,26 +30,48 @@ char* scriviCifre(char* c, T cifre, int decimali, char virgola, char migliaia) {
     return c;
 }
 
+// The value rounded to `decimali` decimals, as a magnitude and a sign.
+struct Arrotondato {
+    unsigned __int128 modulo;
+    bool negativo;
+};
+
+Arrotondato arrotondatoAiDecimali(Dec valore, int decimali) {
+    static constexpr int64_t PASSI[Dec::DECIMALI + 1] = {100000, 10000, 1000, 100, 10, 1};
+    const int64_t passo = PASSI[decimali];
+    const Dec::Grezzo v = valore.scalato();
+    // Amounts fit 64 bits but for rare ones: those are rounded in 64 bits, half away from zero as
+    // dividiArrotondando rounds them.
+    constexpr Dec::Grezzo limite64 = Dec::Grezzo(1) << 62;
+    if (v > -limite64 && v < limite64) {
+        const auto n = static_cast<int64_t>(v);
+        int64_t q = n / passo;
+        const int64_t resto = n % passo;
+        if (2 * (resto < 0 ? -resto : resto) >= passo) q += n < 0 ? -1 : 1;
+        return {static_cast<unsigned __int128>(q < 0 ? -static_cast<uint64_t>(q)
+                                                     : static_cast<uint64_t>(q)),
+                q < 0};
+    }
+    const Dec::Grezzo r = dividiArrotondando(v, passo, ModoArrotondamento::Vicino);
+    return {
+        r < 0 ? static_cast<unsigned __int128>(-(r + 1)) + 1 : static_cast<unsigned __int128>(r),
+        r < 0};
+}
+
 }  // namespace
 
 void aggiungiDecimale(std::string& testo, Dec valore, int decimali, char virgola, char migliaia) {
     decimali = std::clamp(decimali, 0, Dec::DECIMALI);
-    Dec::Grezzo passo = 1;
-    for (int i = decimali; i < Dec::DECIMALI; ++i)
-        passo *= 10;
-    const Dec::Grezzo r = dividiArrotondando(valore.scalato(), passo, ModoArrotondamento::Vicino);
-    const bool negativo = r < 0;
-    const unsigned __int128 a = negativo ? static_cast<unsigned __int128>(-(r + 1)) + 1
-                                         : static_cast<unsigned __int128>(r);
+    const Arrotondato a = arrotondatoAiDecimali(valore, decimali);
     // Written from its end into a buffer that holds the longest text: 39 digits, 12 thousands
     // separators, the decimal one and the sign. Amounts fit 64 bits but for rare ones, whose
     // digits are taken in 128.
     char cifre[56];
     char* const fine = cifre + sizeof cifre;
-    char* c = a <= UINT64_MAX
-                  ? scriviCifre(fine, static_cast<uint64_t>(a), decimali, virgola, migliaia)
-                  : scriviCifre(fine, a, decimali, virgola, migliaia);
-    if (negativo) *--c = '-';
+    char* c = a.modulo <= UINT64_MAX
+                  ? scriviCifre(fine, static_cast<uint64_t>(a.modulo), decimali, virgola, migliaia)
+                  : scriviCifre(fine, a.modulo, decimali, virgola, migliaia);
+    if (a.negativo) *--c = '-';
     testo.append(c, fine);
 }
 

@@ -1,9 +1,12 @@
 #include "platform/labor/release_programma.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,14 +25,27 @@ bool blank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// The text of the file, or nothing when it cannot be opened or is too long.
+// The text of the file, or nothing when it cannot be opened or read or is too long. Read straight
+// from its descriptor: a payslip reads it at every calculation.
 std::optional<std::string> leggiFile(const std::string& percorso) {
-    std::ifstream file(percorso, std::ios::binary);
-    if (!file) return std::nullopt;
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
     std::string testo(LUNGHEZZA_MASSIMA + 1, '\0');
-    file.read(testo.data(), static_cast<std::streamsize>(testo.size()));
-    const auto letti = static_cast<std::size_t>(file.gcount());
-    if (letti > LUNGHEZZA_MASSIMA || file.bad()) return std::nullopt;
+    std::size_t letti = 0;
+    bool errore = false;
+    while (letti < testo.size()) {
+        const ssize_t n = ::read(fd, testo.data() + letti, testo.size() - letti);
+        if (n > 0) {
+            letti += static_cast<std::size_t>(n);
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            errore = true;
+            break;
+        }
+    }
+    ::close(fd);
+    if (errore || letti > LUNGHEZZA_MASSIMA) return std::nullopt;
     testo.resize(letti);
     return testo;
 }

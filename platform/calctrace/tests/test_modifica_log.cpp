@@ -66,6 +66,38 @@ TEST_F(ModificaLog, ClearingAFieldDropsOnlyItsLines) {
     EXPECT_TRUE(banco.area().sezioniToccate().contains(3));
 }
 
+// A field cleared, written again and cleared again, one whose group was rolled back around
+// earlier lines, fields outside the engines' numbers, and a copy of the log, which clears on its
+// own: each clear drops exactly the lines its field holds at that moment.
+TEST_F(ModificaLog, EveryClearDropsTheLinesTheFieldHoldsThen) {
+    for (const int campo : {5, 300, -2}) {
+        passo(campo);
+        cancella_campo_log(banco.binding(), campo);
+        EXPECT_TRUE(banco.righe(campo).empty()) << campo;
+        passo(campo, "@");
+        EXPECT_EQ(1u, banco.righe(campo).size()) << campo;
+        cancella_campo_log(banco.binding(), campo);
+        EXPECT_TRUE(banco.righe(campo).empty()) << campo;
+        EXPECT_TRUE(banco.area().sezioniToccate().contains(campo)) << campo;
+    }
+    scrivi_log(banco.binding(), 8, "prima");
+    begin_trans_log(banco.binding(), 8);
+    passo(8);
+    rollback_trans_log(banco.binding(), 8);
+    EXPECT_EQ(Righe{"prima"}, banco.righe(8));
+    cancella_campo_log(banco.binding(), 8);
+    EXPECT_TRUE(banco.righe(8).empty());
+
+    passo(9);
+    AreaLavoroLog copia = banco.area();
+    copia.cancellaSezione(9);
+    EXPECT_EQ(1u, banco.righe(9).size()) << "the copy clears its own lines";
+    copia.aggiungi(9, "nella copia");
+    EXPECT_EQ(1u, copia.righe().size());
+    copia.cancellaSezione(9);
+    EXPECT_TRUE(copia.righe().empty());
+}
+
 TEST_F(ModificaLog, LastLineFiledAgainUnderAnotherField) {
     EXPECT_EQ(-1, riscrivi_ultimo_log(banco.binding(), 0)) << "nothing recorded yet";
     passo(12, "&");

@@ -84,6 +84,27 @@ TEST(TestiLog, FormattedTextsAndTheirHandles) {
     EXPECT_EQ(0u, handleTesto(nullptr));
 }
 
+// A released text's handle goes to the next text: the released one, registered again at the same
+// address, gets a handle of its own, and each handle keeps giving its own text.
+TEST(TestiLog, AHandleTakenByAnotherTextIsNotGivenBack) {
+    char* primo = nullptr;
+    char* secondo = nullptr;
+    ASSERT_GT(kal::calclog::asprintf(&primo, "primo %d", 1), 0);
+    const uint32_t h = handleTesto(primo);
+    dimenticaTesto(primo);
+    EXPECT_EQ(nullptr, testoDaHandle(h));
+    ASSERT_GT(kal::calclog::asprintf(&secondo, "secondo %d", 2), 0);
+    const uint32_t hSecondo = handleTesto(secondo);
+    EXPECT_STREQ("secondo 2", testoDaHandle(hSecondo));
+    const uint32_t hPrimo = handleTesto(primo);
+    EXPECT_NE(hPrimo, hSecondo);
+    EXPECT_EQ(hPrimo, handleTesto(primo));
+    EXPECT_EQ(primo, testoDaHandle(hPrimo));
+    EXPECT_EQ(secondo, testoDaHandle(hSecondo));
+    afree(&primo);
+    afree(&secondo);
+}
+
 TEST(TestiLog, LabelCopyIsCutToTheDescriptionBuffer) {
     const std::string lungo(400, 'x');
     char buffer[LUNGHEZZA_DESCRIZIONE_LOG + 8];

@@ -167,7 +167,8 @@ TEST(Decimale, TextsFollowTheirDigitsAtEveryMagnitude) {
     const G valori[] = {0,       1,          4,          5,         49999,    50000,
                         99999,   100000,     123456789,  999999999, 100000000000,
                         G(INT64_MAX), G(UINT64_MAX), oltre64,   oltre64 + 50000,
-                        oltre64 * 100000 - 1, (G(1) << 126)};
+                        oltre64 * 100000 - 1, (G(1) << 126), (G(1) << 62) - 50000,
+                        (G(1) << 62) - 1, G(1) << 62};
     for (const G valore : valori) {
         for (const G v : {valore, -valore}) {
             for (int decimali = -1; decimali <= 6; ++decimali) {
