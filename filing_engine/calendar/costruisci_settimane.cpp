@@ -504,6 +504,9 @@ void sbScriviSettimanaChiusa(const CostruzioneSettimane& c, Settimana& s, int32_
 // The walk over the day rows, folding each day into its week and writing the week when it
 // closes (a Saturday, the end of a month or of the range, a cut).
 void sbCamminoSettimane(const CostruzioneSettimane& c, int primaRiga, int limiteRiga) {
+    // A walk of the days with events alone passes every row over in a kept table that stands as
+    // its calendar was made: no row there carries an event.
+    if (c.soloEventi && c.righe.soloCalendario()) return;
     const RigaEvento* righe = c.righe.lette();
     Settimana s;
     CamminoSettimane w;

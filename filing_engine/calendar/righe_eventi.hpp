@@ -112,6 +112,9 @@ class RigheEventi {
     const RigaEvento& operator[](int k) const { return righe_[k]; }
     const RigaEvento* lette() const { return righe_; }
     ScritturaRighe scrittura() const { return ScritturaRighe(righe_, tabella_); }
+    // Whether the rows are a kept table that stands as its calendar was made: no row carries an
+    // event, nor any state but the calendar's.
+    bool soloCalendario() const;
 
   private:
     RigaEvento* righe_;
@@ -152,6 +155,9 @@ inline ScritturaRighe::~ScritturaRighe() {
 }
 inline RigheEventi::RigheEventi(TabellaEventi& tabella)
     : righe_(tabella.righe_.data()), tabella_(&tabella) {}
+inline bool RigheEventi::soloCalendario() const {
+    return tabella_ != nullptr && tabella_->comeFatta_ && tabella_->scritture_ == 0;
+}
 
 // The calendar of the payslip's relationship as a kept table: fnLimitiCalendarioMese, then the
 // table made that calendar; the outcome and messages are fnLimitiCalendarioMese's.
