@@ -1,7 +1,9 @@
 #include "filing_engine/archives/posizioni_inps.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -15,6 +17,8 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -30,7 +34,9 @@ bool pieno(const char* r, const pds::Campo& campo) {
 }
 
 // Walks the company's positions in key order ('A', company, number from 0); the visitor answers
-// false to stop. The archive is closed on return. False when it cannot be opened.
+// false to stop. The archive is closed on return. True when the walk went to its end (the
+// company's last position, the archive's end, or the visitor's stop); false when the archive
+// cannot be opened or a read fails.
 template <class Visitatore>
 bool scorriPosizioni(const char* archivio, int azienda, Visitatore&& visita) {
     isam::ArchivioAperto a(archivio, 'r', 'm');
@@ -38,13 +44,14 @@ bool scorriPosizioni(const char* archivio, int azienda, Visitatore&& visita) {
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
     *pds::posto(r.data(), pds::inps::IN_TIPO) = 'A';
     pds::setIntero(r.data(), pds::inps::IN_DITTA, azienda);
-    for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+    int rc = a.leggiDaChiave(r);
+    for (; rc == 0; rc = a.leggiSuccessivo(r)) {
         if (*pds::posto(r.data(), pds::inps::IN_TIPO) != 'A' ||
             pds::intero(r.data(), pds::inps::IN_DITTA) != azienda)
             break;
         if (!visita(r.data())) break;
     }
-    return true;
+    return rc == 0 || rc == isam::ENOREC || rc == isam::ENOCURR;
 }
 
 // The company's position numbered `numero`, through the payroll table reader (key 'A', company,
@@ -72,15 +79,30 @@ int verificaCampiOpzione(const char* dipendente, const char* causaliBusta, char 
 }  // namespace
 
 int fnLeggiPosizioneINPS_ConAccentramento(int azienda, char* recordPosizione) {
-    int trovata = 0;
-    scorriPosizioni(ARCHIVIO_POSIZIONI, azienda, [&](const char* r) {
-        if (*pds::posto(r, pds::inps::IN_ACCENTRAMENTO) == 'S') {
-            trovata = 1;
-            if (recordPosizione != nullptr)
-                std::memcpy(recordPosizione, r, LUNGHEZZA_POSIZIONE_INPS);
-        }
+    // A person's step asks for the centralised position again and again: within the step's
+    // reads the answer of the walk is kept while this process changes no archive of positions.
+    char domanda[4];
+    core::salvaInt32(domanda, azienda);
+    const std::string_view chiave(domanda, sizeof domanda);
+    if (const labor::LetturaTenuta* tenuta = labor::letturaTenuta(ARCHIVIO_POSIZIONI, chiave)) {
+        if (tenuta->esito == 1 && recordPosizione != nullptr)
+            std::memcpy(recordPosizione, tenuta->dati.data(), LUNGHEZZA_POSIZIONE_INPS);
+        return tenuta->esito;
+    }
+    const std::uint64_t modifiche = labor::modificheLettura(ARCHIVIO_POSIZIONI);
+    std::vector<char> accentrata;
+    const bool intera = scorriPosizioni(ARCHIVIO_POSIZIONI, azienda, [&](const char* r) {
+        if (*pds::posto(r, pds::inps::IN_ACCENTRAMENTO) == 'S')
+            accentrata.assign(r, r + LUNGHEZZA_POSIZIONE_INPS);
         return true;
     });
+    const int trovata = accentrata.empty() ? 0 : 1;
+    if (trovata == 1 && recordPosizione != nullptr)
+        std::memcpy(recordPosizione, accentrata.data(), LUNGHEZZA_POSIZIONE_INPS);
+    // A walk that could not open the archive or read it to its end is made again next time.
+    if (intera)
+        labor::tieniLettura(ARCHIVIO_POSIZIONI, chiave, modifiche, trovata, accentrata.data(),
+                            accentrata.size());
     return trovata;
 }
 

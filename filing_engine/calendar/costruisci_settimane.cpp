@@ -160,7 +160,7 @@ struct Settimana {
 // One building of the worker's weeks: the records, the run's options, the range of days and
 // what the previous month leaves, as the steps work them out.
 struct CostruzioneSettimane {
-    RigaEvento* righe;
+    RigheEventi righe;
     const char* parametri;
     int fdMtele;
     const char* mtele;
@@ -218,9 +218,10 @@ struct CostruzioneSettimane {
                                 numeroDipendente, data) != 0;
     }
     void scrivi(const char* tipo, int settimana, RigaEvento* tabella, int32_t data) const {
-        fnScriviSettimana(righe, parametri, fdMtele, mtele, busta, dipendente, dipendenteAggiuntivo,
-                          tipo, settimana, tabella, data, azienda, classi->data(), altriDati, voci,
-                          nuovoConguaglio, eventiCig, giorniLavorabili);
+        fnScriviSettimana(righe.lette(), parametri, fdMtele, mtele, busta, dipendente,
+                          dipendenteAggiuntivo, tipo, settimana, tabella, data, azienda,
+                          classi->data(), altriDati, voci, nuovoConguaglio, eventiCig,
+                          giorniLavorabili);
     }
 };
 
@@ -337,9 +338,9 @@ void sbMesePrecedenteSettimane(CostruzioneSettimane& c) {
             c.precedenteDichiarato =
                 fnIsBustaAltroRapportoDenuncia(c.parametri, nullptr, dc.data(), c.busta,
                                                c.nuovoConguaglio, nullptr) == 1 ||
-                fnCalendarioMesePrecedenteCambiato(c.righe, c.lavorabili.data(), c.parametri,
-                                                   c.mtele, c.azienda, c.dipendenteAggiuntivo,
-                                                   c.busta) == 1;
+                fnCalendarioMesePrecedenteCambiato(c.righe.lette(), c.lavorabili.data(),
+                                                   c.parametri, c.mtele, c.azienda,
+                                                   c.dipendenteAggiuntivo, c.busta) == 1;
         }
     }
     c.dipendentePrecedente = *pds::posto(dipendente, dp::DIP_ORE_DICHIARATE) == 'S' ||
@@ -371,7 +372,7 @@ struct CamminoSettimane {
 // checks below can take.
 void sbSaltaRigheSenzaEventi(const CostruzioneSettimane& c, const Settimana& s,
                              const CamminoSettimane& w, int& k) {
-    const RigaEvento* righe = c.righe;
+    const RigaEvento* righe = c.righe.lette();
     const int rigaFine = w.rigaFine;
     if (s.ultimoEvento == 0) {
         if (c.soloEventi) {
@@ -397,7 +398,7 @@ void sbSaltaRigheSenzaEventi(const CostruzioneSettimane& c, const Settimana& s,
 // events before any such week is written: it only starts the next week.
 bool fnContaGiorniSemplici(const CostruzioneSettimane& c, Settimana& s, CamminoSettimane& w,
                            int& k) {
-    const RigaEvento* righe = c.righe;
+    const RigaEvento* righe = c.righe.lette();
     if (c.sportSpettacolo || k >= w.rigaFine || !giornoSemplice(righe[k])) return false;
     const int32_t primo = c.inizioFinestra + k - 1;
     if (primo <= 0 || primo > c.fine || (c.numeroBusta > 0 && primo < c.inizio)) return false;
@@ -421,9 +422,9 @@ bool fnContaGiorniSemplici(const CostruzioneSettimane& c, Settimana& s, CamminoS
 
 // Folds the day's row into the week's table; true when a sickness row whose qualifiers change
 // before the week's Saturday cuts the week there.
-bool fnPiegaGiornoSettimana(const CostruzioneSettimane& c, Settimana& s, RigaEvento& riga,
+bool fnPiegaGiornoSettimana(const CostruzioneSettimane& c, Settimana& s, const RigaEvento& riga,
                             int32_t giorno, int k, bool sabato) {
-    const RigaEvento* righe = c.righe;
+    const RigaEvento* righe = c.righe.lette();
     if (riga.stato != GIORNO_ESTENSIONE) {
         s.tipiBassi |= riga.tipiBassi;
         s.tipiAlti |= riga.tipiAlti;
@@ -433,8 +434,9 @@ bool fnPiegaGiornoSettimana(const CostruzioneSettimane& c, Settimana& s, RigaEve
         return false;
     if (!c.sportSpettacolo && malattiaA0oA2(riga) && conQualificatori(riga) &&
         riga.oreGiorno.zero()) {
-        riga.qualificatoriBassi = 0;
-        riga.qualificatoriAlti = 0;
+        RigaEvento& scritta = c.righe.scrittura().righe()[k];
+        scritta.qualificatoriBassi = 0;
+        scritta.qualificatoriAlti = 0;
     }
     s.aggiungi(riga, giorno, c.cinqueGiorni);
     if (riga.stato != GIORNO_ESTENSIONE) s.ultimoEvento = giorno;
@@ -502,7 +504,10 @@ void sbScriviSettimanaChiusa(const CostruzioneSettimane& c, Settimana& s, int32_
 // The walk over the day rows, folding each day into its week and writing the week when it
 // closes (a Saturday, the end of a month or of the range, a cut).
 void sbCamminoSettimane(const CostruzioneSettimane& c, int primaRiga, int limiteRiga) {
-    RigaEvento* righe = c.righe;
+    // A walk of the days with events alone passes every row over in a kept table that stands as
+    // its calendar was made: no row there carries an event.
+    if (c.soloEventi && c.righe.soloCalendario()) return;
+    const RigaEvento* righe = c.righe.lette();
     Settimana s;
     CamminoSettimane w;
     const int ultimaRiga = std::min(limiteRiga, GIORNI_FINESTRA);
@@ -521,7 +526,7 @@ void sbCamminoSettimane(const CostruzioneSettimane& c, int primaRiga, int limite
         const int32_t giorno = c.inizioFinestra + k - 1;
         if (c.numeroBusta > 0 && giorno < c.inizio) continue;
         if (giorno > c.fine) break;
-        RigaEvento& riga = righe[k];
+        const RigaEvento& riga = righe[k];
         if (riga.stato == GIORNO_NON_IN_FORZA && (c.saltaNonInForza || s.ultimoEvento == 0))
             continue;
         // A day without events, while no event is waiting for its week to close, is passed over.
@@ -547,7 +552,7 @@ void sbCamminoSettimane(const CostruzioneSettimane& c, int primaRiga, int limite
 
 }  // namespace
 
-int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele, const char* mtele,
+int fnCostruisciSettimane(RigheEventi righe, const char* parametri, int fdMtele, const char* mtele,
                           const char* busta, const char* dipendente,
                           const char* dipendenteAggiuntivo, const char* azienda, int primaRiga,
                           int limiteRiga, const char* altriDati, const char* voci,

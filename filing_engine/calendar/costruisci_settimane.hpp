@@ -38,7 +38,7 @@ struct ClassiGiornoLette {
     bool lette = false;
     std::vector<char> classi;
 };
-int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele, const char* mtele,
+int fnCostruisciSettimane(RigheEventi righe, const char* parametri, int fdMtele, const char* mtele,
                           const char* busta, const char* dipendente,
                           const char* dipendenteAggiuntivo, const char* azienda, int primaRiga,
                           int limiteRiga, const char* altriDati, const char* voci,

@@ -63,11 +63,13 @@ int fnEventiCigAntecedentiAssunzione(const char* recordAzienda, const char* dipe
     return risultato;
 }
 
-void sbSbiancaGiorniEventiAntecedenti(RigaEvento* righe, const char* parametri,
+void sbSbiancaGiorniEventiAntecedenti(RigheEventi righe, const char* parametri,
                                       const char* recordAzienda, const char* dipendente,
                                       const char* busta) {
     std::vector<PeriodoEventoCig> eventi;
     if (fnEventiCigAntecedentiAssunzione(recordAzienda, dipendente, busta, &eventi) != 1) return;
+    const ScritturaRighe scrittura = righe.scrittura();
+    RigaEvento* const scritte = scrittura.righe();
     const int32_t base = fnInizioFinestraStorico(parametri);
     for (const PeriodoEventoCig& e : eventi) {
         // The event's week is closed: its days run to the Saturday on or after its last day.
@@ -75,7 +77,7 @@ void sbSbiancaGiorniEventiAntecedenti(RigaEvento* righe, const char* parametri,
             e.ultimoGiorno + (SABATO - core::giornoSettimana(e.ultimoGiorno) + 7) % 7;
         for (int k = 1; k <= GIORNI_FINESTRA; ++k) {
             const int32_t giorno = base + k - 1;
-            if (giorno >= e.primoGiorno && giorno <= sabato) righe[k].stato = GIORNO_LIBERO;
+            if (giorno >= e.primoGiorno && giorno <= sabato) scritte[k].stato = GIORNO_LIBERO;
         }
     }
 }

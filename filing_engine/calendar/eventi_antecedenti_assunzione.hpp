@@ -27,7 +27,7 @@ int fnEventiCigAntecedentiAssunzione(const char* recordAzienda, const char* dipe
 // Clears the state of the rows of `righe` (RIGHE_FINESTRA rows of the history window of the run
 // in `parametri`) of the days from the first day of each such event to the Saturday on or after
 // its last day.
-void sbSbiancaGiorniEventiAntecedenti(RigaEvento* righe, const char* parametri,
+void sbSbiancaGiorniEventiAntecedenti(RigheEventi righe, const char* parametri,
                                       const char* recordAzienda, const char* dipendente,
                                       const char* busta);
 

@@ -919,26 +919,35 @@ struct Passeggiata {
 
 }  // namespace
 
-int sbEventiGiornalieriBusta(RigaEvento* righe, const char* azienda, const char* parametri,
+int sbEventiGiornalieriBusta(RigheEventi righe, const char* azienda, const char* parametri,
                              const char* dipendente, const char* busta, const char* altriDati,
                              char* causali, int* flagClassi, char* classi) {
-    Passeggiata p{righe,     azienda, parametri,  dipendente, busta,
-                  altriDati, causali, flagClassi, classi};
-    if (pds::testo(busta, bu::BU_MALATTIA)[0] == 'S')
-        p.denunce("buste", "MN", [&](const char* d) {
-            if (pds::lettera(d, bu::BU_GENERE) == 'M')
-                sbEventiGiornalieriBusteCollegate(righe, d, azienda, parametri, dipendente,
+    int saltato = 0;
+    const bool malattia = pds::testo(busta, bu::BU_MALATTIA)[0] == 'S';
+    const bool infortunio = pds::testo(busta, bu::BU_INFORTUNIO)[0] == 'S';
+    // Only a payslip with statements writes their events.
+    if (malattia || infortunio) {
+        const ScritturaRighe scrittura = righe.scrittura();
+        RigaEvento* const scritte = scrittura.righe();
+        Passeggiata p{scritte,   azienda, parametri,  dipendente, busta,
+                      altriDati, causali, flagClassi, classi};
+        if (malattia)
+            p.denunce("buste", "MN", [&](const char* d) {
+                if (pds::lettera(d, bu::BU_GENERE) == 'M')
+                    sbEventiGiornalieriBusteCollegate(scritte, d, azienda, parametri, dipendente,
+                                                      flagClassi, classi);
+                p.malattia(d);
+            });
+        if (infortunio)
+            p.denunce("infor", "I", [&](const char* d) {
+                sbEventiGiornalieriBusteCollegate(scritte, d, azienda, parametri, dipendente,
                                                   flagClassi, classi);
-            p.malattia(d);
-        });
-    if (pds::testo(busta, bu::BU_INFORTUNIO)[0] == 'S')
-        p.denunce("infor", "I", [&](const char* d) {
-            sbEventiGiornalieriBusteCollegate(righe, d, azienda, parametri, dipendente, flagClassi,
-                                              classi);
-            p.infortunio(d);
-        });
+                p.infortunio(d);
+            });
+        saltato = p.saltato;
+    }
     sbEventiDaVociBusta(righe, azienda, parametri, dipendente, busta, causali, flagClassi, classi);
-    return p.saltato;
+    return saltato;
 }
 
 int sbEventiGiornalieriBusteCollegate(RigaEvento* righe, const char* denuncia, const char* azienda,

@@ -61,7 +61,7 @@ int sbEventiGiornalieriBusteCollegate(RigaEvento* righe, const char* denuncia, c
 // then the payslip's leave and absence items (sbEventiDaVociBusta, which reads the
 // pay-item record into `causali`). Returns 1 when a day of some statement was left out as a
 // short absence, else 0. An archive of statements that cannot be opened is shown and skipped.
-int sbEventiGiornalieriBusta(RigaEvento* righe, const char* azienda, const char* parametri,
+int sbEventiGiornalieriBusta(RigheEventi righe, const char* azienda, const char* parametri,
                              const char* dipendente, const char* busta, const char* altriDati,
                              char* causali, int* flagClassi, char* classi);
 

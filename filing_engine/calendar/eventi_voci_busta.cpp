@@ -369,7 +369,7 @@ int fnIsVoceFamigliaPermessi(std::string_view classe) {
                : 0;
 }
 
-int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* parametri,
+int sbEventiDaVociBusta(RigheEventi righe, const char* azienda, const char* parametri,
                         const char* dipendente, const char* busta, char* causali, int* flagClassi,
                         char* classi) {
     if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali, labor::files::MODO_LEGGI, 0) != 0)
@@ -418,8 +418,9 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
             if (congedo < 0) continue;
             if (congedo == 0) {
                 fnQualificatoreCodiceVoce(classe, dal, qualificatori);
-                if (fnEventiVoceDaPresenze(righe, azienda, parametri, dipendente, busta, causali, i,
-                                           causa.data(), qualificatori, flagClassi, classi) != 0)
+                if (fnEventiVoceDaPresenze(righe.scrittura().righe(), azienda, parametri,
+                                           dipendente, busta, causali, i, causa.data(),
+                                           qualificatori, flagClassi, classi) != 0)
                     esito = 1;
                 continue;
             }
@@ -433,9 +434,9 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
                     pds::setData(voci.data(), cb::CB_DATA_INIZIO, parte.dal, i);
                     pds::setData(voci.data(), cb::CB_DATA_FINE, parte.al, i);
                 }
-                if (fnEventiVoceDaPresenze(righe, azienda, parametri, dipendente, busta,
-                                           voci.data(), i, causa.data(), conCodice, flagClassi,
-                                           classi) != 0)
+                if (fnEventiVoceDaPresenze(righe.scrittura().righe(), azienda, parametri,
+                                           dipendente, busta, voci.data(), i, causa.data(),
+                                           conCodice, flagClassi, classi) != 0)
                     esito = 1;
             }
             continue;
@@ -506,8 +507,8 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
                     if (parte.bitQualificatore >= 0) bit(conCodice, parte.bitQualificatore);
                     q.qualificatoriBassi = conCodice[0];
                     q.qualificatoriAlti = conCodice[1];
-                    fnCostruisciEventiSettimanali(righe, azienda, parametri, dipendente, busta, q,
-                                                  flagClassi, classi);
+                    fnCostruisciEventiSettimanali(righe.scrittura().righe(), azienda, parametri,
+                                                  dipendente, busta, q, flagClassi, classi);
                 }
                 continue;
             }
@@ -517,8 +518,8 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
         } else {
             continue;
         }
-        fnCostruisciEventiSettimanali(righe, azienda, parametri, dipendente, busta, p, flagClassi,
-                                      classi);
+        fnCostruisciEventiSettimanali(righe.scrittura().righe(), azienda, parametri, dipendente,
+                                      busta, p, flagClassi, classi);
     }
     return esito;
 }

@@ -68,7 +68,7 @@ int fnEventiVoceDaPresenze(RigaEvento* righe, const char* azienda, const char* p
 // the payslip's pay-item record; `flagClassi` and `classi` are the worker's day-class cache. Items
 // without a definition are shown and skipped. 1 when an item could not be written from the
 // attendance; else 0, also when the pay-item record is missing or the definitions cannot be opened.
-int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* parametri,
+int sbEventiDaVociBusta(RigheEventi righe, const char* azienda, const char* parametri,
                         const char* dipendente, const char* busta, char* causali, int* flagClassi,
                         char* classi);
 

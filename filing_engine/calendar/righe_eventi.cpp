@@ -31,17 +31,20 @@ static_assert(std::is_trivially_copyable_v<RigaEvento>);
 namespace {
 
 // The cleared rows, as a free day and as a day out of the relationship; static, so their
-// padding is zero bytes too.
+// padding is zero bytes too. The second is the first's bytes but for its state, so that a row
+// of a calendar changes from one to the other by its state alone.
 const RigaEvento& rigaVuota() {
     static const RigaEvento vuota{};
     return vuota;
 }
 const RigaEvento& rigaNonInForza() {
-    static const RigaEvento fuori = [] {
-        RigaEvento r{};
-        r.stato = GIORNO_NON_IN_FORZA;
-        return r;
+    static RigaEvento fuori;
+    static const bool pronta = [] {
+        std::memcpy(static_cast<void*>(&fuori), &rigaVuota(), sizeof(RigaEvento));
+        fuori.stato = GIORNO_NON_IN_FORZA;
+        return true;
     }();
+    (void)pronta;
     return fuori;
 }
 
@@ -132,38 +135,32 @@ void sbRigheCalendarioMese(RigaEvento* righe, const LimitiCalendarioMese& limiti
     rendiIntervalloComeModello(righe, inizioDopo, GIORNI_FINESTRA + 1, bloccoNonInForza());
 }
 
-RigaEvento* AreaEventiRiusata::azzerata() {
-    if (scritta_) {
-        sbAzzeraRigheEventi(righe_.data(), RIGHE_FINESTRA);
-        scritta_ = false;
+void TabellaEventi::rendiCalendario(const LimitiCalendarioMese& limiti) {
+    if (comeFatta_ && scritture_ == 0) {
+        // The rows are the calendar of the last limits, byte for byte, and the two calendars'
+        // rows differ in their states alone: between the old and the new end of the days before
+        // the hiring, and between the old and the new start of the days after the end.
+        const std::pair<int, int> fatti = intervalli(limiti_), nuovi = intervalli(limiti);
+        RigaEvento* righe = righe_.data();
+        const auto segna = [righe, nuovi](int da, int a) {
+            for (int k = da; k < a; ++k)
+                righe[k].stato =
+                    k <= nuovi.first || k >= nuovi.second ? GIORNO_NON_IN_FORZA : GIORNO_LIBERO;
+        };
+        segna(std::min(fatti.first, nuovi.first) + 1, std::max(fatti.first, nuovi.first) + 1);
+        segna(std::min(fatti.second, nuovi.second), std::max(fatti.second, nuovi.second));
     } else {
-        // Only the states were set: a state already free is not written again.
-        for (RigaEvento& r : righe_)
-            if (r.stato != GIORNO_LIBERO) r.stato = GIORNO_LIBERO;
+        sbRigheCalendarioMese(righe_.data(), limiti);
     }
-    return righe_.data();
+    limiti_ = limiti;
+    comeFatta_ = scritture_ == 0;
 }
 
-int AreaEventiRiusata::calendario(const char* parametri, const char* dipendente,
-                                  const char* busta) {
+int fnCalendarioTabella(TabellaEventi& tabella, const char* parametri, const char* dipendente,
+                        const char* busta) {
     LimitiCalendarioMese limiti;
     const int esito = fnLimitiCalendarioMese(&limiti, parametri, dipendente, busta);
-    if (scritta_) {
-        sbRigheCalendarioMese(righe_.data(), limiti);
-        scritta_ = false;
-    } else {
-        // Only the states were set: each is written only where it differs, range by range.
-        RigaEvento* righe = righe_.data();
-        const auto segna = [righe](int da, int a, char stato) {
-            for (int k = da; k < a; ++k)
-                if (righe[k].stato != stato) righe[k].stato = stato;
-        };
-        const auto [finePrima, inizioDopo] = intervalli(limiti);
-        segna(0, 1, GIORNO_LIBERO);
-        segna(1, finePrima + 1, GIORNO_NON_IN_FORZA);
-        segna(finePrima + 1, inizioDopo, GIORNO_LIBERO);
-        segna(inizioDopo, RIGHE_FINESTRA, GIORNO_NON_IN_FORZA);
-    }
+    tabella.rendiCalendario(limiti);
     return esito;
 }
 

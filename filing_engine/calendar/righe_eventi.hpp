@@ -4,6 +4,7 @@
 // builders write the absence and CIG events of each day into it; the weekly coverage code reads
 // it back week by week, and its week tables use the same row shape.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -50,27 +51,6 @@ struct RigaEvento {
 // byte of every row, padding included, ends as a cleared row's.
 void sbAzzeraRigheEventi(RigaEvento* righe, int numero);
 
-// A work area of RIGHE_FINESTRA rows kept from one payslip to the next and handed out cleared.
-// Its users may set the days' states freely; a user that writes anything else into a row says
-// so with segnaScritta. An area only states were set in goes back to cleared by blanking the
-// states: the whole rows are cleared again only after a written use.
-class AreaEventiRiusata {
-  public:
-    // The rows, every one cleared.
-    RigaEvento* azzerata();
-    // The rows as the calendar of the payslip's relationship: azzerata() then
-    // sbPreparaCalendarioMese, with its outcome.
-    int calendario(const char* parametri, const char* dipendente, const char* busta);
-    // The rows as they stand.
-    RigaEvento* righe() { return righe_.data(); }
-    // Rows of the area may hold more than their states.
-    void segnaScritta() { scritta_ = true; }
-
-  private:
-    std::vector<RigaEvento> righe_ = std::vector<RigaEvento>(RIGHE_FINESTRA);
-    bool scritta_ = false;
-};
-
 // Day number of the first day of the history window of the run in `parametri` (its declaration
 // year and month) with the run's history depth.
 int32_t fnInizioFinestraStorico(const char* parametri);
@@ -100,5 +80,88 @@ int fnLimitiCalendarioMese(LimitiCalendarioMese* limiti, const char* parametri,
 // Makes `righe` (RIGHE_FINESTRA rows) cleared rows carrying the states of `limiti`, byte for
 // byte as sbAzzeraRigheEventi then the calendar's marks would leave them.
 void sbRigheCalendarioMese(RigaEvento* righe, const LimitiCalendarioMese& limiti);
+
+class TabellaEventi;
+
+// A routine's hold on the rows of an event table it writes: while the hold lives the table counts
+// as written, and the rows are had, to be written, through righe(). The hold is taken around the
+// writing itself, most often as a temporary of the writing call, so that no pointer to the rows
+// outlives it.
+class ScritturaRighe {
+  public:
+    ~ScritturaRighe();
+    ScritturaRighe(const ScritturaRighe&) = delete;
+    ScritturaRighe& operator=(const ScritturaRighe&) = delete;
+    RigaEvento* righe() const { return righe_; }
+
+  private:
+    friend class RigheEventi;
+    friend class TabellaEventi;
+    ScritturaRighe(RigaEvento* righe, TabellaEventi* tabella);
+    RigaEvento* righe_;
+    TabellaEventi* tabella_;
+};
+
+// The rows of an event table as a routine that reads them, and may write them, is handed them:
+// rows of the caller's own, or a kept work table, which has to hear of every write. The rows are
+// read freely; they are written only through a ScritturaRighe.
+class RigheEventi {
+  public:
+    RigheEventi(RigaEvento* righe) : righe_(righe) {}
+    RigheEventi(TabellaEventi& tabella);
+    const RigaEvento& operator[](int k) const { return righe_[k]; }
+    const RigaEvento* lette() const { return righe_; }
+    ScritturaRighe scrittura() const { return ScritturaRighe(righe_, tabella_); }
+    // Whether the rows are a kept table that stands as its calendar was made: no row carries an
+    // event, nor any state but the calendar's.
+    bool soloCalendario() const;
+
+  private:
+    RigaEvento* righe_;
+    TabellaEventi* tabella_ = nullptr;
+};
+
+// A work table of RIGHE_FINESTRA rows kept from one payslip to the next and made, for each, the
+// calendar of the payslip's relationship. The table knows whether it still stands as it was last
+// made, no write having been taken on it since: then only the states in which the two calendars
+// differ are set, instead of every row being compared with the calendar's. A table made while a
+// write on it is held (a step that, within its own write, runs another payslip's steps) counts as
+// written, since the holder may go on writing.
+class TabellaEventi {
+  public:
+    // Makes the rows the calendar of `limiti`, byte for byte as sbRigheCalendarioMese does.
+    void rendiCalendario(const LimitiCalendarioMese& limiti);
+    const RigaEvento& operator[](int k) const { return righe_[static_cast<std::size_t>(k)]; }
+    const RigaEvento* lette() const { return righe_.data(); }
+    ScritturaRighe scrittura() { return ScritturaRighe(righe_.data(), this); }
+
+  private:
+    friend class ScritturaRighe;
+    friend class RigheEventi;
+    std::vector<RigaEvento> righe_ = std::vector<RigaEvento>(RIGHE_FINESTRA);
+    LimitiCalendarioMese limiti_;
+    bool comeFatta_ = false;
+    int scritture_ = 0;
+};
+
+inline ScritturaRighe::ScritturaRighe(RigaEvento* righe, TabellaEventi* tabella)
+    : righe_(righe), tabella_(tabella) {
+    if (tabella_ == nullptr) return;
+    tabella_->comeFatta_ = false;
+    ++tabella_->scritture_;
+}
+inline ScritturaRighe::~ScritturaRighe() {
+    if (tabella_ != nullptr) --tabella_->scritture_;
+}
+inline RigheEventi::RigheEventi(TabellaEventi& tabella)
+    : righe_(tabella.righe_.data()), tabella_(&tabella) {}
+inline bool RigheEventi::soloCalendario() const {
+    return tabella_ != nullptr && tabella_->comeFatta_ && tabella_->scritture_ == 0;
+}
+
+// The calendar of the payslip's relationship as a kept table: fnLimitiCalendarioMese, then the
+// table made that calendar; the outcome and messages are fnLimitiCalendarioMese's.
+int fnCalendarioTabella(TabellaEventi& tabella, const char* parametri, const char* dipendente,
+                        const char* busta);
 
 }  // namespace kal::filing

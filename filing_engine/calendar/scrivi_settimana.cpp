@@ -202,11 +202,12 @@ int scriviRecordIndicatori(isam::ArchivioAperto& archivio, const std::vector<cha
 
 }  // namespace
 
-int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, const char* mtele,
-                      const char* busta, const char* dipendente, const char* dipendenteAggiuntivo,
-                      const char* tipo, int settimana, RigaEvento* tabella, int32_t dataSettimana,
-                      const char* azienda, const char* classiGiorno, const char* altriDati,
-                      const char* voci, const char* nuovoConguaglio, int eventiCig,
+int fnScriviSettimana(const RigaEvento* righe, const char* parametri, int fdMtele,
+                      const char* mtele, const char* busta, const char* dipendente,
+                      const char* dipendenteAggiuntivo, const char* tipo, int settimana,
+                      RigaEvento* tabella, int32_t dataSettimana, const char* azienda,
+                      const char* classiGiorno, const char* altriDati, const char* voci,
+                      const char* nuovoConguaglio, int eventiCig,
                       const GiornoLavorabile* giorniLavorabili) {
     const bool uniemensCig = tipo[0] == 'U';
     const char* nome = uniemensCig ? "unicig_r" : "tele_r";

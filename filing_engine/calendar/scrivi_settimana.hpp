@@ -23,11 +23,12 @@ namespace kal::filing {
 // (VOCI_GIORNI_LAVORABILI entries), which the previous-month day records of a new "RP" take. 0
 // written or nothing to write; 1 when tele_r or unicig_r cannot be opened (shown), the blank record
 // cannot be built, a counter cannot be given or a write fails (shown).
-int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, const char* mtele,
-                      const char* busta, const char* dipendente, const char* dipendenteAggiuntivo,
-                      const char* tipo, int settimana, RigaEvento* tabella, int32_t dataSettimana,
-                      const char* azienda, const char* classiGiorno, const char* altriDati,
-                      const char* voci, const char* nuovoConguaglio, int eventiCig,
+int fnScriviSettimana(const RigaEvento* righe, const char* parametri, int fdMtele,
+                      const char* mtele, const char* busta, const char* dipendente,
+                      const char* dipendenteAggiuntivo, const char* tipo, int settimana,
+                      RigaEvento* tabella, int32_t dataSettimana, const char* azienda,
+                      const char* classiGiorno, const char* altriDati, const char* voci,
+                      const char* nuovoConguaglio, int eventiCig,
                       const GiornoLavorabile* giorniLavorabili = nullptr);
 
 }  // namespace kal::filing

@@ -10,8 +10,8 @@ namespace kal::filing {
 
 constexpr int NUMERO_TABELLE_EVENTI = 3;
 
-// Table `indice` (0 to 2): RIGHE_FINESTRA rows.
-RigaEvento* fnTabellaEventiMese(int indice);
+// Table `indice` (0 to 2).
+TabellaEventi& fnTabellaEventiMese(int indice);
 
 // Clears the three tables and marks in each the days outside the payslip's relationship; then,
 // unless `conEventiBusta` is false, loads the payslip's own events into the first. `causali` is

@@ -224,7 +224,7 @@ int fnElaboraEventoCigBuste(RigaEvento* righe, const char* parametri, const char
     return 0;
 }
 
-int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char* busta,
+int fnElaboraEventiCigBusta(RigheEventi righe, const char* parametri, const char* busta,
                             const char* azienda, const char* dipendente, int anno, int mese,
                             int modo, const char* supplementari, const char* recordLavoratore,
                             int moduli) {
@@ -247,8 +247,9 @@ int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char
             const bool altraPosizione =
                 primoPasso && recordLavoratore != nullptr &&
                 recordAltraPosizione(parametri, busta, e.data(), recordLavoratore, altro);
-            fnElaboraEventoCigBuste(righe, parametri, azienda, dipendente, busta, e.data(),
-                                    &presoEvento, anno, mese, modo, &flagClassi, classi.data(),
+            fnElaboraEventoCigBuste(righe.scrittura().righe(), parametri, azienda, dipendente,
+                                    busta, e.data(), &presoEvento, anno, mese, modo, &flagClassi,
+                                    classi.data(),
                                     altraPosizione ? altro.data() : recordLavoratore);
             if (presoEvento == 1 && altraPosizione) {
                 if (modo != 0) {
@@ -290,9 +291,9 @@ int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char
                     *pds::posto(e.data(), ec::EC_PAGAMENTO_DIRETTO) = 'S';
                     *pds::posto(e.data(), ec::EC_SISTEMA_MARZO_2017) = 'X';
                     int presoEvento = 0;
-                    fnElaboraEventoCigBuste(righe, parametri, azienda, dipendente, busta, e.data(),
-                                            &presoEvento, anno, mese, modo, &flagClassi,
-                                            classi.data(), recordLavoratore);
+                    fnElaboraEventoCigBuste(righe.scrittura().righe(), parametri, azienda,
+                                            dipendente, busta, e.data(), &presoEvento, anno, mese,
+                                            modo, &flagClassi, classi.data(), recordLavoratore);
                     if (presoEvento == 1) preso = 1;
                     *pds::posto(e.data(), ec::EC_PAGAMENTO_DIRETTO) = 'N';
                     *pds::posto(e.data(), ec::EC_SISTEMA_MARZO_2017) = ' ';

@@ -38,7 +38,7 @@ int fnElaboraEventoCigBuste(RigaEvento* righe, const char* parametri, const char
 // worker's record of that position: in mode 0, when the month does not hold it, it is made from
 // the last payslip (with the supplementary data `supplementari` and the module bits `moduli`);
 // in another mode the event does not count as taken. Without a worker record nothing is posted.
-int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char* busta,
+int fnElaboraEventiCigBusta(RigheEventi righe, const char* parametri, const char* busta,
                             const char* azienda, const char* dipendente, int anno, int mese,
                             int modo, const char* supplementari = nullptr,
                             const char* recordLavoratore = nullptr, int moduli = 0);

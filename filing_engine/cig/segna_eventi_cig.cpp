@@ -147,7 +147,7 @@ int fnVerificaEventoCigBusta(RigaEvento* righe, const char* parametri, const cha
     return v.trovate == 0 ? 1 : 0;
 }
 
-int fnSegnaEventiCigBuste(RigaEvento* righe, const char* parametri, const char* busta,
+int fnSegnaEventiCigBuste(RigheEventi righe, const char* parametri, const char* busta,
                           const char* azienda, const char* dipendente, int anno, int mese,
                           int modo) {
     if (fnVerificaArchivioBusteCig() != 0) return -1;
@@ -157,8 +157,9 @@ int fnSegnaEventiCigBuste(RigaEvento* righe, const char* parametri, const char* 
     int coperto = 0;
     // Tests one event and rewrites it when its month has payslips; false on a failed rewrite.
     auto verifica = [&]() {
-        const int esito = fnVerificaEventoCigBusta(righe, parametri, busta, azienda, dipendente,
-                                                   e.data(), anno, mese, modo, &coperto);
+        const int esito =
+            fnVerificaEventoCigBusta(righe.scrittura().righe(), parametri, busta, azienda,
+                                     dipendente, e.data(), anno, mese, modo, &coperto);
         if (esito < 0) {
             mostraErroreArchivio("Errore <%d> in apertura archivio: %s", esito, "buste");
             return false;

@@ -35,7 +35,7 @@ int fnVerificaEventoCigBusta(RigaEvento* righe, const char* parametri, const cha
 // 'S' at 257. Each tested event whose test answers 0 is rewritten. 1 when a payslip covered an
 // event, 0 none (also when "evcig" cannot be opened); -1 when "buste" cannot be opened or an
 // event cannot be rewritten (both shown).
-int fnSegnaEventiCigBuste(RigaEvento* righe, const char* parametri, const char* busta,
+int fnSegnaEventiCigBuste(RigheEventi righe, const char* parametri, const char* busta,
                           const char* azienda, const char* dipendente, int anno, int mese,
                           int modo);
 

@@ -530,8 +530,8 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
     fnCostruisciGiorniLavorabili(blocco.data(), parametri, recordAzienda, dipendente, busta,
                                  altriDati);
     auto carica = [&](int tabella, int modo) {
-        fnCostruisciCalendarioGiornaliero(fnTabellaEventiMese(tabella), blocco.data(), parametri,
-                                          recordLavoratore, r, recordAzienda, dipendente,
+        fnCostruisciCalendarioGiornaliero(fnTabellaEventiMese(tabella).lette(), blocco.data(),
+                                          parametri, recordLavoratore, r, recordAzienda, dipendente,
                                           supplementari, busta, modo);
     };
     carica(0, MODO_CALENDARIO_STANDARD);
@@ -547,7 +547,7 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
                                      altriDati, 'U', tipo);
         // The coverage of an entertainment worker's 'U' days.
         for (char tipo : {'C', 'P'})
-            fnRivediCoperturaSpettacolo(fnTabellaEventiMese(1), parametri, recordAzienda,
+            fnRivediCoperturaSpettacolo(fnTabellaEventiMese(1).lette(), parametri, recordAzienda,
                                         dipendente, busta, altriDati, causali, recordLavoratore, r,
                                         'U', tipo);
     }
@@ -564,8 +564,9 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
                                precedente.data(), 'P');
     // The coverage of an entertainment worker's 'A' days, of the month and of the month before.
     for (char tipo : {'C', 'P'})
-        fnRivediCoperturaSpettacolo(fnTabellaEventiMese(0), parametri, recordAzienda, dipendente,
-                                    busta, altriDati, causali, recordLavoratore, r, 'A', tipo);
+        fnRivediCoperturaSpettacolo(fnTabellaEventiMese(0).lette(), parametri, recordAzienda,
+                                    dipendente, busta, altriDati, causali, recordLavoratore, r, 'A',
+                                    tipo);
     if (fnImpostaCodiceDR00(parametri, recordLavoratore, r, busta, dipendente) == 1)
         fnAccessoRecordTeleR(aziendaParametri(parametri), recordLavoratore, r,
                              pds::posto(recordLavoratore, pds::mtele::MT_TIPO)[1], ACCESSO_SCRIVI);

@@ -29,7 +29,7 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 
 }  // namespace
 
-RigaEvento* fnTabellaEventiSenzaBusta() {
+TabellaEventi& fnTabellaEventiSenzaBusta() {
     return fnTabellaEventiMese(TABELLA_EVENTI_CIG);
 }
 
@@ -48,7 +48,7 @@ int32_t fnPreparaEventiSenzaBusta(const char* parametri, const char* azienda,
 int fnEventiMeseSenzaBusta(const char* parametri, const char* azienda, const char* dipendente,
                            const char* supplementari, const char* mtele, char* riferimento,
                            int32_t dataSettimana, int moduli) {
-    RigaEvento* righe = fnTabellaEventiSenzaBusta();
+    TabellaEventi& righe = fnTabellaEventiSenzaBusta();
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     int esito = 0;
     if (fnElaboraEventiCigBusta(righe, parametri, riferimento, azienda, dipendente, anno, mese, 0,
@@ -62,7 +62,7 @@ int fnEventiMeseSenzaBusta(const char* parametri, const char* azienda, const cha
     char* cessazione = pds::posto(riferimento, bu::BU_DATA_CESSAZIONE);
     const int32_t cessazioneVera = core::caricaInt32(cessazione);
     core::salvaInt32(cessazione, dataSettimana);
-    sbPreparaCalendarioMese(righe, parametri, dipendente, riferimento);
+    sbPreparaCalendarioMese(righe.scrittura().righe(), parametri, dipendente, riferimento);
     core::salvaInt32(cessazione, cessazioneVera);
     return esito;
 }

@@ -16,7 +16,7 @@
 namespace kal::filing {
 
 // The event table of the month that holds the wage-supplement events.
-RigaEvento* fnTabellaEventiSenzaBusta();
+TabellaEventi& fnTabellaEventiSenzaBusta();
 
 // Clears the month's event tables and marks in them the days outside the reference payslip's
 // relationship. Returns the week date of the reference payslip (fnDataSettimanaSenzaBusta), 0

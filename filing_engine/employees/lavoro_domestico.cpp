@@ -189,7 +189,7 @@ int fnPeriodiLavoroDomestico(RigaEvento* righe, const char* recordLavoratore, ch
     return esito;
 }
 
-int fnElaboraLavoroDomestico(RigaEvento* righe, const char* parametri, const char* recordAzienda,
+int fnElaboraLavoroDomestico(RigheEventi righe, const char* parametri, const char* recordAzienda,
                              const char* dipendente, const char* supplementari, const char* busta,
                              const char* altriDati, const char* recordLavoratore,
                              const char* causali, int anno, int mese) {
@@ -216,9 +216,9 @@ int fnElaboraLavoroDomestico(RigaEvento* righe, const char* parametri, const cha
         // A worker without a 'D' record yet keeps the key over the blank layout.
         teleR.leggiEsatto(record);
     }
-    const int esito = fnPeriodiLavoroDomestico(righe, recordLavoratore, record.data(), parametri,
-                                               recordAzienda, dipendente, supplementari, busta,
-                                               altriDati, codice, causali, anno, mese);
+    const int esito = fnPeriodiLavoroDomestico(
+        righe.scrittura().righe(), recordLavoratore, record.data(), parametri, recordAzienda,
+        dipendente, supplementari, busta, altriDati, codice, causali, anno, mese);
     if (esito < 0) return 1;
     if (esito == 1 && recordLavoratore != nullptr &&
         fnScriviRecord(teleR.handle(), record.data(), "tele_r") != 0)

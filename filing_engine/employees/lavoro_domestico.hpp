@@ -52,7 +52,7 @@ int fnPeriodiLavoroDomestico(RigaEvento* righe, const char* recordLavoratore, ch
 // `recordLavoratore`, which may be null) is read from "/usr/lav/%04d/tele_r", the periods are
 // added and, when one was and there is a worker record, the record is written. 0 done; 1 when
 // tele_r cannot be opened or written (shown) or the period step fails.
-int fnElaboraLavoroDomestico(RigaEvento* righe, const char* parametri, const char* recordAzienda,
+int fnElaboraLavoroDomestico(RigheEventi righe, const char* parametri, const char* recordAzienda,
                              const char* dipendente, const char* supplementari, const char* busta,
                              const char* altriDati, const char* recordLavoratore,
                              const char* causali, int anno, int mese);

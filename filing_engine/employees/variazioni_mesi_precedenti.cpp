@@ -74,10 +74,9 @@ constexpr IndicatoreCopiato INDICATORI_COPIATI[] = {
 
 constexpr int PRIMO_ANNO = 2020, PRIMO_MESE_2020 = 2;
 
-// The day work area of the variations, kept for the next payslip: the linked payslips' day
-// events are the only rows written into it besides the days' states.
-AreaEventiRiusata& areaVariazioni() {
-    static AreaEventiRiusata area;
+// The day work area of the variations, kept for the next payslip.
+TabellaEventi& areaVariazioni() {
+    static TabellaEventi area;
     return area;
 }
 
@@ -115,7 +114,7 @@ bool stessoMese(const char* r, int anno, int dipendente, int mese, char genere) 
 
 }  // namespace
 
-int fnEventiBusteMCollegate(RigaEvento* righe, const char* parametri, const char* azienda,
+int fnEventiBusteMCollegate(RigheEventi righe, const char* parametri, const char* azienda,
                             const char* dipendente, const char* bustaB, const char* altriDati,
                             const char* voci, int* flag) {
     // 'S': the base payslip has linked statements.
@@ -154,10 +153,10 @@ int fnEventiBusteMCollegate(RigaEvento* righe, const char* parametri, const char
         esito = 1;
         int senzaPosto = 0;
         auto evento = [&](int codice) {
-            if (righe == areaVariazioni().righe()) areaVariazioni().segnaScritta();
-            senzaPosto |= fnCostruisciEventiGiornalieri(
-                righe, azienda, parametri, dipendente, m, bustaB, altriDati, codice, 0,
-                TIPO_MALATTIA, 0, opzione, 0, causali.data(), &flagClassi, classi.data());
+            senzaPosto |= fnCostruisciEventiGiornalieri(righe.scrittura().righe(), azienda,
+                                                        parametri, dipendente, m, bustaB, altriDati,
+                                                        codice, 0, TIPO_MALATTIA, 0, opzione, 0,
+                                                        causali.data(), &flagClassi, classi.data());
         };
         const bool cento = pds::dec(m, bu::BU_PERCENTUALE_CARENZA_M) == Dec::daIntero(100);
         const char carenza = *pds::posto(m, bu::BU_CARENZA_M);
@@ -193,7 +192,7 @@ bool busteDelMese(isam::ArchivioAperto& buste, int anno, int dip, int mese, char
 
 // The base payslips of the month with an INPS position of the declaration: their linked 'M'
 // payslips are run. 1 when there was one.
-int eventiBusteB(RigaEvento* righe, const char* parametri, const char* azienda,
+int eventiBusteB(RigheEventi righe, const char* parametri, const char* azienda,
                  const char* dipendente, const ListaBuste& lista, int* flag) {
     // Most months have no such payslip: no work records for them.
     if (lista.empty()) return 0;
@@ -220,7 +219,7 @@ int eventiBusteB(RigaEvento* righe, const char* parametri, const char* azienda,
     return esito;
 }
 
-int variazioniDaBusteM(RigaEvento* righe, const char* parametri, const char* azienda,
+int variazioniDaBusteM(RigheEventi righe, const char* parametri, const char* azienda,
                        const char* dipendente, const char* datiSupplementari, int fdMtele,
                        const char* mtele, char* primaVariazione, const char* busta,
                        const char* altriDati, const char* voci, const ListaBuste& lista, int mese,
@@ -228,7 +227,7 @@ int variazioniDaBusteM(RigaEvento* righe, const char* parametri, const char* azi
 
 }  // namespace
 
-int fnCercaBusteBMese(RigaEvento* righe, const char* parametri, const char* azienda,
+int fnCercaBusteBMese(RigheEventi righe, const char* parametri, const char* azienda,
                       const char* dipendente, const char* busta, int mese, int anno, int* flag) {
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) {
@@ -240,7 +239,7 @@ int fnCercaBusteBMese(RigaEvento* righe, const char* parametri, const char* azie
     return eventiBusteB(righe, parametri, azienda, dipendente, lista, flag);
 }
 
-int fnRecordVariazioneDaBusteM(RigaEvento* righe, const char* parametri, const char* azienda,
+int fnRecordVariazioneDaBusteM(RigheEventi righe, const char* parametri, const char* azienda,
                                const char* dipendente, const char* datiSupplementari, int fdMtele,
                                const char* mtele, char* primaVariazione, const char* busta,
                                const char* altriDati, const char* voci, int mese, int anno,
@@ -258,7 +257,7 @@ namespace {
 
 // The variation records of the month's 'M' payslips whose CIG event falls in the declaration
 // month, when the month's base payslips allowed them (`flag`).
-int variazioniDaBusteM(RigaEvento* righe, const char* parametri, const char* azienda,
+int variazioniDaBusteM(RigheEventi righe, const char* parametri, const char* azienda,
                        const char* dipendente, const char* datiSupplementari, int fdMtele,
                        const char* mtele, char* primaVariazione, const char* busta,
                        const char* altriDati, const char* voci, const ListaBuste& lista, int mese,
@@ -327,9 +326,10 @@ int variazioniDaBusteM(RigaEvento* righe, const char* parametri, const char* azi
         // Step 7: the weekly step for each event of the payslip.
         StatoMalattiaSettimane stato;
         auto passo = [&](const AutorizzazioneCIG& e) {
-            passi += fnPassoSettimanaleMalattia(righe, nullptr, parametri, azienda, dipendente,
-                                                datiSupplementari, mtele, m.data(), &e, w,
-                                                recordR.data(), primaVariazione, d, &stato);
+            passi +=
+                fnPassoSettimanaleMalattia(righe.scrittura().righe(), nullptr, parametri, azienda,
+                                           dipendente, datiSupplementari, mtele, m.data(), &e, w,
+                                           recordR.data(), primaVariazione, d, &stato);
         };
         AutorizzazioneCIG eventi[NUMERO_AUTORIZZAZIONI_CIG];
         if (sbAutorizzazioneCIGSingola(m.data(), eventi) == 1) {
@@ -424,7 +424,8 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
     std::vector<RigaEvento> areaPropria;
     const bool riusa = !areaInUso;
     if (!riusa) areaPropria.resize(RIGHE_FINESTRA);
-    RigaEvento* const righe = riusa ? areaVariazioni().righe() : areaPropria.data();
+    const RigheEventi righe =
+        riusa ? RigheEventi(areaVariazioni()) : RigheEventi(areaPropria.data());
     struct InUso {
         bool attivo;
         ~InUso() {
@@ -434,9 +435,9 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
     if (riusa) areaInUso = true;
     // The kept area is made the calendar writing only the rows that differ from it.
     if (riusa)
-        areaVariazioni().calendario(parametri, dipendente, busta);
+        fnCalendarioTabella(areaVariazioni(), parametri, dipendente, busta);
     else
-        sbPreparaCalendarioMese(righe, parametri, dipendente, busta);
+        sbPreparaCalendarioMese(areaPropria.data(), parametri, dipendente, busta);
     std::vector<char> primaVariazione(LUNGHEZZA_RECORD, '\0');
     int esito = 0;
     // The worker's payslips of the earlier months are read once, a year at a time; the steps of
@@ -453,12 +454,12 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
             busteDellAnno(buste, anno, dip, primo, ultimo, b, m, fine);
             for (int mese = primo; mese <= ultimo; ++mese) {
                 int flag = 0;
-                eventiBusteB(righe, parametri, azienda, dipendente,
-                             b[static_cast<size_t>(mese)], &flag);
-                esito += variazioniDaBusteM(righe, parametri, azienda, dipendente,
-                                            datiSupplementari, fdMtele, mtele,
-                                            primaVariazione.data(), busta, altriDati, voci,
-                                            m[static_cast<size_t>(mese)], mese, anno, flag);
+                eventiBusteB(righe, parametri, azienda, dipendente, b[static_cast<size_t>(mese)],
+                             &flag);
+                esito +=
+                    variazioniDaBusteM(righe, parametri, azienda, dipendente, datiSupplementari,
+                                       fdMtele, mtele, primaVariazione.data(), busta, altriDati,
+                                       voci, m[static_cast<size_t>(mese)], mese, anno, flag);
             }
         }
         return esito;
@@ -468,8 +469,7 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
         const int ultimo = anno == PRIMO_ANNO ? 12 : (anno < annoRun ? 12 : meseRun - 1);
         for (int mese = primo; mese <= ultimo; ++mese) {
             int flag = 0;
-            fnCercaBusteBMese(righe, parametri, azienda, dipendente, busta, mese, anno,
-                              &flag);
+            fnCercaBusteBMese(righe, parametri, azienda, dipendente, busta, mese, anno, &flag);
             esito += fnRecordVariazioneDaBusteM(
                 righe, parametri, azienda, dipendente, datiSupplementari, fdMtele, mtele,
                 primaVariazione.data(), busta, altriDati, voci, mese, anno, flag);

@@ -20,14 +20,14 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
 // INPS position of the run, whose items and other data can be read and that no option check
 // excludes: their linked 'M' payslips are run (fnEventiBusteMCollegate, which sets `flag`).
 // 1 when such a payslip was used, 0 none, -1 when "buste" cannot be opened (shown).
-int fnCercaBusteBMese(RigaEvento* righe, const char* parametri, const char* azienda,
+int fnCercaBusteBMese(RigheEventi righe, const char* parametri, const char* azienda,
                       const char* dipendente, const char* busta, int mese, int anno, int* flag);
 
 // The daily events of the 'M' payslips linked to the base payslip `bustaB` ('S' at 119): each
 // linked payslip's waiting days (code 255 or 157) and its periods (0, 1, 2) go into `righe`;
 // `flag` is set to 1 when a linked payslip's events all found their days. 1 when a linked 'M'
 // payslip was found; 0 otherwise, also when "buste" cannot be opened (shown).
-int fnEventiBusteMCollegate(RigaEvento* righe, const char* parametri, const char* azienda,
+int fnEventiBusteMCollegate(RigheEventi righe, const char* parametri, const char* azienda,
                             const char* dipendente, const char* bustaB, const char* altriDati,
                             const char* voci, int* flag);
 
@@ -35,7 +35,7 @@ int fnEventiBusteMCollegate(RigaEvento* righe, const char* parametri, const char
 // an event of the declaration month (and `flag` set), the variation record, the mtele record and
 // the weekly steps; `primaVariazione` (2,048 bytes) is the worker's variation record with index 1
 // kept across the months of one run. The number of weekly steps done.
-int fnRecordVariazioneDaBusteM(RigaEvento* righe, const char* parametri, const char* azienda,
+int fnRecordVariazioneDaBusteM(RigheEventi righe, const char* parametri, const char* azienda,
                                const char* dipendente, const char* datiSupplementari, int fdMtele,
                                const char* mtele, char* primaVariazione, const char* busta,
                                const char* altriDati, const char* voci, int mese, int anno,

@@ -8,6 +8,8 @@
 #include "filing_engine/posting/ricerca_record_mese.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/inps.hpp"
+#include "platform/isam/tests/figlio_prova.hpp"
+#include "platform/labor/ambito_letture.hpp"
 #include "testing/archivi_prova.hpp"
 
 #include "platform/descriptors/campi.hpp"
@@ -37,6 +39,37 @@ TEST_F(PosizioniInps, AccentrataUltimaInOrdineDiChiave) {
     EXPECT_EQ(fnLeggiPosizioneINPS_ConAccentramento(AZIENDA, r), 1);
     EXPECT_EQ(codiceDi(r), "3333333333");
     EXPECT_EQ(fnLeggiPosizioneINPS_ConAccentramento(AZIENDA, nullptr), 1);
+    EXPECT_EQ(fnLeggiPosizioneINPS_ConAccentramento(AZIENDA + 1, r), 0);
+}
+
+// Within a person's reads the walk's answer is kept: a change this process makes to the positions
+// is seen at once, one of another process from the next person's reads on.
+TEST_F(PosizioniInps, AccentrataTenutaNelleLettureDellaPersona) {
+    kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(1, "1111111111", true));
+    char r[LUNGHEZZA_POSIZIONE_INPS];
+    const auto accentrata = [&r]() {
+        std::memset(r, ' ', sizeof r);
+        return fnLeggiPosizioneINPS_ConAccentramento(AZIENDA, r) == 1 ? codiceDi(r) : "";
+    };
+    const auto aggiungiDaAltroProcesso = [](const std::string& record) {
+        isam::prova::Figlio figlio([&record](isam::prova::Figlio&) {
+            return kal::testing::aggiungiRecord("/usr/pag/base/inps", record) == 0 ? 0 : 1;
+        });
+        return figlio.attendi();
+    };
+    {
+        const labor::AmbitoLettureBusta letture;
+        EXPECT_EQ(accentrata(), "1111111111");
+        ASSERT_EQ(aggiungiDaAltroProcesso(posizione(2, "2222222222", true)), 0);
+        EXPECT_EQ(accentrata(), "1111111111") << "another process's change, same person";
+        EXPECT_EQ(fnLeggiPosizioneINPS_ConAccentramento(AZIENDA, nullptr), 1);
+    }
+    {
+        const labor::AmbitoLettureBusta letture;
+        EXPECT_EQ(accentrata(), "2222222222") << "the next person";
+        kal::testing::aggiungiRecord("/usr/pag/base/inps", posizione(3, "3333333333", true));
+        EXPECT_EQ(accentrata(), "3333333333") << "this process's change";
+    }
     EXPECT_EQ(fnLeggiPosizioneINPS_ConAccentramento(AZIENDA + 1, r), 0);
 }
 

@@ -276,7 +276,8 @@ TEST_F(CalendarioMese, SenzaArchivioBusteSegnaComunqueLAssunzione) {
 // the calendar of its own relationship, with nothing left by the one before.
 TEST_F(CalendarioMese, LeTabelleDelMeseNonTengonoNullaDellaBustaPrecedente) {
     for (int t = 0; t < NUMERO_TABELLE_EVENTI; ++t) {
-        RigaEvento* righe = fnTabellaEventiMese(t);
+        const ScritturaRighe scrittura = fnTabellaEventiMese(t).scrittura();
+        RigaEvento* righe = scrittura.righe();
         for (int k = 0; k < RIGHE_FINESTRA; k += 7) {
             righe[k].stato = GIORNO_EVENTO;
             righe[k].pagaEvento = core::Dec::daIntero(40);
@@ -303,7 +304,7 @@ TEST_F(CalendarioMese, LeTabelleDelMeseNonTengonoNullaDellaBustaPrecedente) {
     auto atteso = areaPulita();
     ASSERT_EQ(sbPreparaCalendarioMese(atteso.data(), par.data(), dip.data(), b.data()), 0);
     for (int t = 0; t < NUMERO_TABELLE_EVENTI; ++t) {
-        const RigaEvento* righe = fnTabellaEventiMese(t);
+        const RigaEvento* righe = fnTabellaEventiMese(t).lette();
         int diverse = 0;
         for (int k = 0; k < RIGHE_FINESTRA; ++k) {
             const RigaEvento& r = righe[k];
@@ -367,7 +368,7 @@ TEST_F(CalendarioMese, UnSoloResiduoDellaBustaPrecedenteNonResta) {
     };
     for (const auto& c : casi) {
         prepara();
-        c.residuo(fnTabellaEventiMese(c.tabella)[c.riga]);
+        c.residuo(fnTabellaEventiMese(c.tabella).scrittura().righe()[c.riga]);
         prepara();
         for (int t = 0; t < NUMERO_TABELLE_EVENTI; ++t) {
             const RigaEvento& r = fnTabellaEventiMese(t)[c.riga];
@@ -445,32 +446,38 @@ TEST_F(CalendarioMese, TabelleEAreaTornanoByteAByteComeAppenaAzzerate) {
     };
     prepara(precedente);
     for (int t = 0; t < NUMERO_TABELLE_EVENTI; ++t)
-        usa(fnTabellaEventiMese(t), static_cast<unsigned char>(0xA5 + t));
+        usa(fnTabellaEventiMese(t).scrittura().righe(), static_cast<unsigned char>(0xA5 + t));
     prepara(successiva);
     for (int t = 0; t < NUMERO_TABELLE_EVENTI; ++t)
-        EXPECT_EQ(righeDiverse(fnTabellaEventiMese(t)), 0) << "table " << t;
+        EXPECT_EQ(righeDiverse(fnTabellaEventiMese(t).lette()), 0) << "table " << t;
     // Prepared again for the same payslip, untouched in between: still the same bytes.
     prepara(successiva);
     for (int t = 0; t < NUMERO_TABELLE_EVENTI; ++t)
-        EXPECT_EQ(righeDiverse(fnTabellaEventiMese(t)), 0) << "table " << t << ", again";
+        EXPECT_EQ(righeDiverse(fnTabellaEventiMese(t).lette()), 0) << "table " << t << ", again";
+    // Then for the other payslip, untouched in between: only the states of the ends move.
+    prepara(precedente);
+    prepara(successiva);
+    for (int t = 0; t < NUMERO_TABELLE_EVENTI; ++t)
+        EXPECT_EQ(righeDiverse(fnTabellaEventiMese(t).lette()), 0) << "table " << t << ", back";
 
-    // The kept area: a use that wrote whole rows, then one that set only states.
-    AreaEventiRiusata area;
-    ASSERT_EQ(area.calendario(par.data(), dip.data(), precedente.data()), 0);
-    usa(area.righe(), 0x5A);
-    area.segnaScritta();
-    ASSERT_EQ(area.calendario(par.data(), dip.data(), successiva.data()), 0);
-    EXPECT_EQ(righeDiverse(area.righe()), 0) << "after whole rows";
-    ASSERT_EQ(area.calendario(par.data(), dip.data(), precedente.data()), 0);
-    for (int k = 100; k < 200; ++k)
-        area.righe()[k].stato = GIORNO_EVENTO;
-    ASSERT_EQ(area.calendario(par.data(), dip.data(), successiva.data()), 0);
-    EXPECT_EQ(righeDiverse(area.righe()), 0) << "after states";
-    usa(area.righe(), 0x3C);
-    area.segnaScritta();
-    const RigaEvento* azzerate = area.azzerata();
-    for (int k = 0; k < RIGHE_FINESTRA; ++k)
-        ASSERT_EQ(std::memcmp(&azzerate[k], &vuota, sizeof(RigaEvento)), 0) << "row " << k;
+    // A kept table made the calendar of a payslip: after a use that wrote whole rows, after one
+    // that set only states, and after one that wrote nothing.
+    TabellaEventi area;
+    ASSERT_EQ(fnCalendarioTabella(area, par.data(), dip.data(), precedente.data()), 0);
+    usa(area.scrittura().righe(), 0x5A);
+    ASSERT_EQ(fnCalendarioTabella(area, par.data(), dip.data(), successiva.data()), 0);
+    EXPECT_EQ(righeDiverse(area.lette()), 0) << "after whole rows";
+    ASSERT_EQ(fnCalendarioTabella(area, par.data(), dip.data(), precedente.data()), 0);
+    {
+        const ScritturaRighe scrittura = area.scrittura();
+        for (int k = 100; k < 200; ++k)
+            scrittura.righe()[k].stato = GIORNO_EVENTO;
+    }
+    ASSERT_EQ(fnCalendarioTabella(area, par.data(), dip.data(), successiva.data()), 0);
+    EXPECT_EQ(righeDiverse(area.lette()), 0) << "after states";
+    ASSERT_EQ(fnCalendarioTabella(area, par.data(), dip.data(), precedente.data()), 0);
+    ASSERT_EQ(fnCalendarioTabella(area, par.data(), dip.data(), successiva.data()), 0);
+    EXPECT_EQ(righeDiverse(area.lette()), 0) << "after nothing written";
 }
 
 TEST(EventiPeriodo, OpzioniNeiQualificatori) {

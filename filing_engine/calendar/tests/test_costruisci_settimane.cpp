@@ -317,6 +317,50 @@ TEST_F(CostruisciSettimane, UniemensCigSoloLeSettimaneConEventiInUnicigR) {
     EXPECT_EQ(IndicatoriSezioniLavoratore[43 - 40], ' ');
 }
 
+// A kept table that stands as the calendar of its payslip: a walk of the events alone writes, as
+// the same walk over the same rows handed as rows of the caller's own, nothing; once a day with
+// an event is written into the table, the week of that day.
+TEST_F(CostruisciSettimane, TabellaTenutaComeCalendarioComeRighePropriePerISoliEventi) {
+    TabellaEventi tabella;
+    ASSERT_EQ(fnCalendarioTabella(tabella, par.data(), dipendente.data(), b.data()), 0);
+    const auto cammina = [&](RigheEventi r, int modo) {
+        creaArchivio("tele_r", TELE_R);
+        creaArchivio("unicig_r", UNICIG_R);
+        EXPECT_EQ(
+            fnCostruisciSettimane(r, par.data(), fdMtele, mtele.data(), b.data(), dipendente.data(),
+                                  vuoto.data(), azienda.data(), 1, RIGHE_FINESTRA, vuoto.data(),
+                                  zeri.data(), vuoto.data(), modo),
+            0);
+        std::vector<std::string> esito = settimane(TELE_R);
+        for (const std::string& s : settimane(UNICIG_R))
+            esito.push_back(s);
+        return esito;
+    };
+    const auto comeRigheProprie = [&](int modo) {
+        std::vector<RigaEvento> copia(tabella.lette(), tabella.lette() + RIGHE_FINESTRA);
+        const std::vector<std::string> proprie = cammina(copia.data(), modo);
+        EXPECT_EQ(cammina(tabella, modo), proprie);
+        return proprie;
+    };
+    const int modi[] = {SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI,
+                        SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_UNIEMENS_CIG};
+    for (int modo : modi) {
+        SCOPED_TRACE(modo);
+        EXPECT_TRUE(comeRigheProprie(modo).empty());
+    }
+    {
+        const ScritturaRighe scrittura = tabella.scrittura();
+        RigaEvento& r = scrittura.righe()[fnIndiceGiornoFinestra(par.data(), giorno(2024, 6, 11))];
+        r.stato = GIORNO_EVENTO;
+        r.tipiBassi |= 1u << TIPO_CIG_ORDINARIA;
+        r.pagaEvento = *core::Dec::daTesto("40");
+    }
+    for (int modo : modi) {
+        SCOPED_TRACE(modo);
+        EXPECT_FALSE(comeRigheProprie(modo).empty());
+    }
+}
+
 // The walks that pass over days without events or out of the relationship: a walk of events only
 // closes each event's week on its Saturday (or the end of the range) and never takes the days out
 // of the relationship, their events included, nor a later payslip's days before its range.

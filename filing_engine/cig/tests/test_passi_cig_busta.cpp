@@ -120,7 +120,8 @@ class PassiCigBusta : public FixturePaghe {
                          .dati();
         // The tele_p step's tables: the month before is not in force.
         for (int t = 0; t < NUMERO_TABELLE_EVENTI; ++t) {
-            RigaEvento* righe = fnTabellaEventiMese(t);
+            const ScritturaRighe scrittura = fnTabellaEventiMese(t).scrittura();
+            RigaEvento* righe = scrittura.righe();
             sbAzzeraRigheEventi(righe, RIGHE_FINESTRA);
             const core::DataCivile primo{anno, mese, 1};
             for (int32_t g = core::numeroGiorno(primo.anno, primo.mese, 1) - 40;
@@ -132,8 +133,9 @@ class PassiCigBusta : public FixturePaghe {
     }
     // A whole day of ordinary CIG in the first CIG table.
     void giornoCig(int anno, int mese, int g, std::initializer_list<int> qualificatori) {
+        const ScritturaRighe scrittura = fnTabellaEventiMese(1).scrittura();
         RigaEvento& r =
-            fnTabellaEventiMese(1)[fnIndiceGiornoFinestra(par.data(), giorno(anno, mese, g))];
+            scrittura.righe()[fnIndiceGiornoFinestra(par.data(), giorno(anno, mese, g))];
         r.stato = GIORNO_EVENTO;
         r.tipiBassi |= 1u << TIPO_CGO;
         for (int q : qualificatori)
@@ -299,8 +301,8 @@ TEST_F(PassiCigBusta, CongedoConorNelCalendarioDelMese) {
                                                .intero("RP_EVP_CODICE", 3, 0)
                                                .dati());
     for (int g = 11; g <= 15; ++g) {
-        RigaEvento& r =
-            fnTabellaEventiMese(0)[fnIndiceGiornoFinestra(par.data(), giorno(2024, 3, g))];
+        const ScritturaRighe scrittura = fnTabellaEventiMese(0).scrittura();
+        RigaEvento& r = scrittura.righe()[fnIndiceGiornoFinestra(par.data(), giorno(2024, 3, g))];
         r.stato = GIORNO_EVENTO;
         r.tipiAlti |= 1u << (TIPO_MV3 - 32);
         r.qualificatoriBassi |= 1u << Q_DICHIARATO;
