@@ -50,7 +50,10 @@ constexpr int MAX_ANTICIPO = 1024;
 constexpr int BYTE_ANTICIPO = 256 * 1024;
 // A walk reads one record ahead at first, twice as many at each step it goes on: most walks of
 // the engines stop after a record or two (the records of one key), and every record read ahead
-// that no one asks for costs a step of SQLite and a copy.
+// that no one asks for costs a step of SQLite and a copy. A walk on a key whose last two walks
+// were longer reads at once as many as the shorter of them handed out (an engine walks the
+// records of each worker or payslip in turn, about as many each time), and past those grows
+// again from the first block.
 constexpr int PRIMO_ANTICIPO = 2;
 // A walk goes on from its record without the key column from blocks of that many records on:
 // the record read again first, and moved out of the read-ahead's room, costs about as much as
@@ -76,6 +79,12 @@ struct Anticipo {
     // round of the connection's reads they were read in.
     uint64_t giro = 0;
     int dimensione = 0;
+    // The records the walk has handed out since its first read, that one's included, or since
+    // its blocks last started small again; and how many it is expected to hand out after its
+    // first read, taken by its first block (from the last walks on its key).
+    int resi = 0;
+    int attesi = 0;
+    uint64_t scorsa = 0;  // the walk's number
     size_t prossima = 0;
     std::vector<RigaAnticipata> righe;
     // The records read ahead one after the other, each `lunghezza` bytes long, and their keys one
@@ -178,6 +187,9 @@ void azzeraHandle(Handle& h) {
     a.righeAttuali = nuovo.anticipo.righeAttuali;
     a.giro = nuovo.anticipo.giro;
     a.dimensione = nuovo.anticipo.dimensione;
+    a.resi = nuovo.anticipo.resi;
+    a.attesi = nuovo.anticipo.attesi;
+    a.scorsa = nuovo.anticipo.scorsa;
     a.prossima = nuovo.anticipo.prossima;
     a.righe.clear();
     a.lunghezza = nuovo.anticipo.lunghezza;
@@ -187,7 +199,7 @@ void azzeraHandle(Handle& h) {
 }
 // Every field of a handle is reset above: a field added to Handle changes its size and must be
 // added there too.
-static_assert(sizeof(Handle) == 392, "azzeraHandle resets every field of Handle");
+static_assert(sizeof(Handle) == 408, "azzeraHandle resets every field of Handle");
 
 // More than that many folders watched at the end of a run are all let go.
 constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
@@ -717,6 +729,23 @@ void serviAnticipo(Handle& h, size_t i, char* record) {
     h.corrente = true;
 }
 
+// A record handed out by a walk going on from the one before: the connection keeps how long the
+// walks on the key are.
+void contaReso(Handle& h) {
+    Anticipo& a = h.anticipo;
+    ++a.resi;
+    h.connessione->segnaRecordScorsa(h.chiave, a.scorsa, a.resi);
+}
+
+// The walks of the process, numbered under the record manager's lock as each begins.
+uint64_t scorseIniziate = 0;
+
+// A walk begins on the handle, having handed out `resi` records.
+void iniziaScorsa(Anticipo& a, int resi) {
+    a.resi = resi;
+    a.scorsa = ++scorseIniziate;
+}
+
 // Serves the next record read ahead, when the archive has not changed since and the walk goes
 // on in the same direction on the same key.
 bool daAnticipo(Handle& h, char* record, bool avanti) {
@@ -730,6 +759,7 @@ bool daAnticipo(Handle& h, char* record, bool avanti) {
         return false;
     }
     serviAnticipo(h, a.prossima, record);
+    contaReso(h);
     return true;
 }
 
@@ -742,7 +772,7 @@ int confrontaPosizione(std::string_view chiaveA, sqlite3_int64 idA, std::string_
 }
 
 // How many records a sequential read asks for: one on handles without read-ahead; on the others
-// two at first, more while the walk goes on.
+// two at first (or as many as the walk is expected to hand out), more while the walk goes on.
 int quantiLeggere(Handle& h, Lettura modo) {
     if (automatico(h) || !h.connessione->conContatore()) return 1;
     Anticipo& a = h.anticipo;
@@ -751,8 +781,35 @@ int quantiLeggere(Handle& h, Lettura modo) {
                           a.prossima >= a.righe.size();
     const int massimo =
         std::max(1, std::min(MAX_ANTICIPO, BYTE_ANTICIPO / h.connessione->lunghezzaRecord()));
-    a.dimensione =
-        prosegue ? std::min(massimo, a.dimensione * 2) : std::min(massimo, PRIMO_ANTICIPO);
+    if (prosegue) {
+        a.dimensione = std::min(massimo, a.dimensione * 2);
+        return a.dimensione;
+    }
+    // A walk from the first or last record begins here, with the record this read hands out;
+    // one from a record read by key began with that read, which took what the walk is expected
+    // to hand out after it. Only a walk's first block reads as many as that: blocks that start
+    // small again (after a change of the archive, or a look-up that did not find the walk's
+    // record again) read what the walk hands out from there as a walk of its own, since the
+    // blocks before were not served whole.
+    int attesi = 0;
+    if (modo == Lettura::Prima || modo == Lettura::Ultima) {
+        attesi = h.connessione->recordScorsa(h.chiave);
+        iniziaScorsa(a, 1);
+    } else if (a.resi == 1) {
+        attesi = a.attesi;
+    } else {
+        iniziaScorsa(a, 0);
+    }
+    a.attesi = 0;
+    if (attesi > PRIMO_ANTICIPO) {
+        const int n = std::min(massimo, attesi);
+        // Past the records expected the blocks grow again from the first one's size, so that a
+        // walk a little longer than the last ones reads few more than it hands out; a walk that
+        // took the largest block goes on with it.
+        a.dimensione = n == massimo ? massimo : PRIMO_ANTICIPO / 2;
+        return n;
+    }
+    a.dimensione = std::min(massimo, PRIMO_ANTICIPO);
     return a.dimensione;
 }
 
@@ -864,6 +921,7 @@ int leggiDalRecord(Handle& h, bool avanti, int quanti, char* record) {
     a.avanti = avanti;
     a.valido = rc == SQLITE_DONE || rc == SQLITE_ROW;
     serviAnticipo(h, 0, record);
+    contaReso(h);
     return 0;
 }
 
@@ -911,9 +969,17 @@ int leggi(int fd, char* record, Lettura modo) {
     a.versione = c.versione();
     const bool anticipoConservabile = anticipoValido && a.versione == versioneAnticipo;
     // A walk after a look-up that does not find the walk's own record again starts afresh: it
-    // reads ahead a few records first, not as many as the last walk had grown to.
+    // reads ahead as many records as the last walks on the key handed out (a few when they were
+    // short), not as many as this handle's last walk had grown to.
     const int dimensioneAnticipo = a.dimensione;
-    if (!sequenziale) a.dimensione = 0;
+    const int resiAnticipo = a.resi, attesiAnticipo = a.attesi;
+    const uint64_t scorsaAnticipo = a.scorsa;
+    if (!sequenziale) {
+        a.dimensione = 0;
+        // A look-up begins a walk, expected to go on as long as the last ones.
+        a.attesi = std::max(0, c.recordScorsa(h->chiave) - 1);
+        iniziaScorsa(a, 1);
+    }
 
     // Next and previous look first among the records with the current key bytes (on a key that
     // allows duplicates), then beyond them.
@@ -953,6 +1019,9 @@ int leggi(int fd, char* record, Lettura modo) {
                 a.valido = true;
                 a.versione = versioneAnticipo;
                 a.dimensione = dimensioneAnticipo;
+                a.resi = resiAnticipo;
+                a.attesi = attesiAnticipo;
+                a.scorsa = scorsaAnticipo;
             }
             return 0;
         }
@@ -1034,7 +1103,11 @@ int leggi(int fd, char* record, Lettura modo) {
             a.valido = true;
             a.versione = versioneAnticipo;
             a.dimensione = dimensioneAnticipo;
+            a.resi = resiAnticipo;
+            a.attesi = attesiAnticipo;
+            a.scorsa = scorsaAnticipo;
         }
+        if (avanti || indietro) contaReso(*h);
         if (quanti > 1) {
             // The rows after the first are kept for the next reads in this direction.
             size_t n = 0, byteChiavi = 0;
