@@ -203,22 +203,18 @@ class Connessione {
                                                uint64_t versione, bool trovato, sqlite3_int64 id,
                                                std::string_view chiave, std::string_view dati);
 
-    // How long the walks on key `chiave` are: the records the shorter of the last two handed
-    // out, each from its first read (0 before two walks). A walk that begins reads as many at
-    // once; walks of different lengths, one after the other or one between the steps of
-    // another, read no more than the shorter ones need.
+    // How long the walks on key `chiave` are: the records the shorter of the last two that went
+    // on past their first record handed out, each from its first read (0 before two walks). A
+    // walk that begins reads as many at once; walks of different lengths in turn read no more
+    // than the shorter ones need.
     int recordScorsa(int chiave) const {
         const Scorse& s = scorse_[static_cast<size_t>(chiave)];
         return std::min(s.ultima, s.precedente);
     }
-    // The walk `scorsa` (a number no other walk of the process has) on the key has handed out
-    // its `resi`-th record.
-    void segnaRecordScorsa(int chiave, uint64_t scorsa, int resi) {
+    // A walk on the key has ended, having handed out `resi` records.
+    void segnaScorsa(int chiave, int resi) {
         Scorse& s = scorse_[static_cast<size_t>(chiave)];
-        if (s.scorsa != scorsa) {
-            s.precedente = s.ultima;
-            s.scorsa = scorsa;
-        }
+        s.precedente = s.ultima;
         s.ultima = resi;
     }
 
@@ -284,10 +280,8 @@ class Connessione {
     dev_t devIndice_ = 0;
     ino_t inoIndice_ = 0;
     std::vector<sqlite3_stmt*> letture_;  // key x NUMERO_LETTURE
-    // The walk that handed out a record last, how many it has handed out so far, and how many
-    // the one before it had when that one stepped last.
+    // The records the last walk ended on the key handed out, and the one before it.
     struct Scorse {
-        uint64_t scorsa = 0;
         int ultima = 0;
         int precedente = 0;
     };

@@ -80,11 +80,10 @@ struct Anticipo {
     uint64_t giro = 0;
     int dimensione = 0;
     // The records the walk has handed out since its first read, that one's included, or since
-    // its blocks last started small again; and how many it is expected to hand out after its
-    // first read, taken by its first block (from the last walks on its key).
+    // its blocks last started small again; how many it is still expected to hand out beyond the
+    // blocks read (from the last walks on its key).
     int resi = 0;
     int attesi = 0;
-    uint64_t scorsa = 0;  // the walk's number
     size_t prossima = 0;
     std::vector<RigaAnticipata> righe;
     // The records read ahead one after the other, each `lunghezza` bytes long, and their keys one
@@ -189,7 +188,6 @@ void azzeraHandle(Handle& h) {
     a.dimensione = nuovo.anticipo.dimensione;
     a.resi = nuovo.anticipo.resi;
     a.attesi = nuovo.anticipo.attesi;
-    a.scorsa = nuovo.anticipo.scorsa;
     a.prossima = nuovo.anticipo.prossima;
     a.righe.clear();
     a.lunghezza = nuovo.anticipo.lunghezza;
@@ -199,7 +197,7 @@ void azzeraHandle(Handle& h) {
 }
 // Every field of a handle is reset above: a field added to Handle changes its size and must be
 // added there too.
-static_assert(sizeof(Handle) == 408, "azzeraHandle resets every field of Handle");
+static_assert(sizeof(Handle) == 400, "azzeraHandle resets every field of Handle");
 
 // More than that many folders watched at the end of a run are all let go.
 constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
@@ -729,21 +727,12 @@ void serviAnticipo(Handle& h, size_t i, char* record) {
     h.corrente = true;
 }
 
-// A record handed out by a walk going on from the one before: the connection keeps how long the
-// walks on the key are.
-void contaReso(Handle& h) {
+// The walk on the handle ends (another begins, the key changes, the handle closes): when it went
+// on past its first record, the connection keeps how many it handed out.
+void concludiScorsa(Handle& h) {
     Anticipo& a = h.anticipo;
-    ++a.resi;
-    h.connessione->segnaRecordScorsa(h.chiave, a.scorsa, a.resi);
-}
-
-// The walks of the process, numbered under the record manager's lock as each begins.
-uint64_t scorseIniziate = 0;
-
-// A walk begins on the handle, having handed out `resi` records.
-void iniziaScorsa(Anticipo& a, int resi) {
-    a.resi = resi;
-    a.scorsa = ++scorseIniziate;
+    if (a.resi >= 2) h.connessione->segnaScorsa(h.chiave, a.resi);
+    a.resi = 0;
 }
 
 // Serves the next record read ahead, when the archive has not changed since and the walk goes
@@ -759,7 +748,7 @@ bool daAnticipo(Handle& h, char* record, bool avanti) {
         return false;
     }
     serviAnticipo(h, a.prossima, record);
-    contaReso(h);
+    ++a.resi;
     return true;
 }
 
@@ -781,35 +770,42 @@ int quantiLeggere(Handle& h, Lettura modo) {
                           a.prossima >= a.righe.size();
     const int massimo =
         std::max(1, std::min(MAX_ANTICIPO, BYTE_ANTICIPO / h.connessione->lunghezzaRecord()));
-    if (prosegue) {
-        a.dimensione = std::min(massimo, a.dimensione * 2);
-        return a.dimensione;
+    if (!prosegue) {
+        // A walk from the first or last record begins here, with the record this read hands
+        // out; one from a record read by key began with that read. Either is expected to hand
+        // out as many as the last walks on the key. Blocks that start small again mid-walk
+        // (after a change of the archive, or a look-up that did not find the walk's record
+        // again) read what the walk hands out from there as a walk of its own, since the blocks
+        // before were not served whole.
+        a.attesi = 0;
+        if (modo == Lettura::Prima || modo == Lettura::Ultima) {
+            concludiScorsa(h);
+            a.attesi = h.connessione->recordScorsa(h.chiave);
+            a.resi = 1;
+        } else if (a.resi == 1) {
+            a.attesi = h.connessione->recordScorsa(h.chiave) - 1;
+        } else {
+            concludiScorsa(h);
+        }
+        if (a.attesi <= PRIMO_ANTICIPO) a.attesi = 0;
     }
-    // A walk from the first or last record begins here, with the record this read hands out;
-    // one from a record read by key began with that read, which took what the walk is expected
-    // to hand out after it. Only a walk's first block reads as many as that: blocks that start
-    // small again (after a change of the archive, or a look-up that did not find the walk's
-    // record again) read what the walk hands out from there as a walk of its own, since the
-    // blocks before were not served whole.
-    int attesi = 0;
-    if (modo == Lettura::Prima || modo == Lettura::Ultima) {
-        attesi = h.connessione->recordScorsa(h.chiave);
-        iniziaScorsa(a, 1);
-    } else if (a.resi == 1) {
-        attesi = a.attesi;
-    } else {
-        iniziaScorsa(a, 0);
-    }
-    a.attesi = 0;
-    if (attesi > PRIMO_ANTICIPO) {
-        const int n = std::min(massimo, attesi);
+    if (a.attesi > 0) {
+        int n = std::min(massimo, a.attesi);
+        // A walk's first block reads its records' key bytes; the next ones, on a unique key,
+        // build them from the records, which costs less on a long block: a long walk expected
+        // reads its first records as a walk grown that long would, the rest in its next block.
+        if (!prosegue && n >= 2 * MIN_DAL_RECORD &&
+            !ammetteDuplicati(h.connessione->intestazione().chiavi[static_cast<size_t>(h.chiave)]))
+            n = MIN_DAL_RECORD;
         // Past the records expected the blocks grow again from the first one's size, so that a
         // walk a little longer than the last ones reads few more than it hands out; a walk that
-        // took the largest block goes on with it.
-        a.dimensione = n == massimo ? massimo : PRIMO_ANTICIPO / 2;
+        // takes the largest block goes on with it.
+        a.attesi = n == massimo ? 0 : a.attesi - n;
+        a.dimensione = a.attesi > 0 ? n : (n == massimo ? massimo : PRIMO_ANTICIPO / 2);
         return n;
     }
-    a.dimensione = std::min(massimo, PRIMO_ANTICIPO);
+    a.dimensione =
+        prosegue ? std::min(massimo, a.dimensione * 2) : std::min(massimo, PRIMO_ANTICIPO);
     return a.dimensione;
 }
 
@@ -921,7 +917,7 @@ int leggiDalRecord(Handle& h, bool avanti, int quanti, char* record) {
     a.avanti = avanti;
     a.valido = rc == SQLITE_DONE || rc == SQLITE_ROW;
     serviAnticipo(h, 0, record);
-    contaReso(h);
+    ++a.resi;
     return 0;
 }
 
@@ -972,13 +968,14 @@ int leggi(int fd, char* record, Lettura modo) {
     // reads ahead as many records as the last walks on the key handed out (a few when they were
     // short), not as many as this handle's last walk had grown to.
     const int dimensioneAnticipo = a.dimensione;
-    const int resiAnticipo = a.resi, attesiAnticipo = a.attesi;
-    const uint64_t scorsaAnticipo = a.scorsa;
+    // A look-up begins a walk, its record the first handed out (unless it finds the record the
+    // walk stands on, which then goes on: having been kept as ended there, it is kept again
+    // when it ends, and the shorter count serves).
+    const int resiAnticipo = a.resi;
     if (!sequenziale) {
         a.dimensione = 0;
-        // A look-up begins a walk, expected to go on as long as the last ones.
-        a.attesi = std::max(0, c.recordScorsa(h->chiave) - 1);
-        iniziaScorsa(a, 1);
+        concludiScorsa(*h);
+        a.resi = 1;
     }
 
     // Next and previous look first among the records with the current key bytes (on a key that
@@ -1020,8 +1017,6 @@ int leggi(int fd, char* record, Lettura modo) {
                 a.versione = versioneAnticipo;
                 a.dimensione = dimensioneAnticipo;
                 a.resi = resiAnticipo;
-                a.attesi = attesiAnticipo;
-                a.scorsa = scorsaAnticipo;
             }
             return 0;
         }
@@ -1104,10 +1099,8 @@ int leggi(int fd, char* record, Lettura modo) {
             a.versione = versioneAnticipo;
             a.dimensione = dimensioneAnticipo;
             a.resi = resiAnticipo;
-            a.attesi = attesiAnticipo;
-            a.scorsa = scorsaAnticipo;
         }
-        if (avanti || indietro) contaReso(*h);
+        if (avanti || indietro) ++a.resi;
         if (quanti > 1) {
             // The rows after the first are kept for the next reads in this direction.
             size_t n = 0, byteChiavi = 0;
@@ -1385,6 +1378,7 @@ int chiudiHandle(Stato& s, int fd) {
     Handle* h = trova(s, fd);
     if (h == nullptr) return fallisce(EHANDLE);
     lasciaRecord(*h);
+    concludiScorsa(*h);
     // An exclusive handle gives its exclusive access back by turning its lock into the shared
     // one that every open handle holds.
     const bool parcheggiabile =
@@ -1642,6 +1636,7 @@ int isamkey(int fd, int n) {
     const Connessione& c = *h->connessione;
     if (n < 0 || n >= c.numeroChiavi()) return fallisce(ENOCHIAVE);
     const int prima = h->chiave;
+    concludiScorsa(*h);
     h->chiave = n;
     h->anticipo.valido = false;
     if (h->corrente) {

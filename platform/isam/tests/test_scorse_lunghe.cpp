@@ -376,6 +376,9 @@ TEST(ScorseRipetute, UnaScorsaLeggeQuantoLeUltimeDueSulLaChiave) {
         {"poco piu' lunga: poi due e quattro", {40, 40, 45}, 46},
         {"dopo una corta: la corta, poi due, quattro, otto, sedici", {40, 10, 40}, 40},
         {"corta dopo due lunghe", {40, 40, 10}, 40},
+        // Thirty-two with their key bytes, then the other sixty-eight after the record read
+        // again, as a walk grown that long reads them.
+        {"lunghe: le prime con le chiavi, le altre dal record", {100, 100, 100}, 32 + 69},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
