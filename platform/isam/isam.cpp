@@ -729,10 +729,8 @@ void serviAnticipo(Handle& h, size_t i, char* record) {
 
 // The walk on the handle ends (another begins, the key changes, the handle closes): when it went
 // on past its first record, the connection keeps how many it handed out.
-void concludiScorsa(Handle& h) {
-    Anticipo& a = h.anticipo;
-    if (a.resi >= 2) h.connessione->segnaScorsa(h.chiave, a.resi);
-    a.resi = 0;
+void concludiScorsa(const Handle& h) {
+    if (h.anticipo.resi >= 2) h.connessione->segnaScorsa(h.chiave, h.anticipo.resi);
 }
 
 // Serves the next record read ahead, when the archive has not changed since and the walk goes
@@ -786,6 +784,7 @@ int quantiLeggere(Handle& h, Lettura modo) {
             a.attesi = h.connessione->recordScorsa(h.chiave) - 1;
         } else {
             concludiScorsa(h);
+            a.resi = 0;
         }
         if (a.attesi <= PRIMO_ANTICIPO) a.attesi = 0;
     }
@@ -1637,6 +1636,7 @@ int isamkey(int fd, int n) {
     if (n < 0 || n >= c.numeroChiavi()) return fallisce(ENOCHIAVE);
     const int prima = h->chiave;
     concludiScorsa(*h);
+    h->anticipo.resi = 0;
     h->chiave = n;
     h->anticipo.valido = false;
     if (h->corrente) {
