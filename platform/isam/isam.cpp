@@ -78,12 +78,12 @@ struct Anticipo {
     // Rows of a snapshot that a change had passed are the archive only in that snapshot: the
     // round of the connection's reads they were read in.
     uint64_t giro = 0;
+    // The size of the last block, from which the next one doubles; below zero, the records the
+    // walk is still expected to hand out (from the last walks on its key), the next block's size.
     int dimensione = 0;
     // The records the walk has handed out since its first read, that one's included, or since
-    // its blocks last started small again; how many it is still expected to hand out beyond the
-    // blocks read (from the last walks on its key).
+    // its blocks last started small again.
     int resi = 0;
-    int attesi = 0;
     size_t prossima = 0;
     std::vector<RigaAnticipata> righe;
     // The records read ahead one after the other, each `lunghezza` bytes long, and their keys one
@@ -187,7 +187,6 @@ void azzeraHandle(Handle& h) {
     a.giro = nuovo.anticipo.giro;
     a.dimensione = nuovo.anticipo.dimensione;
     a.resi = nuovo.anticipo.resi;
-    a.attesi = nuovo.anticipo.attesi;
     a.prossima = nuovo.anticipo.prossima;
     a.righe.clear();
     a.lunghezza = nuovo.anticipo.lunghezza;
@@ -197,7 +196,7 @@ void azzeraHandle(Handle& h) {
 }
 // Every field of a handle is reset above: a field added to Handle changes its size and must be
 // added there too.
-static_assert(sizeof(Handle) == 400, "azzeraHandle resets every field of Handle");
+static_assert(sizeof(Handle) == 392, "azzeraHandle resets every field of Handle");
 
 // More than that many folders watched at the end of a run are all let go.
 constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
@@ -764,32 +763,34 @@ int quantiLeggere(Handle& h, Lettura modo) {
     if (automatico(h) || !h.connessione->conContatore()) return 1;
     Anticipo& a = h.anticipo;
     const bool prosegue = (modo == Lettura::Successiva || modo == Lettura::Precedente) &&
-                          a.chiave == h.chiave && a.dimensione > 0 && !a.righe.empty() &&
+                          a.chiave == h.chiave && a.dimensione != 0 && !a.righe.empty() &&
                           a.prossima >= a.righe.size();
     const int massimo =
         std::max(1, std::min(MAX_ANTICIPO, BYTE_ANTICIPO / h.connessione->lunghezzaRecord()));
-    if (!prosegue) {
+    int attesi = 0;
+    if (prosegue) {
+        attesi = -a.dimensione;
+    } else {
         // A walk from the first or last record begins here, with the record this read hands
         // out; one from a record read by key began with that read. Either is expected to hand
         // out as many as the last walks on the key. Blocks that start small again mid-walk
         // (after a change of the archive, or a look-up that did not find the walk's record
         // again) read what the walk hands out from there as a walk of its own, since the blocks
         // before were not served whole.
-        a.attesi = 0;
         if (modo == Lettura::Prima || modo == Lettura::Ultima) {
             concludiScorsa(h);
-            a.attesi = h.connessione->recordScorsa(h.chiave);
+            attesi = h.connessione->recordScorsa(h.chiave);
             a.resi = 1;
         } else if (a.resi == 1) {
-            a.attesi = h.connessione->recordScorsa(h.chiave) - 1;
+            attesi = h.connessione->recordScorsa(h.chiave) - 1;
         } else {
             concludiScorsa(h);
             a.resi = 0;
         }
-        if (a.attesi <= PRIMO_ANTICIPO) a.attesi = 0;
+        if (attesi <= PRIMO_ANTICIPO) attesi = 0;
     }
-    if (a.attesi > 0) {
-        int n = std::min(massimo, a.attesi);
+    if (attesi > 0) {
+        int n = std::min(massimo, attesi);
         // A walk's first block reads its records' key bytes; the next ones, on a unique key,
         // build them from the records, which costs less on a long block: a long walk expected
         // reads its first records as a walk grown that long would, the rest in its next block.
@@ -799,8 +800,8 @@ int quantiLeggere(Handle& h, Lettura modo) {
         // Past the records expected the blocks grow again from the first one's size, so that a
         // walk a little longer than the last ones reads few more than it hands out; a walk that
         // takes the largest block goes on with it.
-        a.attesi = n == massimo ? 0 : a.attesi - n;
-        a.dimensione = a.attesi > 0 ? n : (n == massimo ? massimo : PRIMO_ANTICIPO / 2);
+        const int restano = n == massimo ? 0 : attesi - n;
+        a.dimensione = restano > 0 ? -restano : (n == massimo ? massimo : PRIMO_ANTICIPO / 2);
         return n;
     }
     a.dimensione =
