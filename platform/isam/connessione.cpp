@@ -777,6 +777,7 @@ void Connessione::finalizza() {
         s = nullptr;
     }
     letture_.assign(intestazione_.chiavi.size() * NUMERO_LETTURE, nullptr);
+    scorse_.assign(intestazione_.chiavi.size(), Scorse{});
     for (sqlite3_stmt*& s : intervalli_) {
         sqlite3_finalize(s);
         s = nullptr;

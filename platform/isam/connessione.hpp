@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -202,6 +203,21 @@ class Connessione {
                                                uint64_t versione, bool trovato, sqlite3_int64 id,
                                                std::string_view chiave, std::string_view dati);
 
+    // How long the walks on key `chiave` are: the records the shorter of the last two that went
+    // on past their first record handed out, each from its first read (0 before two walks). A
+    // walk that begins reads as many at once; walks of different lengths in turn read no more
+    // than the shorter ones need.
+    int recordScorsa(int chiave) const {
+        const Scorse& s = scorse_[static_cast<size_t>(chiave)];
+        return std::min(s.ultima, s.precedente);
+    }
+    // A walk on the key has ended, having handed out `resi` records.
+    void segnaScorsa(int chiave, int resi) {
+        Scorse& s = scorse_[static_cast<size_t>(chiave)];
+        s.precedente = s.ultima;
+        s.ultima = resi;
+    }
+
     // Adds a key to the archive file and to the sidecar (open on `fdIndice`); 0 or an error.
     int aggiungiChiave(const DescrizioneChiave& d, int fdIndice);
     // Takes the description the .idx file now holds (another process may have added a key while
@@ -264,6 +280,12 @@ class Connessione {
     dev_t devIndice_ = 0;
     ino_t inoIndice_ = 0;
     std::vector<sqlite3_stmt*> letture_;  // key x NUMERO_LETTURE
+    // The records the last walk ended on the key handed out, and the one before it.
+    struct Scorse {
+        int ultima = 0;
+        int precedente = 0;
+    };
+    std::vector<Scorse> scorse_;             // by key
     std::vector<sqlite3_stmt*> intervalli_;  // key x 4: the ids of a range, its delete
     sqlite3_stmt* inserimento_ = nullptr;
     sqlite3_stmt* aggiornamento_ = nullptr;

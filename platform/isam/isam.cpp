@@ -50,7 +50,10 @@ constexpr int MAX_ANTICIPO = 1024;
 constexpr int BYTE_ANTICIPO = 256 * 1024;
 // A walk reads one record ahead at first, twice as many at each step it goes on: most walks of
 // the engines stop after a record or two (the records of one key), and every record read ahead
-// that no one asks for costs a step of SQLite and a copy.
+// that no one asks for costs a step of SQLite and a copy. A walk on a key whose last two walks
+// were longer reads at once as many as the shorter of them handed out (an engine walks the
+// records of each worker or payslip in turn, about as many each time), and past those grows
+// again from the first block.
 constexpr int PRIMO_ANTICIPO = 2;
 // A walk goes on from its record without the key column from blocks of that many records on:
 // the record read again first, and moved out of the read-ahead's room, costs about as much as
@@ -75,7 +78,12 @@ struct Anticipo {
     // Rows of a snapshot that a change had passed are the archive only in that snapshot: the
     // round of the connection's reads they were read in.
     uint64_t giro = 0;
+    // The size of the last block, from which the next one doubles; below zero, the records the
+    // walk is still expected to hand out (from the last walks on its key), the next block's size.
     int dimensione = 0;
+    // The records the walk has handed out since its first read, that one's included, or since
+    // its blocks last started small again.
+    int resi = 0;
     size_t prossima = 0;
     std::vector<RigaAnticipata> righe;
     // The records read ahead one after the other, each `lunghezza` bytes long, and their keys one
@@ -178,6 +186,7 @@ void azzeraHandle(Handle& h) {
     a.righeAttuali = nuovo.anticipo.righeAttuali;
     a.giro = nuovo.anticipo.giro;
     a.dimensione = nuovo.anticipo.dimensione;
+    a.resi = nuovo.anticipo.resi;
     a.prossima = nuovo.anticipo.prossima;
     a.righe.clear();
     a.lunghezza = nuovo.anticipo.lunghezza;
@@ -717,6 +726,12 @@ void serviAnticipo(Handle& h, size_t i, char* record) {
     h.corrente = true;
 }
 
+// The walk on the handle ends (another begins, the key changes, the handle closes): when it went
+// on past its first record, the connection keeps how many it handed out.
+void concludiScorsa(const Handle& h) {
+    if (h.anticipo.resi >= 2) h.connessione->segnaScorsa(h.chiave, h.anticipo.resi);
+}
+
 // Serves the next record read ahead, when the archive has not changed since and the walk goes
 // on in the same direction on the same key.
 bool daAnticipo(Handle& h, char* record, bool avanti) {
@@ -730,6 +745,7 @@ bool daAnticipo(Handle& h, char* record, bool avanti) {
         return false;
     }
     serviAnticipo(h, a.prossima, record);
+    ++a.resi;
     return true;
 }
 
@@ -742,15 +758,52 @@ int confrontaPosizione(std::string_view chiaveA, sqlite3_int64 idA, std::string_
 }
 
 // How many records a sequential read asks for: one on handles without read-ahead; on the others
-// two at first, more while the walk goes on.
+// two at first (or as many as the walk is expected to hand out), more while the walk goes on.
 int quantiLeggere(Handle& h, Lettura modo) {
     if (automatico(h) || !h.connessione->conContatore()) return 1;
     Anticipo& a = h.anticipo;
     const bool prosegue = (modo == Lettura::Successiva || modo == Lettura::Precedente) &&
-                          a.chiave == h.chiave && a.dimensione > 0 && !a.righe.empty() &&
+                          a.chiave == h.chiave && a.dimensione != 0 && !a.righe.empty() &&
                           a.prossima >= a.righe.size();
     const int massimo =
         std::max(1, std::min(MAX_ANTICIPO, BYTE_ANTICIPO / h.connessione->lunghezzaRecord()));
+    int attesi = 0;
+    if (prosegue) {
+        attesi = -a.dimensione;
+    } else {
+        // A walk from the first or last record begins here, with the record this read hands
+        // out; one from a record read by key began with that read. Either is expected to hand
+        // out as many as the last walks on the key. Blocks that start small again mid-walk
+        // (after a change of the archive, or a look-up that did not find the walk's record
+        // again) read what the walk hands out from there as a walk of its own, since the blocks
+        // before were not served whole.
+        if (modo == Lettura::Prima || modo == Lettura::Ultima) {
+            concludiScorsa(h);
+            attesi = h.connessione->recordScorsa(h.chiave);
+            a.resi = 1;
+        } else if (a.resi == 1) {
+            attesi = h.connessione->recordScorsa(h.chiave) - 1;
+        } else {
+            concludiScorsa(h);
+            a.resi = 0;
+        }
+        if (attesi <= PRIMO_ANTICIPO) attesi = 0;
+    }
+    if (attesi > 0) {
+        int n = std::min(massimo, attesi);
+        // A walk's first block reads its records' key bytes; the next ones, on a unique key,
+        // build them from the records, which costs less on a long block: a long walk expected
+        // reads its first records as a walk grown that long would, the rest in its next block.
+        if (!prosegue && n >= 2 * MIN_DAL_RECORD &&
+            !ammetteDuplicati(h.connessione->intestazione().chiavi[static_cast<size_t>(h.chiave)]))
+            n = MIN_DAL_RECORD;
+        // Past the records expected the blocks grow again from the first one's size, so that a
+        // walk a little longer than the last ones reads few more than it hands out; a walk that
+        // takes the largest block goes on with it.
+        const int restano = n == massimo ? 0 : attesi - n;
+        a.dimensione = restano > 0 ? -restano : (n == massimo ? massimo : PRIMO_ANTICIPO / 2);
+        return n;
+    }
     a.dimensione =
         prosegue ? std::min(massimo, a.dimensione * 2) : std::min(massimo, PRIMO_ANTICIPO);
     return a.dimensione;
@@ -864,6 +917,7 @@ int leggiDalRecord(Handle& h, bool avanti, int quanti, char* record) {
     a.avanti = avanti;
     a.valido = rc == SQLITE_DONE || rc == SQLITE_ROW;
     serviAnticipo(h, 0, record);
+    ++a.resi;
     return 0;
 }
 
@@ -911,9 +965,18 @@ int leggi(int fd, char* record, Lettura modo) {
     a.versione = c.versione();
     const bool anticipoConservabile = anticipoValido && a.versione == versioneAnticipo;
     // A walk after a look-up that does not find the walk's own record again starts afresh: it
-    // reads ahead a few records first, not as many as the last walk had grown to.
+    // reads ahead as many records as the last walks on the key handed out (a few when they were
+    // short), not as many as this handle's last walk had grown to.
     const int dimensioneAnticipo = a.dimensione;
-    if (!sequenziale) a.dimensione = 0;
+    // A look-up begins a walk, its record the first handed out (unless it finds the record the
+    // walk stands on, which then goes on: having been kept as ended there, it is kept again
+    // when it ends, and the shorter count serves).
+    const int resiAnticipo = a.resi;
+    if (!sequenziale) {
+        a.dimensione = 0;
+        concludiScorsa(*h);
+        a.resi = 1;
+    }
 
     // Next and previous look first among the records with the current key bytes (on a key that
     // allows duplicates), then beyond them.
@@ -953,6 +1016,7 @@ int leggi(int fd, char* record, Lettura modo) {
                 a.valido = true;
                 a.versione = versioneAnticipo;
                 a.dimensione = dimensioneAnticipo;
+                a.resi = resiAnticipo;
             }
             return 0;
         }
@@ -1034,7 +1098,9 @@ int leggi(int fd, char* record, Lettura modo) {
             a.valido = true;
             a.versione = versioneAnticipo;
             a.dimensione = dimensioneAnticipo;
+            a.resi = resiAnticipo;
         }
+        if (avanti || indietro) ++a.resi;
         if (quanti > 1) {
             // The rows after the first are kept for the next reads in this direction.
             size_t n = 0, byteChiavi = 0;
@@ -1312,6 +1378,7 @@ int chiudiHandle(Stato& s, int fd) {
     Handle* h = trova(s, fd);
     if (h == nullptr) return fallisce(EHANDLE);
     lasciaRecord(*h);
+    concludiScorsa(*h);
     // An exclusive handle gives its exclusive access back by turning its lock into the shared
     // one that every open handle holds.
     const bool parcheggiabile =
@@ -1569,6 +1636,8 @@ int isamkey(int fd, int n) {
     const Connessione& c = *h->connessione;
     if (n < 0 || n >= c.numeroChiavi()) return fallisce(ENOCHIAVE);
     const int prima = h->chiave;
+    concludiScorsa(*h);
+    h->anticipo.resi = 0;
     h->chiave = n;
     h->anticipo.valido = false;
     if (h->corrente) {

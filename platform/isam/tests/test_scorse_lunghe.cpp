@@ -15,6 +15,7 @@
 #include "archivio_prova.hpp"
 #include "figlio_prova.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
+#include "platform/isam/connessione.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -301,6 +302,145 @@ TEST(ScorseLunghe, UnArchivioIlCuiIndiceNonCorrispondeAiRecordFermaLaScorsaCon15
             EXPECT_LE(letti.size(), primoGuasto + 1);
         }
     }
+}
+
+// The rows the record manager's blocks read after the first of each statement, counted by its
+// observer: what a walk reads ahead.
+long righeAnticipate = 0;
+void contaRigheAnticipate(sqlite3_stmt*, bool prosegue) {
+    if (prosegue) ++righeAnticipate;
+}
+
+// Groups of records that an engine walks in turn, as it walks each payslip's lines: codes "Gnn-"
+// followed by the record's number in its group. Each group walked (1, 3, 5, ...) has one of sixty
+// records after it that no walk takes (as a walk that finds the record it stands on again goes
+// on with its read-ahead); "G99" ends the archive.
+std::string codiceGruppo(int gruppo, int n) {
+    char c[32];
+    std::snprintf(c, sizeof c, "G%02d-%03d", gruppo, n);
+    return c;
+}
+std::string archivioAGruppi(const prova::CartellaProva& cartella,
+                            const std::vector<int>& lunghezze) {
+    const std::string a = cartella.percorso("gruppi");
+    prova::costruisci(a);
+    const int fd = isamoo(a.c_str(), 'u', 'm');
+    EXPECT_GE(fd, 0);
+    for (size_t g = 0; g < lunghezze.size(); ++g) {
+        const int gruppo = 2 * static_cast<int>(g) + 1;
+        for (int n = 0; n < lunghezze[g] + 60; ++n) {
+            Record r = record(codiceGruppo(n < lunghezze[g] ? gruppo : gruppo + 1, n).c_str());
+            EXPECT_EQ(isamwa(fd, r.b), 0) << get_iserrno();
+        }
+    }
+    Record ultimo = record("G99");
+    EXPECT_EQ(isamwa(fd, ultimo.b), 0) << get_iserrno();
+    isamcl(fd);
+    return a;
+}
+// The walk over group `gruppo` from its first record by key, as far as the first record past
+// it: the codes of the group's records it served.
+std::vector<std::string> scorriGruppo(int fd, int gruppo) {
+    std::vector<std::string> v;
+    char inizio[16];
+    std::snprintf(inizio, sizeof inizio, "G%02d", gruppo);
+    Record r = record(inizio);
+    for (int rc = isamrg(fd, r.b, 0); rc == 0 && prova::codice(r).starts_with(inizio);
+         rc = isamrn(fd, r.b, 0))
+        v.push_back(prova::codice(r));
+    return v;
+}
+std::vector<std::string> codiciGruppo(int gruppo, int lunghezza) {
+    std::vector<std::string> v;
+    for (int n = 0; n < lunghezza; ++n)
+        v.push_back(codiceGruppo(gruppo, n));
+    return v;
+}
+
+// A walk reads at once as many records as the shorter of the last two walks on its key handed
+// out, and past them grows again from two: walks of about the same length in turn read ahead
+// about what they hand out, not up to twice as much. Every walk serves its group's records once,
+// in order.
+TEST(ScorseRipetute, UnaScorsaLeggeQuantoLeUltimeDueSulLaChiave) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> lunghezze;  // of the groups walked in turn; the last one is measured
+        long anticipate;             // the records the last walk's blocks read
+    };
+    const Caso casi[] = {
+        // Two, four, eight, sixteen and thirty-two for the forty records after the first (the
+        // last block reads the record the walk stands on again first).
+        {"la prima scorsa", {40}, 63},
+        {"la seconda, con una sola prima", {40, 40}, 63},
+        {"dopo due lunghe uguali", {40, 40, 40}, 40},
+        {"poco piu' lunga: poi due e quattro", {40, 40, 45}, 46},
+        {"dopo una corta: la corta, poi due, quattro, otto, sedici", {40, 10, 40}, 40},
+        {"corta dopo due lunghe", {40, 40, 10}, 40},
+        // Thirty-two with their key bytes, then the other sixty-eight after the record read
+        // again, as a walk grown that long reads them.
+        {"lunghe: le prime con le chiavi, le altre dal record", {100, 100, 100}, 32 + 69},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::CartellaProva cartella;
+        const std::string a = archivioAGruppi(cartella, c.lunghezze);
+        const int fd = isamoo(a.c_str(), 'r', 'm');
+        ASSERT_GE(fd, 0) << get_iserrno();
+        for (size_t g = 0; g < c.lunghezze.size(); ++g) {
+            const int gruppo = 2 * static_cast<int>(g) + 1;
+            righeAnticipate = 0;
+            impostaOsservatoreIstruzioni(contaRigheAnticipate);
+            EXPECT_EQ(scorriGruppo(fd, gruppo), codiciGruppo(gruppo, c.lunghezze[g]));
+            impostaOsservatoreIstruzioni(nullptr);
+        }
+        EXPECT_EQ(righeAnticipate, c.anticipate);
+        isamcl(fd);
+    }
+}
+
+// Walks that the archive's changes cut short at every record, and short walks of another handle
+// between the steps of a long one, leave the next walks reading ahead a few records at a time.
+TEST(ScorseRipetute, LeScorseInterrotteONascosteInUnaLungaNonGonfianoLeSeguenti) {
+    prova::CartellaProva cartella;
+    const std::string a = archivioAGruppi(cartella, std::vector<int>(10, 2));
+    const int lunga = isamoo(a.c_str(), 'u', 'm');
+    const int breve = isamoo(a.c_str(), 'r', 'm');
+    ASSERT_GE(lunga, 0);
+    ASSERT_GE(breve, 0);
+    // Twice over the archive, each record rewritten as it is reached.
+    for (int volta = 0; volta < 2; ++volta) {
+        int n = 0;
+        Record r;
+        for (int rc = isamrf(lunga, r.b, 0); rc == 0; rc = isamrn(lunga, r.b, 0), ++n)
+            ASSERT_EQ(isamrw(lunga, r.b), 0) << get_iserrno();
+        EXPECT_EQ(n, 621);
+    }
+    righeAnticipate = 0;
+    impostaOsservatoreIstruzioni(contaRigheAnticipate);
+    EXPECT_EQ(scorriGruppo(breve, 1), codiciGruppo(1, 2));
+    impostaOsservatoreIstruzioni(nullptr);
+    EXPECT_EQ(righeAnticipate, 2);
+    // A walk over the whole archive, and the walk of the group it stands in after each step
+    // within a group of two.
+    std::vector<std::string> tutti;
+    Record r;
+    long brevi = 0, anticipateBrevi = 0;
+    for (int rc = isamrf(lunga, r.b, 0); rc == 0; rc = isamrn(lunga, r.b, 0)) {
+        tutti.push_back(prova::codice(r));
+        const int gruppo = std::atoi(prova::codice(r).c_str() + 1);
+        if (gruppo % 2 == 0 || gruppo > 20) continue;
+        righeAnticipate = 0;
+        impostaOsservatoreIstruzioni(contaRigheAnticipate);
+        EXPECT_EQ(scorriGruppo(breve, gruppo), codiciGruppo(gruppo, 2));
+        impostaOsservatoreIstruzioni(nullptr);
+        ++brevi;
+        anticipateBrevi += righeAnticipate;
+    }
+    ASSERT_EQ(tutti.size(), 621u);
+    EXPECT_EQ(tutti.back(), "G99");
+    EXPECT_EQ(anticipateBrevi, 2 * brevi);
+    isamcl(breve);
+    isamcl(lunga);
 }
 
 }  // namespace
