@@ -191,7 +191,7 @@ static_assert(sizeof(Handle) == 392, "azzeraHandle resets every field of Handle"
 
 // More than that many folders watched at the end of a run are all let go.
 constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
-// At most that many missing archives are remembered in a run scope.
+// At most that many missing archives are remembered.
 constexpr size_t MAX_MANCANTI = 1024;
 
 struct Stato {
@@ -213,9 +213,11 @@ struct Stato {
     // The folders of the archives opened in the run scope, so that a parked archive taken again
     // is known to be the file under its name without looking the name up.
     SorveglianzaCartelle sorveglianza;
-    // The archives the run scope asked for and found missing while their folders were watched:
-    // still missing until a change of their path is reported.
-    std::unordered_set<std::string> mancanti;
+    // The archives a run scope asked for and found missing while their folders were watched:
+    // still missing until a change of their path is reported, in this scope and the next ones,
+    // each scope looking at their folder once (see SorveglianzaCartelle::conferma). With each,
+    // the mark of the confirmations under which its folder was last confirmed.
+    std::unordered_map<std::string, uint64_t, env::HashPercorso> mancanti;
     // The folders, watched, whose diary of a set cut short (consegna_insieme.hpp) was looked for
     // and not found: still without one until a change of its name or of the folder is reported.
     std::unordered_set<std::string, env::HashPercorso, std::equal_to<>> senzaDiario;
@@ -478,8 +480,7 @@ void leggiCambiamenti(Stato& s) {
                 if (p.verificato && toccaArchivio(p.base, cambiato)) p.verificato = false;
         for (Handle& h : s.handle)
             if (h.usato && h.verificato && toccaArchivio(h.base, cambiato)) h.verificato = false;
-        std::erase_if(s.mancanti,
-                      [&](const std::string& m) { return toccaArchivio(m, cambiato); });
+        std::erase_if(s.mancanti, [&](const auto& m) { return toccaArchivio(m.first, cambiato); });
         if (!s.senzaDiario.empty())
             std::erase_if(s.senzaDiario,
                           [&](const std::string& c) { return toccaDiario(c, cambiato); });
@@ -1489,7 +1490,21 @@ int apri(Stato& s, const std::string& base, int accesso, int blocco) {
     // path was reported.
     if (s.ambito && !s.mancanti.empty()) {
         leggiCambiamenti(s);
-        if (s.mancanti.contains(base)) return fallisce(erroreDaErrno(ENOENT));
+        auto m = s.mancanti.find(base);
+        // Found missing in an earlier scope: its folder is looked at once in this one, as a
+        // folder deleted while something held it open is reported only when it is let go.
+        if (m != s.mancanti.end()) {
+            const uint64_t segno = s.sorveglianza.segnoConferme();
+            if (segno == 0 || m->second != segno) {
+                s.sorveglianza.conferma(base);
+                leggiCambiamenti(s);
+                m = s.mancanti.find(base);
+            }
+        }
+        if (m != s.mancanti.end()) {
+            m->second = s.sorveglianza.segnoConferme();
+            return fallisce(erroreDaErrno(ENOENT));
+        }
     }
     const VegliaPercorso veglia(s.sorveglianza, base, s.ambito && blocco != 'x');
     controllaDiario(s, base, veglia);
@@ -1498,7 +1513,7 @@ int apri(Stato& s, const std::string& base, int accesso, int blocco) {
     if (stat(dat.c_str(), &st) != 0) {
         const int e = errno;
         if (e == ENOENT && veglia.regge() && s.mancanti.size() < MAX_MANCANTI)
-            s.mancanti.insert(base);
+            s.mancanti.emplace(base, s.sorveglianza.segnoConferme());
         return fallisce(erroreDaErrno(e));
     }
     if (!S_ISREG(st.st_mode)) return fallisce(ENONARCHIVIO);
@@ -2218,7 +2233,6 @@ int iniziaAmbitoCalcolo(const std::vector<std::string>& cartelle, bool insieme) 
     s.ambito = true;
     s.insieme = insieme;
     s.sorveglianza.riverifica();
-    s.mancanti.clear();
     s.cartelle.clear();
     for (const std::string& c : cartelle) {
         std::string r = env::percorsoReale(c);
@@ -2226,8 +2240,14 @@ int iniziaAmbitoCalcolo(const std::vector<std::string>& cartelle, bool insieme) 
             r.pop_back();
         if (r.empty()) continue;
         // A set a dead process left half committed in the folder is undone before the run reads
-        // it.
-        if (esisteDiario(r)) ripristinaInsieme(s, r);
+        // it. A folder whose archives are watched, once found without a diary, is known to stay
+        // so until a change of the diary's name is reported.
+        if (s.sorveglianza.cartellaSorvegliata(r)) {
+            const std::string diario = r + '/' + NOME_DIARIO;
+            controllaDiario(s, diario, VegliaPercorso(s.sorveglianza, diario, true));
+        } else if (esisteDiario(r)) {
+            ripristinaInsieme(s, r);
+        }
         s.cartelle.push_back(std::move(r));
     }
     return 0;
@@ -2274,7 +2294,6 @@ AmbitoLetture::AmbitoLetture() {
     if (s.ambito) return;
     s.ambito = true;
     s.sorveglianza.riverifica();
-    s.mancanti.clear();
     s.cartelle.clear();
     aperto_ = true;
 }
@@ -2304,10 +2323,10 @@ int chiudiAmbitoCalcolo() {
         addormentaParcheggiati(s);
     else
         lasciaParcheggiati(s, "");
-    s.mancanti.clear();
     // The folders stay watched for the next run (the data root and the base folders are the
     // same for every company), up to a bound; past it the archives asleep are looked up again.
     if (s.sorveglianza.limita(MAX_CARTELLE_SORVEGLIATE)) {
+        s.mancanti.clear();
         s.senzaDiario.clear();
         nessunoVerificato(s);
     }

@@ -55,6 +55,10 @@ class SorveglianzaCartelle {
     // its folder being confirmed for the run. 0 out of a run or with nothing watched: every
     // `conferma` is asked.
     uint64_t segnoConferme() const { return inGiro_ && fd_ >= 0 ? segno_ : 0; }
+    // Whether the folder is watched as an archive's folder, with every folder on its path.
+    bool cartellaSorvegliata(const std::string& cartella) const {
+        return complete_.count(cartella) != 0;
+    }
     // How many times watched folders were let go (moved, deleted, or the watch stopped).
     uint64_t cartelleLasciate() const { return lasciate_; }
 

@@ -289,6 +289,61 @@ TEST(ArchiviTraDueAmbiti, UnArchivioApertoDaUnAmbitoAlSeguenteNonSopravviveAllaS
     close(tenuta);
 }
 
+// What another process does to the archive: 0 when it went as asked.
+int altrove(const std::function<int()>& cambio) {
+    Figlio f([&](Figlio&) { return cambio(); });
+    return f.attendi();
+}
+
+struct MancanteTraAmbiti {
+    const char* nome;
+    bool altroProcesso;
+    bool cartellaRifatta;  // its folder, held open, deleted and made again with the archive
+};
+
+class ArchivioMancanteTraDueAmbiti : public ::testing::TestWithParam<MancanteTraAmbiti> {};
+
+// An archive that scopes asked for and did not find is found by the next scope once it was made
+// between the two: by this process or another, or with its folder deleted while something held
+// it open, and made again.
+TEST_P(ArchivioMancanteTraDueAmbiti, SiTrovaNellAmbitoSeguente) {
+    const MancanteTraAmbiti& caso = GetParam();
+    prova::CartellaProva radice;
+    const std::string cartella = radice.percorso("0007");
+    const std::string arch = cartella + "/prestiti";
+    prova::costruisciCon(cartella + "/dip", record("DIP"));
+    const int tenuta = open(cartella.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(tenuta, 0);
+    const std::string manca = "errore " + std::to_string(erroreDaErrno(ENOENT));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+        EXPECT_EQ(primoCodice(cartella + "/dip"), "DIP");
+        EXPECT_EQ(primoCodice(arch), manca);
+        EXPECT_EQ(primoCodice(arch), manca);
+        ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    }
+    const auto crea = [&] {
+        if (caso.cartellaRifatta) fs::remove_all(cartella);
+        prova::costruisciCon(arch, record("NUOVO"));
+        return 0;
+    };
+    if (caso.altroProcesso)
+        ASSERT_EQ(altrove(crea), 0);
+    else
+        crea();
+    EXPECT_EQ(letturaInUnAmbito(arch), "NUOVO");
+    rilasciaArchivio(arch.c_str());
+    rilasciaArchivio((cartella + "/dip").c_str());
+    close(tenuta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ArchivioMancanteTraDueAmbiti,
+    ::testing::Values(MancanteTraAmbiti{"fatto_qui", false, false},
+                      MancanteTraAmbiti{"fatto_altrove", true, false},
+                      MancanteTraAmbiti{"cartella_rifatta_altrove", true, true}),
+    [](const ::testing::TestParamInfo<MancanteTraAmbiti>& i) { return std::string(i.param.nome); });
+
 // Another process dies committing a set of two archives of a folder where ours kept both after a
 // scope, and found no diary: the diary it leaves is seen, and the next open takes both archives
 // back as they were before the set.
