@@ -143,6 +143,9 @@ struct Handle {
     // The parked handles of its path in the run scope, once the path has their list: the close
     // parks it there without looking the path up.
     std::vector<Parcheggiato>* parcheggio = nullptr;
+    // Its lock file is one the process kept (parked in a scope, or asleep after one): closed out
+    // of a scope, the archive goes (back) to sleep instead of letting the lock file go.
+    bool tenuto = false;
 };
 
 // The slot as a new handle finds it: every field as in Handle{}, the strings and the read-ahead
@@ -184,10 +187,11 @@ void azzeraHandle(Handle& h) {
     h.verificato = nuovo.verificato;
     h.confermato = nuovo.confermato;
     h.parcheggio = nuovo.parcheggio;
+    h.tenuto = nuovo.tenuto;
 }
 // Every field of a handle is reset above: a field added to Handle changes its size and must be
 // added there too.
-static_assert(sizeof(Handle) == 392, "azzeraHandle resets every field of Handle");
+static_assert(sizeof(Handle) == 400, "azzeraHandle resets every field of Handle");
 
 // More than that many folders watched at the end of a run are all let go.
 constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
@@ -399,9 +403,10 @@ void lasciaParcheggiati(Stato& s, const std::string& base, dev_t dev = 0, ino_t 
     }
 }
 
-// At the end of a scope, whose transactions are committed: the archive parked last of each path
-// stays parked asleep, giving back its locks and its connection (which stays in the pool); the
-// others go.
+// At the end of a scope, whose transactions are committed: the archives parked stay parked
+// asleep, giving back their locks and their connections (which stay in the pool). An archive the
+// scope had open several times at once keeps as many, so that the next scope opens it as many
+// times without opening its lock file again.
 void addormentaParcheggiati(Stato& s) {
     for (auto it = s.parcheggio.begin(); it != s.parcheggio.end();) {
         std::vector<Parcheggiato>& v = it->second;
@@ -409,12 +414,8 @@ void addormentaParcheggiati(Stato& s) {
             it = s.parcheggio.erase(it);
             continue;
         }
-        for (size_t i = 0; i + 1 < v.size(); ++i)
-            chiudiParcheggiato(v[i]);
-        s.parcheggiati -= v.size() - 1;
-        v.erase(v.begin(), v.end() - 1);
-        Parcheggiato& p = v.back();
-        if (!p.dormiente) {
+        for (Parcheggiato& p : v) {
+            if (p.dormiente) continue;
             sbloccaTutto(p.fdIndice);
             rilasciaConnessione(p.connessione);
             p.connessione = nullptr;
@@ -563,6 +564,7 @@ int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, 
     h.verificato = p.verificato;
     h.confermato = p.confermato;
     h.parcheggio = &v;
+    h.tenuto = true;
     v.pop_back();
     --s.parcheggiati;
     return fd;
@@ -1317,14 +1319,23 @@ int chiudiHandle(Stato& s, int fd) {
     // one that every open handle holds.
     const bool parcheggiabile =
         s.ambito && (h->blocco != 'x' || cediEsclusivo(h->fdIndice, BYTE_ARCHIVIO));
-    if (parcheggiabile) {
+    // Out of a scope, an archive whose lock file the process kept goes back to sleep as the end
+    // of a scope puts it: the lock let go, the connection given back to the pool.
+    const bool addormentabile = !parcheggiabile && !s.ambito && h->tenuto && h->blocco != 'x';
+    if (parcheggiabile || addormentabile) {
         // The run opens the archive again soon: the lock file and the shared lock stay.
         std::vector<Parcheggiato>& lista =
             h->parcheggio != nullptr ? *h->parcheggio : s.parcheggio[h->base];
-        parcheggia(s, lista,
-                   {std::move(h->base), 0, h->connessione->dev(), h->connessione->ino(),
-                    h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato,
-                    h->confermato});
+        Parcheggiato p{std::move(h->base), 0, h->connessione->dev(), h->connessione->ino(),
+                       h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato,
+                       h->confermato};
+        if (addormentabile) {
+            sbloccaTutto(p.fdIndice);
+            rilasciaConnessione(p.connessione);
+            p.connessione = nullptr;
+            p.dormiente = true;
+        }
+        parcheggia(s, lista, std::move(p));
     } else {
         rilasciaConnessione(h->connessione);
         close(h->fdIndice);  // the handle's locks end with it
@@ -1466,7 +1477,9 @@ int riprendiDormiente(Stato& s, std::vector<Parcheggiato>& v, const std::string&
     --s.parcheggiati;
     const int fd = apriSuIndice(s, p.base, p.dev, p.ino, p.fdIndice, p.soloLettura, aggiornamento,
                                 blocco, p.verificato);
-    return fd >= 0 ? fd : -2;
+    if (fd < 0) return -2;
+    s.handle[static_cast<size_t>(fd)].tenuto = true;
+    return fd;
 }
 
 // The open of the archive `base` (the path resolved), under the record manager's lock.

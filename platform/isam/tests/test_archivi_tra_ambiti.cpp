@@ -295,6 +295,79 @@ int altrove(const std::function<int()>& cambio) {
     return f.attendi();
 }
 
+// An archive a scope had open twice at once stays kept asleep twice after it, holding no lock:
+// the next scope opens it twice again without opening a lock file afresh.
+TEST(ArchiviTraDueAmbiti, UnArchivioApertoDueVolteRestaTenutoDueVolte) {
+    prova::CartellaProva cartella;
+    const std::string arch = cartella.percorso("buste");
+    prova::costruisciCon(arch, record("UNO"));
+    const auto dueVolte = [&] {
+        ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+        const int a = isamoo(arch.c_str(), 'r', 'm');
+        const int b = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(a, 0) << get_iserrno();
+        ASSERT_GE(b, 0) << get_iserrno();
+        Record r = record("");
+        EXPECT_EQ(isamrf(a, r.b, 0), 0);
+        EXPECT_EQ(prova::codice(r), "UNO");
+        EXPECT_EQ(isamrf(b, r.b, 0), 0);
+        isamcl(b);
+        isamcl(a);
+        ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    };
+    dueVolte();
+    EXPECT_EQ(descrittoriSu(arch + ".idx"), 2);
+    EXPECT_EQ(aperturaAltrove(arch, 'u', 'x'), 0) << "no lock held after the scope";
+    const ContiAperture prima = contiAperture();
+    dueVolte();
+    EXPECT_EQ(contiAperture().apertureNuove - prima.apertureNuove, 0);
+    EXPECT_EQ(descrittoriSu(arch + ".idx"), 2);
+
+    // Rebuilt meanwhile by another process: both are opened afresh.
+    ASSERT_EQ(altrove([&] {
+                  prova::costruisciCon(arch, record("DUE"));
+                  return 0;
+              }),
+              0);
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    const int a = isamoo(arch.c_str(), 'r', 'm');
+    EXPECT_EQ(primoCodice(arch), "DUE") << "opened while the other is open";
+    if (a >= 0) isamcl(a);
+    EXPECT_EQ(primoCodice(arch), "DUE");
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    rilasciaArchivio(arch.c_str());
+    EXPECT_EQ(descrittoriSu(arch + ".idx"), 0);
+}
+
+// An archive kept asleep that is opened and closed out of a scope goes back to sleep: its lock
+// file stays, holding no lock once closed, and the next scope takes it back, or reads the
+// archive built anew meanwhile.
+TEST(ArchiviTraDueAmbiti, RipresoFuoriDaUnAmbitoTornaADormire) {
+    prova::CartellaProva cartella;
+    const std::string arch = cartella.percorso("dip");
+    prova::costruisciCon(arch, record("UNO"));
+    ASSERT_EQ(letturaInUnAmbito(arch), "UNO");
+    const int fd = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(fd, 0) << get_iserrno();
+    EXPECT_EQ(aperturaAltrove(arch, 'u', 'x'), EFLOCKED) << "an open handle holds the archive";
+    isamcl(fd);
+    EXPECT_EQ(descrittoriSu(arch + ".idx"), 1) << "the lock file stays";
+    EXPECT_EQ(aperturaAltrove(arch, 'u', 'x'), 0) << "no lock held once closed";
+    const ContiAperture prima = contiAperture();
+    EXPECT_EQ(letturaInUnAmbito(arch), "UNO");
+    EXPECT_EQ(contiAperture().apertureNuove - prima.apertureNuove, 0);
+
+    EXPECT_EQ(primoCodice(arch), "UNO");
+    ASSERT_EQ(altrove([&] {
+                  prova::costruisciCon(arch, record("DUE"));
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(letturaInUnAmbito(arch), "DUE");
+    EXPECT_EQ(primoCodice(arch), "DUE") << "out of a scope";
+    rilasciaArchivio(arch.c_str());
+}
+
 struct MancanteTraAmbiti {
     const char* nome;
     bool altroProcesso;
