@@ -90,6 +90,18 @@ struct Anticipo {
     }
 };
 
+// The sidecar of an archive kept asleep, watched for writes since before the connection last took
+// its description from it (see SorveglianzaCartelle::sorvegliaFile). While no write into it is
+// reported, the description the connection holds is still the sidecar's, and the change counter
+// the connection maps (this very file, `dev` and `ino`) still lies within it: the archive taken
+// back reads neither again. A key added or the archive rebuilt by another process, a sidecar cut
+// short or copied over in place, all write into the file.
+struct IndiceNoto {
+    OsservazioneFile osservazione;
+    dev_t dev = 0;
+    ino_t ino = 0;
+};
+
 // A handle closed during a run scope: its lock file stays open with the archive's shared lock,
 // and its connection held, for the next open of the archive by the process. When the scope ends
 // the archive stays parked asleep: its lock file open but holding no lock, its connection given
@@ -106,6 +118,7 @@ struct Parcheggiato {
     bool verificato = false;  // as the handle's, kept while it is parked
     uint64_t confermato = 0;  // as the handle's
     bool dormiente = false;   // parked by an earlier scope: no lock, no connection held
+    IndiceNoto indice;        // as the handle's
 };
 struct Handle {
     bool usato = false;
@@ -143,6 +156,8 @@ struct Handle {
     // The parked handles of its path in the run scope, once the path has their list: the close
     // parks it there without looking the path up.
     std::vector<Parcheggiato>* parcheggio = nullptr;
+    // The sidecar known unchanged while its watch reports no write (wd -1: not known).
+    IndiceNoto indiceNoto;
     // Its lock file is one the process kept (parked in a scope, or asleep after one): closed out
     // of a scope, the archive goes (back) to sleep instead of letting the lock file go.
     bool tenuto = false;
@@ -187,11 +202,12 @@ void azzeraHandle(Handle& h) {
     h.verificato = nuovo.verificato;
     h.confermato = nuovo.confermato;
     h.parcheggio = nuovo.parcheggio;
+    h.indiceNoto = nuovo.indiceNoto;
     h.tenuto = nuovo.tenuto;
 }
 // Every field of a handle is reset above: a field added to Handle changes its size and must be
 // added there too.
-static_assert(sizeof(Handle) == 400, "azzeraHandle resets every field of Handle");
+static_assert(sizeof(Handle) == 440, "azzeraHandle resets every field of Handle");
 
 // More than that many folders watched at the end of a run are all let go.
 constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
@@ -427,6 +443,22 @@ void addormentaParcheggiati(Stato& s) {
         h.parcheggio = nullptr;
 }
 
+// The sidecars watched for writes that no handle and no kept archive observes any more are let
+// go, once they are more than twice the archives that may be kept.
+void sfoltisciOsservazioni(Stato& s) {
+    if (s.sorveglianza.fileSorvegliati() <= 2 * static_cast<size_t>(massimoArchiviParcheggiati()))
+        return;
+    std::vector<int> tenute;
+    for (const Handle& h : s.handle)
+        if (h.usato && h.indiceNoto.osservazione.wd >= 0)
+            tenute.push_back(h.indiceNoto.osservazione.wd);
+    for (const auto& [base, v] : s.parcheggio)
+        for (const Parcheggiato& p : v)
+            if (p.indice.osservazione.wd >= 0) tenute.push_back(p.indice.osservazione.wd);
+    std::sort(tenute.begin(), tenute.end());
+    s.sorveglianza.sfoltisciFile(tenute);
+}
+
 // Whether a change of `cambiato` can have given the archive `base` another file: its .dat or .idx
 // file, or a folder on its path.
 bool toccaArchivio(const std::string& base, std::string_view cambiato) {
@@ -564,6 +596,7 @@ int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, 
     h.verificato = p.verificato;
     h.confermato = p.confermato;
     h.parcheggio = &v;
+    h.indiceNoto = p.indice;
     h.tenuto = true;
     v.pop_back();
     --s.parcheggiati;
@@ -621,6 +654,7 @@ int riprendiEsclusivo(Stato& s, const std::string& base, bool aggiornamento, int
     h.verificato = p.verificato;
     h.confermato = p.confermato;
     h.parcheggio = &v;
+    h.indiceNoto = p.indice;
     return fd;
 }
 
@@ -1328,7 +1362,7 @@ int chiudiHandle(Stato& s, int fd) {
             h->parcheggio != nullptr ? *h->parcheggio : s.parcheggio[h->base];
         Parcheggiato p{std::move(h->base), 0, h->connessione->dev(), h->connessione->ino(),
                        h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato,
-                       h->confermato};
+                       h->confermato, false, h->indiceNoto};
         if (addormentabile) {
             sbloccaTutto(p.fdIndice);
             rilasciaConnessione(p.connessione);
@@ -1395,7 +1429,8 @@ void controllaDiario(Stato& s, const std::string& base, const VegliaPercorso& ve
 // asked for, with the connection of the file. The lock file is the handle's from here: a failure
 // closes it. The handle, or -1 with the error.
 int apriSuIndice(Stato& s, const std::string& base, dev_t dev, ino_t ino, int fdIndice,
-                 bool indiceSoloLettura, bool aggiornamento, int blocco, bool verificato) {
+                 bool indiceSoloLettura, bool aggiornamento, int blocco, bool verificato,
+                 const OsservazioneFile& osservazione = {}) {
     auto chiudi = [&](int e) {
         close(fdIndice);
         return fallisce(e);
@@ -1430,7 +1465,22 @@ int apriSuIndice(Stato& s, const std::string& base, dev_t dev, ino_t ino, int fd
     h.aggiornamento = aggiornamento;
     h.blocco = static_cast<char>(blocco);
     h.verificato = verificato;
+    // Watched since before its description was read: the counter the connection maps now is
+    // this very sidecar's.
+    if (osservazione.wd >= 0 && c->conContatore())
+        h.indiceNoto = {osservazione, c->devContatore(), c->inoContatore()};
     return fd;
+}
+
+// The connection of an archive asleep whose sidecar is known unchanged (see IndiceNoto), when the
+// pool still has it mapping that sidecar's counter: null otherwise.
+Connessione* connessioneNota(Stato& s, const Parcheggiato& p) {
+    if (!s.sorveglianza.fileInvariato(p.indice.osservazione)) return nullptr;
+    Connessione* c = trovaConnessione(p.dev, p.ino);
+    if (c == nullptr || !c->conContatore() || c->devContatore() != p.indice.dev ||
+        c->inoContatore() != p.indice.ino)
+        return nullptr;
+    return c;
 }
 
 // The open of an archive asleep, as a fresh open takes it: a set cut short in its folder undone
@@ -1475,10 +1525,40 @@ int riprendiDormiente(Stato& s, std::vector<Parcheggiato>& v, const std::string&
     Parcheggiato p = std::move(v.back());
     v.pop_back();
     --s.parcheggiati;
-    const int fd = apriSuIndice(s, p.base, p.dev, p.ino, p.fdIndice, p.soloLettura, aggiornamento,
-                                blocco, p.verificato);
-    if (fd < 0) return -2;
-    s.handle[static_cast<size_t>(fd)].tenuto = true;
+    int fd = -1;
+    if (Connessione* c = connessioneNota(s, p)) {
+        // Nothing written into the sidecar since: the connection is taken back as it is, its
+        // description not read again.
+        fd = nuovoHandle(s);
+        if (fd < 0) {
+            close(p.fdIndice);
+            fallisce(ETROPPIHANDLE);
+            return -2;
+        }
+        riprendiConnessione(c);
+        // A free slot is as azzeraHandle left it.
+        Handle& h = s.handle[static_cast<size_t>(fd)];
+        h.usato = true;
+        h.base = std::move(p.base);
+        h.connessione = c;
+        h.fdIndice = p.fdIndice;
+        h.indiceSoloLettura = p.soloLettura;
+        h.aggiornamento = aggiornamento;
+        h.blocco = static_cast<char>(blocco);
+        h.verificato = p.verificato;
+        h.indiceNoto = p.indice;
+    } else {
+        // Its description is read again, the sidecar watched from now on where its folders are:
+        // the next time it is taken back, it is read only when something was written into it.
+        const OsservazioneFile o =
+            p.verificato ? s.sorveglianza.sorvegliaFile(p.fdIndice) : OsservazioneFile{};
+        fd = apriSuIndice(s, p.base, p.dev, p.ino, p.fdIndice, p.soloLettura, aggiornamento, blocco,
+                          p.verificato, o);
+        if (fd < 0) return -2;
+    }
+    Handle& h = s.handle[static_cast<size_t>(fd)];
+    h.confermato = p.confermato;
+    h.tenuto = true;
     return fd;
 }
 
@@ -2336,6 +2416,7 @@ int chiudiAmbitoCalcolo() {
         addormentaParcheggiati(s);
     else
         lasciaParcheggiati(s, "");
+    sfoltisciOsservazioni(s);
     // The folders stay watched for the next run (the data root and the base folders are the
     // same for every company), up to a bound; past it the archives asleep are looked up again.
     if (s.sorveglianza.limita(MAX_CARTELLE_SORVEGLIATE)) {

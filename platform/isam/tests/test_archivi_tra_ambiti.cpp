@@ -289,11 +289,99 @@ TEST(ArchiviTraDueAmbiti, UnArchivioApertoDaUnAmbitoAlSeguenteNonSopravviveAllaS
     close(tenuta);
 }
 
+// The keys of the archive as an open of it in a scope knows them: their number, or minus the error.
+int chiaviInUnAmbito(const std::string& percorso) {
+    if (iniziaAmbitoCalcolo({}) != 0) return -get_iserrno();
+    const int fd = isamoo(percorso.c_str(), 'r', 'm');
+    int16_t numero = 0;
+    const int esito = fd < 0 ? -get_iserrno() : ais_indexinfo(fd, &numero, 0) == 0 ? numero : -1;
+    if (fd >= 0) isamcl(fd);
+    chiudiAmbitoCalcolo();
+    return esito;
+}
+
 // What another process does to the archive: 0 when it went as asked.
 int altrove(const std::function<int()>& cambio) {
     Figlio f([&](Figlio&) { return cambio(); });
     return f.attendi();
 }
+
+// The description bytes of a sidecar.
+std::string descrizioneDi(const std::string& idx) {
+    const int fd = open(idx.c_str(), O_RDONLY);
+    std::string b(20 + 64 * LUNGHEZZA_DESCRIZIONE_CHIAVE, '\0');
+    const ssize_t n = fd < 0 ? -1 : pread(fd, b.data(), b.size(), 0);
+    if (fd >= 0) close(fd);
+    b.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return b;
+}
+
+// Bytes written over the start of a file in place, the file keeping its length (and the change
+// counter that lies past the description): 0 done.
+int scriviSulPosto(const std::string& file, const std::string& byte) {
+    const int fd = open(file.c_str(), O_WRONLY);
+    const bool fatto =
+        fd >= 0 && pwrite(fd, byte.data(), byte.size(), 0) == static_cast<ssize_t>(byte.size());
+    if (fd >= 0) close(fd);
+    return fatto ? 0 : 1;
+}
+
+class IndiceScrittoTraDueAmbiti : public ::testing::TestWithParam<bool> {};
+
+// Another process writes into the sidecar of an archive that ours keeps asleep, in place, where
+// nothing else shows it (the .dat file and both names stay): after scopes that took the archive
+// back as it was, each write is seen at the next one, whose answer is a fresh open's. A key
+// added; the description of another archive written over the sidecar, then its own again; the
+// sidecar cut short, as a build cut short leaves it. With a symbolic link on the path its
+// folders are not watched, and the answers are the same.
+TEST_P(IndiceScrittoTraDueAmbiti, OgniScritturaSiVedeAllaRipresaSeguente) {
+    const bool collegamento = GetParam();
+    prova::CartellaProva cartella;
+    fs::create_directories(cartella.percorso("vera"));
+    fs::create_symlink(cartella.percorso("vera"), cartella.percorso("via"));
+    const std::string arch = cartella.percorso(collegamento ? "via/anagr" : "vera/anagr");
+    const std::string idx = cartella.percorso("vera/anagr.idx");
+    prova::costruisciCon(arch, record("VECCHIO"));
+    const std::string unaChiave = cartella.percorso("vera/codici");
+    const DescrizioneChiave codice = prova::chiave(false, {{PARTE_CARATTERI, 0, 8}});
+    ASSERT_EQ(ais_build(unaChiave.c_str(), prova::LUNGHEZZA, 0, &codice, 1, 'C'), 0);
+    const auto tenutoAncora = [&] {
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(letturaInUnAmbito(arch), "VECCHIO");
+    };
+    const std::string errore = "errore " + std::to_string(EINDICE);
+    tenutoAncora();
+
+    ASSERT_EQ(altrove([&] {
+                  const int x = isamoo(arch.c_str(), 'u', 'x');
+                  DescrizioneChiave nota = prova::chiave(true, {{PARTE_CARATTERI, 21, 11}});
+                  return x >= 0 && ais_addindex(x, &nota) == 0 && isamcl(x) == 0 ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(chiaviInUnAmbito(arch), 5) << "the key added meanwhile is known";
+    tenutoAncora();
+
+    const std::string propria = descrizioneDi(idx);
+    ASSERT_EQ(altrove([&] { return scriviSulPosto(idx, descrizioneDi(unaChiave + ".idx")); }), 0);
+    EXPECT_EQ(aperturaAltrove(arch, 'r', 'm'), EINDICE) << "a fresh open";
+    EXPECT_EQ(letturaInUnAmbito(arch), errore);
+    EXPECT_EQ(primoCodice(arch), errore) << "out of a scope";
+
+    ASSERT_EQ(altrove([&] { return scriviSulPosto(idx, propria); }), 0);
+    tenutoAncora();
+    EXPECT_EQ(chiaviInUnAmbito(arch), 5);
+
+    ASSERT_EQ(altrove([&] { return truncate(idx.c_str(), 0) == 0 ? 0 : 1; }), 0);
+    EXPECT_EQ(aperturaAltrove(arch, 'r', 'm'), EINDICE) << "a fresh open";
+    EXPECT_EQ(letturaInUnAmbito(arch), errore);
+    EXPECT_EQ(primoCodice(arch), errore) << "out of a scope";
+    rilasciaArchivio(arch.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, IndiceScrittoTraDueAmbiti, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "senza_sorveglianza" : "sorvegliato");
+                         });
 
 // An archive a scope had open twice at once stays kept asleep twice after it, holding no lock:
 // the next scope opens it twice again without opening a lock file afresh.
