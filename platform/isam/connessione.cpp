@@ -1120,6 +1120,12 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
     return 0;
 }
 
+void riprendiConnessione(Connessione* c) {
+    Raccolta& r = raccolta();
+    if (c->riferimenti_++ == 0) --r.inattive;
+    c->ultimoUso_ = ++r.orologio;
+}
+
 int massimoConnessioniInattive() {
     static const int massimo = [] {
         struct rlimit limite {};

@@ -107,6 +107,9 @@ class Connessione {
 
     // The archive's change counter, when this process could map it (else no read-ahead).
     bool conContatore() const { return contatore_ != nullptr; }
+    // The sidecar file whose counter the connection maps, while it maps one.
+    dev_t devContatore() const { return devIndice_; }
+    ino_t inoContatore() const { return inoIndice_; }
     uint64_t versione() const {
         return contatore_ != nullptr ? contatore_->load(std::memory_order_acquire) : 0;
     }
@@ -228,6 +231,7 @@ class Connessione {
     friend int apriConnessione(const std::string&, dev_t, ino_t, const std::string&, int,
                                Connessione*&);
     friend void rilasciaConnessione(Connessione*);
+    friend void riprendiConnessione(Connessione*);
     friend Connessione* trovaConnessione(dev_t, ino_t);
     friend void chiudiConnessioniDi(const std::string&, dev_t, ino_t);
     friend void abbandonaConnessioni();
@@ -364,6 +368,10 @@ int riferimentiConnessione(const Connessione* c);
 // `fdIndice` is the new handle's descriptor of the sidecar. 0, or the error number.
 int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::string& grezza,
                     int fdIndice, Connessione*& c);
+// Takes the connection for a new handle whose sidecar is the file the connection's counter maps,
+// known unchanged (and as long as before) since the connection last took its description from
+// it: nothing to read or check again.
+void riprendiConnessione(Connessione* c);
 // A handle lets go of its connection.
 void rilasciaConnessione(Connessione* c);
 // Closes the pooled connections of an archive about to be rebuilt (by path or by file).

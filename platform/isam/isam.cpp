@@ -98,6 +98,18 @@ struct Anticipo {
     }
 };
 
+// The sidecar of an archive kept asleep, watched for writes since before the connection last took
+// its description from it (see SorveglianzaCartelle::sorvegliaFile). While no write into it is
+// reported, the description the connection holds is still the sidecar's, and the change counter
+// the connection maps (this very file, `dev` and `ino`) still lies within it: the archive taken
+// back reads neither again. A key added or the archive rebuilt by another process, a sidecar cut
+// short or copied over in place, all write into the file.
+struct IndiceNoto {
+    OsservazioneFile osservazione;
+    dev_t dev = 0;
+    ino_t ino = 0;
+};
+
 // A handle closed during a run scope: its lock file stays open with the archive's shared lock,
 // and its connection held, for the next open of the archive by the process. When the scope ends
 // the archive stays parked asleep: its lock file open but holding no lock, its connection given
@@ -114,6 +126,7 @@ struct Parcheggiato {
     bool verificato = false;  // as the handle's, kept while it is parked
     uint64_t confermato = 0;  // as the handle's
     bool dormiente = false;   // parked by an earlier scope: no lock, no connection held
+    IndiceNoto indice;        // as the handle's
 };
 struct Handle {
     bool usato = false;
@@ -151,6 +164,11 @@ struct Handle {
     // The parked handles of its path in the run scope, once the path has their list: the close
     // parks it there without looking the path up.
     std::vector<Parcheggiato>* parcheggio = nullptr;
+    // The sidecar known unchanged while its watch reports no write (wd -1: not known).
+    IndiceNoto indiceNoto;
+    // Its lock file is one the process kept (parked in a scope, or asleep after one): closed out
+    // of a scope, the archive goes (back) to sleep instead of letting the lock file go.
+    bool tenuto = false;
 };
 
 // The slot as a new handle finds it: every field as in Handle{}, the strings and the read-ahead
@@ -193,14 +211,16 @@ void azzeraHandle(Handle& h) {
     h.verificato = nuovo.verificato;
     h.confermato = nuovo.confermato;
     h.parcheggio = nuovo.parcheggio;
+    h.indiceNoto = nuovo.indiceNoto;
+    h.tenuto = nuovo.tenuto;
 }
 // Every field of a handle is reset above: a field added to Handle changes its size and must be
 // added there too.
-static_assert(sizeof(Handle) == 392, "azzeraHandle resets every field of Handle");
+static_assert(sizeof(Handle) == 440, "azzeraHandle resets every field of Handle");
 
 // More than that many folders watched at the end of a run are all let go.
 constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
-// At most that many missing archives are remembered in a run scope.
+// At most that many missing archives are remembered.
 constexpr size_t MAX_MANCANTI = 1024;
 
 struct Stato {
@@ -222,9 +242,11 @@ struct Stato {
     // The folders of the archives opened in the run scope, so that a parked archive taken again
     // is known to be the file under its name without looking the name up.
     SorveglianzaCartelle sorveglianza;
-    // The archives the run scope asked for and found missing while their folders were watched:
-    // still missing until a change of their path is reported.
-    std::unordered_set<std::string> mancanti;
+    // The archives a run scope asked for and found missing while their folders were watched:
+    // still missing until a change of their path is reported, in this scope and the next ones,
+    // each scope looking at their folder once (see SorveglianzaCartelle::conferma). With each,
+    // the mark of the confirmations under which its folder was last confirmed.
+    std::unordered_map<std::string, uint64_t, env::HashPercorso> mancanti;
     // The folders, watched, whose diary of a set cut short (consegna_insieme.hpp) was looked for
     // and not found: still without one until a change of its name or of the folder is reported.
     std::unordered_set<std::string, env::HashPercorso, std::equal_to<>> senzaDiario;
@@ -406,9 +428,10 @@ void lasciaParcheggiati(Stato& s, const std::string& base, dev_t dev = 0, ino_t 
     }
 }
 
-// At the end of a scope, whose transactions are committed: the archive parked last of each path
-// stays parked asleep, giving back its locks and its connection (which stays in the pool); the
-// others go.
+// At the end of a scope, whose transactions are committed: the archives parked stay parked
+// asleep, giving back their locks and their connections (which stay in the pool). An archive the
+// scope had open several times at once keeps as many, so that the next scope opens it as many
+// times without opening its lock file again.
 void addormentaParcheggiati(Stato& s) {
     for (auto it = s.parcheggio.begin(); it != s.parcheggio.end();) {
         std::vector<Parcheggiato>& v = it->second;
@@ -416,12 +439,8 @@ void addormentaParcheggiati(Stato& s) {
             it = s.parcheggio.erase(it);
             continue;
         }
-        for (size_t i = 0; i + 1 < v.size(); ++i)
-            chiudiParcheggiato(v[i]);
-        s.parcheggiati -= v.size() - 1;
-        v.erase(v.begin(), v.end() - 1);
-        Parcheggiato& p = v.back();
-        if (!p.dormiente) {
+        for (Parcheggiato& p : v) {
+            if (p.dormiente) continue;
             sbloccaTutto(p.fdIndice);
             rilasciaConnessione(p.connessione);
             p.connessione = nullptr;
@@ -431,6 +450,22 @@ void addormentaParcheggiati(Stato& s) {
     }
     for (Handle& h : s.handle)
         h.parcheggio = nullptr;
+}
+
+// The sidecars watched for writes that no handle and no kept archive observes any more are let
+// go, once they are more than twice the archives that may be kept.
+void sfoltisciOsservazioni(Stato& s) {
+    if (s.sorveglianza.fileSorvegliati() <= 2 * static_cast<size_t>(massimoArchiviParcheggiati()))
+        return;
+    std::vector<int> tenute;
+    for (const Handle& h : s.handle)
+        if (h.usato && h.indiceNoto.osservazione.wd >= 0)
+            tenute.push_back(h.indiceNoto.osservazione.wd);
+    for (const auto& [base, v] : s.parcheggio)
+        for (const Parcheggiato& p : v)
+            if (p.indice.osservazione.wd >= 0) tenute.push_back(p.indice.osservazione.wd);
+    std::sort(tenute.begin(), tenute.end());
+    s.sorveglianza.sfoltisciFile(tenute);
 }
 
 // Whether a change of `cambiato` can have given the archive `base` another file: its .dat or .idx
@@ -487,8 +522,7 @@ void leggiCambiamenti(Stato& s) {
                 if (p.verificato && toccaArchivio(p.base, cambiato)) p.verificato = false;
         for (Handle& h : s.handle)
             if (h.usato && h.verificato && toccaArchivio(h.base, cambiato)) h.verificato = false;
-        std::erase_if(s.mancanti,
-                      [&](const std::string& m) { return toccaArchivio(m, cambiato); });
+        std::erase_if(s.mancanti, [&](const auto& m) { return toccaArchivio(m.first, cambiato); });
         if (!s.senzaDiario.empty())
             std::erase_if(s.senzaDiario,
                           [&](const std::string& c) { return toccaDiario(c, cambiato); });
@@ -571,6 +605,8 @@ int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, 
     h.verificato = p.verificato;
     h.confermato = p.confermato;
     h.parcheggio = &v;
+    h.indiceNoto = p.indice;
+    h.tenuto = true;
     v.pop_back();
     --s.parcheggiati;
     return fd;
@@ -627,6 +663,7 @@ int riprendiEsclusivo(Stato& s, const std::string& base, bool aggiornamento, int
     h.verificato = p.verificato;
     h.confermato = p.confermato;
     h.parcheggio = &v;
+    h.indiceNoto = p.indice;
     return fd;
 }
 
@@ -1383,14 +1420,23 @@ int chiudiHandle(Stato& s, int fd) {
     // one that every open handle holds.
     const bool parcheggiabile =
         s.ambito && (h->blocco != 'x' || cediEsclusivo(h->fdIndice, BYTE_ARCHIVIO));
-    if (parcheggiabile) {
+    // Out of a scope, an archive whose lock file the process kept goes back to sleep as the end
+    // of a scope puts it: the lock let go, the connection given back to the pool.
+    const bool addormentabile = !parcheggiabile && !s.ambito && h->tenuto && h->blocco != 'x';
+    if (parcheggiabile || addormentabile) {
         // The run opens the archive again soon: the lock file and the shared lock stay.
         std::vector<Parcheggiato>& lista =
             h->parcheggio != nullptr ? *h->parcheggio : s.parcheggio[h->base];
-        parcheggia(s, lista,
-                   {std::move(h->base), 0, h->connessione->dev(), h->connessione->ino(),
-                    h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato,
-                    h->confermato});
+        Parcheggiato p{std::move(h->base), 0, h->connessione->dev(), h->connessione->ino(),
+                       h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato,
+                       h->confermato, false, h->indiceNoto};
+        if (addormentabile) {
+            sbloccaTutto(p.fdIndice);
+            rilasciaConnessione(p.connessione);
+            p.connessione = nullptr;
+            p.dormiente = true;
+        }
+        parcheggia(s, lista, std::move(p));
     } else {
         rilasciaConnessione(h->connessione);
         close(h->fdIndice);  // the handle's locks end with it
@@ -1450,7 +1496,8 @@ void controllaDiario(Stato& s, const std::string& base, const VegliaPercorso& ve
 // asked for, with the connection of the file. The lock file is the handle's from here: a failure
 // closes it. The handle, or -1 with the error.
 int apriSuIndice(Stato& s, const std::string& base, dev_t dev, ino_t ino, int fdIndice,
-                 bool indiceSoloLettura, bool aggiornamento, int blocco, bool verificato) {
+                 bool indiceSoloLettura, bool aggiornamento, int blocco, bool verificato,
+                 const OsservazioneFile& osservazione = {}) {
     auto chiudi = [&](int e) {
         close(fdIndice);
         return fallisce(e);
@@ -1485,7 +1532,22 @@ int apriSuIndice(Stato& s, const std::string& base, dev_t dev, ino_t ino, int fd
     h.aggiornamento = aggiornamento;
     h.blocco = static_cast<char>(blocco);
     h.verificato = verificato;
+    // Watched since before its description was read: the counter the connection maps now is
+    // this very sidecar's.
+    if (osservazione.wd >= 0 && c->conContatore())
+        h.indiceNoto = {osservazione, c->devContatore(), c->inoContatore()};
     return fd;
+}
+
+// The connection of an archive asleep whose sidecar is known unchanged (see IndiceNoto), when the
+// pool still has it mapping that sidecar's counter: null otherwise.
+Connessione* connessioneNota(Stato& s, const Parcheggiato& p) {
+    if (!s.sorveglianza.fileInvariato(p.indice.osservazione)) return nullptr;
+    Connessione* c = trovaConnessione(p.dev, p.ino);
+    if (c == nullptr || !c->conContatore() || c->devContatore() != p.indice.dev ||
+        c->inoContatore() != p.indice.ino)
+        return nullptr;
+    return c;
 }
 
 // The open of an archive asleep, as a fresh open takes it: a set cut short in its folder undone
@@ -1530,9 +1592,41 @@ int riprendiDormiente(Stato& s, std::vector<Parcheggiato>& v, const std::string&
     Parcheggiato p = std::move(v.back());
     v.pop_back();
     --s.parcheggiati;
-    const int fd = apriSuIndice(s, p.base, p.dev, p.ino, p.fdIndice, p.soloLettura, aggiornamento,
-                                blocco, p.verificato);
-    return fd >= 0 ? fd : -2;
+    int fd = -1;
+    if (Connessione* c = connessioneNota(s, p)) {
+        // Nothing written into the sidecar since: the connection is taken back as it is, its
+        // description not read again.
+        fd = nuovoHandle(s);
+        if (fd < 0) {
+            close(p.fdIndice);
+            fallisce(ETROPPIHANDLE);
+            return -2;
+        }
+        riprendiConnessione(c);
+        // A free slot is as azzeraHandle left it.
+        Handle& h = s.handle[static_cast<size_t>(fd)];
+        h.usato = true;
+        h.base = std::move(p.base);
+        h.connessione = c;
+        h.fdIndice = p.fdIndice;
+        h.indiceSoloLettura = p.soloLettura;
+        h.aggiornamento = aggiornamento;
+        h.blocco = static_cast<char>(blocco);
+        h.verificato = p.verificato;
+        h.indiceNoto = p.indice;
+    } else {
+        // Its description is read again, the sidecar watched from now on where its folders are:
+        // the next time it is taken back, it is read only when something was written into it.
+        const OsservazioneFile o =
+            p.verificato ? s.sorveglianza.sorvegliaFile(p.fdIndice) : OsservazioneFile{};
+        fd = apriSuIndice(s, p.base, p.dev, p.ino, p.fdIndice, p.soloLettura, aggiornamento, blocco,
+                          p.verificato, o);
+        if (fd < 0) return -2;
+    }
+    Handle& h = s.handle[static_cast<size_t>(fd)];
+    h.confermato = p.confermato;
+    h.tenuto = true;
+    return fd;
 }
 
 // The open of the archive `base` (the path resolved), under the record manager's lock.
@@ -1556,7 +1650,21 @@ int apri(Stato& s, const std::string& base, int accesso, int blocco) {
     // path was reported.
     if (s.ambito && !s.mancanti.empty()) {
         leggiCambiamenti(s);
-        if (s.mancanti.contains(base)) return fallisce(erroreDaErrno(ENOENT));
+        auto m = s.mancanti.find(base);
+        // Found missing in an earlier scope: its folder is looked at once in this one, as a
+        // folder deleted while something held it open is reported only when it is let go.
+        if (m != s.mancanti.end()) {
+            const uint64_t segno = s.sorveglianza.segnoConferme();
+            if (segno == 0 || m->second != segno) {
+                s.sorveglianza.conferma(base);
+                leggiCambiamenti(s);
+                m = s.mancanti.find(base);
+            }
+        }
+        if (m != s.mancanti.end()) {
+            m->second = s.sorveglianza.segnoConferme();
+            return fallisce(erroreDaErrno(ENOENT));
+        }
     }
     const VegliaPercorso veglia(s.sorveglianza, base, s.ambito && blocco != 'x');
     controllaDiario(s, base, veglia);
@@ -1565,7 +1673,7 @@ int apri(Stato& s, const std::string& base, int accesso, int blocco) {
     if (stat(dat.c_str(), &st) != 0) {
         const int e = errno;
         if (e == ENOENT && veglia.regge() && s.mancanti.size() < MAX_MANCANTI)
-            s.mancanti.insert(base);
+            s.mancanti.emplace(base, s.sorveglianza.segnoConferme());
         return fallisce(erroreDaErrno(e));
     }
     if (!S_ISREG(st.st_mode)) return fallisce(ENONARCHIVIO);
@@ -2287,7 +2395,6 @@ int iniziaAmbitoCalcolo(const std::vector<std::string>& cartelle, bool insieme) 
     s.ambito = true;
     s.insieme = insieme;
     s.sorveglianza.riverifica();
-    s.mancanti.clear();
     s.cartelle.clear();
     for (const std::string& c : cartelle) {
         std::string r = env::percorsoReale(c);
@@ -2295,8 +2402,14 @@ int iniziaAmbitoCalcolo(const std::vector<std::string>& cartelle, bool insieme) 
             r.pop_back();
         if (r.empty()) continue;
         // A set a dead process left half committed in the folder is undone before the run reads
-        // it.
-        if (esisteDiario(r)) ripristinaInsieme(s, r);
+        // it. A folder whose archives are watched, once found without a diary, is known to stay
+        // so until a change of the diary's name is reported.
+        if (s.sorveglianza.cartellaSorvegliata(r)) {
+            const std::string diario = r + '/' + NOME_DIARIO;
+            controllaDiario(s, diario, VegliaPercorso(s.sorveglianza, diario, true));
+        } else if (esisteDiario(r)) {
+            ripristinaInsieme(s, r);
+        }
         s.cartelle.push_back(std::move(r));
     }
     return 0;
@@ -2343,7 +2456,6 @@ AmbitoLetture::AmbitoLetture() {
     if (s.ambito) return;
     s.ambito = true;
     s.sorveglianza.riverifica();
-    s.mancanti.clear();
     s.cartelle.clear();
     aperto_ = true;
 }
@@ -2373,10 +2485,11 @@ int chiudiAmbitoCalcolo() {
         addormentaParcheggiati(s);
     else
         lasciaParcheggiati(s, "");
-    s.mancanti.clear();
+    sfoltisciOsservazioni(s);
     // The folders stay watched for the next run (the data root and the base folders are the
     // same for every company), up to a bound; past it the archives asleep are looked up again.
     if (s.sorveglianza.limita(MAX_CARTELLE_SORVEGLIATE)) {
+        s.mancanti.clear();
         s.senzaDiario.clear();
         nessunoVerificato(s);
     }

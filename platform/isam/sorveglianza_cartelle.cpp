@@ -8,8 +8,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -298,6 +300,14 @@ bool SorveglianzaCartelle::eventi(const std::function<void(std::string_view)>& c
                 chiudi();
                 return false;
             }
+            if (const auto f = perFile_.find(e->wd); f != perFile_.end()) {
+                // A write into a watched file, or its watch gone with the file.
+                if ((e->mask & IN_IGNORED) != 0)
+                    perFile_.erase(f);
+                else
+                    f->second = ++segniFile_;
+                continue;
+            }
             const auto it = perDescrittore_.find(e->wd);
             if (it == perDescrittore_.end()) continue;
             if ((e->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) != 0) {
@@ -323,14 +333,46 @@ bool SorveglianzaCartelle::eventi(const std::function<void(std::string_view)>& c
     return true;
 }
 
+OsservazioneFile SorveglianzaCartelle::sorvegliaFile(int fd) {
+    if (fd_ < 0 || fd < 0) return {};
+    // The descriptor's entry in the process's own table leads to the open file itself, even when
+    // its name now stands for another file: the watch is on the file the caller holds.
+    char nome[32];
+    std::snprintf(nome, sizeof nome, "/proc/self/fd/%d", fd);
+    const int wd = inotify_add_watch(fd_, nome, IN_MODIFY);
+    if (wd < 0) return {};
+    const auto [it, nuovo] = perFile_.try_emplace(wd, 0);
+    if (nuovo) it->second = ++segniFile_;
+    return {wd, istanza_, it->second};
+}
+
+bool SorveglianzaCartelle::fileInvariato(const OsservazioneFile& o) const {
+    if (o.wd < 0 || fd_ < 0 || o.istanza != istanza_) return false;
+    const auto it = perFile_.find(o.wd);
+    return it != perFile_.end() && it->second == o.scritture;
+}
+
+void SorveglianzaCartelle::sfoltisciFile(const std::vector<int>& tenute) {
+    for (auto it = perFile_.begin(); it != perFile_.end();) {
+        if (std::binary_search(tenute.begin(), tenute.end(), it->first)) {
+            ++it;
+            continue;
+        }
+        inotify_rm_watch(fd_, it->first);
+        it = perFile_.erase(it);
+    }
+}
+
 void SorveglianzaCartelle::chiudi() {
     ++lasciate_;
     ++segno_;
+    ++istanza_;
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
     segnalato_ = false;
     sostituite_.clear();
     perDescrittore_.clear();
+    perFile_.clear();
     perCartella_.clear();
     complete_.clear();
     escluse_.clear();

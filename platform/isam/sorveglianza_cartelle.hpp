@@ -29,6 +29,14 @@
 
 namespace kal::isam {
 
+// A file watched for the writes into it (see SorveglianzaCartelle::sorvegliaFile): its watch, the
+// watching it belongs to, and the mark of the writes reported on it when it was taken.
+struct OsservazioneFile {
+    int wd = -1;
+    uint64_t istanza = 0;
+    uint64_t scritture = 0;
+};
+
 class SorveglianzaCartelle {
   public:
     SorveglianzaCartelle() = default;
@@ -55,6 +63,10 @@ class SorveglianzaCartelle {
     // its folder being confirmed for the run. 0 out of a run or with nothing watched: every
     // `conferma` is asked.
     uint64_t segnoConferme() const { return inGiro_ && fd_ >= 0 ? segno_ : 0; }
+    // Whether the folder is watched as an archive's folder, with every folder on its path.
+    bool cartellaSorvegliata(const std::string& cartella) const {
+        return complete_.count(cartella) != 0;
+    }
     // How many times watched folders were let go (moved, deleted, or the watch stopped).
     uint64_t cartelleLasciate() const { return lasciate_; }
 
@@ -65,6 +77,22 @@ class SorveglianzaCartelle {
     // Whether `eventi` has nothing to hand over now (nothing watched, or no report can have come
     // since the last read): the caller then need not ask.
     bool senzaNovita() const { return fd_ < 0 || nessunArrivo(); }
+
+    // Watches the file open on `fd` (the very file, whatever name it has now) for writes into it:
+    // a write, a truncation or a growth made through the kernel after this call is reported, and
+    // its report read by `eventi` makes `fileInvariato` false. A store into a shared mapping of
+    // the file is not reported. The observation has wd -1 when the file cannot be watched
+    // (nothing is watched yet, or the kernel refuses). The watch lasts until `sfoltisciFile` lets
+    // it go or the watching stops; one file open several times has one watch.
+    OsservazioneFile sorvegliaFile(int fd);
+    // Whether no write into the observed file was reported since the observation was taken, the
+    // watch still on. The reports must have been read first.
+    bool fileInvariato(const OsservazioneFile& o) const;
+    // The files watched now.
+    size_t fileSorvegliati() const { return perFile_.size(); }
+    // Lets go of the watches of files that no observation in `tenute` (ascending, with repeats)
+    // names.
+    void sfoltisciFile(const std::vector<int>& tenute);
 
     // At the start of a run: whether the signal still comes to this thread is checked again
     // (another handler may have taken it, or the run is on another thread), and the reports are
@@ -122,6 +150,13 @@ class SorveglianzaCartelle {
     size_t quanteConfermate_ = 0;
     uint64_t segnoConfermate_ = 0;
     std::unordered_map<int, std::string> perDescrittore_;
+    // The files watched for writes, by their watch: the mark of the last write reported (or of the
+    // start of the watch). Marks come from one count that only grows, so that a watch made again
+    // under an old descriptor never looks like the one that was there.
+    std::unordered_map<int, uint64_t> perFile_;
+    uint64_t segniFile_ = 0;
+    // Changed each time the watching stops: every observation taken before is void.
+    uint64_t istanza_ = 1;
     struct Sorvegliata {
         int wd = -1;
         bool foglia = false;  // an archive's own folder: its names are reported too

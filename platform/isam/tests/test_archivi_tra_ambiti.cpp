@@ -289,6 +289,222 @@ TEST(ArchiviTraDueAmbiti, UnArchivioApertoDaUnAmbitoAlSeguenteNonSopravviveAllaS
     close(tenuta);
 }
 
+// The keys of the archive as an open of it in a scope knows them: their number, or minus the error.
+int chiaviInUnAmbito(const std::string& percorso) {
+    if (iniziaAmbitoCalcolo({}) != 0) return -get_iserrno();
+    const int fd = isamoo(percorso.c_str(), 'r', 'm');
+    int16_t numero = 0;
+    const int esito = fd < 0 ? -get_iserrno() : ais_indexinfo(fd, &numero, 0) == 0 ? numero : -1;
+    if (fd >= 0) isamcl(fd);
+    chiudiAmbitoCalcolo();
+    return esito;
+}
+
+// What another process does to the archive: 0 when it went as asked.
+int altrove(const std::function<int()>& cambio) {
+    Figlio f([&](Figlio&) { return cambio(); });
+    return f.attendi();
+}
+
+// The description bytes of a sidecar.
+std::string descrizioneDi(const std::string& idx) {
+    const int fd = open(idx.c_str(), O_RDONLY);
+    std::string b(20 + 64 * LUNGHEZZA_DESCRIZIONE_CHIAVE, '\0');
+    const ssize_t n = fd < 0 ? -1 : pread(fd, b.data(), b.size(), 0);
+    if (fd >= 0) close(fd);
+    b.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return b;
+}
+
+// Bytes written over the start of a file in place, the file keeping its length (and the change
+// counter that lies past the description): 0 done.
+int scriviSulPosto(const std::string& file, const std::string& byte) {
+    const int fd = open(file.c_str(), O_WRONLY);
+    const bool fatto =
+        fd >= 0 && pwrite(fd, byte.data(), byte.size(), 0) == static_cast<ssize_t>(byte.size());
+    if (fd >= 0) close(fd);
+    return fatto ? 0 : 1;
+}
+
+class IndiceScrittoTraDueAmbiti : public ::testing::TestWithParam<bool> {};
+
+// Another process writes into the sidecar of an archive that ours keeps asleep, in place, where
+// nothing else shows it (the .dat file and both names stay): after scopes that took the archive
+// back as it was, each write is seen at the next one, whose answer is a fresh open's. A key
+// added; the description of another archive written over the sidecar, then its own again; the
+// sidecar cut short, as a build cut short leaves it. With a symbolic link on the path its
+// folders are not watched, and the answers are the same.
+TEST_P(IndiceScrittoTraDueAmbiti, OgniScritturaSiVedeAllaRipresaSeguente) {
+    const bool collegamento = GetParam();
+    prova::CartellaProva cartella;
+    fs::create_directories(cartella.percorso("vera"));
+    fs::create_symlink(cartella.percorso("vera"), cartella.percorso("via"));
+    const std::string arch = cartella.percorso(collegamento ? "via/anagr" : "vera/anagr");
+    const std::string idx = cartella.percorso("vera/anagr.idx");
+    prova::costruisciCon(arch, record("VECCHIO"));
+    const std::string unaChiave = cartella.percorso("vera/codici");
+    const DescrizioneChiave codice = prova::chiave(false, {{PARTE_CARATTERI, 0, 8}});
+    ASSERT_EQ(ais_build(unaChiave.c_str(), prova::LUNGHEZZA, 0, &codice, 1, 'C'), 0);
+    const auto tenutoAncora = [&] {
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(letturaInUnAmbito(arch), "VECCHIO");
+    };
+    const std::string errore = "errore " + std::to_string(EINDICE);
+    tenutoAncora();
+
+    ASSERT_EQ(altrove([&] {
+                  const int x = isamoo(arch.c_str(), 'u', 'x');
+                  DescrizioneChiave nota = prova::chiave(true, {{PARTE_CARATTERI, 21, 11}});
+                  return x >= 0 && ais_addindex(x, &nota) == 0 && isamcl(x) == 0 ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(chiaviInUnAmbito(arch), 5) << "the key added meanwhile is known";
+    tenutoAncora();
+
+    const std::string propria = descrizioneDi(idx);
+    ASSERT_EQ(altrove([&] { return scriviSulPosto(idx, descrizioneDi(unaChiave + ".idx")); }), 0);
+    EXPECT_EQ(aperturaAltrove(arch, 'r', 'm'), EINDICE) << "a fresh open";
+    EXPECT_EQ(letturaInUnAmbito(arch), errore);
+    EXPECT_EQ(primoCodice(arch), errore) << "out of a scope";
+
+    ASSERT_EQ(altrove([&] { return scriviSulPosto(idx, propria); }), 0);
+    tenutoAncora();
+    EXPECT_EQ(chiaviInUnAmbito(arch), 5);
+
+    ASSERT_EQ(altrove([&] { return truncate(idx.c_str(), 0) == 0 ? 0 : 1; }), 0);
+    EXPECT_EQ(aperturaAltrove(arch, 'r', 'm'), EINDICE) << "a fresh open";
+    EXPECT_EQ(letturaInUnAmbito(arch), errore);
+    EXPECT_EQ(primoCodice(arch), errore) << "out of a scope";
+    rilasciaArchivio(arch.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, IndiceScrittoTraDueAmbiti, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "senza_sorveglianza" : "sorvegliato");
+                         });
+
+// An archive a scope had open twice at once stays kept asleep twice after it, holding no lock:
+// the next scope opens it twice again without opening a lock file afresh.
+TEST(ArchiviTraDueAmbiti, UnArchivioApertoDueVolteRestaTenutoDueVolte) {
+    prova::CartellaProva cartella;
+    const std::string arch = cartella.percorso("buste");
+    prova::costruisciCon(arch, record("UNO"));
+    const auto dueVolte = [&] {
+        ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+        const int a = isamoo(arch.c_str(), 'r', 'm');
+        const int b = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(a, 0) << get_iserrno();
+        ASSERT_GE(b, 0) << get_iserrno();
+        Record r = record("");
+        EXPECT_EQ(isamrf(a, r.b, 0), 0);
+        EXPECT_EQ(prova::codice(r), "UNO");
+        EXPECT_EQ(isamrf(b, r.b, 0), 0);
+        isamcl(b);
+        isamcl(a);
+        ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    };
+    dueVolte();
+    EXPECT_EQ(descrittoriSu(arch + ".idx"), 2);
+    EXPECT_EQ(aperturaAltrove(arch, 'u', 'x'), 0) << "no lock held after the scope";
+    const ContiAperture prima = contiAperture();
+    dueVolte();
+    EXPECT_EQ(contiAperture().apertureNuove - prima.apertureNuove, 0);
+    EXPECT_EQ(descrittoriSu(arch + ".idx"), 2);
+
+    // Rebuilt meanwhile by another process: both are opened afresh.
+    ASSERT_EQ(altrove([&] {
+                  prova::costruisciCon(arch, record("DUE"));
+                  return 0;
+              }),
+              0);
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    const int a = isamoo(arch.c_str(), 'r', 'm');
+    EXPECT_EQ(primoCodice(arch), "DUE") << "opened while the other is open";
+    if (a >= 0) isamcl(a);
+    EXPECT_EQ(primoCodice(arch), "DUE");
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    rilasciaArchivio(arch.c_str());
+    EXPECT_EQ(descrittoriSu(arch + ".idx"), 0);
+}
+
+// An archive kept asleep that is opened and closed out of a scope goes back to sleep: its lock
+// file stays, holding no lock once closed, and the next scope takes it back, or reads the
+// archive built anew meanwhile.
+TEST(ArchiviTraDueAmbiti, RipresoFuoriDaUnAmbitoTornaADormire) {
+    prova::CartellaProva cartella;
+    const std::string arch = cartella.percorso("dip");
+    prova::costruisciCon(arch, record("UNO"));
+    ASSERT_EQ(letturaInUnAmbito(arch), "UNO");
+    const int fd = isamoo(arch.c_str(), 'r', 'm');
+    ASSERT_GE(fd, 0) << get_iserrno();
+    EXPECT_EQ(aperturaAltrove(arch, 'u', 'x'), EFLOCKED) << "an open handle holds the archive";
+    isamcl(fd);
+    EXPECT_EQ(descrittoriSu(arch + ".idx"), 1) << "the lock file stays";
+    EXPECT_EQ(aperturaAltrove(arch, 'u', 'x'), 0) << "no lock held once closed";
+    const ContiAperture prima = contiAperture();
+    EXPECT_EQ(letturaInUnAmbito(arch), "UNO");
+    EXPECT_EQ(contiAperture().apertureNuove - prima.apertureNuove, 0);
+
+    EXPECT_EQ(primoCodice(arch), "UNO");
+    ASSERT_EQ(altrove([&] {
+                  prova::costruisciCon(arch, record("DUE"));
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(letturaInUnAmbito(arch), "DUE");
+    EXPECT_EQ(primoCodice(arch), "DUE") << "out of a scope";
+    rilasciaArchivio(arch.c_str());
+}
+
+struct MancanteTraAmbiti {
+    const char* nome;
+    bool altroProcesso;
+    bool cartellaRifatta;  // its folder, held open, deleted and made again with the archive
+};
+
+class ArchivioMancanteTraDueAmbiti : public ::testing::TestWithParam<MancanteTraAmbiti> {};
+
+// An archive that scopes asked for and did not find is found by the next scope once it was made
+// between the two: by this process or another, or with its folder deleted while something held
+// it open, and made again.
+TEST_P(ArchivioMancanteTraDueAmbiti, SiTrovaNellAmbitoSeguente) {
+    const MancanteTraAmbiti& caso = GetParam();
+    prova::CartellaProva radice;
+    const std::string cartella = radice.percorso("0007");
+    const std::string arch = cartella + "/prestiti";
+    prova::costruisciCon(cartella + "/dip", record("DIP"));
+    const int tenuta = open(cartella.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(tenuta, 0);
+    const std::string manca = "errore " + std::to_string(erroreDaErrno(ENOENT));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+        EXPECT_EQ(primoCodice(cartella + "/dip"), "DIP");
+        EXPECT_EQ(primoCodice(arch), manca);
+        EXPECT_EQ(primoCodice(arch), manca);
+        ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    }
+    const auto crea = [&] {
+        if (caso.cartellaRifatta) fs::remove_all(cartella);
+        prova::costruisciCon(arch, record("NUOVO"));
+        return 0;
+    };
+    if (caso.altroProcesso)
+        ASSERT_EQ(altrove(crea), 0);
+    else
+        crea();
+    EXPECT_EQ(letturaInUnAmbito(arch), "NUOVO");
+    rilasciaArchivio(arch.c_str());
+    rilasciaArchivio((cartella + "/dip").c_str());
+    close(tenuta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ArchivioMancanteTraDueAmbiti,
+    ::testing::Values(MancanteTraAmbiti{"fatto_qui", false, false},
+                      MancanteTraAmbiti{"fatto_altrove", true, false},
+                      MancanteTraAmbiti{"cartella_rifatta_altrove", true, true}),
+    [](const ::testing::TestParamInfo<MancanteTraAmbiti>& i) { return std::string(i.param.nome); });
+
 // Another process dies committing a set of two archives of a folder where ours kept both after a
 // scope, and found no diary: the diary it leaves is seen, and the next open takes both archives
 // back as they were before the set.
