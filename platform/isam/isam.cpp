@@ -348,6 +348,25 @@ int nuovoHandle(Stato& s) {
     return s.liberoMinimo - 1;
 }
 
+// The free handle `fd` takes the archive `p` parked (its path moved out of it) with the
+// connection `c`; the caller sets what the handle keeps of where it was parked.
+Handle& occupaHandle(Stato& s, int fd, Parcheggiato& p, Connessione* c, bool aggiornamento,
+                     char blocco) {
+    // A free slot is as azzeraHandle left it.
+    Handle& h = s.handle[static_cast<size_t>(fd)];
+    h.usato = true;
+    h.base = std::move(p.base);
+    h.connessione = c;
+    h.fdIndice = p.fdIndice;
+    h.indiceSoloLettura = p.soloLettura;
+    h.aggiornamento = aggiornamento;
+    h.blocco = blocco;
+    h.verificato = p.verificato;
+    h.confermato = p.confermato;
+    h.indiceNoto = p.indice;
+    return h;
+}
+
 bool sottoCartella(const std::string& base, const std::string& cartella) {
     return base.size() > cartella.size() && base.compare(0, cartella.size(), cartella) == 0 &&
            base[cartella.size()] == '/';
@@ -593,19 +612,8 @@ int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, 
     }
     const int fd = nuovoHandle(s);
     if (fd < 0) return -1;
-    // A free slot is as azzeraHandle left it.
-    Handle& h = s.handle[fd];
-    h.usato = true;
-    h.base = std::move(p.base);
-    h.connessione = p.connessione;
-    h.fdIndice = p.fdIndice;
-    h.indiceSoloLettura = p.soloLettura;
-    h.aggiornamento = aggiornamento;
-    h.blocco = static_cast<char>(blocco);
-    h.verificato = p.verificato;
-    h.confermato = p.confermato;
+    Handle& h = occupaHandle(s, fd, p, p.connessione, aggiornamento, static_cast<char>(blocco));
     h.parcheggio = &v;
-    h.indiceNoto = p.indice;
     h.tenuto = true;
     v.pop_back();
     --s.parcheggiati;
@@ -652,18 +660,8 @@ int riprendiEsclusivo(Stato& s, const std::string& base, bool aggiornamento, int
         errore = ETROPPIHANDLE;
         return -2;
     }
-    // A free slot is as azzeraHandle left it.
-    Handle& h = s.handle[fd];
-    h.usato = true;
-    h.base = std::move(p.base);
-    h.connessione = p.connessione;
-    h.fdIndice = p.fdIndice;
-    h.aggiornamento = aggiornamento;
-    h.blocco = 'x';
-    h.verificato = p.verificato;
-    h.confermato = p.confermato;
+    Handle& h = occupaHandle(s, fd, p, p.connessione, aggiornamento, 'x');
     h.parcheggio = &v;
-    h.indiceNoto = p.indice;
     return fd;
 }
 
@@ -1603,17 +1601,7 @@ int riprendiDormiente(Stato& s, std::vector<Parcheggiato>& v, const std::string&
             return -2;
         }
         riprendiConnessione(c);
-        // A free slot is as azzeraHandle left it.
-        Handle& h = s.handle[static_cast<size_t>(fd)];
-        h.usato = true;
-        h.base = std::move(p.base);
-        h.connessione = c;
-        h.fdIndice = p.fdIndice;
-        h.indiceSoloLettura = p.soloLettura;
-        h.aggiornamento = aggiornamento;
-        h.blocco = static_cast<char>(blocco);
-        h.verificato = p.verificato;
-        h.indiceNoto = p.indice;
+        occupaHandle(s, fd, p, c, aggiornamento, static_cast<char>(blocco));
     } else {
         // Its description is read again, the sidecar watched from now on where its folders are:
         // the next time it is taken back, it is read only when something was written into it.
