@@ -18,7 +18,10 @@
 // pass, in one transaction per archive, with the record manager's settings and every statement
 // prepared once; for DIP and DIP2 also with each payslip's writes committed at its end, as a save
 // commits them (one commit a payslip is work the engine cannot leave out; the replay in one
-// transaction for the pass spreads it over the company). Each pass is printed with its time per payslip (of the clock and of the
+// transaction for the pass spreads it over the company); for the first pass over a company (DIP
+// on fresh payslips, the batch) also with the replay's opening of the archives and preparing of
+// its statements, which the pass does within its own time and the limit's clock leaves out.
+// Each pass is printed with its time per payslip (of the clock and of the
 // processor, which a loaded machine leaves as it is), its ratio to the limit, its
 // ratio to the smallest company measured in the same run (a payslip reads and writes only its
 // own employee's records, so that ratio should stay near 1) and the queries per payslip that it
@@ -89,6 +92,12 @@ struct Misura {
     // (DIP and DIP2; the batch commits inside the engine's run, which marks no payslip's end).
     double msLimiteBusta = 0;
     double cpuLimiteBusta = 0;
+    // The replay's opening of the archives it steps on and preparing of its statements, per
+    // payslip: the first pass over a company opens its archives and prepares their statements
+    // within its time too, which the limit's clock leaves out (it weighs most in the smallest
+    // company).
+    double msApertura = 0;
+    double cpuApertura = 0;
     double letture = 0;    // queries per payslip stepped on SQLite: reads
     double righe = 0;      // the rows the reads went on to past their first, per payslip
     double scritture = 0;  // and writes
@@ -350,6 +359,8 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
     }
     m.msLimite = registro.riproduci(radice.cartella(), copia, true, m.falliti) * 1000.0 / buste;
     m.cpuLimite = registro.secondiCpu * 1000.0 / buste;
+    m.msApertura = registro.secondiApertura * 1000.0 / buste;
+    m.cpuApertura = registro.secondiCpuApertura * 1000.0 / buste;
     if (!confini.empty()) {
         registro.confini = std::move(confini);
         long falliti = 0;
@@ -459,6 +470,20 @@ int main() {
                         a.dipendenti, m.msLimiteBusta, m.cpuLimiteBusta,
                         m.msBusta / m.msLimiteBusta,
                         m.cpuLimiteBusta > 0 ? m.cpuBusta / m.cpuLimiteBusta : 0.0);
+        }
+        // The first pass over a company opens its archives within its own time; the passes after
+        // it find them open, as the process left them.
+        for (const Azienda& a : aziende) {
+            const Misura& m = a.passate[p];
+            if (m.msLimite <= 0 || (p != DipNuova && p != Lotto)) continue;
+            std::printf("  %d dipendenti, limite con l'apertura degli archivi e la preparazione "
+                        "delle istruzioni: %.3f ms/busta, CPU %.3f ms/busta; motore/limite %.2f, "
+                        "CPU %.2f\n",
+                        a.dipendenti, m.msLimite + m.msApertura, m.cpuLimite + m.cpuApertura,
+                        m.msBusta / (m.msLimite + m.msApertura),
+                        m.cpuLimite + m.cpuApertura > 0
+                            ? m.cpuBusta / (m.cpuLimite + m.cpuApertura)
+                            : 0.0);
         }
         std::printf("  scrive per busta (%d dipendenti): %s\n", aziende.back().dipendenti,
                     aziende.back().passate[p].scritti.empty()

@@ -161,17 +161,20 @@ double RegistroIstruzioni::riproduci(const std::string& radiceRun, const std::st
     namespace fs = std::filesystem;
     falliti = 0;
     std::vector<std::unique_ptr<sqlite3, Chiudi>> db(archivi.size());
+    // A work archive the run built is made in the copy first, outside both clocks: the run's
+    // making of it is none of the opening that secondiApertura measures.
+    std::vector<std::string> copie(archivi.size());
     for (size_t a = 0; a < archivi.size(); ++a) {
         const std::string& run = archivi[a];
         if (run.compare(0, radiceRun.size(), radiceRun) != 0) continue;
-        const std::string copia = radiceCopia + run.substr(radiceRun.size());
+        copie[a] = radiceCopia + run.substr(radiceRun.size());
         std::error_code e;
         const auto& tabelle = schemi[a];
-        if (!fs::exists(copia, e) && !tabelle.empty()) {
+        if (!fs::exists(copie[a], e) && !tabelle.empty()) {
             // A work archive the run built: empty, as its build leaves it.
-            fs::create_directories(fs::path(copia).parent_path(), e);
+            fs::create_directories(fs::path(copie[a]).parent_path(), e);
             sqlite3* d = nullptr;
-            if (sqlite3_open_v2(copia.c_str(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+            if (sqlite3_open_v2(copie[a].c_str(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                 nullptr) == SQLITE_OK) {
                 sqlite3_exec(d, "BEGIN", nullptr, nullptr, nullptr);
                 for (const std::string& t : tabelle)
@@ -180,8 +183,13 @@ double RegistroIstruzioni::riproduci(const std::string& radiceRun, const std::st
             }
             sqlite3_close_v2(d);
         }
+    }
+    const auto inizioApertura = std::chrono::steady_clock::now();
+    const double inizioCpuApertura = secondiProcessore();
+    for (size_t a = 0; a < archivi.size(); ++a) {
+        if (copie[a].empty()) continue;
         sqlite3* d = nullptr;
-        if (sqlite3_open_v2(copia.c_str(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+        if (sqlite3_open_v2(copie[a].c_str(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK) {
             sqlite3_close_v2(d);
             continue;
@@ -209,6 +217,9 @@ double RegistroIstruzioni::riproduci(const std::string& radiceRun, const std::st
                 sqlite3_prepare_v2(db[a].get(), "BEGIN IMMEDIATE", -1, &consegne[a].second,
                                    nullptr);
             }
+    secondiApertura =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizioApertura).count();
+    secondiCpuApertura = secondiProcessore() - inizioCpuApertura;
     // With KAL_BENCH_DETTAGLIO the failed steps are printed by archive, statement and cause.
     const bool dettaglio = std::getenv("KAL_BENCH_DETTAGLIO") != nullptr;
     std::map<std::string, long> perCausa;

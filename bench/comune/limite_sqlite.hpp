@@ -55,6 +55,11 @@ class RegistroIstruzioni {
                      bool unaTransazione, long& falliti) const;
     // The processor time of the last replay, in seconds (on a loaded machine the one to trust).
     mutable double secondiCpu = 0;
+    // What the last replay took, before its clock started, to open the archives with the record
+    // manager's settings and prepare its statements once (of the clock and of the processor):
+    // work a run does once for each archive it opens, which the replay's clock leaves out.
+    mutable double secondiApertura = 0;
+    mutable double secondiCpuApertura = 0;
 
     // Prints on the standard error the `quanti` statements stepped most, each with its archive
     // and its steps (queries and the rows they went on to).
