@@ -127,7 +127,7 @@ int sbCompilaRecordCausaliBusta(const CalcoloBustaContext* ctx, char* record) {
     return riga_causale::NUMERO_RIGHE;
 }
 
-int fnScriviRecordCausaliBusta(CalcoloBustaContext* ctx, int riscrittura) {
+int fnScriviRecordCausaliBusta(CalcoloBustaContext* ctx, int riscrittura, bool memorizzato) {
     std::vector<char> record(2100, 0);
     if (labor::svc4::fnLAVAzzeraBufferConLimiteExW32("pagbus02", record.data(), 2100, 1) != 0) {
         std::fill(record.begin(), record.end(), 0);
@@ -168,8 +168,14 @@ int fnScriviRecordCausaliBusta(CalcoloBustaContext* ctx, int riscrittura) {
         }
         rc = cbuste.riscrivi(immagine);
     } else {
-        rc = cbuste.aggiungi(immagine);
-        if (rc == isam::EDUPL) rc = cbuste.riscrivi(immagine);
+        // A stored record is rewritten where it stands, without the add that would fail on its
+        // key; the answer is the one of the add retried as a rewrite.
+        rc = 1;
+        if (memorizzato) rc = cbuste.riscriviSeRegistrato(immagine, true);
+        if (rc == 1) {
+            rc = cbuste.aggiungi(immagine);
+            if (rc == isam::EDUPL) rc = cbuste.riscrivi(immagine);
+        }
     }
     if (rc != 0) {
         // The failure goes through the engine's messages, so that web mode logs it, and the

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,6 +119,18 @@ bool ricostruzioneBustaArchiviata(const CalcoloBustaContext* ctx) {
     return tipo == "DIP" || tipo == "DIP1" || tipo == "DIP2" || tipo == "DIP3";
 }
 
+// Writes a record under the payslip's key: one that was stored when the registration began is
+// rewritten where it stands, without the add that would fail on its key; any other is added, and
+// rewritten when its key turns out to be taken. Either way the archive ends as the add retried as
+// a rewrite leaves it, with the same answer.
+int scriviRecordBusta(isam::ArchivioAperto& a, std::span<const char> r, bool memorizzato) {
+    if (memorizzato) {
+        if (const int noto = a.riscriviSeRegistrato(r, true); noto != 1) return noto;
+    }
+    const int rc = a.aggiungi(r);
+    return rc == isam::EDUPL ? a.riscrivi(r) : rc;
+}
+
 // One record the registration may change, as it stood before: put back on a failure.
 struct ImmaginePrecedente {
     const char* archivio;
@@ -128,13 +141,15 @@ struct ImmaginePrecedente {
 // The stored records of the payslip's key in the archives the registration writes.
 class StatoPrecedente {
   public:
-    void ricorda(const char* archivio, const CampiChiave& c, char lettera, int lunghezza,
+    // True when the record was stored.
+    bool ricorda(const char* archivio, const CampiChiave& c, char lettera, int lunghezza,
                  const char* busta) {
         ImmaginePrecedente im{archivio, std::vector<char>(lunghezza, 0)};
         timbraChiave(c, lettera, busta, im.record.data());
         isam::ArchivioAperto a(archivio, 'r', 'm');
         if (a && a.lunghezzaRecord() == lunghezza) im.presente = a.leggiEsatto(im.record) == 0;
         immagini_.push_back(std::move(im));
+        return immagini_.back().presente;
     }
     const ImmaginePrecedente* busta() const { return immagini_.empty() ? nullptr : &immagini_[0]; }
     // Puts every record back (the payslip's through its open archive); 0 when all went back.
@@ -166,12 +181,17 @@ class StatoPrecedente {
     std::vector<ImmaginePrecedente> immagini_;
 };
 
+// Which of the payslip's records were stored when the registration began.
+struct RecordMemorizzati {
+    bool busta = false, causali = false, altriDati = false, nuovoConguaglio = false,
+         rbuste = false, sbuste = false, bustece = false;
+};
+
 // Writes one companion record: append (an existing key rewritten) or rewrite. 0 written.
 int scriviCompagno(isam::ArchivioAperto& a, const char* record, int lunghezza, bool riscrittura,
-                   const char* titolo) {
+                   bool memorizzato, const char* titolo) {
     const std::span<const char> r(record, lunghezza);
-    int rc = riscrittura ? a.riscrivi(r) : a.aggiungi(r);
-    if (!riscrittura && rc == isam::EDUPL) rc = a.riscrivi(r);
+    const int rc = riscrittura ? a.riscrivi(r) : scriviRecordBusta(a, r, memorizzato);
     if (rc != 0) base::DisplayErrorMessage(5, titolo, 0);
     return rc != 0 ? 1 : 0;
 }
@@ -332,7 +352,10 @@ int fnAggiornaBustePrecedentiMese(CalcoloBustaContext* ctx) {
     return 0;
 }
 
-int sbScriviRecordCompagniBusta(CalcoloBustaContext* ctx, char* altriDati, int riscrittura) {
+namespace {
+
+int scriviRecordCompagni(CalcoloBustaContext* ctx, char* altriDati, int riscrittura,
+                         const RecordMemorizzati& memorizzati) {
     isam::ArchivioAperto abuste("abuste", 'u', 'm');
     if (!abuste) {
         errore("Errore <%d> in apertura archivio: %s", abuste.errore(), "abuste");
@@ -375,17 +398,23 @@ int sbScriviRecordCompagniBusta(CalcoloBustaContext* ctx, char* altriDati, int r
         }
     }
     const bool rw = riscrittura != 0;
-    falliti +=
-        scriviCompagno(abuste, altriDati, ab::tracciato.lunghezza, rw, "Record Altri Dati Busta");
+    falliti += scriviCompagno(abuste, altriDati, ab::tracciato.lunghezza, rw,
+                              memorizzati.altriDati, "Record Altri Dati Busta");
     falliti += scriviCompagno(abuste, ctx->datiNuovoConguaglio, ab::tracciato.lunghezza, rw,
-                              "Record Dati Nuovo Conguaglio");
+                              memorizzati.nuovoConguaglio, "Record Dati Nuovo Conguaglio");
     falliti += scriviCompagno(rbuste, ctx->recordRBuste, rb::tracciato.lunghezza, rw,
-                              "Record Dati RBuste");
+                              memorizzati.rbuste, "Record Dati RBuste");
     falliti += scriviCompagno(sbuste, ctx->datiSBuste, sb::tracciato.lunghezza, false,
-                              "Record Dati SBuste");
+                              memorizzati.sbuste, "Record Dati SBuste");
     falliti += scriviCompagno(bustece, ctx->datiBusteCE, be::tracciato.lunghezza, false,
-                              "Record Dati BusteCE");
+                              memorizzati.bustece, "Record Dati BusteCE");
     return falliti;
+}
+
+}  // namespace
+
+int sbScriviRecordCompagniBusta(CalcoloBustaContext* ctx, char* altriDati, int riscrittura) {
+    return scriviRecordCompagni(ctx, altriDati, riscrittura, RecordMemorizzati{});
 }
 
 int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
@@ -458,14 +487,21 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     sbValorizzaOreGiorniAssenze(ctx);
 
     StatoPrecedente prima;
+    RecordMemorizzati memorizzati;
     if (modo != 2) {
-        prima.ricorda("buste", CHIAVE_BUSTE, 'B', bu::tracciato.lunghezza, busta);
-        prima.ricorda("cbuste", CHIAVE_CBUSTE, 'C', cb::tracciato.lunghezza, busta);
-        prima.ricorda("abuste", CHIAVE_ABUSTE, 'D', ab::tracciato.lunghezza, busta);
-        prima.ricorda("abuste", CHIAVE_ABUSTE, 'E', ab::tracciato.lunghezza, busta);
-        prima.ricorda("rbuste", CHIAVE_RBUSTE, 'R', rb::tracciato.lunghezza, busta);
-        prima.ricorda("sbuste", CHIAVE_SBUSTE, 'S', sb::tracciato.lunghezza, busta);
-        prima.ricorda("bustece", CHIAVE_BUSTECE, 'F', be::tracciato.lunghezza, busta);
+        memorizzati.busta = prima.ricorda("buste", CHIAVE_BUSTE, 'B', bu::tracciato.lunghezza, busta);
+        memorizzati.causali =
+            prima.ricorda("cbuste", CHIAVE_CBUSTE, 'C', cb::tracciato.lunghezza, busta);
+        memorizzati.altriDati =
+            prima.ricorda("abuste", CHIAVE_ABUSTE, 'D', ab::tracciato.lunghezza, busta);
+        memorizzati.nuovoConguaglio =
+            prima.ricorda("abuste", CHIAVE_ABUSTE, 'E', ab::tracciato.lunghezza, busta);
+        memorizzati.rbuste =
+            prima.ricorda("rbuste", CHIAVE_RBUSTE, 'R', rb::tracciato.lunghezza, busta);
+        memorizzati.sbuste =
+            prima.ricorda("sbuste", CHIAVE_SBUSTE, 'S', sb::tracciato.lunghezza, busta);
+        memorizzati.bustece =
+            prima.ricorda("bustece", CHIAVE_BUSTECE, 'F', be::tracciato.lunghezza, busta);
     }
     const std::span<const char> immagine(busta, bu::tracciato.lunghezza);
     const int anno = pds::intero(busta, bu::BU_ANNO);
@@ -479,16 +515,18 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     } else {
         const bool aggiunta = modo == 0 || modo == 3;
         int rc;
-        if (aggiunta) {
+        // A new payslip computed alone refuses a key that another user registered meanwhile.
+        const bool rifiutaChiavePresa =
+            ctx->modoCalcolo == 0 && modo == 0 && !ricostruzioneBustaArchiviata(ctx);
+        if (aggiunta && !rifiutaChiavePresa) {
+            rc = scriviRecordBusta(buste, immagine, memorizzati.busta);
+        } else if (aggiunta) {
             rc = buste.aggiungi(immagine);
             if (rc == isam::EDUPL) {
-                if (ctx->modoCalcolo == 0 && modo == 0 && !ricostruzioneBustaArchiviata(ctx)) {
-                    fnMessaggioBusta(10, 23, 0, 12,
-                                     "La busta \xe8 stata registrata da un altro utente.\nNon \xe8 "
-                                     "possibile effettuare la registrazione.");
-                    return 0;
-                }
-                rc = buste.riscrivi(immagine);
+                fnMessaggioBusta(10, 23, 0, 12,
+                                 "La busta \xe8 stata registrata da un altro utente.\nNon \xe8 "
+                                 "possibile effettuare la registrazione.");
+                return 0;
             }
         } else {
             rc = buste.riscrivi(immagine);
@@ -497,7 +535,7 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
             base::DisplayErrorMessage(5, "Busta Paga", 0);
             return 0;
         }
-        if (fnScriviRecordCausaliBusta(ctx, aggiunta ? 0 : 1) == -1) {
+        if (fnScriviRecordCausaliBusta(ctx, aggiunta ? 0 : 1, memorizzati.causali) == -1) {
             annullaRegistrazione(ctx, prima, buste, false);
             return 0;
         }
@@ -518,7 +556,7 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
             sbAvvisoCausaliApast(ctx);
             if (modo == 0) sbAvvisoIntermittenteSenzaLavoro(ctx);
         }
-        if (sbScriviRecordCompagniBusta(ctx, altriDati, aggiunta ? 0 : 1) != 0) {
+        if (scriviRecordCompagni(ctx, altriDati, aggiunta ? 0 : 1, memorizzati) != 0) {
             annullaRegistrazione(ctx, prima, buste, true);
             return 0;
         }

@@ -43,6 +43,10 @@ int fnScriviRecord_BusCommitW32(const char* busta, const char* record, const cha
     pds::setIntero(r, bc::BC_NUMERO, pds::intero(busta, bu::BU_NUMERO));
     isam::ArchivioAperto archivio(percorso(azienda), 'u', 'm');
     if (!archivio) return archivio.errore();
+    // The payslip computed again finds its record stored: it is rewritten where it stands,
+    // without the add that would fail on its key; otherwise it is added, and rewritten when its
+    // key turns out to be taken.
+    if (const int noto = archivio.riscriviSeRegistrato(r, true); noto != 1) return noto;
     int rc = archivio.aggiungi(r);
     if (rc == isam::EDUPL) rc = archivio.riscrivi(r);
     return rc;
