@@ -40,6 +40,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/lettura_archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -305,6 +306,38 @@ TEST_F(RegistraBusta, UnaChiaveGiaRegistrataERifiutataSoloPerUnaNuovaBusta) {
         EXPECT_EQ(pds::lettera(letto("buste", 'B', memorizzata).data(), bu::BU_AGGIORNA_SCHEDA),
                   ' ');
     }
+}
+
+// Registered again, the payslip's records found stored are rewritten where they stand and one
+// missing since is added: each key holds one record, the last registration's.
+TEST_F(RegistraBusta, UnaBustaRegistrataDiNuovoRiscriveIRecordEAggiungeQuelloMancante) {
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    const pds::Record chiave = busta('B', 0);
+    inContesto(chiave);
+    pds::setIntero(rbuste_.data(), pds::rbuste::RB_TABELLA_FONDO, 1);
+    ASSERT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, 3), 1);
+    {
+        isam::ArchivioAperto sbuste(CARTELLA + "sbuste", 'u', 'm');
+        const std::string memorizzato = letto("sbuste", 'S', chiave);
+        ASSERT_FALSE(memorizzato.empty());
+        ASSERT_EQ(sbuste.cancella(std::span<const char>(memorizzato.data(), memorizzato.size())),
+                  0);
+    }
+    pds::setTesto(ctx_.busta(), bu::BU_AGGIORNA_SCHEDA, "Y");
+    pds::setIntero(rbuste_.data(), pds::rbuste::RB_TABELLA_FONDO, 2);
+    ASSERT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, 3), 1);
+
+    const struct {
+        const char* archivio;
+        int record;
+    } attesi[] = {{"buste", 1}, {"cbuste", 1}, {"abuste", 2},
+                  {"rbuste", 1}, {"sbuste", 1}, {"bustece", 1}};
+    for (const auto& a : attesi)
+        EXPECT_EQ(testing::contaRecord(CARTELLA + a.archivio), a.record) << a.archivio;
+    EXPECT_EQ(pds::lettera(letto("buste", 'B', chiave).data(), bu::BU_AGGIORNA_SCHEDA), 'Y');
+    EXPECT_EQ(pds::intero(letto("rbuste", 'R', chiave).data(), pds::rbuste::RB_TABELLA_FONDO), 2);
+    EXPECT_FALSE(letto("sbuste", 'S', chiave).empty());
 }
 
 TEST_F(RegistraBusta, UnaBustaSenzaChiaveOGiaSullaSchedaNonScriveNulla) {
