@@ -1,5 +1,6 @@
 #include "platform/calctrace/archivio_log.hpp"
 
+#include <array>
 #include <cstring>
 #include <map>
 #include <set>
@@ -85,15 +86,21 @@ int cancellaLogBusta(const LogCalcoliBinding& binding, int fd, const char* chiav
     return cancellaSezioni(binding, fd, chiave, sezioniArchiviate(fd, chiave));
 }
 
-// The lines of the operation's log that belong to `sezioni`, numbered from 1 within each section
-// in the order they were recorded.
+// The lines of the operation's log that belong to `sezioni` (all of them without), numbered from
+// 1 within each section in the order they were recorded.
 std::vector<RigaDaArchiviare> righeDaArchiviare(const AreaLavoroLog& area,
-                                                const std::set<int>& sezioni) {
+                                                const std::set<int>* sezioni) {
     std::vector<RigaDaArchiviare> righe;
+    righe.reserve(area.righe().size());
+    // The engines' sections are counted in place, any other in a map.
+    constexpr int CONTATE = 256;
+    std::array<int, CONTATE> numeriContati{};
     std::map<int, int> numeri;
     for (const RigaLog& r : area.righe()) {
-        if (!sezioni.contains(r.sezione)) continue;
-        const int numero = ++numeri[r.sezione];
+        if (sezioni != nullptr && !sezioni->contains(r.sezione)) continue;
+        const int numero = r.sezione >= 0 && r.sezione < CONTATE
+                               ? ++numeriContati[static_cast<size_t>(r.sezione)]
+                               : ++numeri[r.sezione];
         if (numero > INT16_MAX) continue;  // the line number has two bytes
         righe.push_back({r.sezione, numero, &r.testo});
     }
@@ -127,18 +134,22 @@ int riporta(const LogCalcoliBinding& binding, const char* busta, int finale, con
             sezioni.insert(*soloCampo);
         } else {
             auto leggiFlag = callbackLog<FnLeggiFlagLog>(binding.fnLeggiFlagLog);
-            sezioni = area->sezioniToccate();
-            // The whole stored log goes: sections this operation did not touch are stale.
+            // The whole stored log goes: sections this operation did not touch are stale. Every
+            // line of the operation is then stored, its section being one it touched.
             tutto = leggiFlag != nullptr && leggiFlag() == 0;
+            if (!tutto) sezioni = area->sezioniToccate();
         }
         if (callbackLog<FnScriviRigaLog>(binding.sbScriviRigaLog) == nullptr ||
             callbackLog<FnCancellaRigheLogBusta>(binding.fnCancellaRigheLogBusta) == nullptr)
             return -1;
-        const std::vector<RigaDaArchiviare> righe = righeDaArchiviare(*area, sezioni);
+        const std::vector<RigaDaArchiviare> righe =
+            righeDaArchiviare(*area, tutto ? nullptr : &sezioni);
+        const bool archiviabili = tutto ? area->sezioniToccateTra(INT16_MIN, INT16_MAX)
+                                        : sezioniArchiviabili(sezioni);
         // The stored lines are brought to the new ones where they stand; when that cannot be
         // done, the stored lines of the sections go and the new ones are written after.
         std::vector<size_t> daAggiungere;
-        if (!sezioniArchiviabili(sezioni) ||
+        if (!archiviabili ||
             !allineaRigheArchiviate(busta, anno.fd(), righe, tutto ? nullptr : &sezioni,
                                     daAggiungere)) {
             if ((tutto ? cancellaLogBusta(binding, anno.fd(), busta)

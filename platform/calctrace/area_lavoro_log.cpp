@@ -26,6 +26,17 @@ std::set<int> AreaLavoroLog::sezioniToccate() const {
     return sezioni;
 }
 
+bool AreaLavoroLog::sezioniToccateTra(int minima, int massima) const {
+    if (!toccateFuori_.empty() &&
+        (*toccateFuori_.begin() < minima || *toccateFuori_.rbegin() > massima))
+        return false;
+    if (minima <= 0 && massima >= SEZIONI_SEGNATE - 1) return true;
+    for (int s = 0; s < SEZIONI_SEGNATE; ++s)
+        if (toccateSegnate_.test(static_cast<std::size_t>(s)) && (s < minima || s > massima))
+            return false;
+    return true;
+}
+
 void AreaLavoroLog::aggiungi(int sezione, std::string testo) {
     righe_.push_back({sezione, prossimo_++, std::move(testo)});
     if (segnata(sezione)) conRighe_.set(static_cast<std::size_t>(sezione));

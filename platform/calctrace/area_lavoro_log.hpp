@@ -34,8 +34,12 @@ class AreaLavoroLog {
     bool annullaGruppo(int sezione);
 
     const std::vector<RigaLog>& righe() const { return righe_; }
-    // Sections written or cleared since the log was emptied.
+    // Sections written or cleared since the log was emptied. Every line's section is one of them
+    // (a line is recorded only by touching its section).
     std::set<int> sezioniToccate() const;
+    // Whether every section written or cleared since the log was emptied lies in
+    // [minima, massima].
+    bool sezioniToccateTra(int minima, int massima) const;
 
   private:
     struct Gruppo {

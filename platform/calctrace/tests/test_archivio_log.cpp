@@ -193,6 +193,11 @@ TEST_F(ArchivioLog, RecomputedLogOverTheStoredOne) {
          {{2, 1, "inps"}, {2, 2, "netto"}, {5, 1, "ferie"}},
          0},
         {"nothing recomputed, whole log", 0, {}, {}, 0},
+        {"a section cleared past the two bytes of the stored key: the log written anew",
+         0,
+         {{70000, {}}, {1, {"paga", "scatti", "totale"}}, {2, {"inps", "netto"}}, {5, {"ferie"}}},
+         vicini,
+         6},
     };
     int dipendente = 7;
     for (const Caso& c : casi) {
