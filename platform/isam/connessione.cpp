@@ -278,6 +278,14 @@ bool Connessione::corsaBreveAltrui() {
 
 void Connessione::lasciaCorsa() {
     chiudiSessione();
+    // The two bytes of a short run go in one request, as they were taken: no other process
+    // sees the run's byte held without the short run's.
+    if (corsaBreve_ && corsaPresa_) {
+        sbloccaContigui(fdCorsa_, BYTE_CORSA, 2);
+        corsaBreve_ = false;
+        corsaPresa_ = false;
+        return;
+    }
     if (corsaBreve_) {
         sblocca(fdCorsa_, BYTE_CORSA_BREVE);
         corsaBreve_ = false;
@@ -471,17 +479,20 @@ int Connessione::iniziaTransazione(bool insieme, bool attesa) {
     if (inTransazione()) return 0;
     if (int e = apriFileCorsa()) return e;
     if (!corsaPresa_) {
+        // A short run says so on a byte of its own, next to the run's (another process's writer
+        // waits for it): the two are taken in one request, so that no other process sees the
+        // run's byte held without the short run's. No one holds the short run's byte without
+        // the run's, so the two are free exactly when the run's is.
+        static_assert(BYTE_CORSA_BREVE == BYTE_CORSA + 1);
         for (int volte = 0;; ++volte) {
-            const EsitoBlocco b = bloccaEsclusivo(fdCorsa_, BYTE_CORSA);
+            const EsitoBlocco b = insieme ? bloccaEsclusiviContigui(fdCorsa_, BYTE_CORSA, 2)
+                                          : bloccaEsclusivo(fdCorsa_, BYTE_CORSA);
             if (b == EsitoBlocco::Preso) break;
             if (b == EsitoBlocco::Errore) return EDISCO;
             if (!attesa || !attendiPasso(volte)) return EFLOCKED;
         }
         corsaPresa_ = true;
-        // A short run says so on a byte of its own (another process's writer waits for it);
-        // a byte the kernel refuses leaves it a run like the others.
-        if (insieme)
-            corsaBreve_ = bloccaEsclusivo(fdCorsa_, BYTE_CORSA_BREVE) == EsitoBlocco::Preso;
+        corsaBreve_ = insieme;
     }
     dimentica();
     if (int e = eseguiTransazione(Transazione::InizioScrittura)) {
