@@ -670,6 +670,7 @@ bool archivioDiLavoro(std::string_view file) {
 void Connessione::dimentica() {
     // The places of the round ending become free, with the room of their texts.
     ++giro_;
+    giroDato_ = false;
     vive_ = 0;
     byteRicordati_ = 0;
 }
@@ -1203,18 +1204,23 @@ int chiudiConnessioneInattiva(const std::string& base, dev_t dev, ino_t ino) {
 
 int consegnaTutte() {
     int primo = 0;
+    // One look over the pool: a run over many companies keeps hundreds of connections, of which
+    // a payslip's save has a few dozen to commit.
+    std::vector<Connessione*> insieme;
+    std::vector<Connessione*> daConsegnare;
+    for (auto& [chiave, c] : raccolta().connessioni) {
+        if (c->inInsieme()) insieme.push_back(c.get());
+        if (!c->senzaNullaDaConsegnare()) daConsegnare.push_back(c.get());
+    }
     // The transactions of a set are committed as one; what a failed commit of the set leaves open
     // is rolled back, never committed archive by archive.
-    std::vector<Connessione*> insieme;
-    for (auto& [chiave, c] : raccolta().connessioni)
-        if (c->inInsieme()) insieme.push_back(c.get());
     if (insieme.size() > 1) {
         primo = consegnaInsieme(insieme);
         if (primo != 0)
             for (Connessione* c : insieme)
                 c->annulla();
     }
-    for (auto& [chiave, c] : raccolta().connessioni) {
+    for (Connessione* c : daConsegnare) {
         const int e = c->consegna();
         if (primo == 0) primo = e;
     }
