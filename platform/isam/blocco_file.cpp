@@ -10,12 +10,12 @@ namespace kal::isam {
 
 namespace {
 
-EsitoBlocco poni(int fd, short tipo, long long byte) {
+EsitoBlocco poni(int fd, short tipo, long long byte, long long quanti = 1) {
     struct flock fl {};
     fl.l_type = tipo;
     fl.l_whence = SEEK_SET;
     fl.l_start = static_cast<off_t>(byte);
-    fl.l_len = 1;
+    fl.l_len = static_cast<off_t>(quanti);
     fl.l_pid = 0;  // required for open-file-description locks
     if (fcntl(fd, F_OFD_SETLK, &fl) == 0) return EsitoBlocco::Preso;
     if (errno == EAGAIN || errno == EACCES) return EsitoBlocco::Occupato;
@@ -23,9 +23,9 @@ EsitoBlocco poni(int fd, short tipo, long long byte) {
 }
 
 // A lock taken: the disk may refuse it.
-EsitoBlocco imposta(int fd, short tipo, long long byte) {
+EsitoBlocco imposta(int fd, short tipo, long long byte, long long quanti = 1) {
     if (guastoProva(PuntoGuasto::Blocco) != 0) return EsitoBlocco::Errore;
-    return poni(fd, tipo, byte);
+    return poni(fd, tipo, byte, quanti);
 }
 
 }  // namespace
@@ -36,11 +36,17 @@ EsitoBlocco bloccaCondiviso(int fd, long long byte) {
 EsitoBlocco bloccaEsclusivo(int fd, long long byte) {
     return imposta(fd, F_WRLCK, byte);
 }
+EsitoBlocco bloccaEsclusiviContigui(int fd, long long primo, long long quanti) {
+    return imposta(fd, F_WRLCK, primo, quanti);
+}
 bool cediEsclusivo(int fd, long long byte) {
     return poni(fd, F_RDLCK, byte) == EsitoBlocco::Preso;
 }
 void sblocca(int fd, long long byte) {
     poni(fd, F_UNLCK, byte);
+}
+void sbloccaContigui(int fd, long long primo, long long quanti) {
+    poni(fd, F_UNLCK, primo, quanti);
 }
 void sbloccaTutto(int fd) {
     struct flock fl {};

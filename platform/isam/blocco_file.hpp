@@ -25,6 +25,10 @@ enum class EsitoBlocco { Preso, Occupato, Errore };
 EsitoBlocco bloccaCondiviso(int fd, long long byte);
 EsitoBlocco bloccaEsclusivo(int fd, long long byte);
 void sblocca(int fd, long long byte);
+// The `quanti` bytes from `primo` on taken alone, or let go, in one request: either every one of
+// them is taken, or none (Occupato when another holds any of them).
+EsitoBlocco bloccaEsclusiviContigui(int fd, long long primo, long long quanti);
+void sbloccaContigui(int fd, long long primo, long long quanti);
 // Lets go of every lock the open file description holds, the archive's byte and every record's.
 void sbloccaTutto(int fd);
 // Turns the exclusive lock of the byte into a shared one; false when the kernel refuses, and the

@@ -278,6 +278,14 @@ bool Connessione::corsaBreveAltrui() {
 
 void Connessione::lasciaCorsa() {
     chiudiSessione();
+    // The two bytes of a short run go in one request, as they were taken: no other process
+    // sees the run's byte held without the short run's.
+    if (corsaBreve_ && corsaPresa_) {
+        sbloccaContigui(fdCorsa_, BYTE_CORSA, 2);
+        corsaBreve_ = false;
+        corsaPresa_ = false;
+        return;
+    }
     if (corsaBreve_) {
         sblocca(fdCorsa_, BYTE_CORSA_BREVE);
         corsaBreve_ = false;
@@ -471,17 +479,20 @@ int Connessione::iniziaTransazione(bool insieme, bool attesa) {
     if (inTransazione()) return 0;
     if (int e = apriFileCorsa()) return e;
     if (!corsaPresa_) {
+        // A short run says so on a byte of its own, next to the run's (another process's writer
+        // waits for it): the two are taken in one request, so that no other process sees the
+        // run's byte held without the short run's. No one holds the short run's byte without
+        // the run's, so the two are free exactly when the run's is.
+        static_assert(BYTE_CORSA_BREVE == BYTE_CORSA + 1);
         for (int volte = 0;; ++volte) {
-            const EsitoBlocco b = bloccaEsclusivo(fdCorsa_, BYTE_CORSA);
+            const EsitoBlocco b = insieme ? bloccaEsclusiviContigui(fdCorsa_, BYTE_CORSA, 2)
+                                          : bloccaEsclusivo(fdCorsa_, BYTE_CORSA);
             if (b == EsitoBlocco::Preso) break;
             if (b == EsitoBlocco::Errore) return EDISCO;
             if (!attesa || !attendiPasso(volte)) return EFLOCKED;
         }
         corsaPresa_ = true;
-        // A short run says so on a byte of its own (another process's writer waits for it);
-        // a byte the kernel refuses leaves it a run like the others.
-        if (insieme)
-            corsaBreve_ = bloccaEsclusivo(fdCorsa_, BYTE_CORSA_BREVE) == EsitoBlocco::Preso;
+        corsaBreve_ = insieme;
     }
     dimentica();
     if (int e = eseguiTransazione(Transazione::InizioScrittura)) {
@@ -659,6 +670,7 @@ bool archivioDiLavoro(std::string_view file) {
 void Connessione::dimentica() {
     // The places of the round ending become free, with the room of their texts.
     ++giro_;
+    giroDato_ = false;
     vive_ = 0;
     byteRicordati_ = 0;
 }
@@ -1087,6 +1099,7 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
     connessioniNuove.fetch_add(1, std::memory_order_relaxed);
     std::unique_ptr<Connessione> nuova(new Connessione);
     nuova->base_ = base;
+    nuova->nomeArchivio_ = base.substr(base.find_last_of("/\\") + 1);
     nuova->dev_ = dev;
     nuova->ino_ = ino;
     const std::string dat = base + ".dat";
@@ -1192,18 +1205,23 @@ int chiudiConnessioneInattiva(const std::string& base, dev_t dev, ino_t ino) {
 
 int consegnaTutte() {
     int primo = 0;
+    // One look over the pool: a run over many companies keeps hundreds of connections, of which
+    // a payslip's save has a few dozen to commit.
+    std::vector<Connessione*> insieme;
+    std::vector<Connessione*> daConsegnare;
+    for (auto& [chiave, c] : raccolta().connessioni) {
+        if (c->inInsieme()) insieme.push_back(c.get());
+        if (!c->senzaNullaDaConsegnare()) daConsegnare.push_back(c.get());
+    }
     // The transactions of a set are committed as one; what a failed commit of the set leaves open
     // is rolled back, never committed archive by archive.
-    std::vector<Connessione*> insieme;
-    for (auto& [chiave, c] : raccolta().connessioni)
-        if (c->inInsieme()) insieme.push_back(c.get());
     if (insieme.size() > 1) {
         primo = consegnaInsieme(insieme);
         if (primo != 0)
             for (Connessione* c : insieme)
                 c->annulla();
     }
-    for (auto& [chiave, c] : raccolta().connessioni) {
+    for (Connessione* c : daConsegnare) {
         const int e = c->consegna();
         if (primo == 0) primo = e;
     }

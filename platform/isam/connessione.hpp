@@ -117,7 +117,7 @@ class Connessione {
     // every process is then out of date, and so is any copy this process keeps of its records.
     void segnaModifica() {
         if (contatore_ != nullptr) contatore_->fetch_add(1, std::memory_order_acq_rel);
-        contaModificaArchivio(base_);
+        contaModificaArchivio(nomeArchivio_);
     }
 
     // The transaction of a run: while a run scope keeps one open on the archive, every write of
@@ -160,7 +160,10 @@ class Connessione {
     // The round of the answers kept: it moves when a transaction or a snapshot of reads begins
     // or ends (and when the answers kept are let go), so that what was read in one snapshot is
     // known not to be the archive of the next.
-    uint64_t giroLetture() const { return giro_; }
+    uint64_t giroLetture() const {
+        giroDato_ = true;
+        return giro_;
+    }
     // A read under a lock was served in the snapshot: the next plain read reads the archive as
     // one beginning a snapshot of its own then would (the snapshot stays while it is that).
     bool daRinnovare() const { return daRinnovare_; }
@@ -173,6 +176,13 @@ class Connessione {
     bool blocchiSenzaIstantanea() const { return blocchiSenzaIstantanea_; }
     void segnaBlocchiSenzaIstantanea() { blocchiSenzaIstantanea_ = true; }
     int consegna();
+    // Nothing for `consegna` to end or let go: no transaction, no lock of a run, no answer kept
+    // and no round of reads handed out since the last one ended. The commit of every connection
+    // of the process passes over such a connection.
+    bool senzaNullaDaConsegnare() const {
+        return !inTransazione() && !corsaPresa_ && !corsaBreve_ && !registraRitorno_ &&
+               !daRinnovare_ && vive_ == 0 && !giroDato_;
+    }
     // A write transaction of the connection's own, outside a run, for a change of several
     // statements that must be whole: 0 or the error; `concludiScritturaPropria` commits it, or
     // rolls it back when `annulla` (0, or the error: nothing is then written).
@@ -259,6 +269,9 @@ class Connessione {
 
     sqlite3* db_ = nullptr;
     std::string base_;
+    // The last component of base_: the name the process counts the archive's changes by, taken
+    // off the path once.
+    std::string nomeArchivio_;
     dev_t dev_ = 0;
     ino_t ino_ = 0;
     Intestazione intestazione_;
@@ -312,6 +325,7 @@ class Connessione {
     };
     std::vector<PostoRicordato> posti_;
     uint64_t giro_ = 1;
+    mutable bool giroDato_ = false;  // giroLetture() was asked since the round began
     size_t vive_ = 0;                 // the answers of the current round
     uint64_t versioneLettura_ = 0;    // the change counter before the snapshot of reads began
     bool letturaPerBlocchi_ = false;  // the snapshot open began for a read under a lock

@@ -187,19 +187,23 @@ int prendiDiario(const std::string& percorso, int& errore) {
             return -1;
         }
         const EsitoBlocco b = bloccaEsclusivo(fd, BYTE_ARCHIVIO);
-        if (b == EsitoBlocco::Preso && ancoraSuNome(fd, percorso)) {
+        if (b == EsitoBlocco::Preso) {
             struct stat st {};
             if (fstat(fd, &st) != 0) {
                 close(fd);
                 errore = EDISCO;
                 return -1;
             }
-            if (st.st_size > 0) {
-                close(fd);
-                errore = EFLOCKED;
-                return -1;
+            // Still under its name: a diary is only ever removed (by the one holding it), never
+            // renamed or linked, so the file keeps a link exactly while its name reaches it.
+            if (st.st_nlink > 0) {
+                if (st.st_size > 0) {
+                    close(fd);
+                    errore = EFLOCKED;
+                    return -1;
+                }
+                return fd;
             }
-            return fd;
         }
         close(fd);
         if (b == EsitoBlocco::Errore) {

@@ -1,6 +1,7 @@
 // Two processes on one archive: writes seen at once, record and archive locks, and a writer
 // killed in the middle of its writes.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -19,6 +20,7 @@
 #include "archivio_prova.hpp"
 #include "figlio_prova.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
+#include "platform/isam/blocco_file.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
 
@@ -883,6 +885,36 @@ TEST_F(DueProcessi, OgniConsegnaDellaCorsaMostraAgliAltriLeScrittureFinOra) {
         EXPECT_EQ(dopo.attendi(), 0);
     }
     ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+}
+
+// A run holds the run's byte of its archive's lock file while its transaction is open; the run of
+// a set holds the short run's byte with it (the other processes' writers wait for that one), and
+// the commit lets both go: as another open file of the lock file sees them.
+TEST_F(DueProcessi, LaCorsaDiUnInsiemeTieneEdLasciaIlByteDellaCorsaBreveConQuelloDellaCorsa) {
+    const std::string cartellaArchivio = std::filesystem::path(arch).parent_path().string();
+    const std::string indice = arch + ".idx";
+    const int altro = open(indice.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(altro, 0);
+    int numero = 0;
+    for (const bool insieme : {false, true, true}) {
+        SCOPED_TRACE(insieme ? "set" : "plain run");
+        ASSERT_EQ(iniziaAmbitoCalcolo({cartellaArchivio}, insieme), 0);
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0);
+        ++numero;
+        Record r = record(("GIRO" + std::to_string(numero)).c_str(), numero, "20240101", "1",
+                          "corsa");
+        ASSERT_EQ(isamwa(fd, r.b), 0);
+        isamcl(fd);
+        EXPECT_EQ(provaEsclusivo(altro, BYTE_CORSA), EsitoBlocco::Occupato);
+        EXPECT_EQ(provaEsclusivo(altro, BYTE_CORSA_BREVE),
+                  insieme ? EsitoBlocco::Occupato : EsitoBlocco::Preso);
+        ASSERT_EQ(consegnaAmbitoCalcolo(), 0);
+        EXPECT_EQ(provaEsclusivo(altro, BYTE_CORSA), EsitoBlocco::Preso);
+        EXPECT_EQ(provaEsclusivo(altro, BYTE_CORSA_BREVE), EsitoBlocco::Preso);
+        ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    }
+    close(altro);
 }
 
 }  // namespace
