@@ -65,12 +65,6 @@ int fnPannelloAzienda_ScriviDataCalcoloW32(const char* lettera, int ditta, int a
         pds::setIntero(record.data(), pannello::PN_ANNO, anno);
         pds::setIntero(record.data(), pannello::PN_MESE, mese);
         base::oggi(pds::posto(record.data(), pannello::PN_DATA_CALCOLO));
-        // Every payslip of the month finds the month's record but the first: it is rewritten
-        // where it stands, without the add that would fail on its key.
-        if (const int noto = archivio.riscriviSeRegistrato(record, true); noto != 1) {
-            if (noto != 0) return 1;
-            continue;
-        }
         if (archivio.aggiungi(record) == 0) continue;
         if (archivio.errore() != isam::EDUPL || archivio.riscrivi(record) != 0) return 1;
     }
