@@ -9,7 +9,7 @@ namespace kal::env {
 VariabiliOsservate::VariabiliOsservate(std::initializer_list<std::string_view> nomi) {
     for (const std::string_view nome : nomi) {
         if (numero_ == MASSIMO) break;
-        nomi_[numero_++] = nome;
+        if (!nome.empty()) nomi_[numero_++] = nome;
     }
 }
 
@@ -41,8 +41,9 @@ void VariabiliOsservate::leggi() {
         const char* x = ambiente_[voci_];
         for (std::size_t i = 0; i < numero_; ++i) {
             const std::string_view nome = nomi_[i];
-            if (!presente_[i] && std::strncmp(x, nome.data(), nome.size()) == 0 &&
-                x[nome.size()] == '=') {
+            // The first letter is tested in line: most entries name none of the variables.
+            if (!presente_[i] && x[0] == nome[0] &&
+                std::strncmp(x, nome.data(), nome.size()) == 0 && x[nome.size()] == '=') {
                 presente_[i] = true;
                 posizione_[i] = voci_;
                 voce_[i] = x;

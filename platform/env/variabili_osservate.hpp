@@ -14,7 +14,8 @@ namespace kal::env {
 class VariabiliOsservate {
   public:
     static constexpr std::size_t MASSIMO = 4;
-    // The names, at most MASSIMO, each held by the caller for the life of the object.
+    // The names, at most MASSIMO (an empty one is left out), each held by the caller for the life
+    // of the object.
     explicit VariabiliOsservate(std::initializer_list<std::string_view> nomi);
 
     // Whether each variable holds, as getenv would give it (its first entry), the value it held

@@ -58,8 +58,9 @@ const std::string& cartellaTemp() {
         trovata = {0, cercaCartellaTemp()};
         return trovata.cartella;
     }
-    if (trovata.ambito != ambito || !variabili.uguali()) {
-        variabili.leggi();
+    const bool stesseVariabili = variabili.uguali();
+    if (trovata.ambito != ambito || !stesseVariabili) {
+        if (!stesseVariabili) variabili.leggi();
         trovata = {ambito, cercaCartellaTemp()};
     }
     return trovata.cartella;
