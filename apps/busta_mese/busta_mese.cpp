@@ -30,6 +30,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -428,14 +429,22 @@ int calcolaBustaMese(const RichiestaBusta& r, std::FILE* uscita) {
     std::fflush(uscita);
     const long guastiPrima = isam::guastiArchivi();
     azioneRifiutata = -1;
-    int esito = fnGestioneBusta(&puntatoreAmbiente, record.data());
-    std::fflush(stdout);
-    if (esito == 0 && guastoArchivi(guastiPrima, "il calcolo", uscita)) esito = 1;
-    // A payslip that needed an action the front could not carry out is never taken for computed.
-    if (esito == 0 && azioneRifiutata >= 0) esito = 1;
-    std::fprintf(uscita, "Esito: %d (%s)\n", esito,
-                 esito == 0 ? "busta calcolata" : "busta non calcolata, nulla registrato");
-    stampaBusta(busta, *righe, uscita);
+    int esito = 0;
+    {
+        // The print shows the employee's master as the payslip read it: the payslip's reads
+        // reach over the print, which hands out what they kept (a master the payslip wrote is
+        // read afresh), and end with it, before the save.
+        const labor::AmbitoLettureBusta letture;
+        esito = fnGestioneBusta(&puntatoreAmbiente, record.data());
+        std::fflush(stdout);
+        if (esito == 0 && guastoArchivi(guastiPrima, "il calcolo", uscita)) esito = 1;
+        // A payslip that needed an action the front could not carry out is never taken for
+        // computed.
+        if (esito == 0 && azioneRifiutata >= 0) esito = 1;
+        std::fprintf(uscita, "Esito: %d (%s)\n", esito,
+                     esito == 0 ? "busta calcolata" : "busta non calcolata, nulla registrato");
+        stampaBusta(busta, *righe, uscita);
+    }
     int salvataggio = 0;
     if (r.salva && esito == 0) {
         salvataggio = fnSalvaBustaPaga(&puntatoreAmbiente, record.data());

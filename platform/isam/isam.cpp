@@ -394,12 +394,12 @@ void chiudiParcheggiato(Parcheggiato& p) {
     close(p.fdIndice);
 }
 
-// Parks a closed handle in the list of its path. Past the bound the archives parked longest ago
-// give back their lock files, an eighth of the bound at once, so that a run over more archives
-// than the bound looks the parked ones over once every so many closes, not at each.
-void parcheggia(Stato& s, std::vector<Parcheggiato>& v, Parcheggiato p) {
-    p.ordine = ++s.ordineParcheggio;
-    v.push_back(std::move(p));
+// Parks a closed handle, just put at the back of the list of its path. Past the bound the
+// archives parked longest ago give back their lock files, an eighth of the bound at once, so that
+// a run over more archives than the bound looks the parked ones over once every so many closes,
+// not at each.
+void parcheggia(Stato& s, std::vector<Parcheggiato>& v) {
+    v.back().ordine = ++s.ordineParcheggio;
     const size_t massimo = static_cast<size_t>(massimoArchiviParcheggiati());
     if (++s.parcheggiati <= massimo) return;
     std::vector<uint64_t>& ordini = s.ordiniParcheggiati;
@@ -1425,16 +1425,18 @@ int chiudiHandle(Stato& s, int fd) {
         // The run opens the archive again soon: the lock file and the shared lock stay.
         std::vector<Parcheggiato>& lista =
             h->parcheggio != nullptr ? *h->parcheggio : s.parcheggio[h->base];
-        Parcheggiato p{std::move(h->base), 0, h->connessione->dev(), h->connessione->ino(),
-                       h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato,
-                       h->confermato, false, h->indiceNoto};
+        // Made in its place in the list: a run parks an archive at every close.
+        Parcheggiato& p = lista.emplace_back(
+            std::move(h->base), uint64_t{0}, h->connessione->dev(), h->connessione->ino(),
+            h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato, h->confermato, false,
+            h->indiceNoto);
         if (addormentabile) {
             sbloccaTutto(p.fdIndice);
             rilasciaConnessione(p.connessione);
             p.connessione = nullptr;
             p.dormiente = true;
         }
-        parcheggia(s, lista, std::move(p));
+        parcheggia(s, lista);
     } else {
         rilasciaConnessione(h->connessione);
         close(h->fdIndice);  // the handle's locks end with it

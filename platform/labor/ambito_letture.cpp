@@ -75,7 +75,7 @@ std::uint64_t parola(const char* p) {
 // A hash of the words of `testo`, its length included, chained on `h`. The bytes after the last
 // whole word are taken as the last word of the text (overlapping the one before), or in pieces
 // of a shorter text.
-std::uint64_t mescola(std::uint64_t h, std::string_view testo) {
+[[gnu::always_inline]] inline std::uint64_t mescola(std::uint64_t h, std::string_view testo) {
     constexpr std::uint64_t K = 0x9E3779B97F4A7C15ull;
     const char* p = testo.data();
     const std::size_t n = testo.size();
@@ -106,7 +106,7 @@ std::uint64_t impronta(std::uint64_t mappatura, std::string_view percorso,
 }
 
 // The same bytes, compared a word at a time: names and questions are a few words long.
-bool stessiByte(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool stessiByte(std::string_view a, std::string_view b) {
     const std::size_t n = a.size();
     if (n != b.size()) return false;
     if (n < 4) {

@@ -5,12 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
-
-#include <unistd.h>
 
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -18,6 +15,7 @@
 #include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/env/variabili_osservate.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/ambito_letture.hpp"
 
@@ -44,42 +42,26 @@ std::string cercaCartellaTemp() {
     return s;
 }
 
-// The variables the TEMP folder is taken from, in the order they are asked. One pass over the
-// environment finds the four, each at its first entry as a look-up by name would.
-std::string variabiliTemp() {
-    static constexpr std::string_view NOMI[] = {"TMPDIR", "TMP", "TEMP", "TEMPDIR"};
-    const char* valori[std::size(NOMI)] = {};
-    for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
-        const char* voce = *e;
-        if (voce[0] != 'T') continue;
-        for (std::size_t i = 0; i < std::size(NOMI); ++i)
-            if (valori[i] == nullptr && std::strncmp(voce, NOMI[i].data(), NOMI[i].size()) == 0 &&
-                voce[NOMI[i].size()] == '=')
-                valori[i] = voce + NOMI[i].size() + 1;
-    }
-    std::string v;
-    for (const char* valore : valori) {
-        if (valore != nullptr) v += valore;
-        v += '\0';
-    }
-    return v;
-}
-
 // The TEMP folder as the payslip found it first: a payslip names its work archives some twenty
 // times, and each look-up asks the file system whether the folder is there. Found again at the
-// next payslip, and whenever the variables that name it change.
-std::string cartellaTemp() {
+// next payslip, and whenever the variables that name it change (looked at without going over the
+// environment while it stands as it was).
+const std::string& cartellaTemp() {
     struct Trovata {
         std::uint64_t ambito = 0;  // 0: nothing kept
-        std::string variabili;
         std::string cartella;
     };
     static Trovata trovata;
+    static env::VariabiliOsservate variabili{"TMPDIR", "TMP", "TEMP", "TEMPDIR"};
     const std::uint64_t ambito = numeroAmbitoLetture();
-    if (ambito == 0) return cercaCartellaTemp();
-    std::string variabili = variabiliTemp();
-    if (trovata.ambito != ambito || trovata.variabili != variabili) {
-        trovata = {ambito, std::move(variabili), cercaCartellaTemp()};
+    if (ambito == 0) {
+        trovata = {0, cercaCartellaTemp()};
+        return trovata.cartella;
+    }
+    const bool stesseVariabili = variabili.uguali();
+    if (trovata.ambito != ambito || !stesseVariabili) {
+        if (!stesseVariabili) variabili.leggi();
+        trovata = {ambito, cercaCartellaTemp()};
     }
     return trovata.cartella;
 }
@@ -140,12 +122,19 @@ std::vector<char> ArchivioLavoro::buffer() const {
 
 int fnPathArchivioLavoroArea(const char* area, int azienda, const char* nome, char* percorso) {
     std::memset(percorso, 0, LUNGHEZZA_PERCORSO_LAVORO);
-    std::string p;
     if (azienda <= 0) {
-        std::string temp = cartellaTemp();
+        // The folder and the name, written in place: asked some twenty times a payslip.
+        const std::string& temp = cartellaTemp();
         if (temp.empty()) return 0;
-        p = temp + nome;
-    } else {
+        const std::size_t lunghezzaNome = std::strlen(nome);
+        const std::size_t lunghezza = temp.size() + lunghezzaNome;
+        if (lunghezza >= LUNGHEZZA_PERCORSO_LAVORO) return 0;
+        std::memcpy(percorso, temp.data(), temp.size());
+        std::memcpy(percorso + temp.size(), nome, lunghezzaNome);
+        return static_cast<int>(lunghezza);
+    }
+    std::string p;
+    {
         char testo[LUNGHEZZA_PERCORSO_LAVORO];
         std::snprintf(testo, sizeof testo, "%s/%04d/%s", area, azienda, nome);
         p = testo;

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/base/date.hpp"
@@ -174,9 +175,21 @@ int accediRecord(const std::string& percorso, char* dati, int lunghezza, int ope
     return -1;
 }
 
+// `leggi()` (which fills `dati`) within a scope of reads, its answer kept under `domanda` when it
+// found the record, found none or found no archive; a failure is met again.
+template <class Leggi>
+int leggiTenendo(const std::string& percorso, std::string_view domanda, char* dati,
+                 int lunghezza, Leggi&& leggi) {
+    const std::uint64_t modifiche = modificheLettura(percorso);
+    const int esito = leggi();
+    if (esito == 0 || esito == isam::ENOREC || esito == isam::ENOENT_ARCHIVIO)
+        tieniLettura(percorso, domanda, modifiche, esito, dati,
+                     static_cast<std::size_t>(lunghezza));
+    return esito;
+}
+
 // A read within a scope of reads: the answer kept under `domanda` while the process has not
-// changed the archive, else `leggi()` (which fills `dati`), kept when it found the record, found
-// none or found no archive; a failure is met again.
+// changed the archive, else the read, kept as leggiTenendo keeps it.
 template <class Leggi>
 int letturaTenendo(const std::string& percorso, std::string_view domanda, char* dati,
                    int lunghezza, Leggi&& leggi) {
@@ -184,12 +197,7 @@ int letturaTenendo(const std::string& percorso, std::string_view domanda, char* 
         std::memcpy(dati, t->dati.data(), static_cast<std::size_t>(lunghezza));
         return t->esito;
     }
-    const std::uint64_t modifiche = modificheLettura(percorso);
-    const int esito = leggi();
-    if (esito == 0 || esito == isam::ENOREC || esito == isam::ENOENT_ARCHIVIO)
-        tieniLettura(percorso, domanda, modifiche, esito, dati,
-                     static_cast<std::size_t>(lunghezza));
-    return esito;
+    return leggiTenendo(percorso, domanda, dati, lunghezza, std::forward<Leggi>(leggi));
 }
 
 // The companion of the payslip: its letter and bytes 1 to 9 of the payslip key. Modes 1, 3, 4;
@@ -268,17 +276,24 @@ int accediDipendenteInArchivio(const std::string& percorso, char* dati, int anno
 // An employee record read within the payslip's reads: the master, the numeric card and the
 // supplementary, C and F data are asked for at a dozen steps each, and read once while the
 // process does not change their archive. A read of the first 2,048 bytes of a record is the
-// start of a read of the whole record, found or not.
+// start of a read of the whole record, found or not. The read of its own length is looked for
+// first, since it is the one a payslip asks again; a kept read of the whole record serves it
+// when that one is not kept.
 int leggiDipendenteTenuto(const std::string& percorso, char* dati, int anno, int numero,
                           char lettera, int lunghezza) {
     DomandaDipendente domanda(lettera, anno, numero);
+    if (const LetturaTenuta* t = letturaTenuta(percorso, domanda.testo(lunghezza))) {
+        std::memcpy(dati, t->dati.data(), static_cast<std::size_t>(lunghezza));
+        return t->esito;
+    }
     if (lunghezza != LUNGHEZZA_RECORD_DIPC) {
         if (const LetturaTenuta* t = letturaTenuta(percorso, domanda.testo(LUNGHEZZA_RECORD_DIPC))) {
             std::memcpy(dati, t->dati.data(), static_cast<std::size_t>(lunghezza));
             return t->esito;
         }
     }
-    return letturaTenendo(percorso, domanda.testo(lunghezza), dati, lunghezza, [&]() {
+    // The question's text is the one of the last length asked.
+    return leggiTenendo(percorso, domanda.testo(lunghezza), dati, lunghezza, [&]() {
         return accediDipendenteInArchivio(percorso, dati, anno, numero, MODO_LEGGI, lettera,
                                           lunghezza);
     });

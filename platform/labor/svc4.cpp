@@ -6,6 +6,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/decimale.hpp"
@@ -50,7 +51,7 @@ std::string_view nomeTabella(std::string_view percorso) {
 
 // The layout of a shared table: a table of the collaborators' payroll ("/usr/sub/...") that has a
 // layout of its own ("sub_tabe", "sub_contrib") is read by it; any other by its file's name.
-const pds::Tracciato* tracciatoTabella(std::string_view percorso) {
+const pds::Tracciato* cercaTracciatoTabella(std::string_view percorso) {
     const std::string_view nome = nomeTabella(percorso);
     if (percorso.size() > 9 && strncasecmp(percorso.data(), "/usr/sub/", 9) == 0) {
         thread_local std::string proprio;
@@ -58,6 +59,37 @@ const pds::Tracciato* tracciatoTabella(std::string_view percorso) {
         if (const pds::Tracciato* t = pds::trovaTracciato(proprio)) return t;
     }
     return pds::trovaTracciato(nome);
+}
+
+// The layout of the table `percorso`, as cercaTracciatoTabella finds it. A payslip reads a
+// handful of tables a hundred times in all: the thread keeps the last paths asked, as they came,
+// with their layouts (the catalogue never changes).
+const pds::Tracciato* tracciatoTabella(std::string_view percorso) {
+    constexpr std::size_t MASSIMO = 64;
+    constexpr std::size_t POSTI = 8;
+    struct Posto {
+        char percorso[MASSIMO];
+        std::size_t lunghezza = MASSIMO + 1;
+        const pds::Tracciato* tracciato = nullptr;
+    };
+    struct Ultimi {
+        std::array<Posto, POSTI> posto;
+        std::size_t prossimo = 0;
+    };
+    thread_local Ultimi ultimi;
+    for (const Posto& p : ultimi.posto)
+        if (p.lunghezza == percorso.size() &&
+            std::memcmp(p.percorso, percorso.data(), percorso.size()) == 0)
+            return p.tracciato;
+    const pds::Tracciato* tracciato = cercaTracciatoTabella(percorso);
+    if (percorso.size() <= MASSIMO) {
+        Posto& p = ultimi.posto[ultimi.prossimo];
+        ultimi.prossimo = (ultimi.prossimo + 1) % POSTI;
+        std::memcpy(p.percorso, percorso.data(), percorso.size());
+        p.lunghezza = percorso.size();
+        p.tracciato = tracciato;
+    }
+    return tracciato;
 }
 
 // The record's amounts in lire, rounded to the lira.

@@ -1,0 +1,44 @@
+#pragma once
+// A few variables of the environment whose values a copy depends on (the TEMP folder found from
+// them): whether they still hold the values read last is told without going over the whole
+// environment while its array stands as it was.
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace kal::env {
+
+class VariabiliOsservate {
+  public:
+    static constexpr std::size_t MASSIMO = 4;
+    // The names, at most MASSIMO (an empty one is left out), each held by the caller for the life
+    // of the object.
+    explicit VariabiliOsservate(std::initializer_list<std::string_view> nomi);
+
+    // Whether each variable holds, as getenv would give it (its first entry), the value it held
+    // at the last `leggi`, or is still missing; false before the first `leggi`.
+    bool uguali() const;
+    // Reads the values now.
+    void leggi();
+
+  private:
+    std::array<std::string_view, MASSIMO> nomi_{};
+    std::size_t numero_ = 0;
+    bool letto_ = false;
+    // The environment's array as it was read: the array, its number of entries and its last one.
+    // A variable added, removed or set again changes one of them or the entry of the variable.
+    char** ambiente_ = nullptr;
+    std::size_t voci_ = 0;
+    const char* ultima_ = nullptr;
+    // For each variable: whether it was there, its entry and where, and its value (an entry's
+    // text may also be written over in place).
+    std::array<bool, MASSIMO> presente_{};
+    std::array<std::size_t, MASSIMO> posizione_{};
+    std::array<const char*, MASSIMO> voce_{};
+    std::array<std::string, MASSIMO> valore_{};
+};
+
+}  // namespace kal::env
