@@ -273,6 +273,12 @@ TEST_F(ResiduiFerie, IlContrattoSiLeggeUnaVoltaPerBusta) {
         EXPECT_EQ(isam::lettureArchivi(), letture) << "contract read again within the payslip";
         pds::setTesto(a, di::DIP_LIVELLO, "B");
         EXPECT_EQ(annoObbligo(), 2021);
+        // A level without a contract record takes the default (two years back) and leaves
+        // nothing of the level read before it.
+        pds::setTesto(a, di::DIP_LIVELLO, "Z");
+        EXPECT_EQ(annoObbligo(), 2022);
+        pds::setTesto(a, di::DIP_LIVELLO, "B");
+        EXPECT_EQ(annoObbligo(), 2021);
         pds::setTesto(a, di::DIP_LIVELLO, "A");
         EXPECT_EQ(annoObbligo(), 2022);
         // Rewritten straight through the record manager within the payslip, and back.
