@@ -692,55 +692,82 @@ int fnSommaMovimentiBustaFeper(char* copia, char tipo, int anno, int mese, int d
     return righe;
 }
 
+namespace {
+
+// The totals of one kind, employee and payslip over the ledger year up to the payslip's month,
+// in one walk: each row is counted by every total whose code, sub-code and sign it carries. The
+// last row counted is copied into `record` when given.
+void totaliAnno(char* record, isam::ArchivioAperto& libro, char tipo, int anno, int mese,
+                const char* ditta, int dipendente, int numero, std::span<TotaleAnnoFeper> totali,
+                const char* dipendenteRecord, const char* busta) {
+    for (TotaleAnnoFeper& t : totali)
+        t.totale = Dec{};
+    if (!fnNuovaGestioneFeriePermessi(anno)) return;
+    Finestra f = finestraAnno(libro, ditta, tipo, anno, mese, dipendente);
+    if (busta != nullptr) {
+        const char* contratto = leggiContratto(dipendenteRecord);
+        const char modoContratto =
+            contratto != nullptr ? pds::lettera(contratto, tc::TC_MATURAZIONE_FERIE) : ' ';
+        const int assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
+        if (labor::svc5::fnGetMaturazioneFerieW32(dipendenteRecord, modoContratto) == 'M' &&
+            assunzione > 0) {
+            const core::DataCivile d = core::dataDaNumero(assunzione);
+            const Periodo assunto{d.anno, d.mese};
+            if (assunto > f.inizio) {
+                f.inizio = assunto;
+                if (f.inizio.anno == f.fine.anno && f.inizio.mese > f.fine.mese) ++f.fine.anno;
+            }
+        }
+    }
+    const Periodo limite{anno, mese};
+    scorri(libro, tipo, dipendente, f.inizio, [&](const char* r) {
+        const Periodo p = periodoRiga(r);
+        if (p > f.fine || p > limite) return false;
+        const int n = pds::intero(r, fp::FP_NUMERO);
+        bool contata = false;
+        for (TotaleAnnoFeper& t : totali) {
+            if (p == limite && (n > numero || (t.esclusaBusta && n == numero))) continue;
+            const char codiceMovimento = t.codice;
+            if (codiceMovimento == '@' || codiceMovimento == '$') {
+                if (codice(r) != '1') continue;
+                const int annoObbligo = codiceMovimento == '$' ? anno - 1 : anno;
+                for (int i = 0; i < SLOT; ++i)
+                    if (pds::intero(r, fp::FP_ANNO_MATURAZIONE, i) == annoObbligo)
+                        t.totale += residuoSlot(r, dipendenteRecord, i);
+            } else {
+                if (codice(r) != codiceMovimento || sottocodice(r) != t.sottocodice) continue;
+                const char segnoRiga = pds::lettera(r, fp::FP_SEGNO);
+                if (t.segno != ' ' && segnoRiga != t.segno) continue;
+                const Dec q = quantitaTipo(r, dipendenteRecord);
+                // An opening residue carries its balance's direction in its sign.
+                t.totale += codiceMovimento == '1' && t.segno == ' ' && segnoRiga == '-' ? -q : q;
+            }
+            contata = true;
+        }
+        if (contata && record != nullptr) std::memcpy(record, r, LUNGHEZZA);
+        return true;
+    });
+}
+
+}  // namespace
+
 void fnTotaleMovimentiAnnoFeper(char* record, isam::ArchivioAperto& libro, char tipo, int anno,
                                 int mese, const char* ditta, int dipendente, int numero,
                                 char codiceMovimento, char sotto, char segno, char* risultato,
                                 const char* dipendenteRecord, const char* busta,
                                 bool esclusaBusta) {
-    Dec totale;
-    if (fnNuovaGestioneFeriePermessi(anno)) {
-        Finestra f = finestraAnno(libro, ditta, tipo, anno, mese, dipendente);
-        if (busta != nullptr) {
-            const char* contratto = leggiContratto(dipendenteRecord);
-            const char modoContratto =
-                contratto != nullptr ? pds::lettera(contratto, tc::TC_MATURAZIONE_FERIE) : ' ';
-            const int assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
-            if (labor::svc5::fnGetMaturazioneFerieW32(dipendenteRecord, modoContratto) == 'M' &&
-                assunzione > 0) {
-                const core::DataCivile d = core::dataDaNumero(assunzione);
-                const Periodo assunto{d.anno, d.mese};
-                if (assunto > f.inizio) {
-                    f.inizio = assunto;
-                    if (f.inizio.anno == f.fine.anno && f.inizio.mese > f.fine.mese) ++f.fine.anno;
-                }
-            }
-        }
-        const Periodo limite{anno, mese};
-        const bool slot = codiceMovimento == '@' || codiceMovimento == '$';
-        const int annoObbligo = codiceMovimento == '$' ? anno - 1 : anno;
-        scorri(libro, tipo, dipendente, f.inizio, [&](const char* r) {
-            const Periodo p = periodoRiga(r);
-            if (p > f.fine || p > limite) return false;
-            const int n = pds::intero(r, fp::FP_NUMERO);
-            if (p == limite && (n > numero || (esclusaBusta && n == numero))) return true;
-            if (slot) {
-                if (codice(r) != '1') return true;
-                for (int i = 0; i < SLOT; ++i)
-                    if (pds::intero(r, fp::FP_ANNO_MATURAZIONE, i) == annoObbligo)
-                        totale += residuoSlot(r, dipendenteRecord, i);
-            } else {
-                if (codice(r) != codiceMovimento || sottocodice(r) != sotto) return true;
-                const char segnoRiga = pds::lettera(r, fp::FP_SEGNO);
-                if (segno != ' ' && segnoRiga != segno) return true;
-                const Dec q = quantitaTipo(r, dipendenteRecord);
-                // An opening residue carries its balance's direction in its sign.
-                totale += codiceMovimento == '1' && segno == ' ' && segnoRiga == '-' ? -q : q;
-            }
-            if (record != nullptr) std::memcpy(record, r, LUNGHEZZA);
-            return true;
-        });
-    }
-    totale.salva(risultato, 7);
+    TotaleAnnoFeper totale{codiceMovimento, sotto, segno, esclusaBusta};
+    totaliAnno(record, libro, tipo, anno, mese, ditta, dipendente, numero, {&totale, 1},
+               dipendenteRecord, busta);
+    totale.totale.salva(risultato, 7);
+}
+
+void fnTotaliMovimentiAnnoFeper(isam::ArchivioAperto& libro, char tipo, int anno, int mese,
+                                const char* ditta, int dipendente, int numero,
+                                std::span<TotaleAnnoFeper> totali, const char* dipendenteRecord,
+                                const char* busta) {
+    totaliAnno(nullptr, libro, tipo, anno, mese, ditta, dipendente, numero, totali,
+               dipendenteRecord, busta);
 }
 
 int fnContributiFeriePermessiNonGoduti(char* risultati, const char* busta, const char* dipendente,
@@ -754,21 +781,22 @@ int fnContributiFeriePermessiNonGoduti(char* risultati, const char* busta, const
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int codiceDipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const int numero = pds::intero(busta, bu::BU_NUMERO);
-    auto totaleAnno = [&](char cod, char sotto, char segno, bool esclusa) {
-        char q[7];
-        fnTotaleMovimentiAnnoFeper(nullptr, *libro, tipo, anno, mese, ditta, codiceDipendente,
-                                   numero, cod, sotto, segno, q, dipendente, busta, esclusa);
-        return Dec::carica(q, 7);
-    };
-    const Dec apertura = totaleAnno('1', ' ', ' ', false);
-    const Dec precedenti = totaleAnno('8', 'P', ' ', true);
-    const Dec maturato = totaleAnno('5', ' ', '+', false);
-    const Dec goduto = totaleAnno('8', 'C', ' ', true);
+    TotaleAnnoFeper totali[] = {{'1', ' ', ' ', false},
+                                {'8', 'P', ' ', true},
+                                {'5', ' ', '+', false},
+                                {'8', 'C', ' ', true},
+                                {'6', ' ', '-', false}};
+    totaliAnno(nullptr, *libro, tipo, anno, mese, ditta, codiceDipendente, numero, totali,
+               dipendente, busta);
+    const Dec apertura = totali[0].totale;
+    const Dec precedenti = totali[1].totale;
+    const Dec maturato = totali[2].totale;
+    const Dec goduto = totali[3].totale;
     const Dec godutoBusta = totaleBusta(*libro, nullptr, tipo, anno, mese, codiceDipendente, numero,
                                         '8', 'C', dipendente);
     const Dec precedentiBusta = totaleBusta(*libro, nullptr, tipo, anno, mese, codiceDipendente,
                                             numero, '8', 'P', dipendente);
-    const Dec riduzioni = totaleAnno('6', ' ', '-', false);
+    const Dec riduzioni = totali[4].totale;
     const Dec valori[RISULTATI] = {
         apertura - precedenti, precedenti,      maturato,  goduto,
         godutoBusta,           precedentiBusta, riduzioni, maturato - goduto - riduzioni};
