@@ -1,5 +1,6 @@
 #include "payslip_engine/contesto/arrotondamento_totali_busta.hpp"
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "payslip_engine/contesto/aritmetica_log.hpp"
@@ -25,13 +26,22 @@ namespace sb = pds::sbuste;
 using Campi = std::initializer_list<const pds::Campo*>;
 
 constexpr int CAMPO_LOG_INPS = 10;
+// A cent and a lira in the scaled integers of the decimals (five decimals).
+constexpr std::int64_t UNITA_CENTESIMO = 1000;
+constexpr std::int64_t UNITA_LIRA = 100000;
 constexpr int TIPO_DECIMALE = 5;
 
-// The currency rounding of one amount in place; a record the context does not hold has none.
+// The currency rounding of one amount in place; a record the context does not hold has none. An
+// amount already in whole cents (whole lire) is left as it is: the rounding would write it back
+// unchanged, and most of the payslip's amounts are so at each of its four roundings.
 void arrotonda(char* record, const pds::Campo& campo, int i = 0) {
     if (record == nullptr) return;
-    labor::svc4::fnArrotondLire_EuroW32(pds::posto(record, campo, i), 0,
-                                        valoriModulo().flagValuta != 0 ? 1 : 0);
+    char* importo = pds::posto(record, campo, i);
+    const int euro = valoriModulo().flagValuta != 0 ? 1 : 0;
+    // Seven bytes hold at most 56 bits: the scaled amount fits 64.
+    const auto scalato = static_cast<std::int64_t>(Dec::carica(importo, 7).scalato());
+    if (scalato % (euro == 1 ? UNITA_CENTESIMO : UNITA_LIRA) == 0) return;
+    labor::svc4::fnArrotondLire_EuroW32(importo, 0, euro);
 }
 void arrotonda(char* record, Campi campi) {
     for (const pds::Campo* c : campi)

@@ -59,6 +59,9 @@ int fnIsCausaleCIG(const char* personalizzazione) {
 }
 
 int fnTipoCausaleCIG(const char* personalizzazione) {
+    // Every code starts with 'C' or 'A': most rows of a payslip are told apart at their first
+    // character, as the pay items' preparation asks this of each row.
+    if (personalizzazione[0] != 'C' && personalizzazione[0] != 'A') return 0;
     for (const CausaleCig& c : causaliCig) {
         if (std::strncmp(personalizzazione, c.codice, 5) == 0) return c.tipo;
     }

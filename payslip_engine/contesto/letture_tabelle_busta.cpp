@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 #include "platform/labor/festivita_calendario.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -55,10 +57,34 @@ int fnLeggiTabellaBusta(int chiave, int chiave2, int codice, const char* percors
     return rc;
 }
 
+namespace {
+
+// The company record of the shared company table within a payslip's reads: read once through the
+// table reader, which hands it out again while this process has not changed the table (a payslip
+// asks for it a few times). The table's key is the record kind and the company number, as the
+// reader builds it. False when no scope is open, or the record was not read (the direct read
+// then tells why).
+bool aziendaTenuta(int azienda, std::string_view area, std::string_view tabella,
+                   const char* percorso, char* record) {
+    static_assert(std::size(dt::chiave0) == 2 && dt::chiave0[0].inizio == dt::DT_TIPO.offset &&
+                  dt::chiave0[0].lunghezza == dt::DT_TIPO.lunghezza &&
+                  dt::chiave0[1].tipo == pds::TipoCampo::Intero &&
+                  dt::chiave0[1].inizio == dt::DT_DITTA.offset &&
+                  dt::chiave0[1].lunghezza == dt::DT_DITTA.lunghezza &&
+                  dt::tracciato.lunghezza == DIMENSIONE_RECORD);
+    if (labor::numeroAmbitoLetture() == 0 || area != "pag" || tabella != "ditte") return false;
+    pds::setLettera(record, dt::DT_TIPO, 'A');
+    pds::setIntero(record, dt::DT_DITTA, azienda);
+    return labor::svc4::LeggiArchivioLire_Euro(azienda, 0, 'A', percorso, record, 0) == 1;
+}
+
+}  // namespace
+
 int fnLeggiArchivioBaseAzienda(int azienda, char* record, const char* area, const char* tabella,
                                int messaggi) {
     char percorso[160];
     std::snprintf(percorso, sizeof percorso, "/usr/%s/base/%s", area, tabella);
+    if (aziendaTenuta(azienda, area, tabella, percorso, record)) return 0;
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio) {
         if (messaggi != 0) sbErroreAperturaArchivio(percorso, archivio.errore());

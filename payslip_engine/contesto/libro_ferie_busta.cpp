@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,6 +131,11 @@ bool righeDaPeriodo(isam::ArchivioAperto& libro, char tipo, int dipendente, Peri
     return true;
 }
 
+// The buffers of the walks under way (a visitor may walk again), kept from one walk to the next:
+// a payslip walks the ledger some seventy times.
+std::deque<std::string> righeDelleVisite;
+std::size_t visiteInCorso = 0;
+
 // Walks the rows of one kind and employee in period order from `inizio` on; the visitor answers
 // false to stop. The visitors only read: within a payslip's reads the walk goes over the rows as
 // they stood when it began.
@@ -137,7 +143,12 @@ template <class Visitatore>
 void scorri(isam::ArchivioAperto& libro, char tipo, int dipendente, Periodo inizio,
             Visitatore&& visita) {
     if (labor::numeroAmbitoLetture() != 0) {
-        std::string righe;
+        if (visiteInCorso == righeDelleVisite.size()) righeDelleVisite.emplace_back();
+        std::string& righe = righeDelleVisite[visiteInCorso];
+        struct Visita {
+            Visita() { ++visiteInCorso; }
+            ~Visita() { --visiteInCorso; }
+        } inCorso;
         if (righeDaPeriodo(libro, tipo, dipendente, inizio, righe)) {
             for (std::size_t i = 0; i + LUNGHEZZA <= righe.size(); i += LUNGHEZZA)
                 if (!visita(static_cast<const char*>(righe.data() + i))) break;
@@ -177,34 +188,41 @@ struct ContrattoLetto {
 };
 ContrattoLetto contrattoLetto;
 
-bool stessaChiaveContratto(const char* a, const char* b) {
-    return std::memcmp(pds::posto(a, tc::TC_CONTRATTO), pds::posto(b, tc::TC_CONTRATTO),
+// Whether the kept contract record is the one of the employee's contract code and level.
+bool stessaChiaveContratto(const char* contratto, const char* dipendente) {
+    return std::memcmp(pds::posto(contratto, tc::TC_CONTRATTO),
+                       pds::posto(dipendente, di::DIP_CONTRATTO),
                        tc::TC_CONTRATTO.lunghezza) == 0 &&
-           std::memcmp(pds::posto(a, tc::TC_LIVELLO), pds::posto(b, tc::TC_LIVELLO),
-                       tc::TC_LIVELLO.lunghezza) == 0;
+           std::memcmp(pds::posto(contratto, tc::TC_LIVELLO),
+                       pds::posto(dipendente, di::DIP_LIVELLO), tc::TC_LIVELLO.lunghezza) == 0;
 }
 
-// The employee's contract record (key '1', contract code and level); false when missing.
-bool leggiContratto(const char* dipendente, std::vector<char>& contratto) {
-    contratto.assign(DIMENSIONE_RECORD, ' ');
-    std::memcpy(pds::posto(contratto.data(), tc::TC_CONTRATTO),
-                pds::posto(dipendente, di::DIP_CONTRATTO), tc::TC_CONTRATTO.lunghezza);
-    std::memcpy(pds::posto(contratto.data(), tc::TC_LIVELLO),
-                pds::posto(dipendente, di::DIP_LIVELLO), tc::TC_LIVELLO.lunghezza);
-    const std::uint64_t ambito = labor::numeroAmbitoLetture();
+// The employee's contract record (key '1', contract code and level), null when missing. The
+// record is the one kept, read in place: the totals only look at a field or two of it, some
+// thirty times a payslip. Good until the next call.
+const char* leggiContratto(const char* dipendente) {
     ContrattoLetto& k = contrattoLetto;
+    const std::uint64_t ambito = labor::numeroAmbitoLetture();
     const std::uint64_t modifiche = ambito != 0 ? labor::modificheLettura(ARCHIVIO_TABCO) : 0;
     const std::uint64_t mappatura = ambito != 0 ? env::generazionePercorsi() : 0;
     if (ambito != 0 && k.ambito == ambito && k.modifiche == modifiche && k.mappatura == mappatura &&
-        stessaChiaveContratto(k.record.data(), contratto.data())) {
-        contratto = k.record;
-        return true;
-    }
+        stessaChiaveContratto(k.record.data(), dipendente))
+        return k.record.data();
+    k.ambito = 0;
+    k.record.assign(DIMENSIONE_RECORD, ' ');
+    std::memcpy(pds::posto(k.record.data(), tc::TC_CONTRATTO),
+                pds::posto(dipendente, di::DIP_CONTRATTO), tc::TC_CONTRATTO.lunghezza);
+    std::memcpy(pds::posto(k.record.data(), tc::TC_LIVELLO),
+                pds::posto(dipendente, di::DIP_LIVELLO), tc::TC_LIVELLO.lunghezza);
     // Only a record found is kept: a missing one is looked for again.
-    if (labor::svc4::LeggiArchivioLire_Euro(0, 0, '1', ARCHIVIO_TABCO, contratto.data(), 0) != 1)
-        return false;
-    if (ambito != 0) k = {ambito, modifiche, mappatura, contratto};
-    return true;
+    if (labor::svc4::LeggiArchivioLire_Euro(0, 0, '1', ARCHIVIO_TABCO, k.record.data(), 0) != 1)
+        return nullptr;
+    if (ambito != 0) {
+        k.ambito = ambito;
+        k.modifiche = modifiche;
+        k.mappatura = mappatura;
+    }
+    return k.record.data();
 }
 
 Dec quantitaTipo(const char* r, const char* dipendente) {
@@ -516,9 +534,8 @@ void fnConvertiOreGiorniFeriePermessi(const char* dipendente, const char* busta,
         }
     }
     if (orePartTime) {
-        std::vector<char> contratto;
-        if (leggiContratto(dipendente, contratto)) {
-            const Dec oreGiorno = pds::dec(contratto.data(), tc::TC_ORE_GIORNALIERE);
+        if (const char* contratto = leggiContratto(dipendente)) {
+            const Dec oreGiorno = pds::dec(contratto, tc::TC_ORE_GIORNALIERE);
             const Dec percentuale = pds::dec(dipendente, di::DIP_PERCENTUALE_PART_TIME);
             const Dec cento = Dec::daIntero(100);
             esito = inOre ? Dec::dividi(q * oreGiorno * percentuale, cento)
@@ -616,12 +633,11 @@ int fnAnnoObbligoContributivo(const char* ditta, const char* dipendente, int ann
                                 : tipo == 'P' ? dt::DT_LEDGER_PERMESSI
                                               : dt::DT_LEDGER_ALTRI;
     if (pds::lettera(ditta, opzione) != 'S') return -1;
-    std::vector<char> contratto;
     int mesi = 0;
-    if (leggiContratto(dipendente, contratto))
-        mesi = pds::intero(contratto.data(), tipo == 'F'   ? tc::TC_SCADENZA_FERIE
-                                             : tipo == 'P' ? tc::TC_SCADENZA_PERMESSI
-                                                           : tc::TC_SCADENZA_ALTRI);
+    if (const char* contratto = leggiContratto(dipendente))
+        mesi = pds::intero(contratto, tipo == 'F'   ? tc::TC_SCADENZA_FERIE
+                                      : tipo == 'P' ? tc::TC_SCADENZA_PERMESSI
+                                                    : tc::TC_SCADENZA_ALTRI);
     int annoObbligo = anno - 2;
     int meseScadenza = 6;
     if (mesi > 0) {
@@ -676,57 +692,82 @@ int fnSommaMovimentiBustaFeper(char* copia, char tipo, int anno, int mese, int d
     return righe;
 }
 
+namespace {
+
+// The totals of one kind, employee and payslip over the ledger year up to the payslip's month,
+// in one walk: each row is counted by every total whose code, sub-code and sign it carries. The
+// last row counted is copied into `record` when given.
+void totaliAnno(char* record, isam::ArchivioAperto& libro, char tipo, int anno, int mese,
+                const char* ditta, int dipendente, int numero, std::span<TotaleAnnoFeper> totali,
+                const char* dipendenteRecord, const char* busta) {
+    for (TotaleAnnoFeper& t : totali)
+        t.totale = Dec{};
+    if (!fnNuovaGestioneFeriePermessi(anno)) return;
+    Finestra f = finestraAnno(libro, ditta, tipo, anno, mese, dipendente);
+    if (busta != nullptr) {
+        const char* contratto = leggiContratto(dipendenteRecord);
+        const char modoContratto =
+            contratto != nullptr ? pds::lettera(contratto, tc::TC_MATURAZIONE_FERIE) : ' ';
+        const int assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
+        if (labor::svc5::fnGetMaturazioneFerieW32(dipendenteRecord, modoContratto) == 'M' &&
+            assunzione > 0) {
+            const core::DataCivile d = core::dataDaNumero(assunzione);
+            const Periodo assunto{d.anno, d.mese};
+            if (assunto > f.inizio) {
+                f.inizio = assunto;
+                if (f.inizio.anno == f.fine.anno && f.inizio.mese > f.fine.mese) ++f.fine.anno;
+            }
+        }
+    }
+    const Periodo limite{anno, mese};
+    scorri(libro, tipo, dipendente, f.inizio, [&](const char* r) {
+        const Periodo p = periodoRiga(r);
+        if (p > f.fine || p > limite) return false;
+        const int n = pds::intero(r, fp::FP_NUMERO);
+        bool contata = false;
+        for (TotaleAnnoFeper& t : totali) {
+            if (p == limite && (n > numero || (t.esclusaBusta && n == numero))) continue;
+            const char codiceMovimento = t.codice;
+            if (codiceMovimento == '@' || codiceMovimento == '$') {
+                if (codice(r) != '1') continue;
+                const int annoObbligo = codiceMovimento == '$' ? anno - 1 : anno;
+                for (int i = 0; i < SLOT; ++i)
+                    if (pds::intero(r, fp::FP_ANNO_MATURAZIONE, i) == annoObbligo)
+                        t.totale += residuoSlot(r, dipendenteRecord, i);
+            } else {
+                if (codice(r) != codiceMovimento || sottocodice(r) != t.sottocodice) continue;
+                const char segnoRiga = pds::lettera(r, fp::FP_SEGNO);
+                if (t.segno != ' ' && segnoRiga != t.segno) continue;
+                const Dec q = quantitaTipo(r, dipendenteRecord);
+                // An opening residue carries its balance's direction in its sign.
+                t.totale += codiceMovimento == '1' && t.segno == ' ' && segnoRiga == '-' ? -q : q;
+            }
+            contata = true;
+        }
+        if (contata && record != nullptr) std::memcpy(record, r, LUNGHEZZA);
+        return true;
+    });
+}
+
+}  // namespace
+
 void fnTotaleMovimentiAnnoFeper(char* record, isam::ArchivioAperto& libro, char tipo, int anno,
                                 int mese, const char* ditta, int dipendente, int numero,
                                 char codiceMovimento, char sotto, char segno, char* risultato,
                                 const char* dipendenteRecord, const char* busta,
                                 bool esclusaBusta) {
-    Dec totale;
-    if (fnNuovaGestioneFeriePermessi(anno)) {
-        Finestra f = finestraAnno(libro, ditta, tipo, anno, mese, dipendente);
-        std::vector<char> contratto;
-        if (busta != nullptr) {
-            const char modoContratto =
-                leggiContratto(dipendenteRecord, contratto)
-                    ? pds::lettera(contratto.data(), tc::TC_MATURAZIONE_FERIE)
-                    : ' ';
-            const int assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
-            if (labor::svc5::fnGetMaturazioneFerieW32(dipendenteRecord, modoContratto) == 'M' &&
-                assunzione > 0) {
-                const core::DataCivile d = core::dataDaNumero(assunzione);
-                const Periodo assunto{d.anno, d.mese};
-                if (assunto > f.inizio) {
-                    f.inizio = assunto;
-                    if (f.inizio.anno == f.fine.anno && f.inizio.mese > f.fine.mese) ++f.fine.anno;
-                }
-            }
-        }
-        const Periodo limite{anno, mese};
-        const bool slot = codiceMovimento == '@' || codiceMovimento == '$';
-        const int annoObbligo = codiceMovimento == '$' ? anno - 1 : anno;
-        scorri(libro, tipo, dipendente, f.inizio, [&](const char* r) {
-            const Periodo p = periodoRiga(r);
-            if (p > f.fine || p > limite) return false;
-            const int n = pds::intero(r, fp::FP_NUMERO);
-            if (p == limite && (n > numero || (esclusaBusta && n == numero))) return true;
-            if (slot) {
-                if (codice(r) != '1') return true;
-                for (int i = 0; i < SLOT; ++i)
-                    if (pds::intero(r, fp::FP_ANNO_MATURAZIONE, i) == annoObbligo)
-                        totale += residuoSlot(r, dipendenteRecord, i);
-            } else {
-                if (codice(r) != codiceMovimento || sottocodice(r) != sotto) return true;
-                const char segnoRiga = pds::lettera(r, fp::FP_SEGNO);
-                if (segno != ' ' && segnoRiga != segno) return true;
-                const Dec q = quantitaTipo(r, dipendenteRecord);
-                // An opening residue carries its balance's direction in its sign.
-                totale += codiceMovimento == '1' && segno == ' ' && segnoRiga == '-' ? -q : q;
-            }
-            if (record != nullptr) std::memcpy(record, r, LUNGHEZZA);
-            return true;
-        });
-    }
-    totale.salva(risultato, 7);
+    TotaleAnnoFeper totale{codiceMovimento, sotto, segno, esclusaBusta};
+    totaliAnno(record, libro, tipo, anno, mese, ditta, dipendente, numero, {&totale, 1},
+               dipendenteRecord, busta);
+    totale.totale.salva(risultato, 7);
+}
+
+void fnTotaliMovimentiAnnoFeper(isam::ArchivioAperto& libro, char tipo, int anno, int mese,
+                                const char* ditta, int dipendente, int numero,
+                                std::span<TotaleAnnoFeper> totali, const char* dipendenteRecord,
+                                const char* busta) {
+    totaliAnno(nullptr, libro, tipo, anno, mese, ditta, dipendente, numero, totali,
+               dipendenteRecord, busta);
 }
 
 int fnContributiFeriePermessiNonGoduti(char* risultati, const char* busta, const char* dipendente,
@@ -740,21 +781,22 @@ int fnContributiFeriePermessiNonGoduti(char* risultati, const char* busta, const
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int codiceDipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const int numero = pds::intero(busta, bu::BU_NUMERO);
-    auto totaleAnno = [&](char cod, char sotto, char segno, bool esclusa) {
-        char q[7];
-        fnTotaleMovimentiAnnoFeper(nullptr, *libro, tipo, anno, mese, ditta, codiceDipendente,
-                                   numero, cod, sotto, segno, q, dipendente, busta, esclusa);
-        return Dec::carica(q, 7);
-    };
-    const Dec apertura = totaleAnno('1', ' ', ' ', false);
-    const Dec precedenti = totaleAnno('8', 'P', ' ', true);
-    const Dec maturato = totaleAnno('5', ' ', '+', false);
-    const Dec goduto = totaleAnno('8', 'C', ' ', true);
+    TotaleAnnoFeper totali[] = {{'1', ' ', ' ', false},
+                                {'8', 'P', ' ', true},
+                                {'5', ' ', '+', false},
+                                {'8', 'C', ' ', true},
+                                {'6', ' ', '-', false}};
+    totaliAnno(nullptr, *libro, tipo, anno, mese, ditta, codiceDipendente, numero, totali,
+               dipendente, busta);
+    const Dec apertura = totali[0].totale;
+    const Dec precedenti = totali[1].totale;
+    const Dec maturato = totali[2].totale;
+    const Dec goduto = totali[3].totale;
     const Dec godutoBusta = totaleBusta(*libro, nullptr, tipo, anno, mese, codiceDipendente, numero,
                                         '8', 'C', dipendente);
     const Dec precedentiBusta = totaleBusta(*libro, nullptr, tipo, anno, mese, codiceDipendente,
                                             numero, '8', 'P', dipendente);
-    const Dec riduzioni = totaleAnno('6', ' ', '-', false);
+    const Dec riduzioni = totali[4].totale;
     const Dec valori[RISULTATI] = {
         apertura - precedenti, precedenti,      maturato,  goduto,
         godutoBusta,           precedentiBusta, riduzioni, maturato - goduto - riduzioni};

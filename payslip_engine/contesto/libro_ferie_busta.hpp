@@ -12,7 +12,9 @@
 // it existed.
 
 #include <optional>
+#include <span>
 
+#include "platform/core/decimale.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::payslip {
@@ -95,6 +97,21 @@ void fnTotaleMovimentiAnnoFeper(char* record, isam::ArchivioAperto& libro, char 
                                 char codice, char sottocodice, char segno, char* risultato,
                                 const char* dipendenteRecord, const char* busta,
                                 bool esclusaBusta = false);
+// One of the totals of fnTotaliMovimentiAnnoFeper: the code, sub-code and sign counted as
+// fnTotaleMovimentiAnnoFeper counts them, and the total.
+struct TotaleAnnoFeper {
+    char codice;
+    char sottocodice;
+    char segno;
+    bool esclusaBusta;
+    core::Dec totale{};
+};
+// The totals of fnTotaleMovimentiAnnoFeper for several codes of one kind, employee and payslip,
+// taken over one walk of the ledger year: a payslip asks for five of them at a time.
+void fnTotaliMovimentiAnnoFeper(isam::ArchivioAperto& libro, char tipo, int anno, int mese,
+                                const char* ditta, int dipendente, int numero,
+                                std::span<TotaleAnnoFeper> totali, const char* dipendenteRecord,
+                                const char* busta);
 
 // The kind's totals for the payslip's obligation year into `risultati` (eight 7-byte decimals):
 // opening residue less earlier takings, earlier takings, accrued, taken from the current year,

@@ -11,16 +11,6 @@ namespace kal::payslip {
 
 namespace rcb = pds::riga_causale_busta;
 
-char* riga(CalcoloBustaContext* ctx, int n) {
-    return ctx->righeCausali[n];
-}
-const char* riga(const CalcoloBustaContext* ctx, int n) {
-    return ctx->righeCausali[n];
-}
-int codiceRiga(const CalcoloBustaContext* ctx, int n) {
-    return leggiParola(riga(ctx, n), rcb::RCB_CODICE);
-}
-
 int fnPrimaRigaLibera(const CalcoloBustaContext* ctx) {
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
         if (codiceRiga(ctx, n) <= 0) return n;

@@ -238,18 +238,18 @@ void caricaRiportati(CalcoloBustaContext* ctx, char* altriDati) {
                 s.v[MENSILE] = Dec::dividi(s.v[ANNUO], Dec::daIntero(MESI_ANNO));
         }
         if (conLibro) {
-            auto totale = [&](char codice, char sotto, char segno, bool esclusa) {
-                char q[7];
-                fnTotaleMovimentiAnnoFeper(nullptr, *libro, c.tipo, anno, mese, ctx->recordDitta,
-                                           dipendente, numero, codice, sotto, segno, q,
-                                           ctx->anagraficaDipendente, busta, esclusa);
-                return Dec::carica(q, 7);
-            };
-            const Dec godutoPrecedente = totale('8', 'P', ' ', true);
-            s.v[RESIDUO_PRECEDENTE] = totale('1', ' ', ' ', false) - godutoPrecedente;
+            TotaleAnnoFeper t[] = {{'8', 'P', ' ', true},
+                                   {'1', ' ', ' ', false},
+                                   {'5', ' ', '+', true},
+                                   {'6', ' ', '-', true},
+                                   {'8', 'C', ' ', true}};
+            fnTotaliMovimentiAnnoFeper(*libro, c.tipo, anno, mese, ctx->recordDitta, dipendente,
+                                       numero, t, ctx->anagraficaDipendente, busta);
+            const Dec godutoPrecedente = t[0].totale;
+            s.v[RESIDUO_PRECEDENTE] = t[1].totale - godutoPrecedente;
             s.v[GODUTO_PRECEDENTE] = godutoPrecedente;
-            s.v[MATURATO] = totale('5', ' ', '+', true) - totale('6', ' ', '-', true);
-            s.v[GODUTO_ANNO] = totale('8', 'C', ' ', true);
+            s.v[MATURATO] = t[2].totale - t[3].totale;
+            s.v[GODUTO_ANNO] = t[4].totale;
             s.v[RESIDUO] = s.v[MATURATO] - s.v[GODUTO_ANNO];
         }
         scrivi(fp.riportati[k], s);

@@ -33,8 +33,9 @@ TEST(CausaliCig, TipoDellaPersonalizzazione) {
         int tipo;
     };
     const Caso casi[] = {
-        {"CIGOR ", 1}, {"CIGST1", 2}, {"CIGOS", 3},   {"CIGSS", 4},  {"CIGDE", 5}, {"CIGFI", 6},
-        {"CGSFI", 7},  {"CGDFI", 8},  {"ASSCIX", 99}, {"CIG   ", 0}, {"CIGXX", 0}, {"MALATT", 0},
+        {"CIGOR ", 1}, {"CIGST1", 2}, {"CIGOS", 3},  {"CIGSS", 4},   {"CIGDE", 5},
+        {"CIGFI", 6},  {"CGSFI", 7},  {"CGDFI", 8},  {"ASSCIX", 99}, {"CIG   ", 0},
+        {"CIGXX", 0},  {"MALATT", 0}, {"ASSEGN", 0}, {"", 0},
     };
     for (const Caso& c : casi) {
         EXPECT_EQ(fnTipoCausaleCIG(c.codice), c.tipo) << c.codice;

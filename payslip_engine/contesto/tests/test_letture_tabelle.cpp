@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
@@ -13,6 +14,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/ambito_letture.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -70,6 +72,34 @@ TEST_F(LettureTabelle, IlRecordDellAziendaOIlSuoMessaggio) {
     EXPECT_EQ(fnLeggiArchivioBaseAzienda(8, ditta, "pag", "ditte", 1), 1);
     EXPECT_EQ(fnLeggiArchivioBaseAzienda(8, ditta, "pag", "ditte", 0), 1);  // silent
     EXPECT_EQ(fnLeggiArchivioBaseAzienda(1, ditta, "pag", "mancante", 0), 1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+// Within one payslip the company record is read from the archive once and handed out as read;
+// rewritten by this process, it is read again; a company missing is told as without a payslip.
+TEST_F(LettureTabelle, LAziendaSiLeggeUnaVoltaPerBusta) {
+    const labor::AmbitoLettureBusta letture;
+    char ditta[DIMENSIONE_RECORD] = {};
+    ASSERT_EQ(fnLeggiArchivioBaseAzienda(1, ditta, "pag", "ditte", 1), 0);
+    const long prima = isam::lettureArchivi();
+    char ancora[DIMENSIONE_RECORD] = {};
+    EXPECT_EQ(fnLeggiArchivioBaseAzienda(1, ancora, "pag", "ditte", 1), 0);
+    EXPECT_EQ(isam::lettureArchivi(), prima) << "the company read again within the payslip";
+    EXPECT_EQ(std::string(ditta, DIMENSIONE_RECORD), std::string(ancora, DIMENSIONE_RECORD));
+    {
+        isam::ArchivioAperto archivio("/usr/pag/base/ditte", 'u', 'm');
+        ASSERT_TRUE(archivio);
+        pds::setLettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'N');
+        ASSERT_EQ(archivio.riscrivi(std::span<const char>(ditta, DIMENSIONE_RECORD)), 0);
+    }
+    EXPECT_EQ(fnLeggiArchivioBaseAzienda(1, ancora, "pag", "ditte", 1), 0);
+    EXPECT_EQ(pds::lettera(ancora, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA), 'N');
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "Attenzione !! Azienda <8> non presente");
+    char mancante[DIMENSIONE_RECORD] = {};
+    EXPECT_EQ(fnLeggiArchivioBaseAzienda(8, mancante, "pag", "ditte", 1), 1);
+    EXPECT_EQ(pds::lettera(mancante, dt::DT_TIPO), 'A');
+    EXPECT_EQ(pds::intero(mancante, dt::DT_DITTA), 8);
     EXPECT_TRUE(prompt.esaurito());
 }
 

@@ -273,6 +273,12 @@ TEST_F(ResiduiFerie, IlContrattoSiLeggeUnaVoltaPerBusta) {
         EXPECT_EQ(isam::lettureArchivi(), letture) << "contract read again within the payslip";
         pds::setTesto(a, di::DIP_LIVELLO, "B");
         EXPECT_EQ(annoObbligo(), 2021);
+        // A level without a contract record takes the default (two years back) and leaves
+        // nothing of the level read before it.
+        pds::setTesto(a, di::DIP_LIVELLO, "Z");
+        EXPECT_EQ(annoObbligo(), 2022);
+        pds::setTesto(a, di::DIP_LIVELLO, "B");
+        EXPECT_EQ(annoObbligo(), 2021);
         pds::setTesto(a, di::DIP_LIVELLO, "A");
         EXPECT_EQ(annoObbligo(), 2022);
         // Rewritten straight through the record manager within the payslip, and back.
@@ -359,6 +365,55 @@ TEST_F(ResiduiFerie, LimitiDellAnnoDelLibro) {
         EXPECT_EQ(mi, c.meseInizioAtteso);
         EXPECT_EQ(af, c.annoFine);
         EXPECT_EQ(mf, c.meseFine);
+    }
+}
+
+// Several totals of the ledger year taken in one walk are each the total taken alone: rows of a
+// later payslip of the month, of the payslip itself when left out, of a later month, of another
+// sign or sub-code, and an opening residue with its balance below zero.
+TEST_F(ResiduiFerie, PiuTotaliDellAnnoInUnaSolaScorsa) {
+    libro({apertura(2024, 1, 'G', "6", "48", {{2023, "4"}, {2024, "2"}}),
+           rigaLibro(2024, 1, 0, '1', ' ', '-', 'G', "1.5", "12"),
+           rigaLibro(2024, 2, 0, '5', ' ', '+', 'G', "2.16", "17.28"),
+           rigaLibro(2024, 2, 0, '6', ' ', '-', 'G', "0.5", "4"),
+           rigaLibro(2024, 3, 0, '5', ' ', '+', 'G', "2.16", "17.28"),
+           rigaLibro(2024, 3, 0, '8', 'C', '-', 'G', "2", "16", 601),
+           rigaLibro(2024, 3, 0, '8', 'P', '-', 'G', "1", "8", 601),
+           rigaLibro(2024, 3, 1, '5', ' ', '+', 'G', "3", "24"),
+           rigaLibro(2024, 3, 1, '8', 'C', '-', 'G', "4", "32", 601),
+           rigaLibro(2024, 4, 0, '5', ' ', '+', 'G', "2.16", "17.28")});
+    char* b = bustaBaseMarzo();
+    struct Caso {
+        TotaleAnnoFeper totale;
+        const char* atteso;
+    };
+    const Caso casi[] = {{{'1', ' ', ' ', false}, "4.50"}, {{'5', ' ', '+', false}, "4.32"},
+                         {{'5', ' ', '+', true}, "2.16"},  {{'6', ' ', '-', false}, "0.50"},
+                         {{'8', 'C', ' ', false}, "2.00"}, {{'8', 'C', ' ', true}, "0.00"},
+                         {{'8', 'P', ' ', false}, "1.00"}, {{'5', ' ', '-', false}, "0.00"},
+                         {{'@', ' ', ' ', false}, "2.00"}, {{'$', ' ', ' ', false}, "4.00"}};
+    std::optional<isam::ArchivioAperto> a;
+    ASSERT_TRUE(fnApriLibroFeper(a));
+    for (const bool inBusta : {false, true}) {
+        SCOPED_TRACE(inBusta ? "within a payslip's reads" : "without");
+        std::optional<labor::AmbitoLettureBusta> letture;
+        if (inBusta) letture.emplace();
+        std::vector<TotaleAnnoFeper> insieme;
+        for (const Caso& c : casi)
+            insieme.push_back(c.totale);
+        fnTotaliMovimentiAnnoFeper(*a, 'F', 2024, 3, ctx_->recordDitta, DIPENDENTE, 0, insieme,
+                                   ctx_->anagraficaDipendente, b);
+        for (std::size_t i = 0; i < std::size(casi); ++i) {
+            const TotaleAnnoFeper& t = casi[i].totale;
+            const std::string nome{t.codice, t.sottocodice, t.segno, t.esclusaBusta ? 'E' : ' '};
+            SCOPED_TRACE(nome);
+            char solo[7];
+            fnTotaleMovimentiAnnoFeper(nullptr, *a, 'F', 2024, 3, ctx_->recordDitta, DIPENDENTE, 0,
+                                       t.codice, t.sottocodice, t.segno, solo,
+                                       ctx_->anagraficaDipendente, b, t.esclusaBusta);
+            EXPECT_EQ(Dec::carica(solo, 7).testo(2), casi[i].atteso);
+            EXPECT_EQ(insieme[i].totale.testo(2), casi[i].atteso);
+        }
     }
 }
 

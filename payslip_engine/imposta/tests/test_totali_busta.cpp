@@ -66,6 +66,31 @@ TEST_F(TotaliBusta, ImportiAlCentesimo) {
     EXPECT_EQ(importo(busta, bu::BU_GG_ORE_RETRIBUITE), "21.66667");
 }
 
+// Amounts already in whole cents, or in whole lire when the payslip is in lire, come out as they
+// went in; the others are rounded to the unit of the currency, half away from zero.
+TEST_F(TotaliBusta, ImportiGiaArrotondatiEInLire) {
+    struct Caso {
+        int euro;
+        const char* importo;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {1, "1530.46", "1530.46000"}, {1, "-7.10", "-7.10000"},   {1, "0.005", "0.01000"},
+        {1, "-0.005", "-0.01000"},    {1, "12.001", "12.00000"},  {0, "1530", "1530.00000"},
+        {0, "12.50", "13.00000"},     {0, "-12.50", "-13.00000"}, {0, "12.34", "12.00000"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.importo) + (c.euro == 1 ? " euro" : " lire"));
+        valoriModulo().flagValuta = c.euro;
+        char* busta = ctx_.busta();
+        pds::setDec(busta, bu::BU_TOTALE_LORDO, dec(c.importo));
+        pds::setDec(busta, bu::BU_IMPORTI_TOTALI, dec(c.importo), 3);
+        sbArrotondaTotaliBusta(ctx_.get());
+        EXPECT_EQ(importo(busta, bu::BU_TOTALE_LORDO), c.atteso);
+        EXPECT_EQ(importo(busta, bu::BU_IMPORTI_TOTALI, 3), c.atteso);
+    }
+}
+
 // The rounding on given records, as a pay item's subjections end: the payslip and new-adjustment
 // records given and the context's SBuste record are rounded, the fourth record given is not
 // touched, and nothing is cleared by a negative total.
