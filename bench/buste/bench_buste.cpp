@@ -476,14 +476,13 @@ int main() {
         for (const Azienda& a : aziende) {
             const Misura& m = a.passate[p];
             if (m.msLimite <= 0 || (p != DipNuova && p != Lotto)) continue;
-            std::printf("  %d dipendenti, limite con l'apertura degli archivi e la preparazione "
-                        "delle istruzioni: %.3f ms/busta, CPU %.3f ms/busta; motore/limite %.2f, "
-                        "CPU %.2f\n",
-                        a.dipendenti, m.msLimite + m.msApertura, m.cpuLimite + m.cpuApertura,
-                        m.msBusta / (m.msLimite + m.msApertura),
-                        m.cpuLimite + m.cpuApertura > 0
-                            ? m.cpuBusta / (m.cpuLimite + m.cpuApertura)
-                            : 0.0);
+            std::printf(
+                "  %d dipendenti, limite con l'apertura degli archivi e la preparazione "
+                "delle istruzioni: %.3f ms/busta, CPU %.3f ms/busta; motore/limite %.2f, "
+                "CPU %.2f\n",
+                a.dipendenti, m.msLimite + m.msApertura, m.cpuLimite + m.cpuApertura,
+                m.msBusta / (m.msLimite + m.msApertura),
+                m.cpuLimite + m.cpuApertura > 0 ? m.cpuBusta / (m.cpuLimite + m.cpuApertura) : 0.0);
         }
         std::printf("  scrive per busta (%d dipendenti): %s\n", aziende.back().dipendenti,
                     aziende.back().passate[p].scritti.empty()

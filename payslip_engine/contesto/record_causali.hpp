@@ -14,8 +14,7 @@ int sbCompilaRecordCausaliBusta(const CalcoloBustaContext* ctx, char* record);
 // with `riscrittura`, rewrites the stored one; then commits buscausa. The result of the commit
 // (below 1: failure); -1 when cbuste cannot be opened or the record cannot be written.
 // `memorizzato`: the caller has just found the record stored, and the add rewrites it at once.
-int fnScriviRecordCausaliBusta(CalcoloBustaContext* ctx, int riscrittura,
-                               bool memorizzato = false);
+int fnScriviRecordCausaliBusta(CalcoloBustaContext* ctx, int riscrittura, bool memorizzato = false);
 // Reads the 'C' record of the payslip whose key the caller left in the context's work record.
 // Without a text it restores the fields kept with the items; with a text it adds the negated
 // amount of the first item whose personalisation begins with it to `totale`. 1 read, 0 not.

@@ -183,8 +183,8 @@ class StatoPrecedente {
 
 // Which of the payslip's records were stored when the registration began.
 struct RecordMemorizzati {
-    bool busta = false, causali = false, altriDati = false, nuovoConguaglio = false,
-         rbuste = false, sbuste = false, bustece = false;
+    bool busta = false, causali = false, altriDati = false, nuovoConguaglio = false, rbuste = false,
+         sbuste = false, bustece = false;
 };
 
 // Writes one companion record: append (an existing key rewritten) or rewrite. 0 written.
@@ -398,8 +398,8 @@ int scriviRecordCompagni(CalcoloBustaContext* ctx, char* altriDati, int riscritt
         }
     }
     const bool rw = riscrittura != 0;
-    falliti += scriviCompagno(abuste, altriDati, ab::tracciato.lunghezza, rw,
-                              memorizzati.altriDati, "Record Altri Dati Busta");
+    falliti += scriviCompagno(abuste, altriDati, ab::tracciato.lunghezza, rw, memorizzati.altriDati,
+                              "Record Altri Dati Busta");
     falliti += scriviCompagno(abuste, ctx->datiNuovoConguaglio, ab::tracciato.lunghezza, rw,
                               memorizzati.nuovoConguaglio, "Record Dati Nuovo Conguaglio");
     falliti += scriviCompagno(rbuste, ctx->recordRBuste, rb::tracciato.lunghezza, rw,
@@ -489,7 +489,8 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     StatoPrecedente prima;
     RecordMemorizzati memorizzati;
     if (modo != 2) {
-        memorizzati.busta = prima.ricorda("buste", CHIAVE_BUSTE, 'B', bu::tracciato.lunghezza, busta);
+        memorizzati.busta =
+            prima.ricorda("buste", CHIAVE_BUSTE, 'B', bu::tracciato.lunghezza, busta);
         memorizzati.causali =
             prima.ricorda("cbuste", CHIAVE_CBUSTE, 'C', cb::tracciato.lunghezza, busta);
         memorizzati.altriDati =

@@ -144,14 +144,13 @@ int riporta(const LogCalcoliBinding& binding, const char* busta, int finale, con
             return -1;
         const std::vector<RigaDaArchiviare> righe =
             righeDaArchiviare(*area, tutto ? nullptr : &sezioni);
-        const bool archiviabili = tutto ? area->sezioniToccateTra(INT16_MIN, INT16_MAX)
-                                        : sezioniArchiviabili(sezioni);
+        const bool archiviabili =
+            tutto ? area->sezioniToccateTra(INT16_MIN, INT16_MAX) : sezioniArchiviabili(sezioni);
         // The stored lines are brought to the new ones where they stand; when that cannot be
         // done, the stored lines of the sections go and the new ones are written after.
         std::vector<size_t> daAggiungere;
-        if (!archiviabili ||
-            !allineaRigheArchiviate(busta, anno.fd(), righe, tutto ? nullptr : &sezioni,
-                                    daAggiungere)) {
+        if (!archiviabili || !allineaRigheArchiviate(busta, anno.fd(), righe,
+                                                     tutto ? nullptr : &sezioni, daAggiungere)) {
             if ((tutto ? cancellaLogBusta(binding, anno.fd(), busta)
                        : cancellaSezioni(binding, anno.fd(), busta, sezioni)) != 0) {
                 return -1;

@@ -325,7 +325,7 @@ class Connessione {
     };
     std::vector<PostoRicordato> posti_;
     uint64_t giro_ = 1;
-    mutable bool giroDato_ = false;  // giroLetture() was asked since the round began
+    mutable bool giroDato_ = false;   // giroLetture() was asked since the round began
     size_t vive_ = 0;                 // the answers of the current round
     uint64_t versioneLettura_ = 0;    // the change counter before the snapshot of reads began
     bool letturaPerBlocchi_ = false;  // the snapshot open began for a read under a lock

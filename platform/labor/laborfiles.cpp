@@ -178,8 +178,8 @@ int accediRecord(const std::string& percorso, char* dati, int lunghezza, int ope
 // `leggi()` (which fills `dati`) within a scope of reads, its answer kept under `domanda` when it
 // found the record, found none or found no archive; a failure is met again.
 template <class Leggi>
-int leggiTenendo(const std::string& percorso, std::string_view domanda, char* dati,
-                 int lunghezza, Leggi&& leggi) {
+int leggiTenendo(const std::string& percorso, std::string_view domanda, char* dati, int lunghezza,
+                 Leggi&& leggi) {
     const std::uint64_t modifiche = modificheLettura(percorso);
     const int esito = leggi();
     if (esito == 0 || esito == isam::ENOREC || esito == isam::ENOENT_ARCHIVIO)

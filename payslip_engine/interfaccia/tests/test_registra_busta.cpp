@@ -331,7 +331,7 @@ TEST_F(RegistraBusta, UnaBustaRegistrataDiNuovoRiscriveIRecordEAggiungeQuelloMan
     const struct {
         const char* archivio;
         int record;
-    } attesi[] = {{"buste", 1}, {"cbuste", 1}, {"abuste", 2},
+    } attesi[] = {{"buste", 1},  {"cbuste", 1}, {"abuste", 2},
                   {"rbuste", 1}, {"sbuste", 1}, {"bustece", 1}};
     for (const auto& a : attesi)
         EXPECT_EQ(testing::contaRecord(CARTELLA + a.archivio), a.record) << a.archivio;

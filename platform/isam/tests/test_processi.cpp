@@ -902,8 +902,8 @@ TEST_F(DueProcessi, LaCorsaDiUnInsiemeTieneEdLasciaIlByteDellaCorsaBreveConQuell
         const int fd = isamoo(arch.c_str(), 'u', 'm');
         ASSERT_GE(fd, 0);
         ++numero;
-        Record r = record(("GIRO" + std::to_string(numero)).c_str(), numero, "20240101", "1",
-                          "corsa");
+        Record r =
+            record(("GIRO" + std::to_string(numero)).c_str(), numero, "20240101", "1", "corsa");
         ASSERT_EQ(isamwa(fd, r.b), 0);
         isamcl(fd);
         EXPECT_EQ(provaEsclusivo(altro, BYTE_CORSA), EsitoBlocco::Occupato);
