@@ -1426,10 +1426,16 @@ int chiudiHandle(Stato& s, int fd) {
         std::vector<Parcheggiato>& lista =
             h->parcheggio != nullptr ? *h->parcheggio : s.parcheggio[h->base];
         // Made in its place in the list: a run parks an archive at every close.
-        Parcheggiato& p =
-            lista.emplace_back(std::move(h->base), uint64_t{0}, h->connessione->dev(),
-                               h->connessione->ino(), h->fdIndice, h->indiceSoloLettura,
-                               h->connessione, h->verificato, h->confermato, false, h->indiceNoto);
+        Parcheggiato& p = lista.emplace_back();
+        p.base = std::move(h->base);
+        p.dev = h->connessione->dev();
+        p.ino = h->connessione->ino();
+        p.fdIndice = h->fdIndice;
+        p.soloLettura = h->indiceSoloLettura;
+        p.connessione = h->connessione;
+        p.verificato = h->verificato;
+        p.confermato = h->confermato;
+        p.indice = h->indiceNoto;
         if (addormentabile) {
             sbloccaTutto(p.fdIndice);
             rilasciaConnessione(p.connessione);
