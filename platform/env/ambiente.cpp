@@ -1,6 +1,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/env/generazione_percorsi.hpp"
 #include "platform/env/percorso_in_testo.hpp"
+#include "platform/env/variabili_osservate.hpp"
 
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -343,13 +344,8 @@ std::string mappaPercorso(std::string_view nome, bool& stabile) {
 
 // The variables above the settings that the mapping reads; the environment may change under the
 // process, so they are compared at every mapping.
-constexpr const char* VARIABILI_PERCORSI[] = {"KAL_PathARC", "KAL_PATHARC", "KAL_RADICE_PROGRAMMI"};
-constexpr std::size_t NUMERO_VARIABILI = std::size(VARIABILI_PERCORSI);
-constexpr std::size_t LUNGHEZZE_VARIABILI[] = {
-    std::char_traits<char>::length(VARIABILI_PERCORSI[0]),
-    std::char_traits<char>::length(VARIABILI_PERCORSI[1]),
-    std::char_traits<char>::length(VARIABILI_PERCORSI[2])};
-static_assert(std::size(LUNGHEZZE_VARIABILI) == NUMERO_VARIABILI);
+constexpr std::string_view VARIABILI_PERCORSI[] = {"KAL_PathARC", "KAL_PATHARC",
+                                                   "KAL_RADICE_PROGRAMMI"};
 constexpr std::size_t MASSIMO_PERCORSI_MAPPATI = 4096;
 
 // The paths mapped so far, with what their mapping depended on: every archive open maps its
@@ -357,115 +353,18 @@ constexpr std::size_t MASSIMO_PERCORSI_MAPPATI = 4096;
 struct PercorsiMappati {
     std::mutex m;
     uint64_t generazione = 0;
-    bool presente[NUMERO_VARIABILI] = {};
-    bool nessunaPresente = true;
-    std::string valore[NUMERO_VARIABILI];
+    VariabiliOsservate variabili{VARIABILI_PERCORSI[0], VARIABILI_PERCORSI[1],
+                                 VARIABILI_PERCORSI[2]};
     // Looked up by the name as the caller holds it: a mapping found needs no copy of the name.
     std::unordered_map<std::string, std::string, HashPercorso, std::equal_to<>> mappati;
 
-    // Where the variables were read from: the environment's array, its number of entries and
-    // its last one, and the entry each variable was found in.
-    char** ambiente = nullptr;
-    std::size_t voci = 0;
-    const char* ultima = nullptr;
-    std::size_t posizione[NUMERO_VARIABILI] = {};
-    const char* voce[NUMERO_VARIABILI] = {};
-
-    bool ambienteUguale() {
-        // A variable added, removed or set again changes the array, its number of entries, its
-        // last entry or the variable's own entry: with all of them as they were, only a value
-        // written over in its entry can differ, and the values are compared.
-        char** e = environ;
-        if (e != nullptr && e == ambiente && e[voci] == nullptr &&
-            (voci == 0 || e[voci - 1] == ultima)) {
-            // None of them was there, and the array is as it was.
-            if (nessunaPresente) return true;
-            bool stesse = true;
-            for (std::size_t i = 0; i < NUMERO_VARIABILI && stesse; ++i)
-                if (presente[i] && e[posizione[i]] != voce[i]) stesse = false;
-            if (stesse) {
-                // The value is compared up to its known length and must end there: one pass
-                // over the entry, without measuring it first (a value holds no zero byte).
-                for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
-                    if (!presente[i]) continue;
-                    const char* v = voce[i] + LUNGHEZZE_VARIABILI[i] + 1;
-                    const std::string& atteso = valore[i];
-                    if (std::strncmp(v, atteso.data(), atteso.size()) != 0 ||
-                        v[atteso.size()] != '\0')
-                        return false;
-                }
-                return true;
-            }
-        }
-        const char* v[NUMERO_VARIABILI];
-        leggiVariabili(v);
-        for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
-            if ((v[i] != nullptr) != presente[i] || (v[i] != nullptr && valore[i] != v[i]))
-                return false;
-        }
-        // The same values from another array: they are compared there from now on.
-        ricordaPosizioni();
-        return true;
-    }
+    // The variables as they were at the last mapping: told at once while the environment's
+    // array stands as it was, else read again and compared by value.
+    bool ambienteUguale() { return variabili.uguali() || variabili.stessiValoriRiletti(); }
     void riparti(uint64_t g) {
         mappati.clear();
         generazione = g;
-        const char* v[NUMERO_VARIABILI];
-        leggiVariabili(v);
-        nessunaPresente = true;
-        for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
-            presente[i] = v[i] != nullptr;
-            valore[i] = v[i] != nullptr ? v[i] : "";
-            if (presente[i]) nessunaPresente = false;
-        }
-        ricordaPosizioni();
-    }
-    // Remembers the array as it is now, with the entries of the variables present.
-    void ricordaPosizioni() {
-        ambiente = environ;
-        voci = 0;
-        ultima = nullptr;
-        for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
-            posizione[i] = 0;
-            voce[i] = nullptr;
-        }
-        if (ambiente == nullptr) return;
-        bool trovata[NUMERO_VARIABILI] = {};
-        for (; ambiente[voci] != nullptr; ++voci) {
-            const char* x = ambiente[voci];
-            if (x[0] != 'K' || x[1] != 'A' || x[2] != 'L' || x[3] != '_') continue;
-            for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
-                const std::size_t n = LUNGHEZZE_VARIABILI[i];
-                if (!trovata[i] && std::strncmp(x, VARIABILI_PERCORSI[i], n) == 0 && x[n] == '=') {
-                    trovata[i] = true;
-                    posizione[i] = voci;
-                    voce[i] = x;
-                }
-            }
-        }
-        if (voci > 0) ultima = ambiente[voci - 1];
-        // A variable the settings' copy says present but not found here (changed meanwhile)
-        // leaves the quick comparison off until the next full one.
-        for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i)
-            if (presente[i] != trovata[i]) ambiente = nullptr;
-    }
-    // The values of the variables as getenv gives them (the first of a name), in one pass over
-    // the environment instead of one per variable.
-    static void leggiVariabili(const char* (&v)[NUMERO_VARIABILI]) {
-        for (const char*& x : v)
-            x = nullptr;
-        // Asked at every mapping: the prefix is tested in line, byte by byte, since a call per
-        // variable cost more than the rest of the mapping.
-        for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
-            const char* voce = *e;
-            if (voce[0] != 'K' || voce[1] != 'A' || voce[2] != 'L' || voce[3] != '_') continue;
-            for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
-                const std::size_t n = LUNGHEZZE_VARIABILI[i];
-                if (v[i] == nullptr && std::strncmp(voce, VARIABILI_PERCORSI[i], n) == 0 &&
-                    voce[n] == '=')
-                    v[i] = voce + n + 1;
-            }
-        }
+        variabili.leggi();
     }
 };
 

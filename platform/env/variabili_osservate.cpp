@@ -29,9 +29,18 @@ bool VariabiliOsservate::uguali() const {
     return true;
 }
 
+bool VariabiliOsservate::stessiValoriRiletti() {
+    const std::array<bool, MASSIMO> presenti = presente_;
+    const std::array<std::string, MASSIMO> valori = valore_;
+    leggi();
+    return presenti == presente_ && valori == valore_;
+}
+
 void VariabiliOsservate::leggi() {
     letto_ = true;
     presente_.fill(false);
+    for (std::string& v : valore_)
+        v.clear();
     voce_.fill(nullptr);
     ambiente_ = environ;
     voci_ = 0;

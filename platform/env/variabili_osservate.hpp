@@ -1,6 +1,6 @@
 #pragma once
-// A few variables of the environment whose values a copy depends on (the TEMP folder found from
-// them): whether they still hold the values read last is told without going over the whole
+// A few variables of the environment whose values a copy depends on (the TEMP folder, the paths
+// mapped from the archive root): whether they still hold the values read last is told without going over the whole
 // environment while its array stands as it was.
 
 #include <array>
@@ -23,6 +23,9 @@ class VariabiliOsservate {
     bool uguali() const;
     // Reads the values now.
     void leggi();
+    // Whether the values read now are those of the last `leggi`; the array they are read from
+    // is remembered, so that `uguali` compares there from now on.
+    bool stessiValoriRiletti();
 
   private:
     std::array<std::string_view, MASSIMO> nomi_{};
