@@ -1,15 +1,19 @@
 #include "platform/isam/consegna_insieme.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 
 #include "platform/isam/blocco_file.hpp"
@@ -176,46 +180,207 @@ void pausa() {
     }
 }
 
-// The folder's diary, created empty and held, for the commit of a set: the descriptor, or -1 with
-// the error. A diary with content that no live process holds is a set cut short that is not undone
-// yet: the commit does not go on over it (142).
-int prendiDiario(const std::string& percorso, int& errore) {
-    for (int atteso = 0;;) {
-        const int fd = open(percorso.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+// The diaries this process keeps from one commit of a set to the next, empty and unlocked
+// between them: a payslip's save commits a set in the same folders as the one before, and making
+// the diary afresh and removing it again at every save (the file created, its name reported to
+// every watch of the folder, the file removed and freed) cost more than writing it.
+//
+// Only the process that made a diary writes a set into it: a diary found under the name and not
+// made here is removed (held, and empty) and made again, so that every watch of the folder hears
+// of a diary that may get a set. A process that keeps a diary knows that its own holds no set
+// while it is empty; any other empty diary may be another process's kept one, which is looked at
+// again at every open. A kept diary may be removed under it by the one that holds it then (an
+// undoing or an earlier build that found it empty): its name is checked at the next commit, once
+// the lock is taken.
+constexpr size_t MAX_DIARI_TENUTI = 8;
+
+struct DiarioTenuto {
+    std::string percorso;
+    int fd = -1;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    uint64_t uso = 0;
+};
+
+struct DiariTenuti {
+    std::mutex m;
+    std::vector<DiarioTenuto> diari;
+    uint64_t orologio = 0;
+    // At the end of the process the kept diaries go, and none is kept after.
+    bool finiti = false;
+};
+
+DiariTenuti& diariTenuti() {
+    static DiariTenuti* d = new DiariTenuti;  // never destroyed: the exit handler empties it
+    return *d;
+}
+
+// A child of a fork gets the descriptors of its parent's kept diaries: they are the parent's,
+// and the child lets them go without touching the files.
+std::atomic<bool> diariEreditati{false};
+
+void lasciaEreditati(DiariTenuti& d) {
+    if (!diariEreditati.exchange(false)) return;
+    for (const DiarioTenuto& t : d.diari)
+        close(t.fd);
+    d.diari.clear();
+}
+
+// An empty diary of this process goes: it is removed when it can be taken at once and is still
+// under its name and empty; one held by another process right now is left to it.
+void lasciaTenuto(const DiarioTenuto& t) {
+    if (bloccaEsclusivo(t.fd, BYTE_ARCHIVIO) == EsitoBlocco::Preso) {
+        struct stat st {};
+        if (fstat(t.fd, &st) == 0 && st.st_nlink > 0 && st.st_size == 0) unlink(t.percorso.c_str());
+    }
+    close(t.fd);
+}
+
+void lasciaTuttiITenuti() {
+    DiariTenuti& d = diariTenuti();
+    std::lock_guard lock(d.m);
+    lasciaEreditati(d);
+    for (const DiarioTenuto& t : d.diari)
+        lasciaTenuto(t);
+    d.diari.clear();
+    d.finiti = true;
+}
+
+// The kept diary of the path, taken out of the list (the caller puts it back or closes it):
+// its descriptor, or -1.
+int prendiTenuto(const std::string& percorso, dev_t& dev, ino_t& ino) {
+    DiariTenuti& d = diariTenuti();
+    std::lock_guard lock(d.m);
+    lasciaEreditati(d);
+    for (auto it = d.diari.begin(); it != d.diari.end(); ++it) {
+        if (it->percorso != percorso) continue;
+        const int fd = it->fd;
+        dev = it->dev;
+        ino = it->ino;
+        d.diari.erase(it);
+        return fd;
+    }
+    return -1;
+}
+
+// The diary, emptied and let go after a commit, kept for the next one; false when it cannot be
+// kept (the caller removes it).
+bool tieni(const std::string& percorso, int fd, dev_t dev, ino_t ino) {
+    static const bool registrato = [] {
+        pthread_atfork(nullptr, nullptr, [] { diariEreditati.store(true); });
+        return std::atexit(lasciaTuttiITenuti) == 0;
+    }();
+    DiariTenuti& d = diariTenuti();
+    std::lock_guard lock(d.m);
+    lasciaEreditati(d);
+    if (!registrato || d.finiti) return false;
+    // Emptied before it is let go: a diary with content that no one holds is a set to undo.
+    if (ftruncate(fd, 0) != 0) return false;
+    sblocca(fd, BYTE_ARCHIVIO);
+    if (d.diari.size() >= MAX_DIARI_TENUTI) {
+        const auto vecchio = std::min_element(
+            d.diari.begin(), d.diari.end(),
+            [](const DiarioTenuto& a, const DiarioTenuto& b) { return a.uso < b.uso; });
+        lasciaTenuto(*vecchio);
+        d.diari.erase(vecchio);
+    }
+    d.diari.push_back(DiarioTenuto{percorso, fd, dev, ino, ++d.orologio});
+    return true;
+}
+
+// Whether the file is an empty diary this process keeps.
+bool tenutoQui(dev_t dev, ino_t ino) {
+    DiariTenuti& d = diariTenuti();
+    std::lock_guard lock(d.m);
+    lasciaEreditati(d);
+    for (const DiarioTenuto& t : d.diari)
+        if (t.dev == dev && t.ino == ino) return true;
+    return false;
+}
+
+// The folder's diary, empty and held, for the commit of a set: the descriptor (with the file's
+// device and inode), or -1 with the error. The diary kept from the commit before is taken again
+// while it is still under its name and empty; otherwise one is made. A diary with content that
+// no live process holds is a set cut short that is not undone yet: the commit does not go on
+// over it (142). Another process's commit in the folder is waited for.
+int prendiDiario(const std::string& percorso, int& errore, dev_t& dev, ino_t& ino) {
+    int atteso = 0;
+    // False when the wait is over (the error set).
+    const auto attendi = [&] {
+        if (++atteso > ATTESA_DIARIO_MS) {
+            errore = EFLOCKED;
+            return false;
+        }
+        pausa();
+        return true;
+    };
+    // The diary held and still under its name: a diary is only ever removed (by the one holding
+    // it), never renamed or linked, so the file keeps a link exactly while its name reaches it.
+    // 1 when it is the one to use, 0 when it is gone from its name, -1 on an error.
+    const auto verifica = [&](int fd, bool fatto) {
+        struct stat st {};
+        if (fstat(fd, &st) != 0) {
+            errore = EDISCO;
+            return -1;
+        }
+        if (st.st_nlink == 0) return 0;
+        if (st.st_size > 0) {
+            errore = EFLOCKED;
+            return -1;
+        }
+        if (!fatto) {
+            // Empty and made elsewhere (another process's kept diary, or one left empty): it
+            // goes, and one is made here.
+            unlink(percorso.c_str());
+            return 0;
+        }
+        dev = st.st_dev;
+        ino = st.st_ino;
+        return 1;
+    };
+    if (const int fd = prendiTenuto(percorso, dev, ino); fd >= 0) {
+        for (;;) {
+            const EsitoBlocco b = bloccaEsclusivo(fd, BYTE_ARCHIVIO);
+            if (b == EsitoBlocco::Occupato && attendi()) continue;
+            if (b == EsitoBlocco::Preso) {
+                const int v = verifica(fd, true);
+                if (v == 1) return fd;
+                if (v == 0) break;
+            } else if (b == EsitoBlocco::Errore) {
+                errore = EDISCO;
+            }
+            close(fd);
+            return -1;
+        }
+        close(fd);
+    }
+    for (;;) {
+        bool fatto = true;
+        int fd = open(percorso.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) {
+            fatto = false;
+            fd = open(percorso.c_str(), O_RDWR | O_CLOEXEC);
+            if (fd < 0 && errno == ENOENT) continue;  // removed meanwhile
+        }
         if (fd < 0) {
             errore = erroreDaErrno(errno);
             return -1;
         }
         const EsitoBlocco b = bloccaEsclusivo(fd, BYTE_ARCHIVIO);
         if (b == EsitoBlocco::Preso) {
-            struct stat st {};
-            if (fstat(fd, &st) != 0) {
-                close(fd);
-                errore = EDISCO;
-                return -1;
-            }
-            // Still under its name: a diary is only ever removed (by the one holding it), never
-            // renamed or linked, so the file keeps a link exactly while its name reaches it.
-            if (st.st_nlink > 0) {
-                if (st.st_size > 0) {
-                    close(fd);
-                    errore = EFLOCKED;
-                    return -1;
-                }
-                return fd;
-            }
+            const int v = verifica(fd, fatto);
+            if (v == 1) return fd;
+            close(fd);
+            if (v < 0) return -1;
+            continue;
         }
         close(fd);
         if (b == EsitoBlocco::Errore) {
             errore = EDISCO;
             return -1;
         }
-        // Held by a live commit, or removed by it just now: tried again.
-        if (b == EsitoBlocco::Occupato && ++atteso > ATTESA_DIARIO_MS) {
-            errore = EFLOCKED;
-            return -1;
-        }
-        if (b == EsitoBlocco::Occupato) pausa();
+        // Held by a live commit: tried again.
+        if (!attendi()) return -1;
     }
 }
 
@@ -253,24 +418,32 @@ int consegnaInsieme(const std::vector<Connessione*>& scritte) {
     std::sort(copie.begin(), copie.end());
     copie.erase(std::unique(copie.begin(), copie.end()), copie.end());
 
-    std::vector<int> fd;
+    struct Preso {
+        int fd;
+        dev_t dev;
+        ino_t ino;
+    };
+    std::vector<Preso> presi;
+    // After a failure: the diaries go (the set is as it was before), or stay with their content
+    // when the commits made could not be undone, for the next open to undo them.
     auto lascia = [&](bool rimuovi) {
-        for (size_t i = 0; i < fd.size(); ++i) {
+        for (size_t i = 0; i < presi.size(); ++i) {
             if (rimuovi) unlink(copie[i].c_str());
-            close(fd[i]);
+            close(presi[i].fd);
         }
-        fd.clear();
+        presi.clear();
     };
     const std::string contenuto = codifica(copie, voci);
     for (const std::string& p : copie) {
         int errore = 0;
-        const int f = prendiDiario(p, errore);
-        if (f < 0) {
+        Preso preso{};
+        preso.fd = prendiDiario(p, errore, preso.dev, preso.ino);
+        if (preso.fd < 0) {
             lascia(true);
             return errore;
         }
-        fd.push_back(f);
-        if (!scriviTutto(f, contenuto)) {
+        presi.push_back(preso);
+        if (!scriviTutto(preso.fd, contenuto)) {
             const int e = errno == ENOSPC ? EPIENO : EDISCO;
             lascia(true);
             return e;
@@ -291,9 +464,14 @@ int consegnaInsieme(const std::vector<Connessione*>& scritte) {
         }
     }
     // Every archive holds the set: a death from here on leaves the diary, and the next open
-    // takes the set back whole.
+    // takes the set back whole. Each diary is emptied, let go and kept for the next commit; one
+    // that cannot be emptied goes.
     puntoDiUccisione();
-    lascia(true);
+    for (size_t i = 0; i < presi.size(); ++i) {
+        if (tieni(copie[i], presi[i].fd, presi[i].dev, presi[i].ino)) continue;
+        unlink(copie[i].c_str());
+        close(presi[i].fd);
+    }
     return 0;
 }
 
@@ -377,7 +555,10 @@ bool leggiNumeroDiario(std::string_view& in, uint64_t& n) {
 
 bool esisteDiario(const std::string& cartella) {
     struct stat st {};
-    return stat(percorsoDiario(cartella).c_str(), &st) == 0;
+    if (stat(percorsoDiario(cartella).c_str(), &st) != 0) return false;
+    // An empty diary kept here holds no set, and gets one only from this process; any other
+    // diary is looked at (an empty one left by a process that ended goes then).
+    return st.st_size > 0 || !tenutoQui(st.st_dev, st.st_ino);
 }
 
 }  // namespace kal::isam

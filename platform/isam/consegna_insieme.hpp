@@ -8,13 +8,15 @@
 // archive is committed, the record that undoes each transaction (the rows it changed, as they
 // were, and the rows it added, to be taken away) is written into a diary, "consegna.diario", in
 // the folder of each archive of the set, every copy naming all the archives and all the copies.
-// The archives are then committed one by one and the diaries removed. The process holds each
-// diary locked while it commits: a diary found unlocked belongs to a process that died
-// committing, and the next open of an archive of its folder (or the next run scope over it)
+// The archives are then committed one by one and the diaries emptied. The process holds each
+// diary locked while it commits: a diary with content found unlocked belongs to a process that
+// died committing, and the next open of an archive of its folder (or the next run scope over it)
 // undoes the commits that reached their archives, so that the set is as it was before, whole. A
 // diary cut short (the process died while writing it) undoes nothing: no archive had been
-// committed yet. A set where at most one archive changed its records needs no diary: that
-// archive's own commit is whole.
+// committed yet, and neither does an empty one. The process keeps its emptied diaries, unlocked,
+// for its next commits in the same folders, and removes them at its end; an empty diary left by
+// a process that ended otherwise goes at the next open of its folder. A set where at most one
+// archive changed its records needs no diary: that archive's own commit is whole.
 //
 // The diary reaches the disk as the archives' commits do (see impostaConnessione): a process
 // killed at any moment loses nothing of it.
@@ -65,7 +67,8 @@ class DiarioInterrotto {
 void aggiungiNumeroDiario(std::string& out, uint64_t n);
 bool leggiNumeroDiario(std::string_view& in, uint64_t& n);
 
-// Whether the folder holds a diary (of a live process or a dead one): one look-up of the name.
+// Whether the folder holds a diary to look at (of a live process or a dead one): one look-up of
+// the name. An empty diary this process keeps is none: it gets a set only from this process.
 bool esisteDiario(const std::string& cartella);
 
 }  // namespace kal::isam

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -558,6 +559,123 @@ TEST(ArchiviTraDueAmbiti, UnInsiemeInterrottoAltroveSiDisfaPrimaDellaRipresa) {
     EXPECT_FALSE(fs::exists(cartella.percorso("consegna.diario")));
     EXPECT_EQ(puntiDiUccisione(), 0);
     unsetenv("KAL_PROVA_UCCIDI_A");
+}
+
+// The note of the record "X" of an archive, read in a scope of this process.
+std::string notaDiX(const std::string& arch) {
+    const int fd = isamoo(arch.c_str(), 'r', 'm');
+    Record r = record("X");
+    const bool letto = fd >= 0 && isamrk(fd, r.b, 0) == 0;
+    if (fd >= 0) isamcl(fd);
+    return letto ? prova::nota(r) : "errore " + std::to_string(get_iserrno());
+}
+
+// The record "X" of every archive rewritten with the note, committed as one set: 0, or the step
+// that failed.
+int scriviInsieme(const std::string& cartella, const std::vector<std::string>& archivi,
+                  const char* nota) {
+    if (iniziaAmbitoCalcolo({cartella}, true) != 0) return 1;
+    for (const std::string& arch : archivi) {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        Record r = record("X", 0, "00000000", "0", nota);
+        if (fd < 0 || isamrw(fd, r.b) != 0) return 2;
+        isamcl(fd);
+    }
+    return chiudiAmbitoCalcolo() != 0 ? 3 : 0;
+}
+
+// The size of the folder's diary, -1 when there is none.
+long long diarioDi(const std::string& cartella) {
+    std::error_code e;
+    const auto n = fs::file_size(cartella + "/consegna.diario", e);
+    return e ? -1 : static_cast<long long>(n);
+}
+
+// A process that committed a set keeps its diary, empty, for its next commit; killed between two
+// commits, it leaves the empty diary behind: the next open undoes nothing (the set stays whole)
+// and the diary goes.
+TEST(ArchiviTraDueAmbiti, IlDiarioVuotoDiUnProcessoMortoTraDueConsegneNonDisfaNulla) {
+    prova::CartellaProva cartella;
+    const std::string a = cartella.percorso("prima"), b = cartella.percorso("seconda");
+    for (const std::string& arch : {a, b})
+        prova::costruisciCon(arch, record("X", 0, "00000000", "0", "prima"));
+    Figlio altro([&](Figlio& f) {
+        const int e = scriviInsieme(cartella.percorso(""), {a, b}, "dopo");
+        f.diAlPadre(static_cast<char>('0' + e));
+        raise(SIGKILL);
+        return 4;
+    });
+    ASSERT_EQ(altro.aspettaDalFiglio(), '0');
+    ASSERT_EQ(altro.attendi(), -1) << "killed";
+    ASSERT_EQ(diarioDi(cartella.percorso("")), 0) << "the diary kept empty";
+
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    EXPECT_EQ(notaDiX(a), "dopo");
+    EXPECT_EQ(notaDiX(b), "dopo");
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    EXPECT_EQ(diarioDi(cartella.percorso("")), -1);
+}
+
+// This process keeps the empty diary of its own last commit in the folder, and its watch knows
+// the folder has no set to undo. Another process, whose archives were open before that diary
+// was made, commits a set there and dies before its diary is emptied: it made a diary of its own
+// (ours went), so the watch hears of it, and the next open here takes both archives back as
+// this process left them. The next commit here makes a diary again.
+TEST(ArchiviTraDueAmbiti, UnInsiemeInterrottoAltroveAccantoAlDiarioTenutoQuiSiDisfa) {
+    prova::CartellaProva cartella;
+    const std::string dir = cartella.percorso("");
+    const std::string a = cartella.percorso("prima"), b = cartella.percorso("seconda");
+    for (const std::string& arch : {a, b})
+        prova::costruisciCon(arch, record("X", 0, "00000000", "0", "prima"));
+    // Started before this process passes any point of the kill setting, which the child alone
+    // sets: killed after both commits, before its diary is emptied (two writes, two commits, then
+    // the end).
+    Figlio altro([&](Figlio& f) {
+        setenv("KAL_PROVA_UCCIDI_A", "5", 1);
+        if (puntiDiUccisione() != 0) {
+            f.diAlPadre('n');  // the setting was read before this test
+            return 0;
+        }
+        if (iniziaAmbitoCalcolo({dir}, true) != 0) return 1;
+        std::vector<int> fd;
+        for (const std::string& arch : {a, b})
+            fd.push_back(isamoo(arch.c_str(), 'u', 'm'));
+        f.diAlPadre('s');
+        if (f.aspettaDalPadre() != 'v') return 2;
+        for (const int d : fd) {
+            Record r = record("X", 0, "00000000", "0", "loro");
+            if (d < 0 || isamrw(d, r.b) != 0) return 3;
+            isamcl(d);
+        }
+        chiudiAmbitoCalcolo();
+        return 4;
+    });
+    const char aperti = altro.aspettaDalFiglio();
+    if (aperti == 'n') GTEST_SKIP() << "the kill setting is read once per process";
+    ASSERT_EQ(aperti, 's');
+    ASSERT_EQ(scriviInsieme(dir, {a, b}, "nostro"), 0);
+    ASSERT_EQ(diarioDi(dir), 0) << "the diary kept empty";
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    EXPECT_EQ(notaDiX(a), "nostro");
+    EXPECT_EQ(notaDiX(b), "nostro");
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+
+    altro.diAlFiglio('v');
+    ASSERT_EQ(altro.attendi(), -1) << "killed";
+    ASSERT_GT(diarioDi(dir), 0) << "the diary of the set cut short";
+
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    EXPECT_EQ(notaDiX(a), "nostro");
+    EXPECT_EQ(notaDiX(b), "nostro");
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    EXPECT_EQ(diarioDi(dir), -1);
+
+    ASSERT_EQ(scriviInsieme(dir, {a, b}, "ancora"), 0);
+    EXPECT_EQ(diarioDi(dir), 0);
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    EXPECT_EQ(notaDiX(a), "ancora");
+    EXPECT_EQ(notaDiX(b), "ancora");
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
 }
 
 // Past the bound the archives kept longest ago go: the process keeps few lock files open, and

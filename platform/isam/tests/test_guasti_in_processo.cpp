@@ -57,7 +57,7 @@ std::string notaDi(const std::string& a) {
 // A set of three archives, of which one or two change (their record deleted and added again under
 // its keys with a new note, and a second record added) and the others are written with what they
 // hold, committed whole while the storage fails from each point of the commit on: every archive
-// holds what the set wrote or every one what it held before, and no diary stays.
+// holds what the set wrote or every one what it held before, and no diary with a set stays.
 TEST(GuastiInProcesso, InsiemeConUnoODueArchiviCambiatiSalvatoInteroONiente) {
     for (const int cambiati : {1, 2}) {
         for (long dopo = 1; dopo <= 6; ++dopo) {
@@ -98,7 +98,10 @@ TEST(GuastiInProcesso, InsiemeConUnoODueArchiviCambiatiSalvatoInteroONiente) {
                 EXPECT_EQ(get_numrecords(fd), nuovo ? 2 : 1) << archivi[i];
                 isamcl(fd);
             }
-            EXPECT_FALSE(std::filesystem::exists(cartella.percorso(NOME_DIARIO)));
+            // No set is left to undo: the diary is gone, or kept empty for the next commit.
+            std::error_code e;
+            const auto diario = std::filesystem::file_size(cartella.percorso(NOME_DIARIO), e);
+            EXPECT_TRUE(e || diario == 0) << diario << " byte nel diario";
             for (const std::string& a : archivi)
                 rilasciaArchivio(a.c_str());
         }
