@@ -226,10 +226,12 @@ void lasciaEreditati(DiariTenuti& d) {
     d.diari.clear();
 }
 
-// An empty diary of this process goes: it is removed when it can be taken at once and is still
-// under its name and empty; one held by another process right now is left to it.
+// An empty diary of this process goes: it is removed when it can be held at once and is still
+// under its name and empty; one held by another process right now is left to it. Held shared,
+// which keeps every other process from taking it to write a set, and which is no point where a
+// test fails the disk: the points of a run stay those of its commits.
 void lasciaTenuto(const DiarioTenuto& t) {
-    if (bloccaEsclusivo(t.fd, BYTE_ARCHIVIO) == EsitoBlocco::Preso) {
+    if (cediEsclusivo(t.fd, BYTE_ARCHIVIO)) {
         struct stat st {};
         if (fstat(t.fd, &st) == 0 && st.st_nlink > 0 && st.st_size == 0) unlink(t.percorso.c_str());
     }
