@@ -132,9 +132,13 @@ int fnDescrizioneCampoLog(LogCalcoliBinding binding, const char* record, int off
     if (tabella == nullptr || record == nullptr) return 0;
     for (int i = 0; i < 4; ++i) {
         if (tabella->record[i] != record) continue;
-        const std::string_view d = descrizioneCampoLog(static_cast<RecordLog>(i), offset);
-        if (d.empty()) return 0;
-        return calclog::astrcpy(testo, std::string(d).c_str());
+        std::string_view d = descrizioneCampoLog(static_cast<RecordLog>(i), offset);
+        if (d.empty() || testo == nullptr) return 0;
+        // Copied as a terminated text is: up to its first terminator, cut to the buffer.
+        d = d.substr(0, std::min(d.find('\0'), size_t{calclog::LUNGHEZZA_DESCRIZIONE_LOG - 1}));
+        std::memcpy(testo, d.data(), d.size());
+        testo[d.size()] = '\0';
+        return static_cast<int>(d.size());
     }
     return 0;
 }

@@ -1,10 +1,13 @@
 #include "platform/calctrace/archivio_log.hpp"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/calctrace/record_log.hpp"
@@ -16,6 +19,8 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/isam/modifiche_nome.hpp"
+#include "platform/labor/ambito_letture.hpp"
 
 namespace kal::calclog {
 
@@ -122,11 +127,93 @@ bool sezioniArchiviabili(const std::set<int>& sezioni) {
     return sezioni.empty() || (*sezioni.begin() >= INT16_MIN && *sezioni.rbegin() <= INT16_MAX);
 }
 
+// The payslip's stored log as the last whole transfer of this thread left it. The engine carries
+// the log of a payslip held back unsaved and then, at the end of the same operation, the log of
+// its calculation, most often the very same lines. While the payslip's reads scope is still the
+// one the transfer ran in and no archive of that name was changed since by this process (its
+// writes, the commit or rollback of its transaction, a rebuild or release of its files all move
+// the count), the stored lines are the ones the transfer left: a whole transfer of the same lines
+// has nothing to write and is done without reading them again. Another process cannot write the
+// archive while the transaction holds the lines written (its commit moves the count); where it
+// could, its change is kept, as a change made just after the transfer would be. Nothing is ever
+// written or deleted on the strength of what is kept: any other transfer walks the stored lines.
+struct LogRiportato {
+    // A stored line: its key and where its text, as the record stores it without the blanks
+    // that fill it, lies in `testi`.
+    struct Riga {
+        int sezione = 0;
+        int riga = 0;
+        size_t inizio = 0;
+        size_t lunghezza = 0;
+    };
+    bool valido = false;
+    std::uint64_t ambito = 0;
+    const std::atomic<std::uint64_t>* contatore = nullptr;
+    std::uint64_t modifiche = 0;
+    std::string cartella;
+    std::string archivio;
+    std::array<char, LUNGHEZZA_CHIAVE_BUSTA> chiave{};
+    // The stored lines, their texts one after the other in room that stays from one to the next.
+    std::vector<Riga> righe;
+    std::string testi;
+};
+
+LogRiportato& logRiportato() {
+    thread_local LogRiportato riportato;
+    return riportato;
+}
+
+// Whether the stored log of `busta` in the archive `archivio` of `cartella` is known to be `righe`.
+bool logGiaRiportato(const std::string& cartella, const std::string& archivio, const char* busta,
+                     const std::vector<RigaDaArchiviare>& righe) {
+    const LogRiportato& r = logRiportato();
+    if (!r.valido || r.ambito == 0 || r.ambito != labor::numeroAmbitoLetture() ||
+        r.contatore->load(std::memory_order_relaxed) != r.modifiche ||
+        r.righe.size() != righe.size() ||
+        std::memcmp(r.chiave.data(), busta, LUNGHEZZA_CHIAVE_BUSTA) != 0 ||
+        r.archivio != archivio || r.cartella != cartella)
+        return false;
+    for (size_t i = 0; i < righe.size(); ++i) {
+        const LogRiportato::Riga& k = r.righe[i];
+        if (k.sezione != righe[i].sezione || k.riga != righe[i].riga ||
+            std::string_view(r.testi).substr(k.inizio, k.lunghezza) !=
+                testoRiga(righe[i].testo->c_str()))
+            return false;
+    }
+    return true;
+}
+
+// Keeps `righe` as the stored log of `busta`, which the transfer just left exactly so.
+void ricordaLogRiportato(std::string cartella, const std::string& archivio, const char* busta,
+                         const std::vector<RigaDaArchiviare>& righe) {
+    LogRiportato& r = logRiportato();
+    r.valido = false;
+    r.ambito = labor::numeroAmbitoLetture();
+    if (r.ambito == 0) return;
+    if (r.archivio != archivio || r.contatore == nullptr) {
+        r.archivio = archivio;
+        r.contatore = &isam::modificheArchivioNome(archivio);
+    }
+    r.modifiche = r.contatore->load(std::memory_order_relaxed);
+    r.cartella = std::move(cartella);
+    std::memcpy(r.chiave.data(), busta, LUNGHEZZA_CHIAVE_BUSTA);
+    r.righe.resize(righe.size());
+    r.testi.clear();
+    for (size_t i = 0; i < righe.size(); ++i) {
+        const std::string_view testo = testoRiga(righe[i].testo->c_str());
+        r.righe[i] = {righe[i].sezione, righe[i].riga, r.testi.size(), testo.size()};
+        r.testi += testo;
+    }
+    r.valido = true;
+}
+
 int riporta(const LogCalcoliBinding& binding, const char* busta, int finale, const int* soloCampo) {
     return modificaLog(-1, [&] {
         AreaLavoroLog* area = areaDi(binding);
         if (area == nullptr || busta == nullptr) return -1;
-        Archivio anno(nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno).c_str());
+        const std::string nomeAnno =
+            nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno);
+        Archivio anno(nomeAnno.c_str());
         if (anno.fd() < 0) return -1;
         std::set<int> sezioni;
         bool tutto = false;
@@ -146,11 +233,20 @@ int riporta(const LogCalcoliBinding& binding, const char* busta, int finale, con
             righeDaArchiviare(*area, tutto ? nullptr : &sezioni);
         const bool archiviabili =
             tutto ? area->sezioniToccateTra(INT16_MIN, INT16_MAX) : sezioniArchiviabili(sezioni);
+        std::string cartella = env::cartellaCorrente();
+        if (tutto && archiviabili && logGiaRiportato(cartella, nomeAnno, busta, righe)) {
+            if (finale == 1) area->svuota();
+            return 0;
+        }
+        logRiportato().valido = false;
+        const std::uint64_t aggiuntePrima = righeLogAggiunte();
         // The stored lines are brought to the new ones where they stand; when that cannot be
         // done, the stored lines of the sections go and the new ones are written after.
         std::vector<size_t> daAggiungere;
-        if (!archiviabili || !allineaRigheArchiviate(busta, anno.fd(), righe,
-                                                     tutto ? nullptr : &sezioni, daAggiungere)) {
+        const bool allineate =
+            archiviabili && allineaRigheArchiviate(busta, anno.fd(), righe,
+                                                   tutto ? nullptr : &sezioni, daAggiungere);
+        if (!allineate) {
             if ((tutto ? cancellaLogBusta(binding, anno.fd(), busta)
                        : cancellaSezioni(binding, anno.fd(), busta, sezioni)) != 0) {
                 return -1;
@@ -160,6 +256,9 @@ int riporta(const LogCalcoliBinding& binding, const char* busta, int finale, con
                 daAggiungere[i] = i;
         }
         if (scriviRighe(binding, anno.fd(), busta, righe, daAggiungere) != 0) return -1;
+        // Every stored line now stands as written: none was left over, none failed.
+        if (tutto && allineate && righeLogAggiunte() - aggiuntePrima == daAggiungere.size())
+            ricordaLogRiportato(std::move(cartella), nomeAnno, busta, righe);
         if (finale == 1) area->svuota();
         return 0;
     });

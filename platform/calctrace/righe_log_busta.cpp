@@ -41,13 +41,6 @@ static_assert(bl::BL_CHIAVE_BUSTA.offset == 0 &&
               bl::BL_TESTO.offset == bl::BL_RIGA.offset + bl::BL_RIGA.lunghezza &&
               bl::BL_TESTO.offset + bl::BL_TESTO.lunghezza == LUNGHEZZA_RECORD_LOG);
 
-// The text a line stores: up to its terminator, cut to the record's text (none: empty, over a
-// buffer of its own, as the copies take none that is null).
-std::string_view testoRiga(const char* testo) {
-    if (testo == nullptr) return std::string_view("", 0);
-    return {testo, strnlen(testo, bl::BL_TESTO.lunghezza)};
-}
-
 // The stored line holds `testo`, blank-filled: the record the line would be composed into, as
 // the key of the stored line is the line's.
 bool stessoTesto(const char* record, std::string_view testo) {
@@ -58,7 +51,19 @@ bool stessoTesto(const char* record, std::string_view testo) {
                0;
 }
 
+thread_local std::uint64_t aggiunte = 0;
+
 }  // namespace
+
+// None is an empty text over a buffer of its own, as the copies take none that is null.
+std::string_view testoRiga(const char* testo) {
+    if (testo == nullptr) return std::string_view("", 0);
+    return {testo, strnlen(testo, bl::BL_TESTO.lunghezza)};
+}
+
+std::uint64_t righeLogAggiunte() {
+    return aggiunte;
+}
 
 int fnCancellaRigheLog(const char* chiaveBusta, int archivio, int sezione,
                        SegnalaErroreLog segnala) {
@@ -103,7 +108,9 @@ void sbScriviRigaLogArchivio(const char* chiaveBusta, int sezione, int riga, con
                              int archivio, SegnalaErroreLog segnala) {
     char record[LUNGHEZZA_RECORD_LOG];
     componiRigaLog(record, chiaveBusta, sezione, riga, testo);
-    if (isam::isamwa(archivio, record) != 0 && segnala != nullptr)
+    if (isam::isamwa(archivio, record) == 0)
+        ++aggiunte;
+    else if (segnala != nullptr)
         segnala("Errore <{}> in scrittura file log");
 }
 
@@ -146,7 +153,8 @@ bool allineaRigheArchiviate(const char* chiaveBusta, int archivio,
     // is one of `sezioni`.
     std::vector<size_t> daRiscrivere;
     std::vector<std::pair<int, int>> daCancellare;
-    std::set<int> sezioniTenute;
+    // The walk meets the sections in ascending order: each one kept is added once, in order.
+    std::vector<int> sezioniTenute;
     char record[LUNGHEZZA_RECORD_LOG];
     char nuovo[LUNGHEZZA_RECORD_LOG];
     chiaveRicerca(record, chiaveBusta, INT16_MIN);
@@ -156,16 +164,20 @@ bool allineaRigheArchiviate(const char* chiaveBusta, int archivio,
             perChiave.resize(righe.size());
             for (size_t i = 0; i < righe.size(); ++i)
                 perChiave[i] = i;
-            std::sort(perChiave.begin(), perChiave.end(), [&](size_t a, size_t b) {
+            const auto perOrdine = [&](size_t a, size_t b) {
                 return primaDi(a, righe[b].sezione, righe[b].riga);
-            });
+            };
+            // Lines recorded section after section come in the keys' order already.
+            if (!std::is_sorted(perChiave.begin(), perChiave.end(), perOrdine))
+                std::sort(perChiave.begin(), perChiave.end(), perOrdine);
         }
         const int sezione = pds::intero(record, bl::BL_SEZIONE);
         const int riga = pds::intero(record, bl::BL_RIGA);
         const auto p = primaDaArchiviare(sezione, riga);
         if (p != perChiave.end() && righe[*p].sezione == sezione && righe[*p].riga == riga) {
             archiviata[*p] = true;
-            sezioniTenute.insert(sezione);
+            if (sezioniTenute.empty() || sezioniTenute.back() != sezione)
+                sezioniTenute.push_back(sezione);
             if (!stessoTesto(record, testoRiga(righe[*p].testo->c_str())))
                 daRiscrivere.push_back(*p);
         } else if (const auto q = primaDaArchiviare(sezione, INT16_MIN);
@@ -187,7 +199,7 @@ bool allineaRigheArchiviate(const char* chiaveBusta, int archivio,
         size_t fine = i;
         while (fine < daCancellare.size() && daCancellare[fine].first == sezione)
             ++fine;
-        if (!sezioniTenute.contains(sezione)) {
+        if (!std::binary_search(sezioniTenute.begin(), sezioniTenute.end(), sezione)) {
             chiaveRicerca(record, chiaveBusta, sezione);
             if (isam::cancellaIntervallo(archivio, record, 2) != 0) return false;
         } else {

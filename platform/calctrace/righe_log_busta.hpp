@@ -5,8 +5,10 @@
 // engine's own message routine, which takes a text holding "{}" for the record manager's error.
 
 #include <cstddef>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kal::calclog {
@@ -27,6 +29,11 @@ void componiRigaLog(char* record, const char* chiaveBusta, int sezione, int riga
 // Adds one line (the text cut to the record's text, blank-filled).
 void sbScriviRigaLogArchivio(const char* chiaveBusta, int sezione, int riga, const char* testo,
                              int archivio, SegnalaErroreLog segnala);
+// The lines that sbScriviRigaLogArchivio added in this thread so far: a transfer that counts one
+// for each line it wrote knows that none of them failed.
+std::uint64_t righeLogAggiunte();
+// The text a line stores: up to its terminator, cut to the record's text (none: empty).
+std::string_view testoRiga(const char* testo);
 // Copies the payslip's lines of every section from one open archive to the other: -1 when at
 // least one line was copied, 0 when none; a failed write (reported with `messaggio`) stops the
 // copy.

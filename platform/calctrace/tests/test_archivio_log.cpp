@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,8 +22,10 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/ambito_letture.hpp"
 #include "testing/busta_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -51,8 +54,15 @@ int leggiFlag() {
 int cancella(const char* chiave, int archivio, int sezione) {
     return fnCancellaRigheLog(chiave, archivio, sezione, segnala);
 }
+// A line of this text finds its key taken by a line of another text, written just before it.
+std::string testoConChiaveOccupata;
 void scrivi(const char* chiave, int sezione, int riga, const char* testo, int archivio) {
     ++aggiunte;
+    if (testo == testoConChiaveOccupata) {
+        char r[LUNGHEZZA_RECORD_LOG];
+        componiRigaLog(r, chiave, sezione, riga, "occupata");
+        isam::isamwa(archivio, r);
+    }
     sbScriviRigaLogArchivio(chiave, sezione, riga, testo, archivio, segnala);
 }
 
@@ -73,6 +83,7 @@ class ArchivioLog : public ::testing::Test {
         binding_.sbScriviRigaLog = registraCallbackLog(&scrivi_);
         aggiunte = 0;
         segnalazioni.clear();
+        testoConChiaveOccupata.clear();
     }
     void TearDown() override {
         core::rilasciaHandle(binding_.fnLeggiFlagLog);
@@ -323,6 +334,94 @@ TEST_F(ArchivioLog, TransferWithoutTheWriteCallbackKeepsTheStoredLog) {
     registra({{1, {"paga 2"}}});
     EXPECT_EQ(-1, riporta(7, 0));
     EXPECT_EQ(vicini, archiviate(7));
+}
+
+// Within one payslip's operation (its change scope and reads scope) the same log carried twice:
+// the second transfer finds the lines it left and reads nothing, unless the stored lines may have
+// changed since (a write of this process through another handle, a commit of the scope) or no
+// reads scope holds; a different log is aligned as ever. The stored lines end as the log has them.
+TEST_F(ArchivioLog, SameLogCarriedAgainWithinThePayslip) {
+    enum class Tra { Niente, RigaRiscritta, Consegna, AltroLog, SenzaAmbitoLetture };
+    const std::vector<std::pair<int, std::vector<const char*>>> primo = {
+        {1, {"paga 2", "scatti", "totale"}}, {2, {"inps"}}, {5, {"ferie"}}, {9, {"nuova"}}};
+    const Righe righePrimo{{1, 1, "paga 2"}, {1, 2, "scatti"}, {1, 3, "totale"},
+                           {2, 1, "inps"},   {5, 1, "ferie"},  {9, 1, "nuova"}};
+    const struct Caso {
+        const char* nome;
+        Tra tra;
+        bool letto;
+    } casi[] = {
+        {"nothing between: not read again", Tra::Niente, false},
+        {"a line rewritten through another handle", Tra::RigaRiscritta, true},
+        {"the scope committed", Tra::Consegna, true},
+        {"another log", Tra::AltroLog, true},
+        {"no reads scope", Tra::SenzaAmbitoLetture, true},
+    };
+    int dipendente = 7;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        dipendente += 10;
+        archiviaLogIniziale(dipendente);
+        isam::AmbitoModifica ambito({env::cartellaCorrente()});
+        std::optional<labor::AmbitoLettureBusta> letture;
+        if (c.tra != Tra::SenzaAmbitoLetture) letture.emplace();
+        registra(primo);
+        ASSERT_EQ(0, riporta(dipendente, 0));
+        Righe attese = righePrimo;
+        switch (c.tra) {
+            case Tra::RigaRiscritta: {
+                const int fd = apriArchivioLog("bustelog2024");
+                ASSERT_GE(fd, 0);
+                char r[LUNGHEZZA_RECORD_LOG];
+                componiRigaLog(r, chiave(dipendente).c_str(), 1, 1, "altro");
+                ASSERT_EQ(0, isam::isamrw(fd, r));
+                isam::isamcl(fd);
+                break;
+            }
+            case Tra::Consegna:
+                ASSERT_EQ(0, ambito.consegna());
+                break;
+            default:
+                break;
+        }
+        if (c.tra == Tra::AltroLog) {
+            registra({{1, {"paga 2", "scatti"}}, {2, {"inps"}}, {5, {"ferie"}}});
+            attese = {{1, 1, "paga 2"}, {1, 2, "scatti"}, {2, 1, "inps"}, {5, 1, "ferie"}};
+        } else {
+            registra(primo);
+        }
+        aggiunte = 0;
+        const long lettePrima = isam::lettureArchivi();
+        ASSERT_EQ(0, riporta(dipendente, 0));
+        EXPECT_EQ(c.letto, isam::lettureArchivi() != lettePrima);
+        EXPECT_EQ(0, aggiunte);
+        EXPECT_EQ(attese, archiviate(dipendente));
+        EXPECT_EQ(vicini, archiviate(dipendente + 1));
+        EXPECT_TRUE(segnalazioni.empty());
+        EXPECT_TRUE(banco_.area().righe().empty()) << "the operation's log is emptied";
+    }
+}
+
+// A line that the first transfer failed to write (its key taken) is not taken as stored: the same
+// log carried again within the payslip reads the stored lines and puts it in place.
+TEST_F(ArchivioLog, LineNotWrittenIsPutInPlaceByTheNextTransfer) {
+    archiviaLogIniziale();
+    isam::AmbitoModifica ambito({env::cartellaCorrente()});
+    const labor::AmbitoLettureBusta letture;
+    const std::vector<std::pair<int, std::vector<const char*>>> log = {
+        {1, {"paga", "scatti", "totale"}}, {2, {"inps", "netto"}}, {5, {"ferie"}}, {9, {"nuova"}}};
+    Righe attese = vicini;
+    attese.emplace_back(9, 1, "occupata");
+    testoConChiaveOccupata = "nuova";
+    registra(log);
+    EXPECT_EQ(0, riporta(7, 0));
+    EXPECT_EQ(attese, archiviate(7));
+    EXPECT_EQ((std::vector<std::string>{"Errore <{}> in scrittura file log"}), segnalazioni);
+    testoConChiaveOccupata.clear();
+    registra(log);
+    EXPECT_EQ(0, riporta(7, 0));
+    attese.back() = {9, 1, "nuova"};
+    EXPECT_EQ(attese, archiviate(7));
 }
 
 // A log archive left by a first build cut short (no description beside no line) is built again
