@@ -134,8 +134,8 @@ bool sezioniArchiviabili(const std::set<int>& sezioni) {
 // writes, the commit or rollback of its transaction, a rebuild or release of its files all move
 // the count), the stored lines are the ones the transfer left: a whole transfer of the same lines
 // has nothing to write and is done without reading them again. Another process cannot write the
-// archive while the transaction holds the lines written (its commit moves the count); where it
-// could, its change is kept, as a change made just after the transfer would be. Nothing is ever
+// archive while the transaction holds the lines written (its commit moves the count): the lines
+// are kept only after a transfer that added some. Nothing is ever
 // written or deleted on the strength of what is kept: any other transfer walks the stored lines.
 struct LogRiportato {
     // A stored line: its key and where its text, as the record stores it without the blanks
@@ -256,8 +256,12 @@ int riporta(const LogCalcoliBinding& binding, const char* busta, int finale, con
                 daAggiungere[i] = i;
         }
         if (scriviRighe(binding, anno.fd(), busta, righe, daAggiungere) != 0) return -1;
-        // Every stored line now stands as written: none was left over, none failed.
-        if (tutto && allineate && righeLogAggiunte() - aggiuntePrima == daAggiungere.size())
+        // Every stored line now stands as written: none was left over, none failed. Kept only
+        // when the transfer added lines: its transaction then holds the archive's writes until
+        // the scope commits (which moves the count), so no other process can change the lines
+        // meanwhile. A transfer that found every line in place holds nothing, and is walked again.
+        if (tutto && allineate && !daAggiungere.empty() &&
+            righeLogAggiunte() - aggiuntePrima == daAggiungere.size())
             ricordaLogRiportato(std::move(cartella), nomeAnno, busta, righe);
         if (finale == 1) area->svuota();
         return 0;
