@@ -91,14 +91,11 @@ void creaArchiviTemporanei() {
 }
 
 // The end-of-apprenticeship check at the entry of a new payslip, before the operation's context
-// is loaded: the master written back after a change of qualification compares its year with the
-// payslip's, so the check gets a context of its own holding only the payslip. 0 when the user
-// declined to go on.
+// is loaded: a master written back after a change of qualification gets a context of its own
+// holding only the payslip. 0 when the user declined to go on.
 int fineApprendistatoAllInserimento(char* busta, int azienda) {
     int procedi = 1;
-    auto proprio = std::make_unique<CalcoloBustaContext>();
-    proprio->recordBusta = busta;
-    fnCambioQualificaFineApprendistato(proprio.get(), busta, azienda, nullptr, 0, &procedi,
+    fnCambioQualificaFineApprendistato(nullptr, busta, azienda, nullptr, 0, &procedi,
                                        FASE_INSERIMENTO);
     return procedi;
 }
