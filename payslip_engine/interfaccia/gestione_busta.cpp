@@ -82,7 +82,7 @@ bool operazioneAmmessa(const char* hostRecord) {
 // The temporary work archives found in place by an earlier payslip, with the identity of the
 // folders that hold them taken before they were looked for.
 struct ArchiviTemporaneiTrovati {
-    std::vector<std::string> dati;
+    std::vector<std::string> reali;  // the ".dat" files, as the paths map them
     std::vector<std::pair<std::string, struct stat>> cartelle;
 };
 
@@ -127,6 +127,7 @@ void fnCreaArchiviTemporanei() {
     struct Archivio {
         std::string percorso;
         std::string dati;
+        std::string reale;
         int (*creazione)(const char*);
     };
     std::vector<Archivio> archivi;
@@ -134,7 +135,9 @@ void fnCreaArchiviTemporanei() {
     char percorso[LUNGHEZZA_PERCORSO];
     auto aggiungi = [&](int (*path)(int, char*), int (*creazione)(const char*)) {
         if (path == nullptr || creazione == nullptr || path(0, percorso) <= 0) return;
-        archivi.push_back({percorso, std::string(percorso) + ".dat", creazione});
+        std::string dati = std::string(percorso) + ".dat";
+        std::string reale = env::percorsoReale(dati);
+        archivi.push_back({percorso, std::move(dati), std::move(reale), creazione});
     };
     aggiungi(fnPathArchivioEvCigBs, fnCreaArchivioEvCigBs);
     aggiungi(fnPathArchivioBusAnfp, fnCreaArchivioBusAnfp);
@@ -148,9 +151,9 @@ void fnCreaArchiviTemporanei() {
 
     thread_local ArchiviTemporaneiTrovati trovati;
     const bool stessiArchivi =
-        !trovati.dati.empty() && trovati.dati.size() == archivi.size() &&
-        std::equal(archivi.begin(), archivi.end(), trovati.dati.begin(),
-                   [](const Archivio& a, const std::string& d) { return a.dati == d; });
+        !trovati.reali.empty() && trovati.reali.size() == archivi.size() &&
+        std::equal(archivi.begin(), archivi.end(), trovati.reali.begin(),
+                   [](const Archivio& a, const std::string& r) { return a.reale == r; });
     if (stessiArchivi && cartelleInvariate(trovati.cartelle)) return;
 
     // The folders first: a name removed after they are looked at shows in their stamps.
@@ -159,10 +162,10 @@ void fnCreaArchiviTemporanei() {
     ArchiviTemporaneiTrovati nuovi;
     bool conservabili = true;
     for (const Archivio& a : archivi) {
-        const std::string reale = env::percorsoReale(a.dati);
-        const std::size_t barra = reale.rfind('/');
-        const std::string cartella =
-            barra == std::string::npos ? std::string(".") : reale.substr(0, barra == 0 ? 1 : barra);
+        const std::size_t barra = a.reale.rfind('/');
+        const std::string cartella = barra == std::string::npos
+                                         ? std::string(".")
+                                         : a.reale.substr(0, barra == 0 ? 1 : barra);
         if (std::any_of(nuovi.cartelle.begin(), nuovi.cartelle.end(),
                         [&](const auto& c) { return c.first == cartella; }))
             continue;
@@ -171,7 +174,7 @@ void fnCreaArchiviTemporanei() {
         nuovi.cartelle.emplace_back(cartella, s);
     }
     for (const Archivio& a : archivi) {
-        nuovi.dati.push_back(a.dati);
+        nuovi.reali.push_back(a.reale);
         if (base::Exists(a.dati.c_str()) == 0) {
             a.creazione(a.percorso.c_str());
             // The folder changed with it: the next payslip looks again.
