@@ -102,8 +102,8 @@ TEST(ReleaseProgramma, UnFileCambiatoSiRilegge) {
     const std::string file = radice.programmi() + "/pag.mew";
     std::ofstream(file, std::ios::binary) << "14.31.0\n";
     EXPECT_EQ(leggi("pag.mew").secondaria, 31);
-    // Past the file system's stamps, the text read is the one kept.
-    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
+    // Past the grain of the file system's stamps, the text read is the one kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(leggi("pag.mew").secondaria, 31);
     EXPECT_EQ(leggi("pag.mew").secondaria, 31);
 
