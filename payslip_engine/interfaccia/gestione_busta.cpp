@@ -1,9 +1,16 @@
 #include "payslip_engine/interfaccia/gestione_busta.hpp"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
@@ -35,6 +42,7 @@
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/blocco_azienda.hpp"
 #include "platform/labor/ambito_letture.hpp"
@@ -71,34 +79,119 @@ bool operazioneAmmessa(const char* hostRecord) {
     return false;
 }
 
-// Creates every missing temporary work archive from its template.
-void creaArchiviTemporanei() {
-    char percorso[LUNGHEZZA_PERCORSO];
-    auto crea = [&](int (*path)(int, char*), int (*creazione)(const char*)) {
-        if (path == nullptr || creazione == nullptr || path(0, percorso) <= 0) return;
-        const std::string dati = std::string(percorso) + ".dat";
-        if (base::Exists(dati.c_str()) == 0) creazione(percorso);
+// The temporary work archives found in place by an earlier payslip, with the identity of the
+// folders that hold them taken before they were looked for.
+struct ArchiviTemporaneiTrovati {
+    std::vector<std::string> reali;  // the ".dat" files, as the paths map them
+    std::vector<std::pair<std::string, struct stat>> cartelle;
+};
+
+// Whether a later change of the folder is bound to give it other stamps than `s`, looked at when
+// the file system's clock (the kernel's coarse one) read `adesso`: a stamp is that clock cut to
+// the file system's grain, which shows in the zeros that end its nanoseconds (none: whole seconds,
+// taken as two, the coarsest). A stamp a whole grain before the clock cannot be given again.
+bool stampeSuperate(const struct stat& s, const timespec& adesso) {
+    auto superata = [&](const timespec& t) {
+        int64_t grana = 2'000'000'000;
+        if (t.tv_nsec != 0) {
+            grana = 1;
+            for (long n = t.tv_nsec; n % 10 == 0; n /= 10)
+                grana *= 10;
+        }
+        const int64_t stampa = static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+        const int64_t ora = static_cast<int64_t>(adesso.tv_sec) * 1'000'000'000 + adesso.tv_nsec;
+        return stampa + grana <= ora;
     };
-    crea(fnPathArchivioEvCigBs, fnCreaArchivioEvCigBs);
-    crea(fnPathArchivioBusAnfp, fnCreaArchivioBusAnfp);
-    // The wage-supplement work archive cigsol.
-    crea(fnNuovaCig_SetPathArc, fnCreaArchivioCigsol);
-    if (GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0)
-        crea(GestioneCantieri_fnSetPathArcW32, GestioneCantieri_fnCreaFileTempW32);
-    crea(fnPathArchivioBusCausa, fnCreaArchivioBusCausa);
-    crea(fnPathArchivioBusRes30, fnCreaArchivioBusRes30);
-    crea(fnPathArchivioBusMalat, fnCreaArchivioBusMalat);
+    return superata(s.st_mtim) && superata(s.st_ctim);
 }
 
+bool stessaCartella(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// Whether the folders still are those whose archives were all found: a name created, removed or
+// renamed in a folder changes its stamps, another folder put in its place is another node.
+bool cartelleInvariate(const std::vector<std::pair<std::string, struct stat>>& cartelle) {
+    for (const auto& [cartella, identita] : cartelle) {
+        struct stat s {};
+        if (::stat(cartella.c_str(), &s) != 0 || !stessaCartella(s, identita)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void fnCreaArchiviTemporanei() {
+    struct Archivio {
+        std::string percorso;
+        std::string dati;
+        std::string reale;
+        int (*creazione)(const char*);
+    };
+    std::vector<Archivio> archivi;
+    archivi.reserve(7);
+    char percorso[LUNGHEZZA_PERCORSO];
+    auto aggiungi = [&](int (*path)(int, char*), int (*creazione)(const char*)) {
+        if (path == nullptr || creazione == nullptr || path(0, percorso) <= 0) return;
+        std::string dati = std::string(percorso) + ".dat";
+        std::string reale = env::percorsoReale(dati);
+        archivi.push_back({percorso, std::move(dati), std::move(reale), creazione});
+    };
+    aggiungi(fnPathArchivioEvCigBs, fnCreaArchivioEvCigBs);
+    aggiungi(fnPathArchivioBusAnfp, fnCreaArchivioBusAnfp);
+    // The wage-supplement work archive cigsol.
+    aggiungi(fnNuovaCig_SetPathArc, fnCreaArchivioCigsol);
+    if (GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0)
+        aggiungi(GestioneCantieri_fnSetPathArcW32, GestioneCantieri_fnCreaFileTempW32);
+    aggiungi(fnPathArchivioBusCausa, fnCreaArchivioBusCausa);
+    aggiungi(fnPathArchivioBusRes30, fnCreaArchivioBusRes30);
+    aggiungi(fnPathArchivioBusMalat, fnCreaArchivioBusMalat);
+
+    thread_local ArchiviTemporaneiTrovati trovati;
+    const bool stessiArchivi =
+        !trovati.reali.empty() && trovati.reali.size() == archivi.size() &&
+        std::equal(archivi.begin(), archivi.end(), trovati.reali.begin(),
+                   [](const Archivio& a, const std::string& r) { return a.reale == r; });
+    if (stessiArchivi && cartelleInvariate(trovati.cartelle)) return;
+
+    // The folders first: a name removed after they are looked at shows in their stamps.
+    timespec prima{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &prima);
+    ArchiviTemporaneiTrovati nuovi;
+    bool conservabili = true;
+    for (const Archivio& a : archivi) {
+        const std::size_t barra = a.reale.rfind('/');
+        const std::string cartella = barra == std::string::npos
+                                         ? std::string(".")
+                                         : a.reale.substr(0, barra == 0 ? 1 : barra);
+        if (std::any_of(nuovi.cartelle.begin(), nuovi.cartelle.end(),
+                        [&](const auto& c) { return c.first == cartella; }))
+            continue;
+        struct stat s {};
+        if (::stat(cartella.c_str(), &s) != 0 || !stampeSuperate(s, prima)) conservabili = false;
+        nuovi.cartelle.emplace_back(cartella, s);
+    }
+    for (const Archivio& a : archivi) {
+        nuovi.reali.push_back(a.reale);
+        if (base::Exists(a.dati.c_str()) == 0) {
+            a.creazione(a.percorso.c_str());
+            // The folder changed with it: the next payslip looks again.
+            conservabili = false;
+        }
+    }
+    trovati = conservabili ? std::move(nuovi) : ArchiviTemporaneiTrovati{};
+}
+
+namespace {
+
 // The end-of-apprenticeship check at the entry of a new payslip, before the operation's context
-// is loaded: the master written back after a change of qualification compares its year with the
-// payslip's, so the check gets a context of its own holding only the payslip. 0 when the user
-// declined to go on.
+// is loaded: a master written back after a change of qualification gets a context of its own
+// holding only the payslip. 0 when the user declined to go on.
 int fineApprendistatoAllInserimento(char* busta, int azienda) {
     int procedi = 1;
-    auto proprio = std::make_unique<CalcoloBustaContext>();
-    proprio->recordBusta = busta;
-    fnCambioQualificaFineApprendistato(proprio.get(), busta, azienda, nullptr, 0, &procedi,
+    fnCambioQualificaFineApprendistato(nullptr, busta, azienda, nullptr, 0, &procedi,
                                        FASE_INSERIMENTO);
     return procedi;
 }
@@ -174,7 +267,7 @@ int gestioneBusta(void** ambiente, char* hostRecord) {
         // payslips need the temporary work archives as a single payslip does, and start with no
         // answer about the municipal surcharge.
         fnInizializzaContestoBusta(ctx, hostRecord);
-        creaArchiviTemporanei();
+        fnCreaArchiviTemporanei();
         *pds::posto(pds::posto(hostRecord, bh::BH_SLOT_BUSTA),
                     bu::BU_RISPOSTA_ADDIZIONALE_COMUNALE) = ' ';
         const int esito = fnElaborazioneCollettivaBuste(
@@ -201,7 +294,7 @@ int gestioneBusta(void** ambiente, char* hostRecord) {
     CalcoloNonSalvato nonSalvato(ctx, nuovaNonSalvata);
 
     sbCancellaLogBusta(ctx);
-    creaArchiviTemporanei();
+    fnCreaArchiviTemporanei();
     *pds::posto(busta, bu::BU_RISPOSTA_ADDIZIONALE_COMUNALE) = ' ';
 
     int esito = 0;

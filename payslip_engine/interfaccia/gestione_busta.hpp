@@ -10,4 +10,10 @@ namespace kal::payslip {
 // set up (1), or the mode routine's own non-zero answer.
 int fnGestioneBusta(void** ambiente, char* hostRecord);
 
+// Creates every missing temporary work archive of a payslip from its template; every operation
+// asks at its start. While the folders that hold them show the stamps they had when an earlier
+// call found them all in place, only the folders are looked at: a name created, removed or
+// renamed in a folder changes its stamps.
+void fnCreaArchiviTemporanei();
+
 }  // namespace kal::payslip

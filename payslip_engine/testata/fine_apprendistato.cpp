@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -272,7 +273,15 @@ int fnCambioQualificaFineApprendistato(CalcoloBustaContext* ctx, char* busta, in
              {&dip::DIP_QUALIFICA, &dip::DIP_TIPO_QUALIFICA, &dip::DIP_PROGRESSIVO_LIVELLO,
               &dip::DIP_DATA_QUALIFICA, &dip::DIP_QUALIFICA_POST_APPRENDISTATO})
             pds::copia(secondaCopia, a, *c);
-    fnAggiornaAnagraficaDipendente(ctx, a, 1);
+    if (ctx != nullptr) {
+        fnAggiornaAnagraficaDipendente(ctx, a, 1);
+    } else {
+        // The write-back compares the master's year with the payslip's: at entry, before the
+        // operation's context is loaded, it gets a context holding only the payslip.
+        const auto proprio = std::make_unique<CalcoloBustaContext>();
+        proprio->recordBusta = busta;
+        fnAggiornaAnagraficaDipendente(proprio.get(), a, 1);
+    }
     std::string testo =
         "E' stata cambiata la qualifica sulla scheda anagrafica del dipendente, attribuendo come "
         "qualifica attuale, quella specificata sul campo \"Qualifica post apprendistato\".\n";

@@ -22,7 +22,9 @@ int fnApprendistatoConcluso(CalcoloBustaContext* ctx, char* busta, int azienda, 
 // At payslip entry (`fase` 0) and registration (1): when the apprenticeship has ended, moves the
 // post-apprenticeship qualification into the current one, records the old one in the history
 // and writes the master back. `prosegui` is 1 unless the user declined to go on. The master
-// `secondaCopia` (or null) of the batch modes 2 and 3 gets the same changes. Always 0.
+// `secondaCopia` (or null) of the batch modes 2 and 3 gets the same changes. `ctx` may be null at
+// entry, before the operation's context is loaded: only a master written back then needs one, and
+// gets one holding only the payslip. Always 0.
 int fnCambioQualificaFineApprendistato(CalcoloBustaContext* ctx, char* busta, int azienda,
                                        char* secondaCopia, int modo, int* prosegui, int fase);
 // Adds (`rimuovi` 0) the master's current qualification to its history with `data`, or removes

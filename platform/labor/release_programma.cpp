@@ -1,15 +1,20 @@
 #include "platform/labor/release_programma.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/env/ambiente.hpp"
 
@@ -47,6 +52,72 @@ std::optional<std::string> leggiFile(const std::string& percorso) {
     ::close(fd);
     if (errore || letti > LUNGHEZZA_MASSIMA) return std::nullopt;
     testo.resize(letti);
+    return testo;
+}
+
+// A release file read earlier, with what tells its content on disk apart: the same file (device
+// and node), its length and the times of its last write and last change.
+struct LetturaTenuta {
+    std::string percorso;
+    struct stat identita {};
+    std::string testo;
+};
+
+// Whether a later write of the file is bound to give it other stamps than `s`, looked at when
+// the file system's clock (the kernel's coarse one) read `adesso`: a stamp is that clock cut to
+// the file system's grain, which shows in the zeros that end its nanoseconds (none: whole seconds,
+// taken as two, the coarsest). A file stamped less than a grain before it was read could be
+// written again under the same stamps, so its text is not kept.
+bool stampeSuperate(const struct stat& s, const timespec& adesso) {
+    auto superata = [&](const timespec& t) {
+        int64_t grana = 2'000'000'000;
+        if (t.tv_nsec != 0) {
+            grana = 1;
+            for (long n = t.tv_nsec; n % 10 == 0; n /= 10)
+                grana *= 10;
+        }
+        const int64_t stampa = static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+        const int64_t ora = static_cast<int64_t>(adesso.tv_sec) * 1'000'000'000 + adesso.tv_nsec;
+        return stampa + grana <= ora;
+    };
+    return superata(s.st_mtim) && superata(s.st_ctim);
+}
+
+bool stessaIdentita(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The text of the release file as `leggiFile` reads it; a payslip asks for it at every
+// calculation, so the text of a file that shows the same identity as when it was read is the one
+// kept, and a file written, replaced or removed since is read again (or found missing).
+std::optional<std::string> leggiFileTenuto(const std::string& percorso) {
+    thread_local std::vector<LetturaTenuta> tenute;
+    auto tenuta = std::find_if(tenute.begin(), tenute.end(),
+                               [&](const LetturaTenuta& t) { return t.percorso == percorso; });
+    timespec prima{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &prima);
+    struct stat s {};
+    if (::stat(percorso.c_str(), &s) != 0) {
+        // Missing or out of reach: it cannot be opened either.
+        if (tenuta != tenute.end()) tenute.erase(tenuta);
+        return std::nullopt;
+    }
+    if (tenuta != tenute.end() && stessaIdentita(tenuta->identita, s)) return tenuta->testo;
+    std::optional<std::string> testo = leggiFile(percorso);
+    if (!testo || !S_ISREG(s.st_mode) || !stampeSuperate(s, prima)) {
+        if (tenuta != tenute.end()) tenute.erase(tenuta);
+        return testo;
+    }
+    if (tenuta == tenute.end()) {
+        // The program reads a few release files: a stray name does not grow the list for ever.
+        constexpr std::size_t MASSIMO_TENUTE = 8;
+        if (tenute.size() >= MASSIMO_TENUTE) tenute.erase(tenute.begin());
+        tenuta = tenute.insert(tenute.end(), LetturaTenuta{percorso, {}, {}});
+    }
+    tenuta->identita = s;
+    tenuta->testo = *testo;
     return testo;
 }
 
@@ -92,8 +163,8 @@ int fnReleaseMew_GetW32(const char* nome, int* principale, int* secondaria, int*
     const std::string radice = env::radiceProgrammi();
     if (nome != nullptr && *nome != '\0' && !radice.empty()) {
         const std::string cartella = radice.back() == '/' ? radice : radice + "/";
-        std::optional<std::string> testo = leggiFile(cartella + nome);
-        if (!testo) testo = leggiFile(cartella + minuscolo(nome));
+        std::optional<std::string> testo = leggiFileTenuto(cartella + nome);
+        if (!testo) testo = leggiFileTenuto(cartella + minuscolo(nome));
         if (testo) {
             if (const auto letti = leggiRelease(*testo)) {
                 numeri = *letti;

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "apps/busta_mese/busta_mese.hpp"
@@ -20,6 +22,7 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
+#include "payslip_engine/interfaccia/gestione_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
@@ -206,6 +209,30 @@ TEST_F(CorniceBusta, TipiDiNuovaBustaAmmessi) {
 
 // A company whose contributions and hours follow the month before moves the reference period of
 // a January payslip to the December before; any other company keeps the payslip's month.
+// The work archives are looked for one by one only while their folder changes: one removed from
+// a folder that stood as an earlier payslip found it is made again, whichever way the folder was
+// known.
+TEST_F(CorniceBusta, UnArchivioDiLavoroToltoSiRifa) {
+    payslip::fnCreaArchiviTemporanei();
+    ASSERT_TRUE(fs::exists(archivioLavoroCausali()));
+    fs::remove(archivioLavoroCausali());
+    payslip::fnCreaArchiviTemporanei();
+    EXPECT_TRUE(fs::exists(archivioLavoroCausali())) << "removed while the folder was changing";
+    // Past the file system's grain of the folder's stamps.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    payslip::fnCreaArchiviTemporanei();
+    payslip::fnCreaArchiviTemporanei();
+    fs::remove(archivioLavoroCausali());
+    payslip::fnCreaArchiviTemporanei();
+    EXPECT_TRUE(fs::exists(archivioLavoroCausali())) << "removed from a folder known unchanged";
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    payslip::fnCreaArchiviTemporanei();
+    payslip::fnCreaArchiviTemporanei();
+    fs::rename(archivioLavoroCausali(), archivioLavoroCausali().string() + ".via");
+    payslip::fnCreaArchiviTemporanei();
+    EXPECT_TRUE(fs::exists(archivioLavoroCausali())) << "renamed away";
+}
+
 TEST_F(CorniceBusta, IMesiDellaDittaSpostanoIlPeriodoDiRiferimento) {
     struct Caso {
         char sfalsata;

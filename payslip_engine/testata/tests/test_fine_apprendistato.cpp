@@ -149,6 +149,27 @@ TEST_F(FineApprendistato, RispondendoSiLaQualificaCambiaELoStoricoLaRicorda) {
     EXPECT_EQ(prosegui, 1);
 }
 
+// At a new payslip's entry the check runs before the operation's context is loaded: the master
+// written back still sees the payslip's year (an employee hired in the payslip's year is stored
+// with the position's second character alone).
+TEST_F(FineApprendistato, AllIngressoSenzaContestoLaScritturaVedeLAnnoDellaBusta) {
+    std::vector<char> a = anagrafica();
+    pds::setTesto(a.data(), dip::DIP_POSIZIONE, "12");
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, 12, 3, 1), 0);
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Domanda, DOMANDA, 0);
+    prompt.atteso(GenereMessaggio::Avviso,
+                  "E' stata cambiata la qualifica sulla scheda anagrafica del dipendente");
+    int prosegui = -1;
+    fnCambioQualificaFineApprendistato(nullptr, ctx_.busta(), 1, nullptr, 0, &prosegui,
+                                       FASE_INSERIMENTO);
+    EXPECT_EQ(prosegui, 1);
+    a = anagrafica();
+    EXPECT_EQ(pds::intero(a.data(), dip::DIP_QUALIFICA), IMPIEGATO);
+    EXPECT_EQ(pds::testo(a.data(), dip::DIP_POSIZIONE).substr(0, 1), "2");
+    EXPECT_TRUE(prompt.esaurito());
+}
+
 TEST_F(FineApprendistato, AllaRegistrazioneDelMeseDiFineSiRicordaLaSecondaBusta) {
     // The apprenticeship ends on 29 February, the last day of the month: no reminder; a
     // payslip of March does not change anything at registration.

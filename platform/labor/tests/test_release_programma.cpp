@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/release_programma.hpp"
@@ -90,6 +92,35 @@ TEST(ReleaseProgramma, IlFileStaNellaRadiceDeiProgrammi) {
     kal::env::impostaRadiceProgrammi("");
     EXPECT_EQ(leggi("pag.mew").esito, 0) << "no program root";
     std::filesystem::current_path(cartellaPrima);
+}
+
+// The release file is asked for at every payslip: a file left alone long enough to be told apart
+// from its next write is read once, and whatever is done to it afterwards (rewritten with a text
+// of the same length, replaced, removed) is what the next reading sees.
+TEST(ReleaseProgramma, UnFileCambiatoSiRilegge) {
+    kal::testing::RadiceTemporanea radice;
+    const std::string file = radice.programmi() + "/pag.mew";
+    std::ofstream(file, std::ios::binary) << "14.31.0\n";
+    EXPECT_EQ(leggi("pag.mew").secondaria, 31);
+    // Past the grain of the file system's stamps, the text read is the one kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(leggi("pag.mew").secondaria, 31);
+    EXPECT_EQ(leggi("pag.mew").secondaria, 31);
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "14.32.0\n";
+    EXPECT_EQ(leggi("pag.mew").secondaria, 32) << "rewritten in place, same length";
+
+    const std::string nuovo = radice.programmi() + "/pag.nuovo";
+    std::ofstream(nuovo, std::ios::binary) << "14.33.0\n";
+    std::filesystem::rename(nuovo, file);
+    EXPECT_EQ(leggi("pag.mew").secondaria, 33) << "replaced by another file";
+
+    std::filesystem::remove(file);
+    const Letta l = leggi("pag.mew");
+    EXPECT_EQ(l.esito, 0) << "removed";
+    EXPECT_EQ(l.secondaria, 0);
+    std::ofstream(file, std::ios::binary) << "14.34.0\n";
+    EXPECT_EQ(leggi("pag.mew").secondaria, 34) << "put back";
 }
 
 }  // namespace
