@@ -19,7 +19,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 namespace kal::env {
 
@@ -348,25 +348,99 @@ constexpr std::string_view VARIABILI_PERCORSI[] = {"KAL_PathARC", "KAL_PATHARC",
                                                    "KAL_RADICE_PROGRAMMI"};
 constexpr std::size_t MASSIMO_PERCORSI_MAPPATI = 4096;
 
-// The paths mapped so far, with what their mapping depended on: every archive open maps its
-// name, and a run opens the same few dozen archives thousands of times.
-struct PercorsiMappati {
-    std::mutex m;
-    uint64_t generazione = 0;
-    VariabiliOsservate variabili{VARIABILI_PERCORSI[0], VARIABILI_PERCORSI[1],
-                                 VARIABILI_PERCORSI[2]};
-    // Looked up by the name as the caller holds it: a mapping found needs no copy of the name.
-    std::unordered_map<std::string, std::string, HashPercorso, std::equal_to<>> mappati;
+// The paths a thread mapped so far, with what their mapping depended on: every archive open maps
+// its name, and a run opens the same few dozen archives thousands of times. Each thread keeps its
+// own, so that a name found takes no lock; a change made by any thread is seen through the count
+// of changes and the variables, which every thread compares.
+class PercorsiMappati {
+  public:
+    // The path mapped for the name, or null when it is not kept.
+    const std::string* trova(std::string_view nome) const {
+        if (posti_.empty()) return nullptr;
+        const std::size_t h = HashPercorso{}(nome);
+        const std::size_t maschera = posti_.size() - 1;
+        for (std::size_t i = h & maschera;; i = (i + 1) & maschera) {
+            const uint32_t k = posti_[i];
+            if (k == 0) return nullptr;
+            const Voce& v = voci_[k - 1];
+            if (v.hash == h && v.nome == nome) return &v.reale;
+        }
+    }
+
+    void ricorda(std::string_view nome, const std::string& reale) {
+        if (voci_.size() >= MASSIMO_PERCORSI_MAPPATI) svuota();
+        // At most half the places taken: a name missing is told after a few places.
+        if (2 * (voci_.size() + 1) > posti_.size()) {
+            posti_.assign(std::max<std::size_t>(64, 2 * posti_.size()), 0);
+            for (std::size_t k = 0; k < voci_.size(); ++k)
+                metti(voci_[k].hash, k);
+        }
+        const std::size_t h = HashPercorso{}(nome);
+        voci_.push_back(Voce{h, std::string(nome), reale});
+        metti(h, voci_.size() - 1);
+    }
 
     // The variables as they were at the last mapping: told at once while the environment's
     // array stands as it was, else read again and compared by value.
-    bool ambienteUguale() { return variabili.uguali() || variabili.stessiValoriRiletti(); }
+    bool valido(uint64_t g) {
+        return generazione_ == g && (variabili_.uguali() || variabili_.stessiValoriRiletti());
+    }
+    uint64_t generazione() const { return generazione_; }
     void riparti(uint64_t g) {
-        mappati.clear();
-        generazione = g;
-        variabili.leggi();
+        svuota();
+        generazione_ = g;
+        variabili_.leggi();
+    }
+
+  private:
+    struct Voce {
+        std::size_t hash;
+        std::string nome;
+        std::string reale;
+    };
+    void svuota() {
+        voci_.clear();
+        std::fill(posti_.begin(), posti_.end(), 0);
+    }
+    // The entry k in the first free place from its hash on (the places count from one).
+    void metti(std::size_t h, std::size_t k) {
+        const std::size_t maschera = posti_.size() - 1;
+        std::size_t i = h & maschera;
+        while (posti_[i] != 0)
+            i = (i + 1) & maschera;
+        posti_[i] = static_cast<uint32_t>(k + 1);
+    }
+
+    uint64_t generazione_ = 0;
+    VariabiliOsservate variabili_{VARIABILI_PERCORSI[0], VARIABILI_PERCORSI[1],
+                                  VARIABILI_PERCORSI[2]};
+    std::vector<Voce> voci_;
+    // A power of two of places, each the entry's number plus one, or zero when free.
+    std::vector<uint32_t> posti_;
+};
+
+// The thread's paths; made at its first mapping and let go when it ends. A thread past its end
+// (an archive closed by a destructor run after it) maps every name afresh.
+thread_local PercorsiMappati* percorsiDelFilo = nullptr;
+thread_local bool filoFinito = false;
+
+struct CustodePercorsi {
+    ~CustodePercorsi() {
+        delete percorsiDelFilo;
+        percorsiDelFilo = nullptr;
+        filoFinito = true;
     }
 };
+
+PercorsiMappati* percorsiMappati() {
+    if (PercorsiMappati* p = percorsiDelFilo; p != nullptr) return p;
+    if (filoFinito) return nullptr;
+    // The keeper is made with the paths, so that the thread's end lets them go.
+    thread_local CustodePercorsi custode;
+    (void)custode;
+    percorsiDelFilo = new PercorsiMappati;
+    return percorsiDelFilo;
+}
 
 }  // namespace
 
@@ -377,31 +451,23 @@ std::string percorsoReale(std::string_view nome) {
 }
 
 void percorsoReale(std::string_view nome, std::string& risultato) {
-    // Never destroyed: archives are still opened and closed while the process ends.
-    static PercorsiMappati* const memoria = new PercorsiMappati;
+    PercorsiMappati* const memoria = percorsiMappati();
     const uint64_t g = generazione.load(std::memory_order_acquire);
     // The name may lie in the caller's text itself: it is written only once the name is no
     // longer read.
-    {
-        std::lock_guard lock(memoria->m);
-        if (memoria->generazione != g || !memoria->ambienteUguale()) memoria->riparti(g);
-        if (auto it = memoria->mappati.find(nome); it != memoria->mappati.end()) {
-            risultato.assign(it->second);
+    if (memoria != nullptr) {
+        if (!memoria->valido(g)) memoria->riparti(g);
+        if (const std::string* r = memoria->trova(nome)) {
+            risultato.assign(*r);
             return;
         }
     }
-    // Mapped outside the lock: the mapping asks for the settings, under their own lock.
     bool stabile = true;
     std::string r = mappaPercorso(nome, stabile);
-    {
-        std::lock_guard lock(memoria->m);
-        // A change made while it was mapped maps it again next time.
-        if (stabile && memoria->generazione == g &&
-            generazione.load(std::memory_order_acquire) == g) {
-            if (memoria->mappati.size() >= MASSIMO_PERCORSI_MAPPATI) memoria->mappati.clear();
-            memoria->mappati.emplace(std::string(nome), r);
-        }
-    }
+    // A change made while it was mapped maps it again next time.
+    if (memoria != nullptr && stabile && memoria->generazione() == g &&
+        generazione.load(std::memory_order_acquire) == g)
+        memoria->ricorda(nome, r);
     risultato = std::move(r);
 }
 

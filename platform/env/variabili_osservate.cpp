@@ -13,22 +13,6 @@ VariabiliOsservate::VariabiliOsservate(std::initializer_list<std::string_view> n
     }
 }
 
-bool VariabiliOsservate::uguali() const {
-    char** e = environ;
-    if (!letto_ || e == nullptr || e != ambiente_ || e[voci_] != nullptr ||
-        (voci_ > 0 && e[voci_ - 1] != ultima_))
-        return false;
-    for (std::size_t i = 0; i < numero_; ++i) {
-        if (!presente_[i]) continue;
-        if (e[posizione_[i]] != voce_[i]) return false;
-        const char* v = voce_[i] + nomi_[i].size() + 1;
-        const std::string& atteso = valore_[i];
-        if (std::strncmp(v, atteso.data(), atteso.size()) != 0 || v[atteso.size()] != '\0')
-            return false;
-    }
-    return true;
-}
-
 bool VariabiliOsservate::stessiValoriRiletti() {
     const std::array<bool, MASSIMO> presenti = presente_;
     const std::array<std::string, MASSIMO> valori = valore_;
@@ -42,6 +26,7 @@ void VariabiliOsservate::leggi() {
     for (std::string& v : valore_)
         v.clear();
     voce_.fill(nullptr);
+    numeroTrovate_ = 0;
     ambiente_ = environ;
     voci_ = 0;
     ultima_ = nullptr;
@@ -61,6 +46,8 @@ void VariabiliOsservate::leggi() {
         }
     }
     if (voci_ > 0) ultima_ = ambiente_[voci_ - 1];
+    for (std::size_t i = 0; i < numero_; ++i)
+        if (presente_[i]) trovate_[numeroTrovate_++] = static_cast<unsigned char>(i);
 }
 
 }  // namespace kal::env

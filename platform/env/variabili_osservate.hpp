@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include <cstring>
+
+#include <unistd.h>
+
 namespace kal::env {
 
 class VariabiliOsservate {
@@ -19,8 +23,23 @@ class VariabiliOsservate {
     explicit VariabiliOsservate(std::initializer_list<std::string_view> nomi);
 
     // Whether each variable holds, as getenv would give it (its first entry), the value it held
-    // at the last `leggi`, or is still missing; false before the first `leggi`.
-    bool uguali() const;
+    // at the last `leggi`, or is still missing; false before the first `leggi`. In line: it is
+    // asked at every open of an archive.
+    bool uguali() const {
+        char** e = environ;
+        if (!letto_ || e == nullptr || e != ambiente_ || e[voci_] != nullptr ||
+            (voci_ > 0 && e[voci_ - 1] != ultima_))
+            return false;
+        for (std::size_t k = 0; k < numeroTrovate_; ++k) {
+            const std::size_t i = trovate_[k];
+            if (e[posizione_[i]] != voce_[i]) return false;
+            const char* v = voce_[i] + nomi_[i].size() + 1;
+            const std::string& atteso = valore_[i];
+            if (std::strncmp(v, atteso.data(), atteso.size()) != 0 || v[atteso.size()] != '\0')
+                return false;
+        }
+        return true;
+    }
     // Reads the values now.
     void leggi();
     // Whether the values read now are those of the last `leggi`; the array they are read from
@@ -42,6 +61,9 @@ class VariabiliOsservate {
     std::array<std::size_t, MASSIMO> posizione_{};
     std::array<const char*, MASSIMO> voce_{};
     std::array<std::string, MASSIMO> valore_{};
+    // The variables found at the last `leggi`, in order: only they are compared by `uguali`.
+    std::array<unsigned char, MASSIMO> trovate_{};
+    std::size_t numeroTrovate_ = 0;
 };
 
 }  // namespace kal::env

@@ -39,6 +39,12 @@ struct Raccolta {
     std::map<std::pair<dev_t, ino_t>, std::unique_ptr<Connessione>> connessioni;
     uint64_t orologio = 0;
     int inattive = 0;
+    // The connections that may have something to commit: every one taken by a handle since the
+    // last commit of every connection, and every one that a handle holds or that still had
+    // something left then. A connection of the pool that no handle took since has nothing: only
+    // a handle begins a transaction, takes a run's lock or keeps answers. A run over many
+    // companies keeps hundreds of connections, of which a payslip uses a few dozen.
+    std::vector<Connessione*> toccate;
 };
 
 // At the end of the process the pooled connections are closed, so that the archives are left as
@@ -59,6 +65,7 @@ void chiudiTutte() {
     // A run that ends the process before its scope ends keeps what it wrote, as its writes would
     // have been kept one by one.
     consegnaTutte();
+    std::erase_if(r.toccate, [](const Connessione* c) { return riferimentiConnessione(c) == 0; });
     for (auto it = r.connessioni.begin(); it != r.connessioni.end();) {
         if (riferimentiConnessione(it->second.get()) == 0) {
             it = r.connessioni.erase(it);
@@ -1071,6 +1078,13 @@ namespace {
 std::atomic<long> connessioniNuove{0};
 }  // namespace
 
+// A connection taken by a handle joins those the next commit of every connection looks at.
+void Connessione::segnaToccata(std::vector<Connessione*>& toccate) {
+    if (toccata_) return;
+    toccata_ = true;
+    toccate.push_back(this);
+}
+
 long connessioniAperte() {
     return connessioniNuove.load(std::memory_order_relaxed);
 }
@@ -1093,6 +1107,7 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
         c->mappaContatore(indice);
         ++c->riferimenti_;
         c->ultimoUso_ = ++r.orologio;
+        c->segnaToccata(r.toccate);
         return 0;
     }
     configuraLibreria();
@@ -1130,6 +1145,7 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
     nuova->ultimoUso_ = ++r.orologio;
     c = nuova.get();
     r.connessioni.emplace(std::make_pair(dev, ino), std::move(nuova));
+    c->segnaToccata(r.toccate);
     return 0;
 }
 
@@ -1137,6 +1153,7 @@ void riprendiConnessione(Connessione* c) {
     Raccolta& r = raccolta();
     if (c->riferimenti_++ == 0) --r.inattive;
     c->ultimoUso_ = ++r.orologio;
+    c->segnaToccata(r.toccate);
 }
 
 int massimoConnessioniInattive() {
@@ -1174,6 +1191,7 @@ void rilasciaConnessione(Connessione* c) {
             }
         }
         if (vecchia == r.connessioni.end()) break;
+        if (vecchia->second->toccata_) std::erase(r.toccate, vecchia->second.get());
         r.connessioni.erase(vecchia);
         --r.inattive;
     }
@@ -1184,6 +1202,7 @@ void chiudiConnessioniDi(const std::string& base, dev_t dev, ino_t ino) {
     for (auto it = r.connessioni.begin(); it != r.connessioni.end();) {
         Connessione* c = it->second.get();
         if (c->riferimenti_ == 0 && (c->base_ == base || (c->dev_ == dev && c->ino_ == ino))) {
+            if (c->toccata_) std::erase(r.toccate, c);
             it = r.connessioni.erase(it);
             --r.inattive;
         } else {
@@ -1204,14 +1223,18 @@ int chiudiConnessioneInattiva(const std::string& base, dev_t dev, ino_t ino) {
 }
 
 int consegnaTutte() {
+    Raccolta& r = raccolta();
     int primo = 0;
-    // One look over the pool: a run over many companies keeps hundreds of connections, of which
-    // a payslip's save has a few dozen to commit.
+    // Only the connections taken since the last commit, in the pool's order (the order in which
+    // a look over the whole pool would commit them).
+    std::sort(r.toccate.begin(), r.toccate.end(), [](const Connessione* a, const Connessione* b) {
+        return std::make_pair(a->dev(), a->ino()) < std::make_pair(b->dev(), b->ino());
+    });
     std::vector<Connessione*> insieme;
     std::vector<Connessione*> daConsegnare;
-    for (auto& [chiave, c] : raccolta().connessioni) {
-        if (c->inInsieme()) insieme.push_back(c.get());
-        if (!c->senzaNullaDaConsegnare()) daConsegnare.push_back(c.get());
+    for (Connessione* c : r.toccate) {
+        if (c->inInsieme()) insieme.push_back(c);
+        if (!c->senzaNullaDaConsegnare()) daConsegnare.push_back(c);
     }
     // The transactions of a set are committed as one; what a failed commit of the set leaves open
     // is rolled back, never committed archive by archive.
@@ -1225,6 +1248,12 @@ int consegnaTutte() {
         const int e = c->consegna();
         if (primo == 0) primo = e;
     }
+    // A connection no handle holds, with nothing left, waits in the pool until one takes it.
+    std::erase_if(r.toccate, [](Connessione* c) {
+        if (c->riferimenti_ > 0 || !c->senzaNullaDaConsegnare()) return false;
+        c->toccata_ = false;
+        return true;
+    });
     return primo;
 }
 
@@ -1262,6 +1291,7 @@ void abbandonaConnessioni() {
         c.release();
     }
     r.connessioni.clear();
+    r.toccate.clear();
     r.inattive = 0;
 }
 

@@ -247,6 +247,7 @@ class Connessione {
     friend void abbandonaConnessioni();
     friend int chiudiConnessioneInattiva(const std::string&, dev_t, ino_t);
     friend int riferimentiConnessione(const Connessione*);
+    friend int consegnaTutte();
     Connessione() = default;
     void finalizza();
     // The key plans again from intestazione_.
@@ -266,6 +267,8 @@ class Connessione {
     void chiudiSessione();
     // A transaction began or ended, or the keys changed: the answers kept go.
     void dimentica();
+    // Taken by a handle: joins `toccate` (Raccolta) unless it is there.
+    void segnaToccata(std::vector<Connessione*>& toccate);
 
     sqlite3* db_ = nullptr;
     std::string base_;
@@ -279,6 +282,8 @@ class Connessione {
     std::string grezza_;
     int riferimenti_ = 0;
     uint64_t ultimoUso_ = 0;
+    // Among the connections the commit of every connection looks at (see consegnaTutte).
+    bool toccata_ = false;
     std::atomic<uint64_t>* contatore_ = nullptr;  // the mapped counter of the sidecar below
     int fdCorsa_ = -1;         // the sidecar, for the run's byte (no handle's lock is on it)
     bool corsaPresa_ = false;  // the run's byte is held

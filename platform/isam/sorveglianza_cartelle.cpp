@@ -192,19 +192,28 @@ bool SorveglianzaCartelle::confermata(const std::string& cartella) {
     return false;
 }
 
+bool SorveglianzaCartelle::confermataNelGiro(std::string_view cartella) const {
+    const uint64_t segno = segnoConferme();
+    if (segno == 0 || segno != segnoConfermate_) return false;
+    for (size_t i = 0; i < quanteConfermate_; ++i)
+        if (confermate_[i] == cartella) return true;
+    return false;
+}
+
 void SorveglianzaCartelle::conferma(const std::string& base) {
     if (fd_ < 0) return;
     const size_t barra = base.rfind('/');
     if (barra == std::string::npos || barra == 0) return;
     // A folder confirmed in this run, none let go since: confirmed still.
     const std::string_view cartella(base.data(), barra);
+    if (confermataNelGiro(cartella)) return;
     const uint64_t segno = segnoConferme();
-    if (segno != 0 && segno == segnoConfermate_) {
-        for (size_t i = 0; i < quanteConfermate_; ++i)
-            if (confermate_[i] == cartella) return;
-    }
     cartellaConferma_.assign(cartella);
     if (complete_.count(cartellaConferma_) == 0 || !confermata(cartellaConferma_)) return;
+    ricordaConfermata(cartellaConferma_, segno);
+}
+
+void SorveglianzaCartelle::ricordaConfermata(const std::string& cartella, uint64_t segno) {
     if (segno == 0 || segnoConferme() != segno) return;
     if (segnoConfermate_ != segno) {
         quanteConfermate_ = 0;
@@ -213,14 +222,21 @@ void SorveglianzaCartelle::conferma(const std::string& base) {
     if (quanteConfermate_ == MASSIMO_CONFERMATE) return;
     // The texts keep their room from one run to the next.
     if (quanteConfermate_ == confermate_.size()) confermate_.emplace_back();
-    confermate_[quanteConfermate_++].assign(cartellaConferma_);
+    confermate_[quanteConfermate_++].assign(cartella);
 }
 
 bool SorveglianzaCartelle::sorveglia(const std::string& base) {
     const size_t barra = base.rfind('/');
     if (barra == std::string::npos || base.empty() || base.front() != '/') return false;
+    // A folder confirmed in this run, none let go since: watched whole and confirmed still, as
+    // the look-ups below would find it.
+    if (barra != 0 && confermataNelGiro(std::string_view(base.data(), barra))) return true;
     const std::string cartella = barra == 0 ? std::string("/") : base.substr(0, barra);
-    if (complete_.count(cartella) != 0 && confermata(cartella)) return true;
+    const uint64_t segno = segnoConferme();
+    if (complete_.count(cartella) != 0 && confermata(cartella)) {
+        if (barra != 0) ricordaConfermata(cartella, segno);
+        return true;
+    }
     if (escluse_.count(cartella) != 0) return false;
     if (!fileSystemLocale(cartella) || !senzaCollegamenti(cartella)) {
         escluse_.insert(cartella);

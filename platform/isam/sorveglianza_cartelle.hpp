@@ -123,6 +123,12 @@ class SorveglianzaCartelle {
     // Whether the archive folder `cartella`, watched, is still the folder under its path (see
     // `conferma`); when it is not, it is let go and its change is kept for `eventi`.
     bool confermata(const std::string& cartella);
+    // Whether the archive folder was confirmed under the mark standing now (see `conferma`): it
+    // is then watched with its whole path and confirmed for the run, none let go since.
+    bool confermataNelGiro(std::string_view cartella) const;
+    // Records the archive folder just confirmed, while the mark `segno` read before the
+    // confirmation still stands.
+    void ricordaConfermata(const std::string& cartella, uint64_t segno);
     // Has the kernel signal this thread at each report: false when it cannot be had.
     bool attivaSegnale();
     // Whether no report can have come since the last read (the signal is on, asked from the

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace kal::env;
@@ -230,6 +234,80 @@ TEST_F(AmbienteTest, MappingIntoTheCallersTextAnswersAsTheMapping) {
     EXPECT_EQ(mappa((programmi + "\\ETC\\X").c_str()), programmi + "/ETC/x")
         << "outside the roots only the last name is lower case";
     EXPECT_EQ(mappa("/altrove/ETC/X"), "/altrove/etc/x");
+}
+
+// A thread of its own that runs what it is given, one task at a time, and ends with the object.
+class Filo {
+  public:
+    Filo() : filo_([this] { ciclo(); }) {}
+    ~Filo() {
+        esegui({});
+        filo_.join();
+    }
+    std::string mappa(const std::string& nome) {
+        std::string r;
+        esegui([&] { r = percorsoReale(nome); });
+        return r;
+    }
+
+  private:
+    void esegui(std::function<void()> compito) {
+        std::unique_lock lock(m_);
+        compito_ = std::move(compito);
+        pronto_ = true;
+        cv_.notify_all();
+        cv_.wait(lock, [this] { return !pronto_; });
+    }
+    void ciclo() {
+        std::unique_lock lock(m_);
+        for (;;) {
+            cv_.wait(lock, [this] { return pronto_; });
+            const bool fine = !compito_;
+            if (compito_) compito_();
+            pronto_ = false;
+            cv_.notify_all();
+            if (fine) return;
+        }
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::function<void()> compito_;
+    bool pronto_ = false;
+    std::thread filo_;  // last: it starts once the rest stands
+};
+
+// Each thread remembers the names it mapped: a change made by another thread is followed by both
+// at once, and a memory grown past what it keeps answers as the first mapping of every name.
+TEST_F(AmbienteTest, EveryThreadFollowsTheChangesMadeByAnother) {
+    scriviIni("PathARC=/dati/uno\n");
+    impostaCartellaCorrente("/usr/pag/0001");
+    const auto entrambi = [](Filo& filo, const std::string& nome) {
+        const std::string altro = filo.mappa(nome);
+        EXPECT_EQ(percorsoReale(nome), altro) << nome;
+        return altro;
+    };
+    {
+        Filo filo;
+        EXPECT_EQ(entrambi(filo, "/usr/lav/0001/tele_p"), "/dati/uno/lav/0001/tele_p");
+        EXPECT_EQ(entrambi(filo, "buste"), "/dati/uno/pag/0001/buste");
+        impostaImpostazione("PathARC", "/dati/due");
+        EXPECT_EQ(entrambi(filo, "/usr/lav/0001/tele_p"), "/dati/due/lav/0001/tele_p");
+        setenv("KAL_PATHARC", "/dati/tre", 1);
+        EXPECT_EQ(entrambi(filo, "/usr/lav/0001/tele_p"), "/dati/tre/lav/0001/tele_p");
+        unsetenv("KAL_PATHARC");
+        EXPECT_EQ(entrambi(filo, "/usr/lav/0001/tele_p"), "/dati/due/lav/0001/tele_p");
+        impostaCartellaCorrente("/usr/pag/0002");
+        EXPECT_EQ(entrambi(filo, "buste"), "/dati/due/pag/0002/buste");
+    }
+    // More names than a thread keeps, twice over: the memory is made anew on the way.
+    for (int giro = 0; giro < 2; ++giro) {
+        for (int i = 0; i < 5000; ++i) {
+            const std::string n = std::to_string(i);
+            ASSERT_EQ(percorsoReale("/usr/Pag/" + std::to_string(i % 97) + "/Arch" + n),
+                      "/dati/due/pag/" + std::to_string(i % 97) + "/arch" + n)
+                << "round " << giro;
+        }
+    }
 }
 
 TEST_F(AmbienteTest, MappingIntoABufferRefusesAPathThatDoesNotFit) {

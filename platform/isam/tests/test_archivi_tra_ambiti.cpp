@@ -457,6 +457,79 @@ TEST(ArchiviTraDueAmbiti, RipresoFuoriDaUnAmbitoTornaADormire) {
     rilasciaArchivio(arch.c_str());
 }
 
+// How many records another process finds in the archive (-1 when it cannot open it).
+int recordVistiAltrove(const std::string& percorso) {
+    Figlio f([&](Figlio&) {
+        const int fd = isamoo(percorso.c_str(), 'r', 'm');
+        if (fd < 0) return 255;
+        Record r = record("");
+        int n = 0;
+        for (int e = isamrf(fd, r.b, 0); e == 0; e = isamrn(fd, r.b, 0))
+            ++n;
+        isamcl(fd);
+        return n;
+    });
+    const int n = f.attendi();
+    return n == 255 ? -1 : n;
+}
+
+// The end of a scope commits the run's writes of every archive, whichever way its connection
+// came to the scope: held by a handle opened before the scope and kept open after it, taken back
+// asleep from an earlier scope, or opened afresh after another archive's connection left the
+// pool between two scopes.
+TEST(ArchiviTraDueAmbiti, OgniScritturaDellAmbitoSiConsegnaAllaSuaFine) {
+    prova::CartellaProva cartella;
+    const std::string tenuto = cartella.percorso("tenuto");
+    const std::string dormiente = cartella.percorso("dormiente");
+    const std::string lasciato = cartella.percorso("lasciato");
+    const std::string nuovo = cartella.percorso("nuovo");
+    for (const std::string* a : {&tenuto, &dormiente, &lasciato})
+        prova::costruisciCon(*a, record("UNO"));
+    const std::string dati = fs::path(tenuto).parent_path().string();
+    const int fdTenuto = isamoo(tenuto.c_str(), 'u', 'm');
+    ASSERT_GE(fdTenuto, 0) << get_iserrno();
+    // A first scope reads the three, so that the next takes them back.
+    ASSERT_EQ(iniziaAmbitoCalcolo({dati}), 0);
+    Record r = record("");
+    EXPECT_EQ(isamrf(fdTenuto, r.b, 0), 0);
+    EXPECT_EQ(primoCodice(dormiente), "UNO");
+    EXPECT_EQ(primoCodice(lasciato), "UNO");
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    // Its connection closed between the scopes: the next scope does not find it among its own.
+    ASSERT_EQ(rilasciaArchivio(lasciato.c_str()), 0);
+    prova::costruisciCon(nuovo, record("UNO"));
+
+    ASSERT_EQ(iniziaAmbitoCalcolo({dati}), 0);
+    const auto scrivi = [&](int fd, const char* codice) {
+        const Record w = record(codice);
+        EXPECT_EQ(isamwa(fd, w.b), 0) << codice << " " << get_iserrno();
+    };
+    scrivi(fdTenuto, "DUE");
+    for (const std::string* a : {&dormiente, &lasciato, &nuovo}) {
+        const int fd = isamoo(a->c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0) << *a << " " << get_iserrno();
+        scrivi(fd, "DUE");
+        isamcl(fd);
+    }
+    for (const std::string* a : {&tenuto, &dormiente, &lasciato, &nuovo})
+        EXPECT_EQ(recordVistiAltrove(*a), 1) << *a << ": the run's write shows before its end";
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    for (const std::string* a : {&tenuto, &dormiente, &lasciato, &nuovo})
+        EXPECT_EQ(recordVistiAltrove(*a), 2) << *a;
+
+    // A scope that only reads, with the handle still open, then one that writes again.
+    ASSERT_EQ(iniziaAmbitoCalcolo({dati}), 0);
+    EXPECT_EQ(isamrf(fdTenuto, r.b, 0), 0);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    ASSERT_EQ(iniziaAmbitoCalcolo({dati}), 0);
+    scrivi(fdTenuto, "TRE");
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    EXPECT_EQ(recordVistiAltrove(tenuto), 3);
+    isamcl(fdTenuto);
+    for (const std::string* a : {&tenuto, &dormiente, &lasciato, &nuovo})
+        rilasciaArchivio(a->c_str());
+}
+
 struct MancanteTraAmbiti {
     const char* nome;
     bool altroProcesso;
