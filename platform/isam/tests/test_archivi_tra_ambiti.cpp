@@ -3,8 +3,8 @@
 // delete it; the next open of ours takes the archive that then stands under the name, and holds
 // it as a fresh open would.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
