@@ -86,37 +86,12 @@ struct ArchiviTemporaneiTrovati {
     std::vector<std::pair<std::string, struct stat>> cartelle;
 };
 
-// Whether a later change of the folder is bound to give it other stamps than `s`, looked at when
-// the file system's clock (the kernel's coarse one) read `adesso`: a stamp is that clock cut to
-// the file system's grain, which shows in the zeros that end its nanoseconds (none: whole seconds,
-// taken as two, the coarsest). A stamp a whole grain before the clock cannot be given again.
-bool stampeSuperate(const struct stat& s, const timespec& adesso) {
-    auto superata = [&](const timespec& t) {
-        int64_t grana = 2'000'000'000;
-        if (t.tv_nsec != 0) {
-            grana = 1;
-            for (long n = t.tv_nsec; n % 10 == 0; n /= 10)
-                grana *= 10;
-        }
-        const int64_t stampa = static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-        const int64_t ora = static_cast<int64_t>(adesso.tv_sec) * 1'000'000'000 + adesso.tv_nsec;
-        return stampa + grana <= ora;
-    };
-    return superata(s.st_mtim) && superata(s.st_ctim);
-}
-
-bool stessaCartella(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
-           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
-           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
-}
-
 // Whether the folders still are those whose archives were all found: a name created, removed or
 // renamed in a folder changes its stamps, another folder put in its place is another node.
 bool cartelleInvariate(const std::vector<std::pair<std::string, struct stat>>& cartelle) {
     for (const auto& [cartella, identita] : cartelle) {
         struct stat s {};
-        if (::stat(cartella.c_str(), &s) != 0 || !stessaCartella(s, identita)) return false;
+        if (::stat(cartella.c_str(), &s) != 0 || !base::stesseStampe(s, identita)) return false;
     }
     return true;
 }
@@ -170,7 +145,7 @@ void fnCreaArchiviTemporanei() {
                         [&](const auto& c) { return c.first == cartella; }))
             continue;
         struct stat s {};
-        if (::stat(cartella.c_str(), &s) != 0 || !stampeSuperate(s, prima)) conservabili = false;
+        if (::stat(cartella.c_str(), &s) != 0 || !base::stampeSuperate(s, prima)) conservabili = false;
         nuovi.cartelle.emplace_back(cartella, s);
     }
     for (const Archivio& a : archivi) {

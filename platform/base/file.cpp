@@ -1,6 +1,7 @@
 #include "platform/base/file.hpp"
 
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -96,6 +97,27 @@ int MCopy(const char* modello, const char* cartella) {
         ++copiati;
     }
     return copiati;
+}
+
+bool stampeSuperate(const struct stat& s, const timespec& adesso) {
+    auto superata = [&](const timespec& t) {
+        int64_t grana = 2'000'000'000;
+        if (t.tv_nsec != 0) {
+            grana = 1;
+            for (long n = t.tv_nsec; n % 10 == 0; n /= 10)
+                grana *= 10;
+        }
+        const int64_t stampa = static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+        const int64_t ora = static_cast<int64_t>(adesso.tv_sec) * 1'000'000'000 + adesso.tv_nsec;
+        return stampa + grana <= ora;
+    };
+    return superata(s.st_mtim) && superata(s.st_ctim);
+}
+
+bool stesseStampe(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
 }  // namespace kal::base

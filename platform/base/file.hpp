@@ -2,6 +2,10 @@
 // Files named the way the routines name them: logical paths ("/usr/pag/idx/feper.dat"), Windows
 // paths under the data root, bare names of the current company folder, or real paths.
 
+#include <sys/stat.h>
+
+#include <ctime>
+
 namespace kal::base {
 
 // 1 when the file exists, 0 when it does not.
@@ -12,5 +16,16 @@ int Exists(const char* percorso);
 // "/usr/pag/base/idx/varbu.*", into the folder, replacing files of the same name. The number of
 // files copied; -1 when the folder is missing or a copy fails.
 int MCopy(const char* modello, const char* cartella);
+
+// Whether a later change of the file or folder is bound to give it other stamps than `s`, looked
+// at when the file system's clock (the kernel's coarse one, CLOCK_REALTIME_COARSE) read
+// `adesso`, before the look-up: a stamp is that clock cut to the file system's grain, which shows
+// in the zeros that end its nanoseconds (none: whole seconds, taken as two, the coarsest). A
+// stamp a whole grain before the clock cannot be given again; one more recent can, so what was
+// read of such a file is not to be kept on the strength of its stamps.
+bool stampeSuperate(const struct stat& s, const timespec& adesso);
+
+// The same node (device and inode) with the same stamps of its last write and last change.
+bool stesseStampe(const struct stat& a, const struct stat& b);
 
 }  // namespace kal::base

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/file.hpp"
 #include "platform/env/ambiente.hpp"
 
 namespace kal::labor::svc5 {
@@ -63,30 +64,9 @@ struct LetturaTenuta {
     std::string testo;
 };
 
-// Whether a later write of the file is bound to give it other stamps than `s`, looked at when
-// the file system's clock (the kernel's coarse one) read `adesso`: a stamp is that clock cut to
-// the file system's grain, which shows in the zeros that end its nanoseconds (none: whole seconds,
-// taken as two, the coarsest). A file stamped less than a grain before it was read could be
-// written again under the same stamps, so its text is not kept.
-bool stampeSuperate(const struct stat& s, const timespec& adesso) {
-    auto superata = [&](const timespec& t) {
-        int64_t grana = 2'000'000'000;
-        if (t.tv_nsec != 0) {
-            grana = 1;
-            for (long n = t.tv_nsec; n % 10 == 0; n /= 10)
-                grana *= 10;
-        }
-        const int64_t stampa = static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-        const int64_t ora = static_cast<int64_t>(adesso.tv_sec) * 1'000'000'000 + adesso.tv_nsec;
-        return stampa + grana <= ora;
-    };
-    return superata(s.st_mtim) && superata(s.st_ctim);
-}
-
+// The same file with the same length and stamps as when it was read.
 bool stessaIdentita(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
-           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+    return base::stesseStampe(a, b) && a.st_size == b.st_size;
 }
 
 // The text of the release file as `leggiFile` reads it; a payslip asks for it at every
@@ -106,7 +86,7 @@ std::optional<std::string> leggiFileTenuto(const std::string& percorso) {
     }
     if (tenuta != tenute.end() && stessaIdentita(tenuta->identita, s)) return tenuta->testo;
     std::optional<std::string> testo = leggiFile(percorso);
-    if (!testo || !S_ISREG(s.st_mode) || !stampeSuperate(s, prima)) {
+    if (!testo || !S_ISREG(s.st_mode) || !base::stampeSuperate(s, prima)) {
         if (tenuta != tenute.end()) tenute.erase(tenuta);
         return testo;
     }
