@@ -96,51 +96,47 @@ bool cartelleInvariate(const std::vector<std::pair<std::string, struct stat>>& c
     return true;
 }
 
+// Visits the payslip's temporary work archives, each with the routine that names it and the one
+// that makes it.
+template <class Visita>
+void perOgniArchivioTemporaneo(Visita&& visita) {
+    visita(fnPathArchivioEvCigBs, fnCreaArchivioEvCigBs);
+    visita(fnPathArchivioBusAnfp, fnCreaArchivioBusAnfp);
+    // The wage-supplement work archive cigsol.
+    visita(fnNuovaCig_SetPathArc, fnCreaArchivioCigsol);
+    if (GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0)
+        visita(GestioneCantieri_fnSetPathArcW32, GestioneCantieri_fnCreaFileTempW32);
+    visita(fnPathArchivioBusCausa, fnCreaArchivioBusCausa);
+    visita(fnPathArchivioBusRes30, fnCreaArchivioBusRes30);
+    visita(fnPathArchivioBusMalat, fnCreaArchivioBusMalat);
+}
+
 }  // namespace
 
 void fnCreaArchiviTemporanei() {
-    struct Archivio {
-        std::string percorso;
-        std::string dati;
-        std::string reale;
-        int (*creazione)(const char*);
-    };
-    std::vector<Archivio> archivi;
-    archivi.reserve(7);
+    // The ".dat" files, as the paths map them.
+    std::vector<std::string> reali;
+    reali.reserve(7);
     char percorso[LUNGHEZZA_PERCORSO];
-    auto aggiungi = [&](int (*path)(int, char*), int (*creazione)(const char*)) {
+    perOgniArchivioTemporaneo([&](int (*path)(int, char*), int (*creazione)(const char*)) {
         if (path == nullptr || creazione == nullptr || path(0, percorso) <= 0) return;
-        std::string dati = std::string(percorso) + ".dat";
-        std::string reale = env::percorsoReale(dati);
-        archivi.push_back({percorso, std::move(dati), std::move(reale), creazione});
-    };
-    aggiungi(fnPathArchivioEvCigBs, fnCreaArchivioEvCigBs);
-    aggiungi(fnPathArchivioBusAnfp, fnCreaArchivioBusAnfp);
-    // The wage-supplement work archive cigsol.
-    aggiungi(fnNuovaCig_SetPathArc, fnCreaArchivioCigsol);
-    if (GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0)
-        aggiungi(GestioneCantieri_fnSetPathArcW32, GestioneCantieri_fnCreaFileTempW32);
-    aggiungi(fnPathArchivioBusCausa, fnCreaArchivioBusCausa);
-    aggiungi(fnPathArchivioBusRes30, fnCreaArchivioBusRes30);
-    aggiungi(fnPathArchivioBusMalat, fnCreaArchivioBusMalat);
+        reali.push_back(env::percorsoReale(std::string(percorso) + ".dat"));
+    });
 
     thread_local ArchiviTemporaneiTrovati trovati;
-    const bool stessiArchivi =
-        !trovati.reali.empty() && trovati.reali.size() == archivi.size() &&
-        std::equal(archivi.begin(), archivi.end(), trovati.reali.begin(),
-                   [](const Archivio& a, const std::string& r) { return a.reale == r; });
-    if (stessiArchivi && cartelleInvariate(trovati.cartelle)) return;
+    if (!trovati.reali.empty() && trovati.reali == reali && cartelleInvariate(trovati.cartelle))
+        return;
 
     // The folders first: a name removed after they are looked at shows in their stamps.
     timespec prima{};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &prima);
     ArchiviTemporaneiTrovati nuovi;
     bool conservabili = true;
-    for (const Archivio& a : archivi) {
-        const std::size_t barra = a.reale.rfind('/');
+    for (const std::string& reale : reali) {
+        const std::size_t barra = reale.rfind('/');
         const std::string cartella = barra == std::string::npos
                                          ? std::string(".")
-                                         : a.reale.substr(0, barra == 0 ? 1 : barra);
+                                         : reale.substr(0, barra == 0 ? 1 : barra);
         if (std::any_of(nuovi.cartelle.begin(), nuovi.cartelle.end(),
                         [&](const auto& c) { return c.first == cartella; }))
             continue;
@@ -148,14 +144,15 @@ void fnCreaArchiviTemporanei() {
         if (::stat(cartella.c_str(), &s) != 0 || !base::stampeSuperate(s, prima)) conservabili = false;
         nuovi.cartelle.emplace_back(cartella, s);
     }
-    for (const Archivio& a : archivi) {
-        nuovi.reali.push_back(a.reale);
-        if (base::Exists(a.dati.c_str()) == 0) {
-            a.creazione(a.percorso.c_str());
+    nuovi.reali = std::move(reali);
+    perOgniArchivioTemporaneo([&](int (*path)(int, char*), int (*creazione)(const char*)) {
+        if (path == nullptr || creazione == nullptr || path(0, percorso) <= 0) return;
+        if (base::Exists((std::string(percorso) + ".dat").c_str()) == 0) {
+            creazione(percorso);
             // The folder changed with it: the next payslip looks again.
             conservabili = false;
         }
-    }
+    });
     trovati = conservabili ? std::move(nuovi) : ArchiviTemporaneiTrovati{};
 }
 
