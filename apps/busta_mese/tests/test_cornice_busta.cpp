@@ -207,8 +207,6 @@ TEST_F(CorniceBusta, TipiDiNuovaBustaAmmessi) {
     }
 }
 
-// A company whose contributions and hours follow the month before moves the reference period of
-// a January payslip to the December before; any other company keeps the payslip's month.
 // The work archives are looked for one by one only while their folder changes: one removed from
 // a folder that stood as an earlier payslip found it is made again, whichever way the folder was
 // known.
@@ -233,6 +231,8 @@ TEST_F(CorniceBusta, UnArchivioDiLavoroToltoSiRifa) {
     EXPECT_TRUE(fs::exists(archivioLavoroCausali())) << "renamed away";
 }
 
+// A company whose contributions and hours follow the month before moves the reference period of
+// a January payslip to the December before; any other company keeps the payslip's month.
 TEST_F(CorniceBusta, IMesiDellaDittaSpostanoIlPeriodoDiRiferimento) {
     struct Caso {
         char sfalsata;
