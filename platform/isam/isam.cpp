@@ -34,6 +34,7 @@
 #include "platform/isam/file_indice.hpp"
 #include "platform/isam/guasti_prova.hpp"
 #include "platform/isam/intervalli_lettera.hpp"
+#include "platform/isam/percorri_intervallo.hpp"
 #include "platform/isam/sorveglianza_cartelle.hpp"
 
 namespace kal::isam {
@@ -2493,6 +2494,44 @@ int chiudiAmbitoCalcolo() {
     s.insieme = false;
     s.cartelle.clear();
     return e != 0 ? fallisce(e) : 0;
+}
+
+int percorriIntervallo(int fd, const char* record, int parti, VisitaRecord visita, void* dati) {
+    letture.fetch_add(1, std::memory_order_relaxed);
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    Handle* h = trova(s, fd);
+    if (h == nullptr) return fallisce(EHANDLE);
+    if (record == nullptr || visita == nullptr || automatico(*h)) return fallisce(EARGOMENTO);
+    Connessione& c = *h->connessione;
+    DescrizioneChiave d = c.intestazione().chiavi[static_cast<size_t>(h->chiave)];
+    if (parti < 1 || parti > d.numeroParti) return fallisce(EARGOMENTO);
+    if (int e = preparaLettura(s, *h)) return fallisce(e);
+    d.numeroParti = static_cast<int16_t>(parti);
+    // The key bytes of the first parts begin the key bytes of every record that has them.
+    std::string prefisso;
+    componiChiave(d, record, prefisso);
+    std::string da;
+    componiChiave(c.piano(h->chiave), record, da);
+    int e = 0;
+    sqlite3_stmt* st = c.lettura(h->chiave, Lettura::SuccessivaDalRecord, e);
+    if (st == nullptr) return fallisce(e);
+    Ripristino ripristino{st};
+    constexpr ColonneLettura col = colonneLettura(Lettura::SuccessivaDalRecord);
+    const size_t lunghezza = static_cast<size_t>(c.lunghezzaRecord());
+    sqlite3_bind_blob(st, 1, da.data(), static_cast<int>(da.size()), SQLITE_STATIC);
+    // No bound on the rows: the walk ends where the parts change.
+    sqlite3_bind_int(st, 3, -1);
+    std::string chiave;
+    int rc = passo(st);
+    for (; rc == SQLITE_ROW; rc = passo(st)) {
+        if (static_cast<size_t>(sqlite3_column_bytes(st, col.dati)) != lunghezza)
+            return fallisce(EDANNEGGIATO);
+        const char* letto = static_cast<const char*>(sqlite3_column_blob(st, col.dati));
+        componiChiave(c.piano(h->chiave), letto, chiave);
+        if (chiave.compare(0, prefisso.size(), prefisso) != 0 || !visita(letto, dati)) return 0;
+    }
+    return rc == SQLITE_DONE ? 0 : fallisce(erroreDaSqlite(rc));
 }
 
 }  // namespace kal::isam
