@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/isam/percorri_intervallo.hpp"
 
 namespace kal::calclog {
 
@@ -133,66 +135,99 @@ int fnCopiaRigheLog(const char* chiaveBusta, int sorgente, int destinazione, con
     return copiato;
 }
 
-bool allineaRigheArchiviate(const char* chiaveBusta, int archivio,
-                            const std::vector<RigaDaArchiviare>& righe,
-                            const std::set<int>* sezioni, std::vector<size_t>& daAggiungere) {
-    // The lines to store by key, to be found from the stored ones (sorted at the first stored
-    // line: a new payslip has none).
-    std::vector<size_t> perChiave;
-    const auto primaDi = [&](size_t a, int sezione, int riga) {
-        return righe[a].sezione != sezione ? righe[a].sezione < sezione : righe[a].riga < riga;
-    };
-    const auto primaDaArchiviare = [&](int sezione, int riga) {
-        return std::lower_bound(perChiave.begin(), perChiave.end(), 0,
-                                [&](size_t a, int) { return primaDi(a, sezione, riga); });
-    };
-    std::vector<bool> archiviata(righe.size(), false);
-    // The stored lines to rewrite (their places in `righe`) and to delete (their keys), known
-    // before anything is written, so that the walk reads the payslip's lines as they were. A
-    // section with no line to store is not read: the walk goes past it, and it goes whole when it
-    // is one of `sezioni`.
+namespace {
+
+// The walk of the payslip's stored lines that brings them to the lines to store: what it finds
+// to rewrite, to delete and to add, known before anything is written, so that it reads the
+// payslip's lines as they were. Each stored line is looked at where the archive holds it.
+class Allineamento {
+  public:
+    Allineamento(const std::vector<RigaDaArchiviare>& righe, const std::set<int>* sezioni)
+        : archiviata(righe.size(), false), righe_(righe), sezioni_(sezioni) {}
+
+    static bool visitaRiga(const char* record, void* allineamento) {
+        return static_cast<Allineamento*>(allineamento)->visita(record);
+    }
+
+    // The section at whose first line the walk stopped, having no line to store: the walk goes
+    // on past it (nullopt: the walk went to the payslip's last line).
+    std::optional<int> saltata;
+    std::vector<bool> archiviata;
+    // The stored lines to rewrite (their places in `righe`) and to delete (their keys).
     std::vector<size_t> daRiscrivere;
     std::vector<std::pair<int, int>> daCancellare;
     // The walk meets the sections in ascending order: each one kept is added once, in order.
     std::vector<int> sezioniTenute;
-    char record[LUNGHEZZA_RECORD_LOG];
-    char nuovo[LUNGHEZZA_RECORD_LOG];
-    chiaveRicerca(record, chiaveBusta, INT16_MIN);
-    int rc = isam::isamrg(archivio, record, 0);
-    while (rc == 0 && stessaBusta(record, chiaveBusta)) {
-        if (perChiave.size() != righe.size()) {
-            perChiave.resize(righe.size());
-            for (size_t i = 0; i < righe.size(); ++i)
-                perChiave[i] = i;
+
+  private:
+    bool daToccare(int sezione) const { return sezioni_ == nullptr || sezioni_->contains(sezione); }
+    bool primaDi(size_t a, int sezione, int riga) const {
+        return righe_[a].sezione != sezione ? righe_[a].sezione < sezione : righe_[a].riga < riga;
+    }
+    // The first line to store, in the keys' order, at the key or after it.
+    std::vector<size_t>::const_iterator primaDaArchiviare(int sezione, int riga) const {
+        return std::lower_bound(perChiave_.begin(), perChiave_.end(), 0,
+                                [&](size_t a, int) { return primaDi(a, sezione, riga); });
+    }
+    bool visita(const char* record) {
+        // The lines to store by key, sorted at the first stored line (a new payslip has none).
+        if (perChiave_.size() != righe_.size()) {
+            perChiave_.resize(righe_.size());
+            for (size_t i = 0; i < righe_.size(); ++i)
+                perChiave_[i] = i;
             const auto perOrdine = [&](size_t a, size_t b) {
-                return primaDi(a, righe[b].sezione, righe[b].riga);
+                return primaDi(a, righe_[b].sezione, righe_[b].riga);
             };
             // Lines recorded section after section come in the keys' order already.
-            if (!std::is_sorted(perChiave.begin(), perChiave.end(), perOrdine))
-                std::sort(perChiave.begin(), perChiave.end(), perOrdine);
+            if (!std::is_sorted(perChiave_.begin(), perChiave_.end(), perOrdine))
+                std::sort(perChiave_.begin(), perChiave_.end(), perOrdine);
         }
         const int sezione = pds::intero(record, bl::BL_SEZIONE);
         const int riga = pds::intero(record, bl::BL_RIGA);
         const auto p = primaDaArchiviare(sezione, riga);
-        if (p != perChiave.end() && righe[*p].sezione == sezione && righe[*p].riga == riga) {
+        if (p != perChiave_.end() && righe_[*p].sezione == sezione && righe_[*p].riga == riga) {
             archiviata[*p] = true;
             if (sezioniTenute.empty() || sezioniTenute.back() != sezione)
                 sezioniTenute.push_back(sezione);
-            if (!stessoTesto(record, testoRiga(righe[*p].testo->c_str())))
+            if (!stessoTesto(record, testoRiga(righe_[*p].testo->c_str())))
                 daRiscrivere.push_back(*p);
-        } else if (const auto q = primaDaArchiviare(sezione, INT16_MIN);
-                   q == perChiave.end() || righe[*q].sezione != sezione) {
-            if (sezioni == nullptr || sezioni->contains(sezione))
-                daCancellare.emplace_back(sezione, riga);
-            if (sezione == INT16_MAX) break;
-            chiaveRicerca(record, chiaveBusta, sezione + 1, INT16_MIN);
-            rc = isam::isamrg(archivio, record, 0);
-            continue;
-        } else if (sezioni == nullptr || sezioni->contains(sezione)) {
-            daCancellare.emplace_back(sezione, riga);
+            return true;
         }
-        rc = isam::isamrn(archivio, record, 0);
+        // A section with no line to store is not read: the walk goes past it, and it goes whole
+        // when it is one of the sections to bring.
+        if (const auto q = primaDaArchiviare(sezione, INT16_MIN);
+            q == perChiave_.end() || righe_[*q].sezione != sezione) {
+            if (daToccare(sezione)) daCancellare.emplace_back(sezione, riga);
+            saltata = sezione;
+            return false;
+        }
+        if (daToccare(sezione)) daCancellare.emplace_back(sezione, riga);
+        return true;
     }
+
+    const std::vector<RigaDaArchiviare>& righe_;
+    const std::set<int>* sezioni_;
+    std::vector<size_t> perChiave_;
+};
+
+}  // namespace
+
+bool allineaRigheArchiviate(const char* chiaveBusta, int archivio,
+                            const std::vector<RigaDaArchiviare>& righe,
+                            const std::set<int>* sezioni, std::vector<size_t>& daAggiungere) {
+    Allineamento a(righe, sezioni);
+    char record[LUNGHEZZA_RECORD_LOG];
+    char nuovo[LUNGHEZZA_RECORD_LOG];
+    // The payslip's lines, in one read from the lowest section, then in one read past each
+    // section passed over. A read that fails ends the walk, as the end of the lines would.
+    chiaveRicerca(record, chiaveBusta, INT16_MIN);
+    while (isam::percorriIntervallo(archivio, record, 1, Allineamento::visitaRiga, &a) == 0 &&
+           a.saltata && *a.saltata != INT16_MAX) {
+        chiaveRicerca(record, chiaveBusta, *a.saltata + 1, INT16_MIN);
+        a.saltata.reset();
+    }
+    const std::vector<std::pair<int, int>>& daCancellare = a.daCancellare;
+    const std::vector<int>& sezioniTenute = a.sezioniTenute;
     // A section none of whose stored lines stays goes in one statement, the others line by line.
     for (size_t i = 0; i < daCancellare.size();) {
         const int sezione = daCancellare[i].first;
@@ -210,14 +245,14 @@ bool allineaRigheArchiviate(const char* chiaveBusta, int archivio,
         }
         i = fine;
     }
-    for (const size_t i : daRiscrivere) {
+    for (const size_t i : a.daRiscrivere) {
         componiRigaLog(nuovo, chiaveBusta, righe[i].sezione, righe[i].riga,
                        righe[i].testo->c_str());
         if (isam::isamrw(archivio, nuovo) != 0) return false;
     }
     daAggiungere.clear();
     for (size_t i = 0; i < righe.size(); ++i)
-        if (!archiviata[i]) daAggiungere.push_back(i);
+        if (!a.archiviata[i]) daAggiungere.push_back(i);
     return true;
 }
 
