@@ -208,36 +208,37 @@ void ricordaLogRiportato(std::string cartella, const std::string& archivio, cons
 }
 
 int riporta(const LogCalcoliBinding& binding, const char* busta, int finale, const int* soloCampo) {
+    AreaLavoroLog* area = areaDi(binding);
+    if (area == nullptr || busta == nullptr) return -1;
+    const std::string nomeAnno = nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno);
+    std::set<int> sezioni;
+    bool tutto = false;
+    if (soloCampo != nullptr) {
+        sezioni.insert(*soloCampo);
+    } else {
+        auto leggiFlag = callbackLog<FnLeggiFlagLog>(binding.fnLeggiFlagLog);
+        // The whole stored log goes: sections this operation did not touch are stale. Every
+        // line of the operation is then stored, its section being one it touched.
+        tutto = leggiFlag != nullptr && leggiFlag() == 0;
+        if (!tutto) sezioni = area->sezioniToccate();
+    }
+    if (callbackLog<FnScriviRigaLog>(binding.sbScriviRigaLog) == nullptr ||
+        callbackLog<FnCancellaRigheLogBusta>(binding.fnCancellaRigheLogBusta) == nullptr)
+        return -1;
+    const std::vector<RigaDaArchiviare> righe =
+        righeDaArchiviare(*area, tutto ? nullptr : &sezioni);
+    const bool archiviabili =
+        tutto ? area->sezioniToccateTra(INT16_MIN, INT16_MAX) : sezioniArchiviabili(sezioni);
+    std::string cartella = env::cartellaCorrente();
+    // The stored log known to be these very lines: neither the archive nor a change of it is
+    // needed.
+    if (tutto && archiviabili && logGiaRiportato(cartella, nomeAnno, busta, righe)) {
+        if (finale == 1) area->svuota();
+        return 0;
+    }
     return modificaLog(-1, [&] {
-        AreaLavoroLog* area = areaDi(binding);
-        if (area == nullptr || busta == nullptr) return -1;
-        const std::string nomeAnno =
-            nome(binding.nomeArchivioAnno, sizeof binding.nomeArchivioAnno);
         Archivio anno(nomeAnno.c_str());
         if (anno.fd() < 0) return -1;
-        std::set<int> sezioni;
-        bool tutto = false;
-        if (soloCampo != nullptr) {
-            sezioni.insert(*soloCampo);
-        } else {
-            auto leggiFlag = callbackLog<FnLeggiFlagLog>(binding.fnLeggiFlagLog);
-            // The whole stored log goes: sections this operation did not touch are stale. Every
-            // line of the operation is then stored, its section being one it touched.
-            tutto = leggiFlag != nullptr && leggiFlag() == 0;
-            if (!tutto) sezioni = area->sezioniToccate();
-        }
-        if (callbackLog<FnScriviRigaLog>(binding.sbScriviRigaLog) == nullptr ||
-            callbackLog<FnCancellaRigheLogBusta>(binding.fnCancellaRigheLogBusta) == nullptr)
-            return -1;
-        const std::vector<RigaDaArchiviare> righe =
-            righeDaArchiviare(*area, tutto ? nullptr : &sezioni);
-        const bool archiviabili =
-            tutto ? area->sezioniToccateTra(INT16_MIN, INT16_MAX) : sezioniArchiviabili(sezioni);
-        std::string cartella = env::cartellaCorrente();
-        if (tutto && archiviabili && logGiaRiportato(cartella, nomeAnno, busta, righe)) {
-            if (finale == 1) area->svuota();
-            return 0;
-        }
         logRiportato().valido = false;
         const std::uint64_t aggiuntePrima = righeLogAggiunte();
         // The stored lines are brought to the new ones where they stand; when that cannot be
