@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -269,11 +270,13 @@ void scriviTrattenuta(Trattenuta& t, bool movimenti) {
         labor::svc5::fnScriviRecord_BusCommitW32(t.busta.data(), t.commit.data(), t.ditta.data());
     LegameLogBusta legame(t.busta.data(), t.anagrafica.data());
     if (auto* area = core::risolviHandle<calclog::AreaLavoroLog>(legame.binding.areaLavoro)) {
-        calclog::AreaLavoroLog dellOperazione = *area;
-        *area = t.log;
+        // The held log takes the work area's place for its transfer, which leaves it as it is
+        // (it stays held should the change be dropped), and gives it back after: neither is
+        // copied.
+        std::swap(*area, t.log);
         sbImpostaFlagLog(0);
-        calclog::riporta_db_log(legame.binding, t.busta.data(), 0, 1, t.azienda);
-        *area = dellOperazione;
+        calclog::riporta_db_log(legame.binding, t.busta.data(), 0, 0, t.azienda);
+        std::swap(*area, t.log);
     }
     env::impostaCartellaCorrente(cartellaOperazione);
 }
