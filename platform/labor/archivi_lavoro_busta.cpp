@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/base/messaggi.hpp"
+#include "platform/core/testo_composto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
@@ -136,7 +137,7 @@ int fnPathArchivioLavoroArea(const char* area, int azienda, const char* nome, ch
     std::string p;
     {
         char testo[LUNGHEZZA_PERCORSO_LAVORO];
-        std::snprintf(testo, sizeof testo, "%s/%04d/%s", area, azienda, nome);
+        core::componiTesto(testo, sizeof testo, FMT_COMPILE("{}/{:04d}/{}"), area, azienda, nome);
         p = testo;
     }
     if (p.size() >= LUNGHEZZA_PERCORSO_LAVORO) return 0;
