@@ -1,6 +1,5 @@
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -58,7 +57,10 @@ int giorniTraOttoCelle(const char* celle) {
     w ^= 0x4E4E4E4E4E4E4E4Eull;  // a cell 'N' becomes a zero byte
     // The top bit of each byte is set exactly when the byte is not zero (no carry leaves a byte).
     const std::uint64_t sette = w & 0x7F7F7F7F7F7F7F7Full;
-    return std::popcount(((sette + 0x7F7F7F7F7F7F7F7Full) | w) & 0x8080808080808080ull);
+    const std::uint64_t alti = ((sette + 0x7F7F7F7F7F7F7F7Full) | w) & 0x8080808080808080ull;
+    // One bit at most a byte: brought to the bottom of each byte and summed into the top one by
+    // a multiplication (a count of bits would be a call without the processor's own).
+    return static_cast<int>(((alti >> 7) * 0x0101010101010101ull) >> 56);
 }
 
 // Reads the calendar record of code and year into `record`; 0 read, else the ISAM error (-1 when

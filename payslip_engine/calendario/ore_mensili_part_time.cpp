@@ -25,6 +25,7 @@
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/core/testo_composto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -223,7 +224,7 @@ int fnOreLavorabiliPeriodoCig(CalcoloBustaContext* ctx, const char* calendario, 
     // The day's date as its log line names it, "dd/mm/yyyy": the month and the year are written
     // once, the day's two digits at each day.
     char data[16];
-    std::snprintf(data, sizeof data, "%02d/%02d/%04d", 0, mese, anno);
+    core::componiTesto(data, sizeof data, FMT_COMPILE("{:02d}/{:02d}/{:04d}"), 0, mese, anno);
     for (int g = primo; g <= ultimo; ++g) {
         char tipo = ' ';
         fnTipoGiornoOrario(ctx, g, &tipo, calendario);

@@ -10,6 +10,7 @@
 #include "platform/base/campi.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/testo_composto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -154,7 +155,8 @@ void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord
     ctx->bustaDIP1 = std::memcmp(ctx->tipoOperazione, "DIP1", 4) == 0 ? 1 : 0;
 
     const int azienda = leggiParola(hostRecord, bh::BH_AZIENDA);
-    std::snprintf(ctx->codiceDittaTesto, sizeof ctx->codiceDittaTesto, "%4d", azienda);
+    core::componiTesto(ctx->codiceDittaTesto, sizeof ctx->codiceDittaTesto, FMT_COMPILE("{:4d}"),
+                       azienda);
 
     ctx->tipoConguaglio = pds::intero(ctx->recordBusta, bu::BU_TIPO_CONGUAGLIO);
     // Whether the company keeps its attendance with the attendance module: its payslips then

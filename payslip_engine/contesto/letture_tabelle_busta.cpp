@@ -11,6 +11,7 @@
 #include "payslip_engine/contesto/libreria_denuncia.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
+#include "platform/core/testo_composto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
@@ -83,7 +84,7 @@ bool aziendaTenuta(int azienda, std::string_view area, std::string_view tabella,
 int fnLeggiArchivioBaseAzienda(int azienda, char* record, const char* area, const char* tabella,
                                int messaggi) {
     char percorso[160];
-    std::snprintf(percorso, sizeof percorso, "/usr/%s/base/%s", area, tabella);
+    core::componiTesto(percorso, sizeof percorso, FMT_COMPILE("/usr/{}/base/{}"), area, tabella);
     if (aziendaTenuta(azienda, area, tabella, percorso, record)) return 0;
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio) {
@@ -195,7 +196,7 @@ int fnCercaRecordMteleDipendente(int azienda, int anno, int mese, const char* po
                                  const char* lavoratore, int progressivo, char* record) {
     namespace mt = pds::mtele;
     char percorso[40];
-    std::snprintf(percorso, sizeof percorso, "/usr/lav/%04d/mtele", azienda);
+    core::componiTesto(percorso, sizeof percorso, FMT_COMPILE("/usr/lav/{:04d}/mtele"), azienda);
     isam::ArchivioAperto mtele(percorso, 'r', 'm');
     if (!mtele) {
         char testo[80];

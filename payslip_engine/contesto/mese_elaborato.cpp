@@ -9,6 +9,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/core/testo_composto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -43,7 +44,7 @@ constexpr int LUNGHEZZA_POSIZIONE_INPS = in::tracciato.lunghezza;
 
 std::string percorsoDitta(const char* area, int azienda, const char* archivio) {
     char p[64];
-    std::snprintf(p, sizeof p, "/usr/%s/%04d/%s", area, azienda, archivio);
+    core::componiTesto(p, sizeof p, FMT_COMPILE("/usr/{}/{:04d}/{}"), area, azienda, archivio);
     return p;
 }
 

@@ -15,6 +15,7 @@
 #include "payslip_engine/contributi/riduzione_50.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/testo_composto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -75,7 +76,7 @@ int annoMese(int32_t data) {
 
 std::string percorsoDitta(const char* archivio, int ditta) {
     char p[64];
-    std::snprintf(p, sizeof p, "/usr/pag/%04d/%s", ditta, archivio);
+    core::componiTesto(p, sizeof p, FMT_COMPILE("/usr/pag/{:04d}/{}"), ditta, archivio);
     return p;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/core/testo_composto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -83,7 +84,7 @@ int meseBusta(const char* busta) {
 
 std::string percorsoDitta(const char* archivio, int ditta) {
     char p[64];
-    std::snprintf(p, sizeof p, "/usr/pag/%04d/%s", ditta, archivio);
+    core::componiTesto(p, sizeof p, FMT_COMPILE("/usr/pag/{:04d}/{}"), ditta, archivio);
     return p;
 }
 

@@ -30,6 +30,7 @@
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/core/testo_composto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -137,7 +138,7 @@ void impostaVoce(CalcoloBustaContext* ctx, const char* busta, int codice, Dec im
 
 std::string percorsoDitta(const char* archivio, int ditta) {
     char p[64];
-    std::snprintf(p, sizeof p, "/usr/pag/%04d/%s", ditta, archivio);
+    core::componiTesto(p, sizeof p, FMT_COMPILE("/usr/pag/{:04d}/{}"), ditta, archivio);
     return p;
 }
 

@@ -17,6 +17,7 @@
 #include "payslip_engine/imposta/confronto_imposta_detrazioni.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/core/testo_composto.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -227,7 +228,7 @@ void sbTotaleRapportiPrecedenti(int ditta, const char* anagrafica, const pds::Ca
                                 char* totale) {
     Dec{}.salva(totale, 7);
     char percorso[64];
-    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dipprec", ditta);
+    core::componiTesto(percorso, sizeof percorso, FMT_COMPILE("/usr/pag/{:04d}/dipprec"), ditta);
     isam::ArchivioAperto precedenti(percorso, 'r', 'm');
     if (!precedenti) {
         char testo[128];

@@ -9,6 +9,7 @@
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/core/testo_composto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -37,7 +38,8 @@ constexpr int VOCI_RECORD_CAUSALI = 40;
 
 std::string cartellaAzienda(int azienda, const char* archivio) {
     char percorso[64];
-    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/%s", azienda, archivio);
+    core::componiTesto(percorso, sizeof percorso, FMT_COMPILE("/usr/pag/{:04d}/{}"), azienda,
+                       archivio);
     return percorso;
 }
 

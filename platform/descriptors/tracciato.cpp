@@ -84,15 +84,18 @@ const Tracciato* trovaTracciato(std::string_view nome) {
     constexpr std::size_t MASSIMO = 64;
     constexpr std::size_t POSTI = 8;
     struct Posto {
-        char nome[MASSIMO];
+        char nome[MASSIMO] = {};
         std::size_t lunghezza = MASSIMO + 1;
         const Tracciato* tracciato = nullptr;
     };
     struct Ultime {
-        std::array<Posto, POSTI> posto;
+        std::array<Posto, POSTI> posto{};
         std::size_t prossimo = 0;
     };
-    thread_local Ultime ultime;
+    // Initialised as the program starts and reached once a call: the thread's own storage is
+    // costly to find from a shared library.
+    constinit thread_local Ultime ultimeDelThread;
+    Ultime& ultime = ultimeDelThread;
     for (const Posto& p : ultime.posto)
         if (nome.size() == p.lunghezza &&
             (nome.empty() || std::memcmp(nome.data(), p.nome, nome.size()) == 0))

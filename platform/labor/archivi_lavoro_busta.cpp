@@ -5,9 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include <fmt/compile.h>
+#include <fmt/format.h>
 
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -122,6 +126,7 @@ std::vector<char> ArchivioLavoro::buffer() const {
 
 int fnPathArchivioLavoroArea(const char* area, int azienda, const char* nome, char* percorso) {
     std::memset(percorso, 0, LUNGHEZZA_PERCORSO_LAVORO);
+    if (nome == nullptr) return 0;
     if (azienda <= 0) {
         // The folder and the name, written in place: asked some twenty times a payslip.
         const std::string& temp = cartellaTemp();
@@ -133,12 +138,10 @@ int fnPathArchivioLavoroArea(const char* area, int azienda, const char* nome, ch
         std::memcpy(percorso + temp.size(), nome, lunghezzaNome);
         return static_cast<int>(lunghezza);
     }
-    std::string p;
-    {
-        char testo[LUNGHEZZA_PERCORSO_LAVORO];
-        std::snprintf(testo, sizeof testo, "%s/%04d/%s", area, azienda, nome);
-        p = testo;
-    }
+    if (area == nullptr) return 0;
+    // Composed whole, so that a path too long is refused rather than cut into another's name.
+    fmt::memory_buffer p;
+    fmt::format_to(std::back_inserter(p), FMT_COMPILE("{}/{:04d}/{}"), area, azienda, nome);
     if (p.size() >= LUNGHEZZA_PERCORSO_LAVORO) return 0;
     std::memcpy(percorso, p.data(), p.size());
     return static_cast<int>(p.size());

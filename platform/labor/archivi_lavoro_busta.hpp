@@ -42,7 +42,8 @@ class ArchivioLavoro {
 
 // The path of a work archive into `percorso` (260 bytes): the TEMP folder followed by the name
 // for a company code of 0 or less, else "<area>/%04d/<name>" (area "/usr/pag" or "/usr/sub").
-// The length of the path; 0 when there is no TEMP folder or the path does not fit.
+// The length of the path; 0 when there is no TEMP folder, the path does not fit (it is never
+// cut), the name is missing, or a company's path has no area.
 int fnPathArchivioLavoroArea(const char* area, int azienda, const char* nome, char* percorso);
 // Copies the empty template "<cartella modelli>/<modello>" (record and index file) over the
 // archive at `percorso` (no extension), replacing it: 1 when both files were copied, else 0.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/core/testo_composto.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipcau.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -33,7 +34,8 @@ int fnImpostaStruttura_ArchDipCauW32(StrutturaArchDipCau* struttura, int ditta,
     if (struttura == nullptr) return -1;
     sbInizializzaStruttura_ArchDipCauW32(struttura);
     if (anagrafica == nullptr || ditta < 1 || ditta > 9999) return -1;
-    std::snprintf(struttura->Cartella, sizeof struttura->Cartella, "/usr/pag/%04d", ditta);
+    core::componiTesto(struttura->Cartella, sizeof struttura->Cartella,
+                       FMT_COMPILE("/usr/pag/{:04d}"), ditta);
     struttura->TipoRecord = pds::lettera(anagrafica, pds::dip::DIP_TIPO);
     struttura->Anno = pds::intero(anagrafica, pds::dip::DIP_ANNO);
     struttura->Dipendente = pds::intero(anagrafica, pds::dip::DIP_NUMERO);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/codifiche.hpp"
+#include "platform/core/testo_composto.hpp"
 #include "platform/descriptors/pag/enbilbus.hpp"
 #include "platform/descriptors/pag/enbilnum.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -34,8 +35,8 @@ int fnLetturaArchivioENBILBUS_W32(const StrutturaENBILBUS* struttura, Visitatore
                                   void* dati) {
     if (struttura == nullptr || struttura->Ditta < 1 || struttura->Ditta > 9999) return -1;
     char percorso[40];
-    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/enbilbus",
-                  static_cast<int>(struttura->Ditta));
+    core::componiTesto(percorso, sizeof percorso, FMT_COMPILE("/usr/pag/{:04d}/enbilbus"),
+                       static_cast<int>(struttura->Ditta));
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio || archivio.lunghezzaRecord() != LUNGHEZZA_RIGA_ENTE) return -1;
 
@@ -86,7 +87,7 @@ bool dittaValida(int ditta) { return ditta >= 1 && ditta <= 9999; }
 
 std::string percorsoDitta(int ditta) {
     char percorso[40];
-    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/enbilbus", ditta);
+    core::componiTesto(percorso, sizeof percorso, FMT_COMPILE("/usr/pag/{:04d}/enbilbus"), ditta);
     return percorso;
 }
 
@@ -162,8 +163,8 @@ int fnLetturaArchivioENBILNUM_W32(const StrutturaENBILNUM* struttura, Visitatore
     namespace nb = pds::enbilnum;
     if (struttura == nullptr || !dittaValida(struttura->Ditta)) return -1;
     char percorso[40];
-    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/enbilnum",
-                  static_cast<int>(struttura->Ditta));
+    core::componiTesto(percorso, sizeof percorso, FMT_COMPILE("/usr/pag/{:04d}/enbilnum"),
+                       static_cast<int>(struttura->Ditta));
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio || archivio.lunghezzaRecord() != LUNGHEZZA_RIGA_ENTE) return -1;
     std::vector<char> chiave(LUNGHEZZA_RIGA_ENTE, 0);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/core/testo_composto.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::labor::svc5 {
@@ -14,7 +15,7 @@ namespace {
 bool archivioConRecord(int azienda, const char* nome) {
     if (azienda <= 0 || azienda > 9999) return false;
     char percorso[64];
-    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/%s", azienda, nome);
+    core::componiTesto(percorso, sizeof percorso, FMT_COMPILE("/usr/pag/{:04d}/{}"), azienda, nome);
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio) return false;
     std::vector<char> record(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');

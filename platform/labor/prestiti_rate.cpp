@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/core/testo_composto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/prestiti.hpp"
 #include "platform/isam/isam.hpp"
@@ -59,7 +60,8 @@ bool stessaBusta(const char* movimento, const BustaPrestiti& busta) {
 
 std::string fnPercorsoPrestiti(const char* procedura, int azienda) {
     char testo[64];
-    std::snprintf(testo, sizeof testo, "/usr/%s/%04d/prestiti", procedura, azienda);
+    core::componiTesto(testo, sizeof testo, FMT_COMPILE("/usr/{}/{:04d}/prestiti"), procedura,
+                       azienda);
     return testo;
 }
 

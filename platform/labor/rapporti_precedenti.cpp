@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/decimale.hpp"
+#include "platform/core/testo_composto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
@@ -118,7 +119,8 @@ int fnImpostaStruttura_ArchDipPrecW32(StrutturaArchDipPrec* struttura, const cha
     if (area == nullptr || numerica == nullptr || ditta < 1 || ditta > 9999) return -1;
     const std::string_view nomeArea(area);
     if (nomeArea != "pag" && nomeArea != "sub") return -1;
-    std::snprintf(struttura->Cartella, sizeof struttura->Cartella, "/usr/%s/%04d", area, ditta);
+    core::componiTesto(struttura->Cartella, sizeof struttura->Cartella,
+                       FMT_COMPILE("/usr/{}/{:04d}"), area, ditta);
     struttura->TipoRecord = pds::lettera(numerica, pds::dip::DIP_TIPO);
     struttura->Anno = pds::intero(numerica, pds::dip::DIP_ANNO);
     struttura->Dipendente = pds::intero(numerica, pds::dip::DIP_NUMERO);

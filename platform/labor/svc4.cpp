@@ -68,15 +68,18 @@ const pds::Tracciato* tracciatoTabella(std::string_view percorso) {
     constexpr std::size_t MASSIMO = 64;
     constexpr std::size_t POSTI = 8;
     struct Posto {
-        char percorso[MASSIMO];
+        char percorso[MASSIMO] = {};
         std::size_t lunghezza = MASSIMO + 1;
         const pds::Tracciato* tracciato = nullptr;
     };
     struct Ultimi {
-        std::array<Posto, POSTI> posto;
+        std::array<Posto, POSTI> posto{};
         std::size_t prossimo = 0;
     };
-    thread_local Ultimi ultimi;
+    // Initialised as the program starts and reached once a call: the thread's own storage is
+    // costly to find from a shared library.
+    constinit thread_local Ultimi ultimiDelThread;
+    Ultimi& ultimi = ultimiDelThread;
     for (const Posto& p : ultimi.posto)
         if (p.lunghezza == percorso.size() &&
             std::memcmp(p.percorso, percorso.data(), percorso.size()) == 0)

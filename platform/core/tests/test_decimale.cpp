@@ -168,7 +168,9 @@ TEST(Decimale, TextsFollowTheirDigitsAtEveryMagnitude) {
                         99999,   100000,     123456789,  999999999, 100000000000,
                         G(INT64_MAX), G(UINT64_MAX), oltre64,   oltre64 + 50000,
                         oltre64 * 100000 - 1, (G(1) << 126), (G(1) << 62) - 50000,
-                        (G(1) << 62) - 1, G(1) << 62};
+                        (G(1) << 62) - 1, G(1) << 62,
+                        // Whole parts about a thousand and a million, and rounding up to them.
+                        99900000, 99949999, 99950000, 99999999999, 100000000000 - 50000};
     for (const G valore : valori) {
         for (const G v : {valore, -valore}) {
             for (int decimali = -1; decimali <= 6; ++decimali) {
