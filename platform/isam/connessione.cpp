@@ -1114,7 +1114,7 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
     connessioniNuove.fetch_add(1, std::memory_order_relaxed);
     std::unique_ptr<Connessione> nuova(new Connessione);
     nuova->base_ = base;
-    nuova->nomeArchivio_ = base.substr(base.find_last_of("/\\") + 1);
+    nuova->modificheNome_ = &postoModificheArchivio(base);
     nuova->dev_ = dev;
     nuova->ino_ = ino;
     const std::string dat = base + ".dat";

@@ -117,7 +117,7 @@ class Connessione {
     // every process is then out of date, and so is any copy this process keeps of its records.
     void segnaModifica() {
         if (contatore_ != nullptr) contatore_->fetch_add(1, std::memory_order_acq_rel);
-        contaModificaArchivio(nomeArchivio_);
+        modificheNome_->fetch_add(1, std::memory_order_acq_rel);
     }
 
     // The transaction of a run: while a run scope keeps one open on the archive, every write of
@@ -272,9 +272,9 @@ class Connessione {
 
     sqlite3* db_ = nullptr;
     std::string base_;
-    // The last component of base_: the name the process counts the archive's changes by, taken
-    // off the path once.
-    std::string nomeArchivio_;
+    // The slot of the count of the changes the process makes by the archive's name (the last
+    // component of base_), found once when the connection is made.
+    std::atomic<uint64_t>* modificheNome_ = nullptr;
     dev_t dev_ = 0;
     ino_t ino_ = 0;
     Intestazione intestazione_;
