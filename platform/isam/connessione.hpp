@@ -292,7 +292,28 @@ class Connessione {
     // absent, for a row it added), recorded by SQLite's hook before each change.
     bool registraRitorno_ = false;
     std::string ritorno_;
-    std::unordered_set<sqlite3_int64> righeRitorno_;
+    // The rows the undo record holds already: each is recorded at its first change only. A table
+    // of open addressing, at most half full, whose places hold the round they were taken in, so
+    // that emptying it at every transaction is one step and a save that adds a row asks for no
+    // memory for it.
+    class RigheRegistrate {
+      public:
+        // False when the row is there already.
+        bool aggiungi(sqlite3_int64 id);
+        // Every row goes; a table grown past a long transaction's needs goes with them.
+        void svuota();
+
+      private:
+        struct Posto {
+            sqlite3_int64 id = 0;
+            uint64_t giro = 0;  // free while it is not the current round
+        };
+        std::vector<Posto> posti_;
+        uint64_t giro_ = 1;
+        size_t vive_ = 0;
+        void allarga();
+    };
+    RigheRegistrate righeRitorno_;
     static void primaDellaModifica(void* connessione, sqlite3* db, int operazione,
                                    const char* database, const char* tabella, sqlite3_int64 prima,
                                    sqlite3_int64 dopo);
