@@ -559,14 +559,17 @@ int Connessione::iniziaTransazione(bool insieme, bool attesa) {
     return 0;
 }
 
-int Connessione::ritorno(std::string& inverso) {
-    inverso.clear();
+int Connessione::misuraRitorno(size_t& n) const {
+    n = 0;
     if (!registraRitorno_ || !inScrittura()) return EINTERNO;
-    if (ritorno_.empty()) return 0;
-    inverso.reserve(sizeof MARCA_RITORNO + ritorno_.size());
-    inverso.append(MARCA_RITORNO, sizeof MARCA_RITORNO);
-    inverso.append(ritorno_);
+    if (!ritorno_.empty()) n = sizeof MARCA_RITORNO + ritorno_.size();
     return 0;
+}
+
+void Connessione::aggiungiRitorno(std::string& out) const {
+    if (ritorno_.empty()) return;
+    out.append(MARCA_RITORNO, sizeof MARCA_RITORNO);
+    out.append(ritorno_);
 }
 
 namespace {

@@ -136,8 +136,10 @@ class Connessione {
     int iniziaTransazione(bool insieme = false, bool attesa = false);
     // The changes of the run's transaction undone, as a record to apply after its commit (each
     // row it changed as it was before, each row it added as absent; empty when it wrote no
-    // row); 0, or the error. Only in a transaction of a set.
-    int ritorno(std::string& inverso);
+    // row): `misuraRitorno` gives its length (0, or the error: only in a transaction of a set),
+    // `aggiungiRitorno` appends it to `out`, so that the diary takes it with no copy between.
+    int misuraRitorno(size_t& n) const;
+    void aggiungiRitorno(std::string& out) const;
     // The run's transaction is one of a set, with writes.
     bool inInsieme() const { return registraRitorno_ && inScrittura(); }
     // Applies a record of `ritorno` (or a change set of an earlier build's diary) in a
