@@ -308,7 +308,7 @@ void Connessione::chiudiSessione() {
     sqlite3_preupdate_hook(db_, nullptr, nullptr);
     registraRitorno_ = false;
     ritorno_.clear();
-    righeRitorno_.clear();
+    righeRitorno_.svuota();
 }
 
 namespace {
@@ -369,14 +369,57 @@ void Connessione::primaDellaModifica(void* connessione, sqlite3* db, int operazi
 }
 
 void Connessione::registraAssente(sqlite3_int64 id) {
-    if (!righeRitorno_.insert(id).second) return;
+    if (!righeRitorno_.aggiungi(id)) return;
     ritorno_.push_back(RIGA_ASSENTE);
     aggiungiNumeroDiario(ritorno_, static_cast<uint64_t>(id));
 }
 
+namespace {
+// The places of the table of rows recorded: a new table's, and the most a connection keeps
+// from one transaction to the next (room for 512 rows, 16 KB).
+constexpr size_t PRIMI_POSTI_RIGHE = 64;
+constexpr size_t MAX_POSTI_RIGHE_TENUTI = 1024;
+static_assert((PRIMI_POSTI_RIGHE & (PRIMI_POSTI_RIGHE - 1)) == 0);
+
+size_t postoRiga(sqlite3_int64 id) {
+    uint64_t h = static_cast<uint64_t>(id) * 0x9E3779B97F4A7C15ULL;
+    h ^= h >> 29;
+    return static_cast<size_t>(h);
+}
+}  // namespace
+
+bool Connessione::RigheRegistrate::aggiungi(sqlite3_int64 id) {
+    if ((vive_ + 1) * 2 > posti_.size()) allarga();
+    const size_t maschera = posti_.size() - 1;
+    for (size_t i = postoRiga(id) & maschera;; i = (i + 1) & maschera) {
+        Posto& p = posti_[i];
+        if (p.giro != giro_) {
+            p.id = id;
+            p.giro = giro_;
+            ++vive_;
+            return true;
+        }
+        if (p.id == id) return false;
+    }
+}
+
+void Connessione::RigheRegistrate::allarga() {
+    std::vector<Posto> vecchi = std::move(posti_);
+    posti_.assign(vecchi.empty() ? PRIMI_POSTI_RIGHE : vecchi.size() * 2, Posto{});
+    vive_ = 0;
+    for (const Posto& v : vecchi)
+        if (v.giro == giro_) aggiungi(v.id);
+}
+
+void Connessione::RigheRegistrate::svuota() {
+    ++giro_;
+    vive_ = 0;
+    if (posti_.size() > MAX_POSTI_RIGHE_TENUTI) std::vector<Posto>().swap(posti_);
+}
+
 // The row as it was: its columns after the id, each its kind and its bytes.
 void Connessione::registraRiga(sqlite3* db, sqlite3_int64 id) {
-    if (!righeRitorno_.insert(id).second) return;
+    if (!righeRitorno_.aggiungi(id)) return;
     const int colonne = sqlite3_preupdate_count(db);
     ritorno_.push_back(RIGA_PRESENTE);
     aggiungiNumeroDiario(ritorno_, static_cast<uint64_t>(id));
@@ -509,21 +552,24 @@ int Connessione::iniziaTransazione(bool insieme, bool attesa) {
     if (insieme) {
         // The rows of "rec" as they were before the transaction first changed them.
         ritorno_.clear();
-        righeRitorno_.clear();
+        righeRitorno_.svuota();
         sqlite3_preupdate_hook(db_, primaDellaModifica, this);
         registraRitorno_ = true;
     }
     return 0;
 }
 
-int Connessione::ritorno(std::string& inverso) {
-    inverso.clear();
+int Connessione::misuraRitorno(size_t& n) const {
+    n = 0;
     if (!registraRitorno_ || !inScrittura()) return EINTERNO;
-    if (ritorno_.empty()) return 0;
-    inverso.reserve(sizeof MARCA_RITORNO + ritorno_.size());
-    inverso.append(MARCA_RITORNO, sizeof MARCA_RITORNO);
-    inverso.append(ritorno_);
+    if (!ritorno_.empty()) n = sizeof MARCA_RITORNO + ritorno_.size();
     return 0;
+}
+
+void Connessione::aggiungiRitorno(std::string& out) const {
+    if (ritorno_.empty()) return;
+    out.append(MARCA_RITORNO, sizeof MARCA_RITORNO);
+    out.append(ritorno_);
 }
 
 namespace {
@@ -1114,7 +1160,7 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
     connessioniNuove.fetch_add(1, std::memory_order_relaxed);
     std::unique_ptr<Connessione> nuova(new Connessione);
     nuova->base_ = base;
-    nuova->nomeArchivio_ = base.substr(base.find_last_of("/\\") + 1);
+    nuova->modificheNome_ = &postoModificheArchivio(base);
     nuova->dev_ = dev;
     nuova->ino_ = ino;
     const std::string dat = base + ".dat";

@@ -117,7 +117,7 @@ class Connessione {
     // every process is then out of date, and so is any copy this process keeps of its records.
     void segnaModifica() {
         if (contatore_ != nullptr) contatore_->fetch_add(1, std::memory_order_acq_rel);
-        contaModificaArchivio(nomeArchivio_);
+        modificheNome_->fetch_add(1, std::memory_order_acq_rel);
     }
 
     // The transaction of a run: while a run scope keeps one open on the archive, every write of
@@ -136,8 +136,10 @@ class Connessione {
     int iniziaTransazione(bool insieme = false, bool attesa = false);
     // The changes of the run's transaction undone, as a record to apply after its commit (each
     // row it changed as it was before, each row it added as absent; empty when it wrote no
-    // row); 0, or the error. Only in a transaction of a set.
-    int ritorno(std::string& inverso);
+    // row): `misuraRitorno` gives its length (0, or the error: only in a transaction of a set),
+    // `aggiungiRitorno` appends it to `out`, so that the diary takes it with no copy between.
+    int misuraRitorno(size_t& n) const;
+    void aggiungiRitorno(std::string& out) const;
     // The run's transaction is one of a set, with writes.
     bool inInsieme() const { return registraRitorno_ && inScrittura(); }
     // Applies a record of `ritorno` (or a change set of an earlier build's diary) in a
@@ -272,9 +274,9 @@ class Connessione {
 
     sqlite3* db_ = nullptr;
     std::string base_;
-    // The last component of base_: the name the process counts the archive's changes by, taken
-    // off the path once.
-    std::string nomeArchivio_;
+    // The slot of the count of the changes the process makes by the archive's name (the last
+    // component of base_), found once when the connection is made.
+    std::atomic<uint64_t>* modificheNome_ = nullptr;
     dev_t dev_ = 0;
     ino_t ino_ = 0;
     Intestazione intestazione_;
@@ -292,7 +294,28 @@ class Connessione {
     // absent, for a row it added), recorded by SQLite's hook before each change.
     bool registraRitorno_ = false;
     std::string ritorno_;
-    std::unordered_set<sqlite3_int64> righeRitorno_;
+    // The rows the undo record holds already: each is recorded at its first change only. A table
+    // of open addressing, at most half full, whose places hold the round they were taken in, so
+    // that emptying it at every transaction is one step and a save that adds a row asks for no
+    // memory for it.
+    class RigheRegistrate {
+      public:
+        // False when the row is there already.
+        bool aggiungi(sqlite3_int64 id);
+        // Every row goes; a table grown past a long transaction's needs goes with them.
+        void svuota();
+
+      private:
+        struct Posto {
+            sqlite3_int64 id = 0;
+            uint64_t giro = 0;  // free while it is not the current round
+        };
+        std::vector<Posto> posti_;
+        uint64_t giro_ = 1;
+        size_t vive_ = 0;
+        void allarga();
+    };
+    RigheRegistrate righeRitorno_;
     static void primaDellaModifica(void* connessione, sqlite3* db, int operazione,
                                    const char* database, const char* tabella, sqlite3_int64 prima,
                                    sqlite3_int64 dopo);

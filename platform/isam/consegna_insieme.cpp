@@ -72,24 +72,33 @@ void aggiungiTesto(std::string& out, std::string_view t) {
 }
 
 // The diary: its signature, the copies, the archives with their undo records, the fingerprint of
-// all that.
-std::string codifica(const std::vector<std::string>& copie,
-                     const std::vector<DiarioInterrotto::Voce>& voci) {
+// all that. Each undo record (`misure` its length) is written straight from its connection;
+// `inversi` gets where each lies in the diary.
+struct PostoInverso {
+    size_t inizio = 0;
+    size_t lunghezza = 0;
+};
+std::string codifica(const std::vector<std::string>& copie, const std::vector<Connessione*>& scritte,
+                     const std::vector<size_t>& misure, std::vector<PostoInverso>& inversi) {
     size_t dimensione = sizeof FIRMA + 3 * 8;
     for (const std::string& c : copie)
         dimensione += 8 + c.size();
-    for (const DiarioInterrotto::Voce& v : voci)
-        dimensione += 16 + v.base.size() + v.inverso.size();
+    for (size_t i = 0; i < scritte.size(); ++i)
+        dimensione += 16 + scritte[i]->base().size() + misure[i];
     std::string out;
     out.reserve(dimensione);
     out.append(FIRMA, sizeof FIRMA);
     aggiungiNumeroDiario(out, copie.size());
     for (const std::string& c : copie)
         aggiungiTesto(out, c);
-    aggiungiNumeroDiario(out, voci.size());
-    for (const DiarioInterrotto::Voce& v : voci) {
-        aggiungiTesto(out, v.base);
-        aggiungiTesto(out, v.inverso);
+    aggiungiNumeroDiario(out, scritte.size());
+    inversi.assign(scritte.size(), PostoInverso{});
+    for (size_t i = 0; i < scritte.size(); ++i) {
+        aggiungiTesto(out, scritte[i]->base());
+        aggiungiNumeroDiario(out, misure[i]);
+        inversi[i].inizio = out.size();
+        scritte[i]->aggiungiRitorno(out);
+        inversi[i].lunghezza = out.size() - inversi[i].inizio;
     }
     aggiungiNumeroDiario(out, impronta(out));
     return out;
@@ -389,16 +398,16 @@ int prendiDiario(const std::string& percorso, int& errore, dev_t& dev, ino_t& in
 }  // namespace
 
 int consegnaInsieme(const std::vector<Connessione*>& scritte) {
-    std::vector<DiarioInterrotto::Voce> voci(scritte.size());
+    // The length of each archive's undo record, 0 for one whose writes changed nothing.
+    std::vector<size_t> misure(scritte.size());
     for (size_t i = 0; i < scritte.size(); ++i) {
-        voci[i].base = scritte[i]->base();
-        if (int e = scritte[i]->ritorno(voci[i].inverso)) return e;
+        if (int e = scritte[i]->misuraRitorno(misure[i])) return e;
     }
     // A set where at most one archive changed its records is that archive's commit, which SQLite
     // makes whole by itself: no diary. The archives whose writes changed nothing follow it.
-    const auto cambiato = [&](size_t i) { return !voci[i].inverso.empty(); };
+    const auto cambiato = [&](size_t i) { return misure[i] != 0; };
     size_t cambiati = 0;
-    for (size_t i = 0; i < voci.size(); ++i)
+    for (size_t i = 0; i < misure.size(); ++i)
         cambiati += cambiato(i) ? 1 : 0;
     if (cambiati <= 1) {
         for (size_t i = 0; i < scritte.size(); ++i) {
@@ -435,7 +444,8 @@ int consegnaInsieme(const std::vector<Connessione*>& scritte) {
         }
         presi.clear();
     };
-    const std::string contenuto = codifica(copie, voci);
+    std::vector<PostoInverso> inversi;
+    const std::string contenuto = codifica(copie, scritte, misure, inversi);
     for (const std::string& p : copie) {
         int errore = 0;
         Preso preso{};
@@ -456,8 +466,11 @@ int consegnaInsieme(const std::vector<Connessione*>& scritte) {
             // The archives committed so far get back what they held; the others were not
             // committed (the failed one rolled back its own transaction).
             bool disfatti = true;
-            for (size_t j = 0; j < i; ++j)
-                disfatti = scritte[j]->applicaRitorno(voci[j].inverso) == 0 && disfatti;
+            for (size_t j = 0; j < i; ++j) {
+                const std::string inverso =
+                    contenuto.substr(inversi[j].inizio, inversi[j].lunghezza);
+                disfatti = scritte[j]->applicaRitorno(inverso) == 0 && disfatti;
+            }
             for (size_t j = i + 1; j < scritte.size(); ++j)
                 scritte[j]->annulla();
             // Not undone: the diary stays, for the next open to undo them.

@@ -799,7 +799,7 @@ int quantiLeggere(Handle& h, Lettura modo) {
     if (automatico(h) || !h.connessione->conContatore()) return 1;
     Anticipo& a = h.anticipo;
     const bool prosegue = (modo == Lettura::Successiva || modo == Lettura::Precedente) &&
-                          a.chiave == h.chiave && a.dimensione != 0 && !a.righe.empty() &&
+                          a.chiave == h.chiave && a.dimensione != 0 &&
                           a.prossima >= a.righe.size();
     const int massimo =
         std::max(1, std::min(MAX_ANTICIPO, BYTE_ANTICIPO / h.connessione->lunghezzaRecord()));
@@ -823,7 +823,9 @@ int quantiLeggere(Handle& h, Lettura modo) {
             concludiScorsa(h);
             a.resi = 0;
         }
-        if (attesi <= PRIMO_ANTICIPO) attesi = 0;
+        // Walks that handed out the record looked up and one more read the next one alone: the
+        // engines look a record past the ones they want up and stop there.
+        if (attesi != 1 && attesi <= PRIMO_ANTICIPO) attesi = 0;
     }
     if (attesi > 0) {
         int n = std::min(massimo, attesi);
@@ -1168,6 +1170,13 @@ int leggi(int fd, char* record, Lettura modo) {
             a.chiave = h->chiave;
             a.avanti = inAvanti;
             a.valido = rc == SQLITE_DONE || rc == SQLITE_ROW;
+        } else if (sequenziale) {
+            // A block of one record reads none ahead: the walk goes on from it in the next
+            // block, which grows from there.
+            a.righe.clear();
+            a.prossima = 0;
+            a.chiave = h->chiave;
+            a.avanti = modo == Lettura::Successiva || modo == Lettura::Prima;
         }
         return 0;
     }

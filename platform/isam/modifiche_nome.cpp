@@ -28,7 +28,11 @@ const std::atomic<std::uint64_t>& modificheArchivioNome(std::string_view percors
 }
 
 void contaModificaArchivio(std::string_view percorso) {
-    modifiche[posto(percorso)].fetch_add(1, std::memory_order_acq_rel);
+    postoModificheArchivio(percorso).fetch_add(1, std::memory_order_acq_rel);
+}
+
+std::atomic<std::uint64_t>& postoModificheArchivio(std::string_view percorso) {
+    return modifiche[posto(percorso)];
 }
 
 }  // namespace kal::isam

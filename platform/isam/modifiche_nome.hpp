@@ -18,5 +18,9 @@ namespace kal::isam {
 const std::atomic<std::uint64_t>& modificheArchivioNome(std::string_view percorso);
 // Counts a change of the archive named by the last component of `percorso`.
 void contaModificaArchivio(std::string_view percorso);
+// The slot that counts the changes of the archive named by the last component of `percorso`:
+// one that changes the same archive again and again (a connection) finds it once and counts on
+// it, as contaModificaArchivio would.
+std::atomic<std::uint64_t>& postoModificheArchivio(std::string_view percorso);
 
 }  // namespace kal::isam

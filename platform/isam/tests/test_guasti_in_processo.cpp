@@ -108,5 +108,56 @@ TEST(GuastiInProcesso, InsiemeConUnoODueArchiviCambiatiSalvatoInteroONiente) {
     }
 }
 
+// A set whose archives each get many records added and then rewritten in the same transaction
+// (and their old record rewritten), committed while the storage fails from each commit on: an
+// archive committed before the failure is undone whole, its added records gone even though each
+// was changed again after it was added, and its old record back as it was.
+TEST(GuastiInProcesso, InsiemeConRecordAggiuntiERiscrittiDisfattoIntero) {
+    constexpr int AGGIUNTI = 100;
+    for (long dopo = 1; dopo <= 3; ++dopo) {
+        SCOPED_TRACE("guasto dal punto " + std::to_string(dopo));
+        prova::CartellaProva cartella;
+        std::vector<std::string> archivi;
+        for (const char* nome : {"aa", "bb"}) {
+            archivi.push_back(cartella.percorso(nome));
+            prova::costruisciCon(archivi.back(), record("A", 0, "20240101", "1", "prima"));
+        }
+        bool riuscito = false;
+        {
+            AmbitoModifica ambito({cartella.percorso("")});
+            ASSERT_TRUE(ambito.proprio());
+            for (const std::string& a : archivi) {
+                const int fd = isamoo(a.c_str(), 'u', 'm');
+                ASSERT_GE(fd, 0) << get_iserrno();
+                for (int i = 0; i < AGGIUNTI; ++i) {
+                    const std::string codice = "N" + std::to_string(1000 + i);
+                    ASSERT_EQ(isamwa(fd, record(codice.c_str(), 0, "20240102", "1", "nuovo").b), 0)
+                        << get_iserrno();
+                }
+                for (int i = 0; i < AGGIUNTI; ++i) {
+                    const std::string codice = "N" + std::to_string(1000 + i);
+                    ASSERT_EQ(isamrw(fd, record(codice.c_str(), 0, "20240102", "1", "riscritto").b),
+                              0)
+                        << get_iserrno();
+                }
+                ASSERT_EQ(isamrw(fd, record("A", 0, "20240101", "1", "dopo").b), 0) << get_iserrno();
+                isamcl(fd);
+            }
+            if (!armaGuastiProva(dopo)) GTEST_SKIP() << "build without injected storage faults";
+            riuscito = ambito.consegna() == 0;
+            disarmaGuastiProva();
+            EXPECT_EQ(ambito.chiudi(), 0);
+        }
+        for (const std::string& a : archivi) {
+            EXPECT_EQ(notaDi(a), riuscito ? "dopo" : "prima") << a;
+            const int fd = isamoo(a.c_str(), 'r', 'm');
+            EXPECT_EQ(get_numrecords(fd), riuscito ? AGGIUNTI + 1 : 1) << a;
+            isamcl(fd);
+        }
+        for (const std::string& a : archivi)
+            rilasciaArchivio(a.c_str());
+    }
+}
+
 }  // namespace
 }  // namespace kal::isam

@@ -376,6 +376,12 @@ TEST(ScorseRipetute, UnaScorsaLeggeQuantoLeUltimeDueSulLaChiave) {
         {"poco piu' lunga: poi due e quattro", {40, 40, 45}, 46},
         {"dopo una corta: la corta, poi due, quattro, otto, sedici", {40, 10, 40}, 40},
         {"corta dopo due lunghe", {40, 40, 10}, 40},
+        // Walks of one record, that stop at the record after it: after two of them the next
+        // walk's second read takes that record alone, reading none ahead; a longer walk then
+        // grows from it as from a first block, reading no more than a first walk.
+        {"dopo due di un record", {1, 1, 1}, 0},
+        {"la seconda di un record, con una sola prima", {1, 1}, 2},
+        {"lunga dopo due di un record: uno, poi due, quattro...", {1, 1, 40}, 63},
         // Thirty-two with their key bytes, then the other sixty-eight after the record read
         // again, as a walk grown that long reads them.
         {"lunghe: le prime con le chiavi, le altre dal record", {100, 100, 100}, 32 + 69},
