@@ -78,8 +78,9 @@ struct PostoInverso {
     size_t inizio = 0;
     size_t lunghezza = 0;
 };
-std::string codifica(const std::vector<std::string>& copie, const std::vector<Connessione*>& scritte,
-                     const std::vector<size_t>& misure, std::vector<PostoInverso>& inversi) {
+std::string codifica(const std::vector<std::string>& copie,
+                     const std::vector<Connessione*>& scritte, const std::vector<size_t>& misure,
+                     std::vector<PostoInverso>& inversi) {
     size_t dimensione = sizeof FIRMA + 3 * 8;
     for (const std::string& c : copie)
         dimensione += 8 + c.size();

@@ -799,8 +799,7 @@ int quantiLeggere(Handle& h, Lettura modo) {
     if (automatico(h) || !h.connessione->conContatore()) return 1;
     Anticipo& a = h.anticipo;
     const bool prosegue = (modo == Lettura::Successiva || modo == Lettura::Precedente) &&
-                          a.chiave == h.chiave && a.dimensione != 0 &&
-                          a.prossima >= a.righe.size();
+                          a.chiave == h.chiave && a.dimensione != 0 && a.prossima >= a.righe.size();
     const int massimo =
         std::max(1, std::min(MAX_ANTICIPO, BYTE_ANTICIPO / h.connessione->lunghezzaRecord()));
     int attesi = 0;

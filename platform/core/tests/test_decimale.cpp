@@ -164,11 +164,9 @@ std::string testoAtteso(Dec::Grezzo scalato, int decimali, char virgola, char mi
 TEST(Decimale, TextsFollowTheirDigitsAtEveryMagnitude) {
     using G = Dec::Grezzo;
     const G oltre64 = G(UINT64_MAX) + 1;
-    const G valori[] = {0,       1,          4,          5,         49999,    50000,
-                        99999,   100000,     123456789,  999999999, 100000000000,
-                        G(INT64_MAX), G(UINT64_MAX), oltre64,   oltre64 + 50000,
-                        oltre64 * 100000 - 1, (G(1) << 126), (G(1) << 62) - 50000,
-                        (G(1) << 62) - 1, G(1) << 62,
+    const G valori[] = {0, 1, 4, 5, 49999, 50000, 99999, 100000, 123456789, 999999999, 100000000000,
+                        G(INT64_MAX), G(UINT64_MAX), oltre64, oltre64 + 50000, oltre64 * 100000 - 1,
+                        (G(1) << 126), (G(1) << 62) - 50000, (G(1) << 62) - 1, G(1) << 62,
                         // Whole parts about a thousand and a million, and rounding up to them.
                         99900000, 99949999, 99950000, 99999999999, 100000000000 - 50000};
     for (const G valore : valori) {

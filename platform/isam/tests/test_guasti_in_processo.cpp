@@ -140,7 +140,8 @@ TEST(GuastiInProcesso, InsiemeConRecordAggiuntiERiscrittiDisfattoIntero) {
                               0)
                         << get_iserrno();
                 }
-                ASSERT_EQ(isamrw(fd, record("A", 0, "20240101", "1", "dopo").b), 0) << get_iserrno();
+                ASSERT_EQ(isamrw(fd, record("A", 0, "20240101", "1", "dopo").b), 0)
+                    << get_iserrno();
                 isamcl(fd);
             }
             if (!armaGuastiProva(dopo)) GTEST_SKIP() << "build without injected storage faults";
