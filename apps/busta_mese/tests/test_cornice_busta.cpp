@@ -216,16 +216,17 @@ TEST_F(CorniceBusta, UnArchivioDiLavoroToltoSiRifa) {
     fs::remove(archivioLavoroCausali());
     payslip::fnCreaArchiviTemporanei();
     EXPECT_TRUE(fs::exists(archivioLavoroCausali())) << "removed while the folder was changing";
-    // Past the file system's grain of the folder's stamps.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    payslip::fnCreaArchiviTemporanei();
-    payslip::fnCreaArchiviTemporanei();
+    // Past the file system's grain of the folder's stamps, the folder is known unchanged.
+    const auto cartellaNotaFerma = [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        payslip::fnCreaArchiviTemporanei();
+        payslip::fnCreaArchiviTemporanei();
+    };
+    cartellaNotaFerma();
     fs::remove(archivioLavoroCausali());
     payslip::fnCreaArchiviTemporanei();
     EXPECT_TRUE(fs::exists(archivioLavoroCausali())) << "removed from a folder known unchanged";
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    payslip::fnCreaArchiviTemporanei();
-    payslip::fnCreaArchiviTemporanei();
+    cartellaNotaFerma();
     fs::rename(archivioLavoroCausali(), archivioLavoroCausali().string() + ".via");
     payslip::fnCreaArchiviTemporanei();
     EXPECT_TRUE(fs::exists(archivioLavoroCausali())) << "renamed away";
