@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -42,14 +40,10 @@ constexpr const pds::Campo* INTERI_DOPO_CHIAVE[] = {&eb::EB_TIPO_CIG, &eb::EB_PR
 constexpr int LUNGHEZZA_RECORD_LAVORO = pds::buste::tracciato.lunghezza;
 constexpr int LUNGHEZZA_RECORD_BUSCONFS = pds::busconfs::tracciato.lunghezza;
 
-// The system's temporary folder with a trailing separator; empty when it cannot be had.
+// The folder of the payslip engine's TEMP work archives, with a trailing separator; empty when
+// it cannot be had.
 std::string cartellaTemporanea() {
-    std::error_code ec;
-    std::filesystem::path p = std::filesystem::temp_directory_path(ec);
-    if (ec || p.empty()) return {};
-    std::string t = p.string();
-    if (t.back() != '/') t += '/';
-    return t;
+    return labor::fnCartellaTemporaneaLavoro();
 }
 
 int scriviPercorso(std::string_view p, char* percorso, int dimensione) {

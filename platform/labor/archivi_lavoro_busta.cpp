@@ -1,5 +1,9 @@
 #include "platform/labor/archivi_lavoro_busta.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <fmt/compile.h>
 #include <fmt/format.h>
@@ -31,19 +37,64 @@ namespace fs = std::filesystem;
 namespace bu = pds::buste;
 namespace klb = pds::chiave_lavoro_busta;
 
-// The operating system's TEMP folder, ending with a separator; empty when there is none. A
-// folder the environment names relative to the working directory is made absolute: the record
-// manager resolves a relative name in the current company folder, the existence checks in the
-// working directory, and the work archives must be the same files for both.
+// The folders made for this process's work archives, each removed with everything in it when
+// the process ends: a work archive lives only as long as the run that made it.
+struct CartelleDelProcesso {
+    std::vector<std::pair<std::string, std::string>> perTemp;  // TEMP folder -> its private folder
+};
+
+CartelleDelProcesso& cartelleDelProcesso() {
+    static CartelleDelProcesso cartelle;
+    return cartelle;
+}
+
+void rimuoviCartelleDelProcesso() {
+    std::error_code e;
+    for (const auto& [temp, privata] : cartelleDelProcesso().perTemp)
+        fs::remove_all(privata, e);
+}
+
+// The private folder of this process's work archives below the operating system's TEMP folder,
+// ending with a separator; empty when there is none or it cannot be made safe. The work archives
+// keep fixed names, so they never lie in the shared TEMP folder itself, where a name another user
+// created first (a link to a file of ours) would be followed: they go into "<TEMP>/kal-<uid>", the
+// user's own folder (0700, refused when it is a link or another user's), in a folder of a unique
+// name made for the process (mkdtemp, 0700). A folder the environment names relative to the
+// working directory is made absolute: the record manager resolves a relative name in the current
+// company folder, the existence checks in the working directory, and the work archives must be
+// the same files for both. One private folder for each TEMP folder the process is given, so that
+// a run given another TEMP folder starts without the work archives of the first, and finds them
+// again when given the first back.
 std::string cercaCartellaTemp() {
     std::error_code e;
     fs::path p = fs::temp_directory_path(e);
     if (e || p.empty()) return {};
     p = fs::absolute(p, e);
     if (e) return {};
-    std::string s = p.string();
-    if (s.back() != '/') s += '/';
-    return s;
+    std::string temp = p.lexically_normal().string();
+    while (temp.size() > 1 && temp.back() == '/')
+        temp.pop_back();
+    CartelleDelProcesso& cartelle = cartelleDelProcesso();
+    for (const auto& [gia, privata] : cartelle.perTemp) {
+        struct stat s {};
+        // Found again only while it is still the folder made here.
+        if (gia == temp && ::lstat(privata.c_str(), &s) == 0 && S_ISDIR(s.st_mode) &&
+            s.st_uid == ::getuid())
+            return privata + "/";
+    }
+    const std::string utente = temp + "/kal-" + std::to_string(::getuid());
+    if (::mkdir(utente.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    struct stat s {};
+    if (::lstat(utente.c_str(), &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != ::getuid())
+        return {};
+    if ((s.st_mode & 0777) != 0700 && ::chmod(utente.c_str(), 0700) != 0) return {};
+    std::string modello = utente + "/busta-XXXXXX";
+    if (::mkdtemp(modello.data()) == nullptr) return {};
+    static const bool registrata = std::atexit(rimuoviCartelleDelProcesso) == 0;
+    (void)registrata;
+    std::erase_if(cartelle.perTemp, [&](const auto& c) { return c.first == temp; });
+    cartelle.perTemp.emplace_back(temp, modello);
+    return modello + "/";
 }
 
 // The TEMP folder as the payslip found it first: a payslip names its work archives some twenty
@@ -122,6 +173,10 @@ ArchivioLavoro::~ArchivioLavoro() {
 std::vector<char> ArchivioLavoro::buffer() const {
     const int n = isam::GetRecSize(fd_);
     return std::vector<char>(static_cast<std::size_t>(n > 12 ? n : 12), '\0');
+}
+
+const std::string& fnCartellaTemporaneaLavoro() {
+    return cartellaTemp();
 }
 
 int fnPathArchivioLavoroArea(const char* area, int azienda, const char* nome, char* percorso) {

@@ -6,6 +6,7 @@
 // "<area>/%04d/<name>". The record operations open and close their archive themselves; how an
 // archive is opened and how a failure is shown is the engine's own (its message channel).
 
+#include <string>
 #include <vector>
 
 namespace kal::labor {
@@ -39,6 +40,12 @@ class ArchivioLavoro {
   private:
     int fd_;
 };
+
+// The folder of the TEMP copies of this process's work archives, ending with a separator: a folder
+// of a unique name made for the process in the user's own "<TEMP>/kal-<uid>" (both 0700), removed
+// with its archives when the process ends; empty when it cannot be made. Every reader and writer
+// of a TEMP work archive names it through here.
+const std::string& fnCartellaTemporaneaLavoro();
 
 // The path of a work archive into `percorso` (260 bytes): the TEMP folder followed by the name
 // for a company code of 0 or less, else "<area>/%04d/<name>" (area "/usr/pag" or "/usr/sub").

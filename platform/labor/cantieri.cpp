@@ -2,9 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/base/messaggi.hpp"
@@ -15,6 +13,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 
 namespace kal::labor::svc5 {
 
@@ -23,7 +22,6 @@ namespace {
 namespace bc = pds::buscant;
 namespace bu = pds::buste;
 namespace co = pds::costo;
-namespace fs = std::filesystem;
 
 constexpr const char* NOME_ARCHIVIO = "buscant";
 constexpr const char* ARCHIVIO_CENTRI = "/usr/pag/base/costo";
@@ -167,14 +165,10 @@ int GestioneCantieri_fnSetPathArcW32(int ditta, char* percorso) {
         std::snprintf(testo, sizeof testo, "/usr/pag/%04d/%s", ditta, NOME_ARCHIVIO);
         return copiaNelPercorso(testo, percorso);
     }
-    // The TEMP folder by its absolute name, so that the record manager and the file checks
-    // name the same files.
-    std::error_code e;
-    fs::path temp = fs::temp_directory_path(e);
-    if (e || temp.empty()) return -1;
-    temp = fs::absolute(temp, e);
-    if (e) return -1;
-    return copiaNelPercorso((temp / NOME_ARCHIVIO).string(), percorso);
+    // The TEMP copy lies with the payslip's other work archives, in the process's own folder.
+    const std::string& temp = fnCartellaTemporaneaLavoro();
+    if (temp.empty()) return -1;
+    return copiaNelPercorso(temp + NOME_ARCHIVIO, percorso);
 }
 
 int GestioneCantieri_fnCreaFileTempW32(const char* percorso) {

@@ -23,6 +23,7 @@
 #include "apps/busta_mese/tests/supporto_front.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 
@@ -38,7 +39,7 @@ TEST(LottoAziendaSenzaBuste, CreaGliArchiviDiLavoroERegistraOgniBusta) {
               0);
     for (const int d : {1, 2, 3, 4})
         ASSERT_TRUE(app::prova::bustaMemorizzata(d, 3).empty()) << d;
-    ASSERT_FALSE(std::filesystem::exists(std::filesystem::temp_directory_path() / "buscausa.dat"));
+    ASSERT_FALSE(std::filesystem::exists(labor::fnCartellaTemporaneaLavoro() + "buscausa.dat"));
 
     app::EsitoLotto esito;
     const app::prova::Esecuzione e = app::prova::eseguiCatturando([&] {

@@ -18,6 +18,7 @@
 #include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -84,7 +85,9 @@ TEST_F(ArchiviBusta, Percorsi) {
     EXPECT_STREQ(p, "/usr/pag/9999/busconfs");
     EXPECT_EQ(fnPathArchivioBusDimd(12345, p, sizeof p), 22);
     EXPECT_STREQ(p, "/usr/pag/12345/busdimd") << "a company past four digits in full";
-    const std::string temporanea = (std::filesystem::temp_directory_path() / "busres30").string();
+    const std::string temporanea = labor::fnCartellaTemporaneaLavoro() + "busres30";
+    EXPECT_EQ(temporanea.rfind(std::filesystem::temp_directory_path().string() + "/kal-", 0), 0U)
+        << temporanea;
     EXPECT_EQ(fnPathArchivioBusRes30(0, p, sizeof p), static_cast<int>(temporanea.size()));
     EXPECT_EQ(temporanea, p);
     EXPECT_EQ(fnPathArchivioBusteLog(1, 2024, p, sizeof p), 26);
