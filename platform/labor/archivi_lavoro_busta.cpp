@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -38,20 +39,24 @@ namespace bu = pds::buste;
 namespace klb = pds::chiave_lavoro_busta;
 
 // The folders made for this process's work archives, each removed with everything in it when
-// the process ends: a work archive lives only as long as the run that made it.
-struct CartelleDelProcesso {
-    std::vector<std::pair<std::string, std::string>> perTemp;  // TEMP folder -> its private folder
+// the process ends: a work archive lives only as long as the run that made it. A child the
+// process forks keeps the list but removes only the folders it made itself.
+struct CartellaDelProcesso {
+    std::string temp;     // the TEMP folder it was made in
+    std::string privata;  // the folder made there
+    pid_t processo;       // the process that made it
 };
 
-CartelleDelProcesso& cartelleDelProcesso() {
-    static CartelleDelProcesso cartelle;
+std::vector<CartellaDelProcesso>& cartelleDelProcesso() {
+    static std::vector<CartellaDelProcesso> cartelle;
     return cartelle;
 }
 
 void rimuoviCartelleDelProcesso() {
     std::error_code e;
-    for (const auto& [temp, privata] : cartelleDelProcesso().perTemp)
-        fs::remove_all(privata, e);
+    const pid_t processo = ::getpid();
+    for (const CartellaDelProcesso& c : cartelleDelProcesso())
+        if (c.processo == processo) fs::remove_all(c.privata, e);
 }
 
 // The private folder of this process's work archives below the operating system's TEMP folder,
@@ -59,7 +64,7 @@ void rimuoviCartelleDelProcesso() {
 // keep fixed names, so they never lie in the shared TEMP folder itself, where a name another user
 // created first (a link to a file of ours) would be followed: they go into "<TEMP>/kal-<uid>", the
 // user's own folder (0700, refused when it is a link or another user's), in a folder of a unique
-// name made for the process (mkdtemp, 0700). A folder the environment names relative to the
+// name made for the process (0700). A folder the environment names relative to the
 // working directory is made absolute: the record manager resolves a relative name in the current
 // company folder, the existence checks in the working directory, and the work archives must be
 // the same files for both. One private folder for each TEMP folder the process is given, so that
@@ -74,13 +79,14 @@ std::string cercaCartellaTemp() {
     std::string temp = p.lexically_normal().string();
     while (temp.size() > 1 && temp.back() == '/')
         temp.pop_back();
-    CartelleDelProcesso& cartelle = cartelleDelProcesso();
-    for (const auto& [gia, privata] : cartelle.perTemp) {
+    std::vector<CartellaDelProcesso>& cartelle = cartelleDelProcesso();
+    const pid_t processo = ::getpid();
+    for (const CartellaDelProcesso& c : cartelle) {
         struct stat s {};
-        // Found again only while it is still the folder made here.
-        if (gia == temp && ::lstat(privata.c_str(), &s) == 0 && S_ISDIR(s.st_mode) &&
-            s.st_uid == ::getuid())
-            return privata + "/";
+        // Found again only while it is still the folder this process made.
+        if (c.temp == temp && c.processo == processo && ::lstat(c.privata.c_str(), &s) == 0 &&
+            S_ISDIR(s.st_mode) && s.st_uid == ::getuid())
+            return c.privata + "/";
     }
     const std::string utente = temp + "/kal-" + std::to_string(::getuid());
     if (::mkdir(utente.c_str(), 0700) != 0 && errno != EEXIST) return {};
@@ -88,12 +94,22 @@ std::string cercaCartellaTemp() {
     if (::lstat(utente.c_str(), &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != ::getuid())
         return {};
     if ((s.st_mode & 0777) != 0700 && ::chmod(utente.c_str(), 0700) != 0) return {};
-    std::string modello = utente + "/busta-XXXXXX";
-    if (::mkdtemp(modello.data()) == nullptr) return {};
+    // A name of lower-case letters and digits only, as archive paths are mapped lower case; made
+    // with mkdir, which fails on any name already there, a link included.
+    std::string modello;
+    std::random_device casuale;
+    for (int prova = 0;; ++prova) {
+        if (prova == 100) return {};
+        modello = fmt::format("{}/busta-{}-{:08x}", utente, ::getpid(), casuale());
+        if (::mkdir(modello.c_str(), 0700) == 0) break;
+        if (errno != EEXIST) return {};
+    }
     static const bool registrata = std::atexit(rimuoviCartelleDelProcesso) == 0;
     (void)registrata;
-    std::erase_if(cartelle.perTemp, [&](const auto& c) { return c.first == temp; });
-    cartelle.perTemp.emplace_back(temp, modello);
+    std::erase_if(cartelle, [&](const CartellaDelProcesso& c) {
+        return c.temp == temp && c.processo == processo;
+    });
+    cartelle.push_back({temp, modello, processo});
     return modello + "/";
 }
 

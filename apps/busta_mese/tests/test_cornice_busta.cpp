@@ -32,6 +32,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 #include "platform/labor/svc5.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -119,8 +120,7 @@ class CorniceBusta : public ::testing::Test {
     }
     // The work archive of the payslip's pay items, made from its template by the frame.
     static fs::path archivioLavoroCausali() {
-        const char* temp = std::getenv("TMPDIR");
-        return fs::path(temp != nullptr ? temp : "") / "buscausa.dat";
+        return labor::fnCartellaTemporaneaLavoro() + "buscausa.dat";
     }
 
     kal::testing::RadiceTemporanea radice_;

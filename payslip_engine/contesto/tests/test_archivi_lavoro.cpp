@@ -2,6 +2,7 @@
 // records past a failing one, confirmation, next progressive, walk, copy and clean-up.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/ambito_letture.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -48,6 +50,15 @@ std::string busta(int dipendente, int numero = 0) {
     return b;
 }
 
+// Whether a TEMP work archive's path lies in a folder the process made for its work archives in
+// the user's own folder of the temporary folder `temp` (ending with a separator).
+bool nellaCartellaDelProcesso(const std::string& percorso, const std::string& temp,
+                              const std::string& nome) {
+    const std::string inizio = temp + "kal-" + std::to_string(::getuid()) + "/busta-";
+    return percorso.rfind(inizio, 0) == 0 && percorso.size() > inizio.size() + nome.size() &&
+           percorso.compare(percorso.size() - nome.size() - 1, std::string::npos, "/" + nome) == 0;
+}
+
 class ArchiviLavoro : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -56,6 +67,9 @@ class ArchiviLavoro : public ::testing::Test {
         const char* vecchio = std::getenv("TMPDIR");
         tmpdirPrecedente_ = vecchio != nullptr ? vecchio : "";
         setenv("TMPDIR", temp_.c_str(), 1);
+        // The engine's folder of the process inside TMPDIR.
+        lavoro_ = labor::fnCartellaTemporaneaLavoro();
+        ASSERT_TRUE(nellaCartellaDelProcesso(lavoro_ + "buscausa", temp_, "buscausa")) << lavoro_;
         ASSERT_GT(fnPathArchivioBusCausa(0, causa_), 0);
         ASSERT_EQ(fnCreaArchivioBusCausa(causa_), 1);
     }
@@ -85,7 +99,7 @@ class ArchiviLavoro : public ::testing::Test {
     }
 
     testing::RadiceTemporanea radice_{true};  // with the empty-archive templates
-    std::string temp_, tmpdirPrecedente_;
+    std::string temp_, lavoro_, tmpdirPrecedente_;
     char causa_[LUNGHEZZA_PERCORSO];
 };
 
@@ -96,15 +110,15 @@ TEST_F(ArchiviLavoro, PercorsiPerAzienda) {
         std::string atteso;
     };
     const Caso casi[] = {
-        {fnPathArchivioBusAnfp, 0, temp_ + "busanfp"},
-        {fnPathArchivioBusAnfp, -3, temp_ + "busanfp"},
+        {fnPathArchivioBusAnfp, 0, lavoro_ + "busanfp"},
+        {fnPathArchivioBusAnfp, -3, lavoro_ + "busanfp"},
         {fnPathArchivioBusAnfp, 1, "/usr/pag/0001/busanfp"},
         {fnPathArchivioBusCausa, 12, "/usr/pag/0012/buscausa"},
-        {fnPathArchivioBusMalat, 0, temp_ + "busmalat"},
+        {fnPathArchivioBusMalat, 0, lavoro_ + "busmalat"},
         {fnPathArchivioBusRes30, 9999, "/usr/pag/9999/busres30"},
         {fnPathArchivioBusDimd, 5, "/usr/pag/0005/busdimd"},
         {fnPathArchivioBusConfs, 5, "/usr/pag/0005/busconfs"},
-        {fnPathArchivioEvCigBs, 0, temp_ + "evcigbs"},
+        {fnPathArchivioEvCigBs, 0, lavoro_ + "evcigbs"},
     };
     for (const Caso& c : casi) {
         char percorso[LUNGHEZZA_PERCORSO];
@@ -122,10 +136,11 @@ TEST_F(ArchiviLavoro, LaCartellaTempDellaBustaSeguePoiLaSuccessiva) {
     {
         const labor::AmbitoLettureBusta busta;
         ASSERT_GT(fnPathArchivioBusAnfp(0, percorso), 0);
-        EXPECT_EQ(std::string(percorso), temp_ + "busanfp");
+        EXPECT_EQ(std::string(percorso), lavoro_ + "busanfp");
         setenv("TMPDIR", altra.c_str(), 1);
         ASSERT_GT(fnPathArchivioBusAnfp(0, percorso), 0);
-        EXPECT_EQ(std::string(percorso), altra + "busanfp");
+        const std::string nellAltra = percorso;
+        EXPECT_TRUE(nellaCartellaDelProcesso(nellAltra, altra, "busanfp")) << nellAltra;
         // Without TMPDIR the next variable names it; a longer name that begins alike does not.
         const std::string terza = radice_.cartella() + "/terza/";
         fs::create_directories(terza);
@@ -133,12 +148,12 @@ TEST_F(ArchiviLavoro, LaCartellaTempDellaBustaSeguePoiLaSuccessiva) {
         setenv("TMPX", altra.c_str(), 1);
         setenv("TMP", terza.c_str(), 1);
         ASSERT_GT(fnPathArchivioBusAnfp(0, percorso), 0);
-        EXPECT_EQ(std::string(percorso), terza + "busanfp");
+        EXPECT_TRUE(nellaCartellaDelProcesso(percorso, terza, "busanfp")) << percorso;
         unsetenv("TMP");
         unsetenv("TMPX");
         setenv("TMPDIR", altra.c_str(), 1);
         ASSERT_GT(fnPathArchivioBusAnfp(0, percorso), 0);
-        EXPECT_EQ(std::string(percorso), altra + "busanfp");
+        EXPECT_EQ(std::string(percorso), nellAltra);
     }
     fs::remove_all(altra);
     const labor::AmbitoLettureBusta successiva;
@@ -146,7 +161,7 @@ TEST_F(ArchiviLavoro, LaCartellaTempDellaBustaSeguePoiLaSuccessiva) {
     EXPECT_EQ(fnPathArchivioBusAnfp(0, percorso), 0);
     setenv("TMPDIR", temp_.c_str(), 1);
     ASSERT_GT(fnPathArchivioBusAnfp(0, percorso), 0);
-    EXPECT_EQ(std::string(percorso), temp_ + "busanfp");
+    EXPECT_EQ(std::string(percorso), lavoro_ + "busanfp");
 }
 
 TEST_F(ArchiviLavoro, LaCreazioneSostituisceESvuota) {
@@ -156,7 +171,7 @@ TEST_F(ArchiviLavoro, LaCreazioneSostituisceESvuota) {
     EXPECT_EQ(fnCreaArchivioBusCausa(causa_), 1);
     EXPECT_EQ(conta(causa_, b), 0);
     // Without a template nothing is created.
-    const std::string senza = temp_ + "senzamodello";
+    const std::string senza = lavoro_ + "senzamodello";
     EXPECT_EQ(fnCreaArchivioLavoro(senza.c_str(), "senzamodello"), 0);
     EXPECT_FALSE(fs::exists(senza + ".dat"));
     // Every work archive of the TEMP folder has its template.

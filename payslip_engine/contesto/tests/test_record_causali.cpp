@@ -15,6 +15,7 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -64,6 +65,9 @@ class RecordCausali : public ::testing::Test {
         temp_ = radice_.cartella() + "/temp";
         fs::create_directories(temp_);
         setenv("TMPDIR", temp_.c_str(), 1);
+        // The engine keeps its TEMP work archives in a folder of the process inside TMPDIR.
+        temp_ = labor::fnCartellaTemporaneaLavoro();
+        temp_.pop_back();
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0003"));
         testing::creaArchivio("cbuste", "/usr/pag/0003/cbuste");
         testing::creaArchivio("buscausa", temp_ + "/buscausa");

@@ -17,6 +17,7 @@
 #include "platform/descriptors/pag/busres30.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -48,9 +49,12 @@ TEST(RestituzioneCongedoParentale, VociDaiRecordDellaBusta) {
     testing::RadiceTemporanea radice;
     const char* tmp = std::getenv("TMPDIR");
     const std::string tmpPrima = tmp != nullptr ? tmp : "";
-    const std::string temp = radice.cartella() + "/temp";
+    std::string temp = radice.cartella() + "/temp";
     std::filesystem::create_directories(temp);
     setenv("TMPDIR", temp.c_str(), 1);
+    // The engine keeps its TEMP work archives in a folder of the process inside TMPDIR.
+    temp = labor::fnCartellaTemporaneaLavoro();
+    temp.pop_back();
     testing::creaArchivio("busres30", temp + "/busres30");
     prova::scriviDefinizioni({prova::definizione(1, "PAGBAS"),
                               prova::definizione(CAUSALE_RESTITUZIONE_M047, "RESTIT", '-', 'M'),

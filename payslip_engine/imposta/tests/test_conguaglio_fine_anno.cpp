@@ -30,6 +30,7 @@
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -105,9 +106,12 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
         // The TEMP work archives of the payslip being entered.
         const char* tmp = std::getenv("TMPDIR");
         const std::string tmpPrima = tmp != nullptr ? tmp : "";
-        const std::string temp = radice.cartella() + "/temp";
+        std::string temp = radice.cartella() + "/temp";
         std::filesystem::create_directories(temp);
         setenv("TMPDIR", temp.c_str(), 1);
+        // The engine keeps them in a folder of the process inside TMPDIR.
+        temp = labor::fnCartellaTemporaneaLavoro();
+        temp.pop_back();
         for (const char* a : {"buscausa", "busanfp", "busres30"})
             testing::creaArchivio(a, temp + "/" + a);
         for (const char* a : {"buste", "abuste", "sbuste", "rbuste", "bustece", "cbuste", "dip"})

@@ -38,6 +38,7 @@
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/lettura_archivi_prova.hpp"
@@ -66,6 +67,9 @@ class RegistraBusta : public ::testing::Test {
         temp_ = radice_.cartella() + "/temp";
         fs::create_directories(temp_);
         setenv("TMPDIR", temp_.c_str(), 1);
+        // The engine keeps its TEMP work archives in a folder of the process inside TMPDIR.
+        temp_ = labor::fnCartellaTemporaneaLavoro();
+        temp_.pop_back();
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0003"));
         for (const char* a : {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece",
                               "buscausa", "feper", "evcig", "evcigbs", "evcigdip"})

@@ -35,6 +35,7 @@
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 #include "platform/labor/svc5.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -180,7 +181,7 @@ class RicalcoloCompleto : public ::testing::Test {
         for (const char* a : {"tabco", "costo", "tabae", "dinps", "tabe", "tabqu", "calenda"})
             testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* a : {"busanfp", "evcigbs", "busconfs"})
-            testing::creaArchivio(a, radice_.cartella() + "/tmp/" + a);
+            testing::creaArchivio(a, labor::fnCartellaTemporaneaLavoro() + a);
     }
     int ricalcola(int manuali) {
         return sbRicalcoloCompletoBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),

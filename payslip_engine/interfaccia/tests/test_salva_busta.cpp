@@ -42,6 +42,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -78,6 +79,9 @@ class SalvaBusta : public ::testing::Test {
         temp_ = radice_.cartella() + "/temp";
         fs::create_directories(temp_);
         setenv("TMPDIR", temp_.c_str(), 1);
+        // The engine keeps its TEMP work archives in a folder of the process inside TMPDIR.
+        temp_ = labor::fnCartellaTemporaneaLavoro();
+        temp_.pop_back();
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0003"));
         env::impostaImpostazione("HOME", radice_.home());
         for (const char* a :
