@@ -17,6 +17,7 @@
 #include "payslip_engine/imposta/detrazione_lavoro.hpp"
 #include "payslip_engine/imposta/detrazioni_familiari.hpp"
 #include "payslip_engine/imposta/reddito_detrazioni.hpp"
+#include "payslip_engine/imposta/reddito_proiettato.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -114,6 +115,7 @@ void sbInizializzaStrutturaDetrazioni(StrutturaCalcoloDetrazioni* s) {
     s->senzaCapienza = 0;
     s->importi = nullptr;
     s->byteAnagrafica = ' ';
+    s->redditoProiettato = 0;
     salva(s->redditoBustaIniziale, Dec());
     s->log = LogCalcoliBinding{};
 }
@@ -161,6 +163,7 @@ int sbRedditoComplessivoDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDet
     if (s == nullptr) return 0;
     for (char* v : {s->reddito, s->daSottrarre, s->daAggiungere, s->redditoBonus})
         salva(v, Dec());
+    s->redditoProiettato = 0;
     const auto redditoBonus = [&] {
         Dec bonus = importo(s->reddito) - importo(s->daSottrarre) + importo(s->daAggiungere);
         salva(s->redditoBonus, bonus);
@@ -169,14 +172,27 @@ int sbRedditoComplessivoDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDet
         case DETRAZIONI_BUSTA: {
             if (redditoDaRicalcolare(s->busta)) {
                 sbRedditoPerDetrazioni(ctx, s, 0, s->righe, s->valoreChiamante);
+                pds::setDec(s->busta, bu::BU_REDDITO_PROIETTATO, Dec());
                 return 0;
             }
-            Dec reddito;
-            if (s->busta != nullptr) reddito = pds::dec(s->busta, bu::BU_REDDITO_NOTAX);
-            if (reddito == Dec() && anagrafica != nullptr &&
-                pds::lettera(anagrafica, di::DIP_USA_REDDITO_PRESUNTO) == 'S')
-                reddito = pds::dec(anagrafica, di::DIP_REDDITO_PRESUNTO);
-            salva(s->reddito, reddito);
+            if (fnRedditoDaProiettare(s->busta, anagrafica)) {
+                // The deductions are due on the year's income: without a presumed income the
+                // payslip projects it, and keeps beside it the figure it projected.
+                const Dec proiettato = fnRedditoAnnuoProiettato(ctx, s, anagrafica);
+                s->redditoProiettato = 1;
+                pds::setDec(s->busta, bu::BU_REDDITO_PROIETTATO, proiettato);
+            } else {
+                // The payslip's own income (not a projection of an earlier pass), else the
+                // presumed income of the master.
+                Dec reddito;
+                if (s->busta != nullptr && !fnRedditoBustaProiettato(s->busta))
+                    reddito = pds::dec(s->busta, bu::BU_REDDITO_NOTAX);
+                if (reddito == Dec() && anagrafica != nullptr &&
+                    pds::lettera(anagrafica, di::DIP_USA_REDDITO_PRESUNTO) == 'S')
+                    reddito = pds::dec(anagrafica, di::DIP_REDDITO_PRESUNTO);
+                if (s->busta != nullptr) pds::setDec(s->busta, bu::BU_REDDITO_PROIETTATO, Dec());
+                salva(s->reddito, reddito);
+            }
             redditoBonus();
             // In 2020 the wage-supplement amounts raise a low income for the bonus.
             if (s->busta != nullptr && pds::intero(s->busta, bu::BU_ANNO) == 2020 &&
@@ -253,6 +269,9 @@ int fnCalcolaDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
           s->busta != nullptr ? pds::dec(s->busta, bu::BU_REDDITO_NOTAX) : Dec());
     if (const int rc = sbRedditoComplessivoDetrazioni(ctx, s, anagrafica); rc != 0) return rc;
     if ((s->tipo == DETRAZIONI_BUSTA || s->tipo == DETRAZIONI_RICALCOLO) && s->busta != nullptr) {
+        // The recalculation's income is the one the host estimated, not a projection.
+        if (s->tipo == DETRAZIONI_RICALCOLO)
+            pds::setDec(s->busta, bu::BU_REDDITO_PROIETTATO, Dec());
         pds::setDec(s->busta, bu::BU_REDDITO_NOTAX, importo(s->reddito));
         pds::setDec(s->busta, bu::BU_REDDITO_BONUS, importo(s->redditoBonus));
         pds::setDec(s->busta, bu::BU_REDDITO_AGGIUNTO, importo(s->daAggiungere));

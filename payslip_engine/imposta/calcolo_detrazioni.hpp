@@ -89,6 +89,9 @@ struct StrutturaCalcoloDetrazioni {
     int senzaCapienza;  // set when a bonus or credit is refused for lack of tax capacity
     ImportiDetrazioni* importi;
     char byteAnagrafica;  // master byte 1235
+    // Set when the payslip's income is the year's income projected for an employee without a
+    // presumed income (kind 1); the work deduction's log says so.
+    int redditoProiettato;
     // The income the payslip carried into the computation, before the income established for
     // the deductions is written back into it: the figures recorded on the numeric sheet hold only
     // while it is the income they were recorded on.

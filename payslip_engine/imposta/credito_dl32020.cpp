@@ -271,8 +271,8 @@ void sbCalcolaCreditoDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazion
     const int giorniCapienza = s->giorniDetrazione + prec.GiorniDetrazione;
 
     // 8. Without tax capacity: the wage supplements of 2020 may give it (other years have none).
-    if (!reddito.zero() &&
-        !(imposta > fnDetrazioneCapienzaCredito(detrazione, annoTabella, giorniCapienza)) &&
+    // An income of zero bears no tax and gets no credit either.
+    if (!(imposta > fnDetrazioneCapienzaCredito(detrazione, annoTabella, giorniCapienza)) &&
         pds::lettera(supplementare.data(), da::DA_CREDITO_SENZA_CAPIENZA) != 'S') {
         if (pds::intero(anagrafica, di::DIP_ANNO) != 2020) {
             s->senzaCapienza = 1;

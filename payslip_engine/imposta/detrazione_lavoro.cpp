@@ -76,6 +76,14 @@ bool minimoPerGiorni() {
            pds::lettera(tabe.data(), te::TE_MINIMO_DETRAZIONE_GIORNI) == 'S';
 }
 
+// The income of an employee without a presumed income is the year's projected one: the section
+// says so, with the figure, before the steps worked on it.
+void redditoProiettato(PassiDetrazioni& p, const StrutturaCalcoloDetrazioni* s) {
+    if (s->redditoProiettato != 0)
+        p.sposta("", Dec::carica(s->reddito, 7),
+                 "Reddito annuo proiettato (reddito presunto assente)", "Reddito complessivo");
+}
+
 }  // namespace
 
 int fnAnnoBisestile(int anno) {
@@ -120,6 +128,7 @@ void sbCalcolaDetrazioneLavoroDipendente(StrutturaCalcoloDetrazioni* s) {
     if (s == nullptr || s->importi == nullptr) return;
     PassiDetrazioni p(s->log, sezioneLog(s));
     p.azzeraSezione();
+    redditoProiettato(p, s);
     const char* t = s->detraz;
     const Dec reddito = Dec::carica(s->reddito, 7);
     const Dec base = pds::dec(t, dz::DZ_LAVORO_BASE);
@@ -210,6 +219,7 @@ void sbCalcolaDetrazioneLavoroDipendente(StrutturaCalcoloDetrazioni* s) {
                         : 1380);
                 if (detrazione < minimo) {
                     p.azzeraSezione();
+                    redditoProiettato(p, s);
                     if (minimoPerGiorni())
                         minimo = Dec::dividi(minimo, Dec::daIntero(365)) *
                                  Dec::daIntero(s->giorniDetrazione);

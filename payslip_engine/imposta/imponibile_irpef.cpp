@@ -24,6 +24,7 @@
 #include "payslip_engine/imposta/imposta_lorda.hpp"
 #include "payslip_engine/imposta/notax_family.hpp"
 #include "payslip_engine/imposta/recuperi_rapporti_precedenti.hpp"
+#include "payslip_engine/imposta/reddito_proiettato.hpp"
 #include "payslip_engine/imposta/tassazione_altre_indennita_tfr.hpp"
 #include "payslip_engine/imposta/tassazione_produttivita.hpp"
 #include "payslip_engine/imposta/tassazione_separata.hpp"
@@ -582,6 +583,9 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         sbCausaleFNOTAX(ctx, altriDati);
     sbBustePrecedentiMese(x);
     if (sbTassazioneAgevolataProduttivita(ctx, altriDati) != 0) return 1;
+    // The taxable income of the month is final: a projected income of the year is worked again
+    // on it, with the month's deductions, before the tax and the credit of the month take them.
+    if (!x.fuoriIrpef) sbDetrazioniMeseRedditoProiettato(ctx, altriDati);
     if (!fnImpostaLordaMese(x)) return 1;
     sbImpostaDovutaMese(x);
     return 0;

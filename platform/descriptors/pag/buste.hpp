@@ -1057,6 +1057,11 @@ inline constexpr Campo BU_RICALCOLO_REDDITO{"BU_RICALCOLO_REDDITO", 2226, 1, Tip
 inline constexpr Campo BU_OPZIONE_GIORNI_LOTTO{"BU_OPZIONE_GIORNI_LOTTO", 2162, 1, TipoCampo::Testo,
                                                0};
 inline constexpr Campo BU_REDDITO_AGGIUNTO{"BU_REDDITO_AGGIUNTO", 2235, 7, TipoCampo::Decimale, 5};
+// The year's income the computation projected for an employee without a presumed income and wrote
+// as the payslip's income (1868); zero when that income came from elsewhere. The place was chosen
+// here, in the host's payslip slot past the stored record (outside the field list).
+inline constexpr Campo BU_REDDITO_PROIETTATO{"BU_REDDITO_PROIETTATO", 2242, 7, TipoCampo::Decimale,
+                                             5};
 inline constexpr Campo BU_DETRAZIONE_ONERI{"BU_DETRAZIONE_ONERI", 1363, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_MINIMO_DETRAZIONE{"BU_MINIMO_DETRAZIONE", 1581, 1, TipoCampo::Testo, 0,
                                             "BU_FONDO_1581"};
