@@ -16,11 +16,11 @@
 //     month's pay 2,050.00 x 13 / 26 = 1,025.00;
 //     13th month accrued January to March (a month counts from 15 days worked): 3 x 2,050.00 / 12
 //     = 512.50;
-//     the holidays and leave he has not taken, paid at the termination (art. 10 of Legislative
-//     Decree 66/2003 allows no other payment of them) by his standing items of March, NGOFEH
-//     (item 601) and NGOPER (item 602), on what his ledger holds: he brought nothing from 2023
-//     and took nothing, and accrued 160 / 12 = 13.33333 hours of holidays and 104 / 12 = 8.66667
-//     of leave a month, March counting whole (worked to the 15th):
+//     the holidays he has not taken (which art. 10 of Legislative Decree 66/2003 lets be paid
+//     only when the employment ends) and the leave he has not taken, paid by his standing items
+//     of March, NGOFEH (item 601) and NGOPER (item 602), on what his ledger holds: he brought
+//     nothing from 2023 and took nothing, and accrued 160 / 12 = 13.33333 hours of holidays and
+//     104 / 12 = 8.66667 of leave a month, March counting whole (worked to the 15th):
 //       holidays 3 x 13.33333 = 39.99999 hours x 11.84971 (2,050.00 / 173) = 473.99,
 //       leave    3 x  8.66667 = 26.00001 hours x 11.84971                  = 308.09,
 //     pay like any other: subject to contributions and to ordinary income tax;
