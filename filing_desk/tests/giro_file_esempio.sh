@@ -89,11 +89,12 @@ debito=$(somma_euro "$posizione/DenunciaIndividuale/DatiRetributivi/Contributo/t
   $posizione/DenunciaAziendale/AltrePartiteADebito/SommaADebito/text()")
 atteso TotaleADebito "$(valore "$posizione//DatiQuadraturaRetrContr/TotaleADebito")" "$debito"
 if [ -z "$generati" ]; then
-  # 2,150.00, 1,025.00 and 1,537.50 at 37.43 %, and the manager's 8,200.00 at 35.73 %
-  # (2,929.86) with his further 1 % on the 3,616.00 above the month's band of 4,584.00 (36.16);
-  # the company's 10 % solidarity on its 328.00 to his pension fund and 545.00 to his health
-  # fund (32.80 and 54.50): 4,817.22.
-  atteso "contributi dei lavoratori" "$debito" 4817
+  # 2,150.00, 1,025.00 and the leaver's 2,320.00 (with his holidays and leave not taken) at
+  # 37.43 % (804.75, 383.66 and 868.38), and the manager's 8,200.00 at 35.73 % (2,929.86) with
+  # his further 1 % on the 3,616.00 above the month's band of 4,584.00 (36.16); the company's
+  # 10 % solidarity on its 328.00 to his pension fund and 545.00 to his health fund (32.80 and
+  # 54.50): 5,110.11.
+  atteso "contributi dei lavoratori" "$debito" 5110
   while read -r causale base importo; do
     partita="$posizione/DenunciaAziendale/AltrePartiteADebito[CausaleADebito='$causale']"
     atteso "$causale base" "$(valore "$partita/Retribuzione")" "$base"
@@ -112,9 +113,9 @@ credito=$(somma_euro "$posizione/DenunciaAziendale/AltrePartiteACredito/SommaACr
   $posizione/DenunciaIndividuale//InfoAggCausaliContrib[$riduzioni]/ImportoAnnoMeseRif/text()")
 atteso TotaleACredito "$(valore "$posizione//DatiQuadraturaRetrContr/TotaleACredito")" "$credito"
 if [ -z "$generati" ]; then
-  # The clerk's 6 % of 2,150.00, the part-timer's and the leaver's 7 % of 1,025.00:
-  # 129.00 + 71.75 + 71.75.
-  atteso "riduzioni IVS dei lavoratori" "$credito" 273
+  # The clerk's 6 % of 2,150.00, the part-timer's 7 % of 1,025.00 and the leaver's 7 % of his
+  # 1,807.00 (his 2,320.00 less the 13th month's 513.00): 129.00 + 71.75 + 126.49.
+  atteso "riduzioni IVS dei lavoratori" "$credito" 327
 fi
 
 i=1

@@ -8,15 +8,17 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/causali/tabella_cassa_edile_valida.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/tabella_cassa_edile_valida.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contributi/bonus_part_time_mensilita.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/ferie/festivita_contratto.hpp"
+#include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/imposta/detrazioni_ratei.hpp"
 #include "payslip_engine/mensilita_tfr/accantonamenti_ferie_permessi.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_mensilita.hpp"
@@ -266,6 +268,10 @@ int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati,
     if (genere == 'B' && cessazione) {
         if (modo != 0) {
             sbCausaliFestivitaDaContratto(ctx);
+            // The ledger pays the balance it holds at the month: the month's own accrual (a
+            // month worked to its 15th day) is booked in it first, or the leaver loses it.
+            if (fnNuovaGestioneFeriePermessi(pds::intero(busta, bu::BU_ANNO)) == 1)
+                sbMaturazioneFeriePermessi(ctx, altriDati);
             sbPagamentoFeriePermessiNonGoduti(ctx, altriDati, 1);
             if (socioModoUno(a) && ctx->datiBusta.tipoBusta == 'B')
                 sbLiquidaAccantonamentiFeriePermessi(ctx);

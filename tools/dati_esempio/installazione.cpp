@@ -26,6 +26,7 @@
 #include "tools/dati_esempio/dirigente_esempio.hpp"
 #include "tools/dati_esempio/ente_pubblico.hpp"
 #include "tools/dati_esempio/ferie_2024.hpp"
+#include "tools/dati_esempio/ferie_non_godute_esempio.hpp"
 #include "tools/dati_esempio/festivita_2024.hpp"
 #include "tools/dati_esempio/fondo_pensione_2024.hpp"
 #include "tools/dati_esempio/imposte_2024.hpp"
@@ -201,6 +202,7 @@ int creaInstallazioneEsempio(const std::string& radiceData, int lavoratori, int 
     // The leaver's 13th month accrued by the month, and his residence for the surcharges.
     if (lavoratori == 0) {
         if (int esito = scriviAnagraficheCessati(azienda); esito != 0) return esito;
+        if (int esito = scriviFerieNonGoduteCessati(azienda); esito != 0) return esito;
     }
     if (lavoratori == 0 && buste == BusteEsempio::Calcolate) {
         if (int esito = calcolaBusteEsempio(env::KalGetEnv32("HOME") + "/buste_esempio.log");

@@ -132,15 +132,16 @@ TEST_F(BusteEsempio, OreDelMeseNeiDatiDelNuovoConguaglio) {
 }
 
 // The leaver's year is the engine's too: his January and February (2,050.00 each) and his
-// termination payslip of March, whose gross is his 13 days and his 13th month's accrual of
-// January to March, 1,025.00 + 512.50 = 1,537.50, on a contribution base of 1,538.00 in whole
-// euro (worked figure by figure in tools/tests/test_cessato_esempio.cpp).
+// termination payslip of March, whose gross is his 13 days, his 13th month's accrual of January
+// to March and the holidays and leave he has not taken, 1,025.00 + 512.50 + 473.99 + 308.09 =
+// 2,319.58, on a contribution base of 2,320.00 in whole euro (worked figure by figure in
+// tools/tests/test_cessato_esempio.cpp).
 TEST_F(BusteEsempio, AnnoDelDimessoCalcolatoDalMotore) {
     ASSERT_EQ(esito_, 0);
     isam::ArchivioAperto buste("/usr/pag/0001/buste", 'r', 'm');
     ASSERT_TRUE(buste);
     for (const auto& [mese, lordo] :
-         {std::pair{1, "2050.00"}, std::pair{2, "2050.00"}, std::pair{3, "1537.50"}}) {
+         {std::pair{1, "2050.00"}, std::pair{2, "2050.00"}, std::pair{3, "2319.58"}}) {
         SCOPED_TRACE(mese);
         pds::Record chiave(bu::tracciato);
         chiave.setTesto(bu::BU_TIPO, "B");
@@ -155,7 +156,7 @@ TEST_F(BusteEsempio, AnnoDelDimessoCalcolatoDalMotore) {
         EXPECT_EQ(pds::data(b.data(), bu::BU_DATA_CESSAZIONE),
                   mese == 3 ? core::numeroGiorno(2024, 3, 15) : 0);
     }
-    EXPECT_EQ(pds::dec(busta(101).data(), bu::BU_IMPONIBILE_CONTRIBUTI).testo(2), "1538.00");
+    EXPECT_EQ(pds::dec(busta(101).data(), bu::BU_IMPONIBILE_CONTRIBUTI).testo(2), "2320.00");
 }
 
 }  // namespace

@@ -9,13 +9,16 @@
 //   13th month accrued January to March: the two months the monthly update carried onto his
 //   records and March, worked to the 15th (a month counts from 15 days), 3 x 2,050.00 / 12 =
 //   512.50;
-//   gross 1,025.00 + 512.50 = 1,537.50;
-//   INPS base 1,537.50 in whole euro 1,538.00, at the worker's 9.19 %: 141.34;
+//   the holidays and leave he has not taken, paid by his standing items of March (NGOFEH, item
+//   601, and NGOPER, item 602) on what his ledger holds with March's own accrual, 3 x 160 / 12
+//   = 39.99999 hours of holidays and 3 x 104 / 12 = 26.00001 of leave, at 2,050.00 / 173 =
+//   11.84971 an hour: 473.99 and 308.09;
+//   gross 1,025.00 + 512.50 + 473.99 + 308.09 = 2,319.58;
+//   INPS base 2,319.58 in whole euro 2,320.00, at the worker's 9.19 %: 213.21;
 //   the 2024 relief of the worker's IVS share, 7 points on the month's pay up to 1,923.00 (the
-//   13th-month accrual left out): 1,025.00 x 7 % = 71.75 (item 10465);
-//   INPS withheld 141.34 - 71.75 = 69.59 (an ordinary month without the relief would withhold
-//   1,025.00 x 9.19 % = 94.20 on the month's pay alone);
-//   IRPEF taxable 1,537.50 - 69.59 = 1,467.91.
+//   13th-month accrual, 513.00 in whole euro, left out): 1,807.00 x 7 % = 126.49 (item 10465);
+//   INPS withheld 213.21 - 126.49 = 86.72;
+//   IRPEF taxable 2,319.58 - 86.72 = 2,232.86.
 // The header's checks mark the payslip for the termination's tax adjustment, its period ends on
 // the 15th and its end code is "1B"; the adjustment runs to its end and the save registers it.
 
@@ -44,13 +47,15 @@ constexpr int DIMESSO = 101;
 // The payslip's figures worked by hand above, as the front prints them.
 const char* const FIGURE_DEL_DIMESSO[] = {
     "Cessazione: 15/03/2024, codice 1B, periodo 01/03/2024-15/03/2024, conguaglio fiscale\n",
+    "  C    601 NGOFEH quantita' 40.00 importo 473.99\n",
+    "  C    602 NGOPER quantita' 26.00 importo 308.09\n",
     "  C      4 TREDI  quantita' 3.00 importo 512.50\n",
-    "  C  10465        quantita' 1.00 importo 71.75\n",
+    "  C  10465        quantita' 1.00 importo 126.49\n",
     "Giorni retribuiti: 13\n",
-    "Totale lordo: 1537.50\n",
-    "Imponibile contributivo: 1538.00\n",
-    "Ritenute INPS: 69.59\n",
-    "Imponibile IRPEF: 1467.91\n"};
+    "Totale lordo: 2319.58\n",
+    "Imponibile contributivo: 2320.00\n",
+    "Ritenute INPS: 86.72\n",
+    "Imponibile IRPEF: 2232.86\n"};
 
 TEST(CessazioneEsempio, BustaDelDimessoCalcolataDalMotore) {
     kal::testing::RadiceTemporanea radice;
@@ -87,7 +92,7 @@ TEST(CessazioneEsempio, BustaDelDimessoCalcolataDalMotore) {
     EXPECT_EQ(e.esito, 0) << e.testo;
     const std::string registrata = app::prova::bustaMemorizzata(DIMESSO, 3);
     ASSERT_FALSE(registrata.empty());
-    EXPECT_EQ(pds::dec(registrata.data(), pds::buste::BU_IMPONIBILE_IRPEF).testo(2), "1467.91");
+    EXPECT_EQ(pds::dec(registrata.data(), pds::buste::BU_IMPONIBILE_IRPEF).testo(2), "2232.86");
     EXPECT_EQ(pds::data(registrata.data(), pds::buste::BU_DATA_CESSAZIONE),
               core::numeroGiorno(2024, 3, 15));
 }

@@ -41,15 +41,17 @@ std::string denunciaIndividuale(const std::string& xml, const std::string& codic
 //   code L094 (the month's own pay, ordinary band);
 //   the part-timer, 1,025.00, not above 1,923: 7 points, 7 % of 1,025.00 = 71.75, code L098
 //   (the higher band);
-//   the leaver, 13 days of March, 1,025.00 (the 512.50 of 13th-month accrual his last payslip
-//   also pays takes no reduction in 2024): 7 points, 71.75, code L098 as well;
+//   the leaver, 13 days of March and the holidays and leave he has not taken, 1,025.00 + 473.99
+//   + 308.09, on a base of 2,320.00 in whole euro less the 513.00 of 13th-month accrual his last
+//   payslip also pays (which takes no reduction in 2024), 1,807.00, not above 1,923: 7 points,
+//   126.49, code L098 as well;
 //   all with the base declared ("N" and the base of reference) for the month itself;
 //   the manager, 8,200.00, above 2,692: no reduction.
-//   Position's credit 129.00 + 71.75 + 71.75 = 272.50, declared in whole euro: 273. The debit
-//   stays the workers' contributions, at 37.43 % the clerks' 804.75 + 383.66 + 575.49 =
-//   1,763.90, at 35.73 % the manager's 2,929.86 and his further 1 % on the 3,616.00 above the
-//   month's first pensionable band, 36.16, and the company's 10 % solidarity on its contributions
-//   to his funds, 32.80 and 54.50: 4,817.22, declared 4,817.
+//   Position's credit 129.00 + 71.75 + 126.49 = 327.24, declared in whole euro: 327. The debit
+//   stays the workers' contributions, at 37.43 % the clerks' 804.75 + 383.66 + 868.38 (on the
+//   leaver's 2,320.00) = 2,056.79, at 35.73 % the manager's 2,929.86 and his further 1 % on the
+//   3,616.00 above the month's first pensionable band, 36.16, and the company's 10 % solidarity
+//   on its contributions to his funds, 32.80 and 54.50: 5,110.11, declared 5,110.
 TEST(GiroFileRiduzioneIVS, LaRiduzioneDeiLavoratoriArrivaNelFileComeCredito) {
     desk::prova::assicuraApplicazioneQt();
     testing::RadiceTemporanea radice;
@@ -68,7 +70,7 @@ TEST(GiroFileRiduzioneIVS, LaRiduzioneDeiLavoratoriArrivaNelFileComeCredito) {
     };
     for (const Atteso& a : {Atteso{"RSSMRA80A01H501U", "L094", "2150", "129,00"},
                             Atteso{"BNCNNA85B41H501V", "L098", "1025", "71,75"},
-                            Atteso{"VRDLCU75C03H501U", "L098", "1025", "71,75"},
+                            Atteso{"VRDLCU75C03H501U", "L098", "1807", "126,49"},
                             Atteso{"MRCPLA68S12H501Q", "", "", ""}}) {
         SCOPED_TRACE(a.codiceFiscale);
         const std::string denuncia = denunciaIndividuale(xml, a.codiceFiscale);
@@ -85,8 +87,8 @@ TEST(GiroFileRiduzioneIVS, LaRiduzioneDeiLavoratoriArrivaNelFileComeCredito) {
         EXPECT_EQ(elemento(info, "ImportoAnnoMeseRif"), a.importo);
     }
     const std::string quadratura = elemento(xml, "DatiQuadraturaRetrContr");
-    EXPECT_EQ(elemento(quadratura, "TotaleADebito"), "4817");
-    EXPECT_EQ(elemento(quadratura, "TotaleACredito"), "273");
+    EXPECT_EQ(elemento(quadratura, "TotaleADebito"), "5110");
+    EXPECT_EQ(elemento(quadratura, "TotaleACredito"), "327");
     prova::verificaSchemaUniemens(esempio, file);
 }
 

@@ -323,8 +323,12 @@ TEST_F(FerieNonGodute, DimessoAMetaMarzoLiquidaFerieEPermessi) {
 
 // The additional-pays driver pays them on the termination payslip when the payslip is computed
 // (mode 1), not from the holiday window (mode 0); an ordinary payslip of the month loses the rows
-// with the other automatic items the engine recomputes. Without March's own accrual in the
-// ledger: holidays 40 + 2 x 13.33333 - 8 = 58.66666, leave 12 + 2 x 8.66667 = 29.33334.
+// with the other automatic items the engine recomputes. The ledger is read at March with March's
+// own accrual booked in it first (he worked to the 15th, so the month counts whole):
+//   holidays 40 + 3 x 13.33333 - 8 = 71.99999, leave 12 + 3 x 8.66667 = 38.00001,
+// and nothing is left in it. Paid on the ledger as February left it (40 + 2 x 13.33333 - 8 =
+// 58.66666 and 12 + 2 x 8.66667 = 29.33334) he would lose March's 13.33333 hours of holidays and
+// 8.66667 of leave. Computed again, the payslip pays the same: the month is booked once.
 TEST_F(FerieNonGodute, LaBustaDiCessazioneLiPagaNelCalcolo) {
     dimessoDiMarzo();
     struct Caso {
@@ -333,11 +337,13 @@ TEST_F(FerieNonGodute, LaBustaDiCessazioneLiPagaNelCalcolo) {
         int modo;
         const char* ferie;  // the NGOFEH row's quantity, "" when the row went
         const char* permessi;
+        const char* residuo;  // what the ledger leaves of holidays and of leave, "" not looked at
     };
     const Caso casi[] = {
-        {"termination payslip computed", 'S', 1, "58.66666", "29.33334"},
-        {"termination payslip from the holiday window", 'S', 0, "1.00000", "1.00000"},
-        {"ordinary payslip of the month", ' ', 1, "", ""},
+        {"termination payslip computed", 'S', 1, "71.99999", "38.00001", "0.00000"},
+        {"termination payslip computed again", 'S', 1, "71.99999", "38.00001", "0.00000"},
+        {"termination payslip from the holiday window", 'S', 0, "1.00000", "1.00000", ""},
+        {"ordinary payslip of the month", ' ', 1, "", "", ""},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.perche);
@@ -345,6 +351,8 @@ TEST_F(FerieNonGodute, LaBustaDiCessazioneLiPagaNelCalcolo) {
         for (int n = 0; n < 2; ++n) {
             prova::riga(ctx_.get(), n, 'C', 610 + n, n == 0 ? "NGOFEH" : "NGOPER");
             pds::setDec(ctx_->righeCausali[n], rcb::RCB_ORE, testing::dec("1"));
+            // Holidays and leave taken, so that the ledger books the payment.
+            pds::setLettera(ctx_->righeCausali[n], rcb::RCB_CLASSE_ASSENZA, n == 0 ? '1' : '7');
         }
         ctx_->feriePermessi.caricati = 0;
         EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx_.get(), ctx_->altriDatiBusta, c.modo), 0);
@@ -354,11 +362,15 @@ TEST_F(FerieNonGodute, LaBustaDiCessazioneLiPagaNelCalcolo) {
         }
         EXPECT_EQ(quantita(0), c.ferie);
         EXPECT_EQ(quantita(1), c.permessi);
+        if (*c.residuo == '\0') continue;
+        EXPECT_EQ(residuoLibro('F'), c.residuo);
+        EXPECT_EQ(residuoLibro('P'), c.residuo);
     }
 }
 
 // The rows are the leaver's own standing items: the preparation of his payslip puts them on it
-// (they cannot be entered by hand) and the computation of the termination payslip pays them.
+// (they cannot be entered by hand) and the computation of the termination payslip pays them, the
+// month's accrual included (71.99999 and 38.00001 hours, as above).
 TEST_F(FerieNonGodute, LeRigheVengonoDalleCausaliFisseDelDipendente) {
     dimessoDiMarzo();
     char* a = ctx_->anagraficaDipendente;
@@ -385,8 +397,8 @@ TEST_F(FerieNonGodute, LeRigheVengonoDalleCausaliFisseDelDipendente) {
     ASSERT_EQ(std::string(pds::testo(ctx_->righeCausali[1], rcb::RCB_PERSONALIZZAZIONE)), "NGOPER");
     ctx_->feriePermessi.caricati = 0;
     EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx_.get(), ctx_->altriDatiBusta, 1), 0);
-    EXPECT_EQ(quantita(0), "58.66666");
-    EXPECT_EQ(quantita(1), "29.33334");
+    EXPECT_EQ(quantita(0), "71.99999");
+    EXPECT_EQ(quantita(1), "38.00001");
 }
 
 // Before the ledger (2010) the month's takings come off the paid-out rows: holidays 2 + 5 + the
