@@ -3,8 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/giorni_part_time.hpp"
+#include "filing_engine/posting/giorni_spettacolo_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -29,9 +31,6 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LD = 7;
 // Contract table (kind '1'): the weekly hours the month's hours are measured against.
 constexpr int CODICE_TABELLA_CONTRATTI = '1';
-// Other payslip data: the hours of the month. New-adjustment data: the days of the month.
-// Employee master: the flag that declares a full-time worker's hours too.
-// Company record: attendance kept.
 constexpr int GIORNI_MESE_CONVENZIONALI = 26;
 
 // A vertical part-time month that the relationship does not fill: hired after its first day or
@@ -73,12 +72,13 @@ void sbGiorniSettimaneBusta(const char* parametri, const char* recordAzienda,
         lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), lf::MODO_LEGGI, 0) != 0)
         return;
     const Dec oreContratto = pds::dec(contratto.data(), pds::tabco::TC_ORE_GIORNALIERE);
-    // From November 2015 the days are the new-adjustment data's.
+    // From November 2015 the days are those the payslip declares to the fund: its attendance's,
+    // or its calendar's in a company that keeps no attendance.
     const bool da2015 = fnPeriodoNonSuccessivo(parametri, 2015, 11) == 1;
     const Dec ulteriori = giorniUlteriori != nullptr ? Dec::carica(giorniUlteriori, LD) : Dec{};
     Dec g, ore;
     if (pds::lettera(busta, bu::BU_PART_TIME) != 'P') {
-        g = (da2015 ? Dec::daIntero(pds::intero(nc.data(), pds::abuste::AB_GIORNI_MESE))
+        g = (da2015 ? fnGiorniMeseSpettacoloBusta(aziendaParametri(parametri), busta, nc.data())
                     : pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE)) +
             ulteriori;
         if (*pds::posto(dipendente, dp::DIP_ORE_DICHIARATE) == 'S')

@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "filing_engine/archives/avvisi_lavoratore.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/tabella_settore.hpp"
 #include "filing_engine/employees/ripartizione_10527.hpp"
 #include "filing_engine/employees/sgravi.hpp"
 #include "filing_engine/employees/variazioni_ferie_permessi.hpp"
@@ -33,6 +35,7 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ipsema.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -100,6 +103,20 @@ core::Dec totaleVociSpettacolo(const char* vociBusta) {
     return totale;
 }
 
+// The rate of the entertainment workers' fund in the payslip's sector: the rate of the last of
+// the sector's bodies that is the fund ("0001"); nullopt when the sector is not read or has no
+// such body.
+std::optional<core::Dec> aliquotaFondoSpettacolo(const char* busta) {
+    std::vector<char> tabae;
+    if (!fnLeggiTabellaSettore(pds::intero(busta, bu::BU_SETTORE), tabae)) return std::nullopt;
+    namespace tb = pds::tabae;
+    std::optional<core::Dec> aliquota;
+    for (int k = 0; k < tb::TB_CODICE_ENTE_MAPPATO.ripetizioni; ++k)
+        if (pds::inizia(tabae.data(), tb::TB_CODICE_ENTE_MAPPATO, "0001", k))
+            aliquota = pds::dec(tabae.data(), tb::TB_ALIQUOTA_ENTE, k);
+    return aliquota;
+}
+
 bool isBlank(const char* campo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
         if (campo[i] != ' ') return false;
@@ -143,6 +160,11 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
         if (anno >= ANNO_ALIQUOTA_MARITTIMA)
             aliquota += aliquotaMarittima(dipendente, aziendaParametri(parametri));
         pds::setDec(teleR, tr::TR_ALIQUOTA, aliquota);
+        // An entertainment worker's pension goes to the fund: its rate stands beside INPS's, so
+        // that the record's rate with the fund's is the rate of the contribution it declares.
+        if (spettacolo)
+            if (const std::optional<core::Dec> fondo = aliquotaFondoSpettacolo(busta))
+                pds::setDec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO, *fondo);
     } else {
         // Option S: the rate is the sum of the contract amounts in force at the payslip's date.
         sbSommaVociContrattoAllaData(busta, qualifica.data(), pds::posto(teleR, tr::TR_ALIQUOTA));

@@ -15,6 +15,7 @@
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/decontribuzione_sud_filtro.hpp"
+#include "filing_engine/posting/giorni_spettacolo_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10_archivio.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
@@ -109,7 +110,8 @@ void sbPostaContributiSopraMassimale(const char* parametri, const char* mtele,
                                      const char* datiMese) {
     Dec massimale;
     if (!massimaleGiornaliero(busta, &massimale)) return;
-    const int giorni = pds::intero(datiMese, pds::abuste::AB_GIORNI_MESE);
+    const int giorni = static_cast<int>(
+        fnGiorniMeseSpettacoloBusta(aziendaParametri(parametri), busta, datiMese).parteIntera());
     const Dec tetto = massimale * Dec::daIntero(giorni);
     const Dec retribuzione = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     const char* codici[] = {"R808", "R809"};

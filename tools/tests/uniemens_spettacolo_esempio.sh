@@ -65,7 +65,8 @@ else
   # worker's 2,150 x 9.19 % = 197.59 and the company's 2,150 x 23.81 % = 511.92: 778.96 (779 in
   # whole euro). The 2024 cut of his IVS share, 2,150 x 6 % = 129.00, is the credit. As an
   # entertainment worker he is declared day by day: the 31 days of March, worked and paid but the
-  # five Sundays, and no weeks.
+  # five Sundays, and no weeks. The company keeps no attendance: his paid and contributed days are
+  # those of his payslip's calendar, the 26 from Monday to Saturday.
   atteso "denunce individuali" "$(valore "count($posizione/DenunciaIndividuale)")" 1
   atteso "Imponibile" "$(valore "$retribuzione/Imponibile")" 2150
   atteso "Contributo" "$(valore "$retribuzione/Contributo")" "778,96"
@@ -74,6 +75,8 @@ else
   atteso "giorni retribuiti" "$(valore "count($retribuzione/Giorno[TipoCoperturaGiorn='X'])")" 26
   atteso "domenica 3 marzo" "$(valore "$retribuzione/Giorno[@GG=3]/Lavorato")" N
   atteso "settimane" "$(valore "count($retribuzione/Settimana)")" 0
+  atteso "giorni retribuiti del mese" "$(valore "$retribuzione/GiorniRetribuiti")" 26
+  atteso "giorni contribuiti" "$(valore "$retribuzione/GiorniContribuiti")" 26
   taglio="$retribuzione/InfoAggCausaliContrib[CodiceCausale='L094']"
   atteso "taglio del cuneo, base" "$(valore "$taglio/BaseRif")" 2150
   atteso "taglio del cuneo, importo" "$(valore "$taglio/ImportoAnnoMeseRif")" "129,00"

@@ -24,11 +24,20 @@ using testing::aggiungiRecord;
 using testing::CostruttoreRecord;
 
 // Contract "01" level A measures the month against 40 hours; the payslip has 22 days at 48, its
-// other data 120 hours, its new-adjustment data 20 days.
+// other data 120 hours, its new-adjustment data the 20 days its attendance valuation counted. The
+// company keeps attendance: its day-by-day attendance archive holds a day.
 class GiorniSettimaneBusta : public FixturePaghe {
   protected:
     void SetUp() override {
         FixturePaghe::SetUp();
+        testing::creaArchivio("pres", "/usr/pag/0001/pres");
+        aggiungiRecord("/usr/pag/0001/pres", CostruttoreRecord("pres")
+                                                 .testo("PR_TIPO", "A")
+                                                 .intero("PR_ANNO", 2015)
+                                                 .intero("PR_MESE", 11)
+                                                 .intero("PR_GIORNO", 2)
+                                                 .intero("PR_DIPENDENTE", 5)
+                                                 .dati());
         testing::creaArchivio("tabco", "/usr/pag/base/tabco");
         aggiungiRecord("/usr/pag/base/tabco", CostruttoreRecord("tabco")
                                                   .testo("TC_TIPO", "1")
@@ -52,8 +61,8 @@ class GiorniSettimaneBusta : public FixturePaghe {
     // "days/ratio" of the payslip in the run of `anno`/`mese`.
     std::string calcola(int anno, int mese, char partTime, char flag530, const char* contratto,
                         bool altri = true, bool conguaglio = true, const char* ulteriori = nullptr,
-                        char tipoPartTime = ' ', char classe = ' ') {
-        const std::string b = busta(anno, 5, mese, 'B')
+                        char tipoPartTime = ' ', char classe = ' ', char genere = 'B') {
+        const std::string b = busta(anno, 5, mese, genere)
                                   .testo("BU_PART_TIME", std::string(1, partTime))
                                   .decimale("BU_GG_ORE_RETRIBUITE", "22")
                                   .dati();
@@ -86,6 +95,31 @@ TEST_F(GiorniSettimaneBusta, GiorniERapportoOrario) {
     EXPECT_EQ(calcola(2015, 11, 'F', 'S', "01"), "20/300") << "from November 2015: adjustment days";
     EXPECT_EQ(calcola(2015, 11, 'F', ' ', "01"), "20/0") << "no hours without flag 530";
     EXPECT_EQ(calcola(2015, 10, 'F', ' ', "01", true, true, "2"), "24/0") << "extra days";
+}
+
+// A company without attendance has no valuation to count the days into the new-adjustment data
+// (they stay at 0 there): the base payslip's calendar gives them, the 22 paid days at 48, and an
+// additional payslip declares none of its own.
+TEST_F(GiorniSettimaneBusta, SenzaPresenzeIGiorniDelCalendarioDellaBusta) {
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    struct Caso {
+        const char* nome;
+        int anno, mese;
+        char genere;
+        const char* ulteriori;
+        const char* atteso;
+    } casi[] = {
+        {"base payslip from November 2015", 2015, 11, 'B', nullptr, "22/300"},
+        {"base payslip of 2024 with two extra days", 2024, 3, 'B', "2", "24/300"},
+        {"additional payslip", 2024, 3, 'A', nullptr, "0/300"},
+        {"before November 2015, as ever", 2015, 10, 'B', nullptr, "22/300"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(
+            calcola(c.anno, c.mese, 'F', 'S', "01", true, true, c.ulteriori, ' ', ' ', c.genere),
+            c.atteso);
+    }
 }
 
 TEST_F(GiorniSettimaneBusta, VerticaleSenzaAssenzePrimaDel2015) {

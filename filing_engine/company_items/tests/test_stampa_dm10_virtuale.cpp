@@ -94,6 +94,7 @@ struct Lavoratore {
     const char* imponibile;
     const char* contributo;
     char categoria = ' ';
+    const char* aliquotaFondoSpettacolo = "0";  // tele_r 1448
 };
 
 class StampaDm10Virtuale : public ::testing::Test {
@@ -210,7 +211,7 @@ class StampaDm10Virtuale : public ::testing::Test {
         pds::setDec(t, tr::TR_CONTRIBUTO, dec(l.contributo));
         pds::setDec(t, tr::TR_ALIQUOTA, dec(l.aliquota));
         pds::setDec(t, tr::TR_IMPORTO_ULTERIORE_BUSTA, dec("0"));
-        pds::setDec(t, tr::TR_ALIQUOTA_ENTE_SPETTACOLO, dec("0"));
+        pds::setDec(t, tr::TR_ALIQUOTA_ENTE_SPETTACOLO, dec(l.aliquotaFondoSpettacolo));
         kal::testing::aggiungiRecord("/usr/lav/0001/tele_r", r);
     }
     static void riepilogo(std::vector<std::pair<const char*, const char*>> avere,
@@ -276,6 +277,19 @@ TEST_F(StampaDm10Virtuale, LavoratoriDelloStessoCodiceEAliquota) {
     EXPECT_EQ(importo(totali, sv::SV_TOTALE_IMPONIBILE), "2400.00");
     EXPECT_EQ(eventi.back(), "avanza");
     EXPECT_EQ(std::count(eventi.begin(), eventi.end(), "parte1"), 1);
+}
+
+// An orchestra player of the entertainment workers' fund: INPS's rates without the pension,
+// 3.23 %, and the fund's 33 % beside them. His contribution of 778.96 on 2,150.00 (INPS's 69.45,
+// the fund's worker 197.59 and company 511.92) is 36.23 % of the pay, and the line says so.
+TEST_F(StampaDm10Virtuale, AliquotaDelLavoratoreDelloSpettacoloConQuellaDelFondo) {
+    lavoratore({"DSNMRC94E14H501B", 1, "3.23", 26, "2150", "778.96", ' ', "33"});
+    EXPECT_EQ(fnStampaDm10VirtualeAzienda(stampa.data(), azienda.data()), 1);
+    ASSERT_EQ(righe(), (std::vector<std::string>{"M100/    "}));
+    const char* riga = consegnati[2].data();
+    EXPECT_EQ(importo(riga, sv::SV_ALIQUOTA), "36.23");
+    EXPECT_EQ(importo(riga, sv::SV_IMPONIBILE), "2150.00");
+    EXPECT_EQ(importo(riga, sv::SV_DARE), "778.96");
 }
 
 TEST_F(StampaDm10Virtuale, TreDebitiEUnCredito) {

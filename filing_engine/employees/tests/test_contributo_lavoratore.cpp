@@ -8,6 +8,7 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"
@@ -15,6 +16,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -211,6 +213,70 @@ TEST_F(ContributoLavoratore, AliquotaEContributo) {
             << report;
     }
     fnChiudiReport();
+}
+
+}  // namespace
+}  // namespace kal::filing
+
+namespace kal::filing {
+namespace {
+
+// An orchestra player of March 2024 insured with the entertainment workers' fund: his payslip's
+// sector 4 pays the fund (body "0001", rate 33 %) beside INPS; his qualification's INPS rates
+// without the pension are 3.23 %. His taxable pay 2,150.00 and a section base of 100.00 in
+// tele_r2.
+//   INPS: 2,150.00 x 3.23 % = 69.445 = 69.45, the contribution of the record's rate.
+//   The fund's rate goes beside it at 1448, so the record declares 3.23 + 33 = 36.23 %: the
+//   section base's contribution is 100.00 x 36.23 % = 36.23.
+// A worker of the same sector who is not an entertainment worker, and the same player in a run
+// of 2014, before the fund's rate stood in the record, keep no fund rate: 3.23 % on the section
+// base, 3.23.
+TEST_F(ContributoLavoratore, AliquotaDelFondoSpettacoloAccantoAQuellaInps) {
+    constexpr int SETTORE_SPETTACOLO = 4;
+    kal::testing::creaArchivio("tabae", "/usr/pag/base/tabae");
+    // The sector's bodies: the fund at the second and fourth places (the last one counts), INPS
+    // at the first.
+    std::string settore = testing::CostruttoreRecord("tabae")
+                              .testo("TB_TIPO", "A")
+                              .intero("TB_SETTORE", SETTORE_SPETTACOLO)
+                              .dati();
+    namespace tb = pds::tabae;
+    const struct {
+        int k;
+        const char* ente;
+        const char* aliquota;
+    } enti[] = {{0, "0010", "3.23"}, {1, "0001", "32.70"}, {3, "0001", "33"}};
+    for (const auto& e : enti) {
+        pds::setTesto(settore.data(), tb::TB_CODICE_ENTE_MAPPATO, e.ente, e.k);
+        pds::setDec(settore.data(), tb::TB_ALIQUOTA_ENTE, dec(e.aliquota), e.k);
+    }
+    kal::testing::aggiungiRecord("/usr/pag/base/tabae", settore);
+    pds::setIntero(bustaBase.data(), pds::buste::BU_SETTORE, SETTORE_SPETTACOLO);
+    pds::setDec(bustaBase.data(), pds::buste::BU_IMPONIBILE_CONTRIBUTI, dec("2150"));
+    pds::setDec(bustaBase.data(), pds::buste::BU_ALIQUOTA_2, dec("3.23"));
+    const struct {
+        const char* nome;
+        int anno;
+        char tipo;  // mtele: 'C' an entertainment worker
+        const char* aliquotaFondo;
+        const char* contributoSezione;
+    } casi[] = {
+        {"entertainment worker", 2024, 'C', "33.00", "36.23"},
+        {"worker of the sector outside the fund", 2024, ' ', "0.00", "3.23"},
+        {"entertainment worker in 2014", 2014, 'C', "0.00", "3.23"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        *pds::posto(mtele.data(), pds::mtele::MT_SPORTIVO_SPETTACOLO) = c.tipo;
+        std::string r = teleR("2150");
+        std::string r2(4096, '\0');
+        pds::setDec(r2.data(), tr2::TR2_BASE_FONDO, dec("100"));
+        calcola(c.anno, testing::CostruttoreRecord("dip").dati(), r, r2);
+        EXPECT_EQ(pds::dec(r, tr::TR_ALIQUOTA).testo(2), "3.23");
+        EXPECT_EQ(pds::dec(r, tr::TR_ALIQUOTA_ENTE_SPETTACOLO).testo(2), c.aliquotaFondo);
+        EXPECT_EQ(pds::dec(r, tr::TR_CONTRIBUTO).testo(2), "69.45");
+        EXPECT_EQ(pds::dec(r2, tr2::TR2_CONTRIBUTO_FONDO).testo(2), c.contributoSezione);
+    }
 }
 
 }  // namespace

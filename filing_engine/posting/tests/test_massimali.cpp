@@ -26,6 +26,7 @@
 #include "platform/isam/connessione.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -135,7 +136,20 @@ TEST_F(Massimali, ContributiEntroIlMassimale) {
     }
 }
 
+// The company keeps attendance: the daily ceiling counts the 20 days its valuation wrote into the
+// new-adjustment data.
 TEST_F(Massimali, VociSopraIlMassimale) {
+    radice.cartellaDati("/usr/pag/0001");
+    kal::testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    ASSERT_EQ(
+        kal::testing::aggiungiRecord("/usr/pag/0001/pres", kal::testing::CostruttoreRecord("pres")
+                                                               .testo("PR_TIPO", "A")
+                                                               .intero("PR_ANNO", 2024)
+                                                               .intero("PR_MESE", 3)
+                                                               .intero("PR_GIORNO", 1)
+                                                               .intero("PR_DIPENDENTE", 7)
+                                                               .dati()),
+        0);
     std::string datiMese(2048, '\0');
     pds::setIntero(datiMese.data(), pds::abuste::AB_GIORNI_MESE, 20);
     // Pay of 2,000.00 is not above 20 x 100.00: nothing.
@@ -146,6 +160,18 @@ TEST_F(Massimali, VociSopraIlMassimale) {
     sbPostaContributiSopraMassimale(parametri_.data(), mtele_.data(), qualifica_.data(),
                                     busta(2024, 20, "3000.40").data(), datiMese.data());
     EXPECT_EQ(postati(), (Voci{{"R808", "100.00"}, {"R809", "10.00"}}));
+}
+
+// A company that keeps no attendance has no valuation to write the days: the payslip's calendar
+// gives them, its 26 paid days, so the ceiling is 26 x 100.00 = 2,600.00. Pay of 3,000.40 is
+// 400.40 above it, taken as 400: 40.00 at 10 % and 4.00 at 1 %.
+TEST_F(Massimali, SenzaPresenzeIGiorniDelCalendarioDellaBusta) {
+    const std::string datiMese(2048, '\0');
+    std::string b = busta(2024, 26, "3000.40");
+    pds::setDec(b.data(), bu::BU_GG_ORE_RETRIBUITE, testing::dec("26"));
+    sbPostaContributiSopraMassimale(parametri_.data(), mtele_.data(), qualifica_.data(), b.data(),
+                                    datiMese.data());
+    EXPECT_EQ(postati(), (Voci{{"R808", "40.00"}, {"R809", "4.00"}}));
 }
 
 long righeLette = 0;
