@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 
 namespace kal::filing {
 namespace {
@@ -157,6 +158,30 @@ TEST_F(ImportiEventiCig, ImportoDellEventoDalleVociCollegate) {
     EXPECT_EQ(
         fnImportoEventoCig(par.data(), azienda.data(), dip.data(), mtele.data(), e.data(), importo),
         0);
+}
+
+// A solidarity-contract event (type 11) is valued on the items the payslip's slots tie to its
+// number: slot 2 ties the 4 hours of the second item to event 12, which lose 4 x 13.54167 = 54.17;
+// event 13, which no slot names, finds nothing.
+TEST_F(ImportiEventiCig, EventoDiSolidarietaDalleVociDeiSuoiSlot) {
+    namespace rb = pds::rbuste;
+    std::string r(2048, '\0');
+    std::memcpy(r.data(), b.data(), static_cast<std::size_t>(pds::buste::BU_NUMERO.fine()));
+    *pds::posto(r.data(), rb::RB_TIPO) = 'R';
+    pds::setIntero(r.data(), rb::RB_EVENTO_FONDO, 12, 1);
+    pds::setIntero(r.data(), rb::RB_CAUSALE_FONDO, VOCE_ALTRA, 1);
+    aggiungiRecord("/usr/pag/0001/rbuste", r);
+    char importo[7];
+    std::string e = evento(11).intero("EC_EVENTO", 12).dati();
+    EXPECT_EQ(
+        fnImportoEventoCig(par.data(), azienda.data(), dip.data(), mtele.data(), e.data(), importo),
+        1);
+    EXPECT_EQ(Dec::carica(importo, 7).testo(2), "54.17");
+    pds::setIntero(e.data(), pds::evcig::EC_EVENTO, 13);
+    EXPECT_EQ(
+        fnImportoEventoCig(par.data(), azienda.data(), dip.data(), mtele.data(), e.data(), importo),
+        0);
+    EXPECT_TRUE(Dec::carica(importo, 7).zero());
 }
 
 TEST_F(ImportiEventiCig, EventiDelCodiceNelleSettimane) {
