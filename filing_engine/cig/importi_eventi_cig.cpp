@@ -59,16 +59,20 @@ void periodoRiferimento(const char* teleR, int* mese, int* anno) {
     }
 }
 
-// The amount of one counted event for the worker.
-Dec importoEvento(const char* parametri, const char* recordAzienda, const char* dipendente,
-                  const char* mtele, const char* evento) {
-    char importo[LD];
-    Dec{}.salva(importo, LD);
+// The amount of one counted event for the worker: the pay he lost because of it. False when
+// nothing of the worker's payslips values the event: the week builders' figure then stays.
+bool importoEvento(const char* parametri, const char* recordAzienda, const char* dipendente,
+                   const char* mtele, const char* evento, Dec* importo) {
+    char valore[LD];
+    Dec{}.salva(valore, LD);
+    bool valutato = true;
     if (fnIsTipoEvento15_18(evento) == 1)
-        sbImportoEventoCigBuste(parametri, recordAzienda, dipendente, nullptr, evento, importo);
+        sbImportoEventoCigBuste(parametri, recordAzienda, dipendente, nullptr, evento, valore);
     else
-        fnImportoEventoCig(parametri, recordAzienda, dipendente, mtele, evento, importo);
-    return Dec::carica(importo, LD);
+        valutato =
+            fnImportoEventoCig(parametri, recordAzienda, dipendente, mtele, evento, valore) == 1;
+    *importo = Dec::carica(valore, LD);
+    return valutato;
 }
 
 }  // namespace
@@ -119,8 +123,11 @@ int fnImportoEventiCigCodice(const char* parametri, const char* recordAzienda,
                                                      pds::intero(evento.data(), ec::EC_ANNO), teleR,
                                                      evento.data()) == 1;
         if (!nelleSettimane) continue;
+        Dec importo;
+        if (!importoEvento(parametri, recordAzienda, dipendente, mtele, evento.data(), &importo))
+            continue;
         if (filtroEvento != -1) *pds::posto(evento.data(), ec::EC_CONTATO) = 'S';
-        somma += importoEvento(parametri, recordAzienda, dipendente, mtele, evento.data());
+        somma += importo;
         trovato = true;
     }
     somma.salva(totale, LD);

@@ -11,9 +11,11 @@ namespace kal::filing {
 // whose event number is `filtroEvento` (-1 any); for an "RP" record only the events whose first
 // day lies in the record's correction period (1329, 1331). An event counts when "evcig" of the
 // company holds it and it overlaps a week of `teleR` carrying `codiceSettimane` (for a sports or
-// entertainment worker over "evcigtm3", a day of the worker's daily calendar carrying it). The
-// hourly events (types 15 to 18) are valued from their hours, the others from the pay items
-// linked to them. 1 when an event was counted, else 0 (also when an archive cannot be opened).
+// entertainment worker over "evcigtm3", a day of the worker's daily calendar carrying it), and
+// its amount is the pay the worker lost because of it: the hourly events (types 15 to 18) from
+// their hours, the others from the pay items that stand for them (an event that none of the
+// worker's items values does not count). 1 when an event was counted, else 0 (also when an
+// archive cannot be opened).
 int fnImportoEventiCigCodice(const char* parametri, const char* recordAzienda,
                              const char* dipendente, const char* mtele, const char* teleR, int mese,
                              int anno, const char* codiceLista, const char* codiceSettimane,

@@ -28,12 +28,14 @@
 #include "filing_engine/archives/lavoratori_non_denunciati.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/cig_eventi.hpp"
+#include "filing_engine/calendar/eventi_cig_temporanei.hpp"
 #include "filing_engine/calendar/memoria_classi_giorno.hpp"
 #include "filing_engine/cig/quadratura_eventi_tele_r.hpp"
 #include "filing_engine/declarants/collaboratori_busta_mese.hpp"
@@ -60,6 +62,7 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/evcigtmp.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -587,6 +590,11 @@ int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int 
                                       lf::MODO_LEGGI, 1) != 0)
                     continue;
                 pds::setIntero(parametri, pds::parametri::PAR_DIPENDENTE, dipendente);
+                // The CIG events met in the employee's payslips, with the code the declaration
+                // gives them, from which his week records take the pay each event made him lose.
+                const bool eventiCig = dipendenti && fnIsPeriodoDaMarzo2017(parametri) == 1;
+                if (eventiCig)
+                    fnCreaArchivioTemporaneo("evcigtmp", pds::evcigtmp::tracciato.lunghezza);
                 int risultato =
                     fnElaboraBusteLavoratore(parametri, recordAzienda, sezione, mtele.handle(), p,
                                              dipendenti ? supplementari.data() : nullptr,
@@ -597,6 +605,7 @@ int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int 
                     risultato = fnElaboraDipendenteSenzaBustaMese(
                         parametri, recordAzienda, mtele.handle(), p, supplementari.data(),
                         &sequenza, mascheraModuli);
+                if (eventiCig) sbCancellaArchivioTemp("evcigtmp");
                 if (risultato < 0) {
                     // The person's payslips could not be read: the rest of the section is not
                     // declared.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/cig/importo_cig_causale.hpp"
 #include "payslip_engine/cig/solidarieta_slot.hpp"
 #include "payslip_engine/contesto/causale_solidarieta.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
@@ -205,9 +206,25 @@ void sbCalcolaSlotSolidarieta(CalcoloBustaContext* ctx, int slot, Dec ore, Dec& 
     // 7. The integrated total and the integration.
     const Dec totale = persa + (modoTotale ? totaleMensilita : Dec{}) + totaleAssenze;
     setDec(rbuste, rb::RB_TOTALE_INTEGRATO_SOLIDARIETA, totale, k);
-    setDec(rbuste, rb::RB_INTEGRAZIONE_LORDA_SOLIDARIETA, dividi(totale * lorda, cento()), k);
-    setDec(rbuste, rb::RB_INTEGRAZIONE_NETTA_SOLIDARIETA, dividi(totale * netta, cento()), k);
+    Dec integrazioneLorda = dividi(totale * lorda, cento());
+    Dec integrazioneNetta = dividi(totale * netta, cento());
     percentualeNetta = netta;
+    // The integration is held to the wage supplement's monthly ceiling in proportion to the hours
+    // reduced over the contract's full-time monthly hours (a part-timer's hour has the same
+    // ceiling as a full-timer's): above it the row pays the ceiling's hourly share less the
+    // contribution the allowance bears.
+    Dec massimale;
+    if (!lorda.zero() &&
+        fnMassimaleIntegrazioneSolidarieta(ctx, slot, ore, dec(dip, di::DIP_ORE_TEMPO_PIENO),
+                                           massimale) == 1 &&
+        integrazioneLorda > massimale) {
+        integrazioneLorda = massimale;
+        integrazioneNetta = dividi(massimale * netta, lorda);
+        percentualeNetta = dividi(netta * cento(), lorda);
+        orariaTotale = dividi(massimale, ore).arrotondato(5);
+    }
+    setDec(rbuste, rb::RB_INTEGRAZIONE_LORDA_SOLIDARIETA, integrazioneLorda, k);
+    setDec(rbuste, rb::RB_INTEGRAZIONE_NETTA_SOLIDARIETA, integrazioneNetta, k);
     // 8. The CDSR items.
     fnValorizzaCausaliCDSR(ctx);
 }

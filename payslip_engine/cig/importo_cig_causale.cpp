@@ -118,6 +118,28 @@ int fnLeggiMassimaliCig(int anno, const char* flag, char* record) {
     return labor::svc4::LeggiArchivioLire_Euro(anno, 0, 'A', ARCHIVIO_MASSCIG, record, 1);
 }
 
+int fnMassimaleIntegrazioneSolidarieta(const CalcoloBustaContext* ctx, int slot, Dec ore,
+                                       Dec oreMensili, Dec& massimale) {
+    massimale = Dec{};
+    if (slot < 1 || slot > 3 || ore.zero() || oreMensili.zero()) return 0;
+    Dec mensile;
+    if (ctx->recordRBuste != nullptr)
+        mensile = dec(ctx->recordRBuste, rb::RB_MASSIMALE_SOLIDARIETA, slot - 1);
+    if (mensile.zero()) {
+        std::vector<char> massimali(DIMENSIONE_RECORD, '\0');
+        if (fnLeggiMassimaliCig(pds::intero(ctx->recordBusta, bu::BU_ANNO), "S",
+                                massimali.data()) <= 0)
+            return 0;
+        mensile = retribuzioneRiferimento(ctx) > dec(massimali.data(), mc::MC_SOGLIA_RETRIBUZIONE)
+                      ? dec(massimali.data(), mc::MC_MASSIMALE_SUPERIORE)
+                      : dec(massimali.data(), mc::MC_MASSIMALE_INFERIORE);
+    }
+    if (mensile.zero()) return 0;
+    // The hourly share of the month's ceiling, to five decimals, for each hour reduced.
+    massimale = (dividi(mensile, oreMensili).arrotondato(5) * ore).arrotondato(5);
+    return 1;
+}
+
 void sbContaGiorniSettimanaCalendario(CalcoloBustaContext* ctx, char* contatore, int settimana,
                                       const char* calendario, int sabato) {
     const int mese = ctx->tabelle.meseVistaCalendario;

@@ -4,6 +4,8 @@
 // percentage) and the hourly share of the year's monthly CIG ceiling over the workable hours of
 // the event's month. Also the yearly ceilings, the calendar of a month and its week counts.
 
+#include "platform/core/decimale.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -22,6 +24,15 @@ const ValoriIntegrazioneCig& valoriIntegrazioneCig();
 // flag whose first character is not 'S', a year after 2021 reads the record of 2021. The table
 // read's answer: 1 read, 0 or less not read.
 int fnLeggiMassimaliCig(int anno, const char* flag, char* record);
+
+// The ceiling of the integration of a solidarity-contract slot (`slot` 1 to 3) for `ore` hours
+// reduced, into `massimale`: the monthly ceiling the slot keeps, or else the payslip year's
+// monthly ceiling of the wage supplement chosen by the monthly reference pay as for a CIG item
+// (one single ceiling since 2022), in proportion to the hours reduced over `oreMensili`, the
+// contract's full monthly hours. 1 set; 0 when the year's ceilings cannot be read or a count is
+// zero (no ceiling applies, `massimale` cleared).
+int fnMassimaleIntegrazioneSolidarieta(const CalcoloBustaContext* ctx, int slot, core::Dec ore,
+                                       core::Dec oreMensili, core::Dec& massimale);
 
 // Adds to `contatore` (7-byte decimal) one for every day of week `settimana` (0-5) of the viewed
 // month whose letter is not 'D', 'E', 'N' or 'S'; the sixth day counts only when `sabato` is 1.

@@ -13,7 +13,9 @@
 # 202450031187, advanced by the company): the week's event code, its credit difference (the pay of
 # the 40 hours, 40 x 12.83719 = 513.49, in whole euros 513), the authorisation with its hours in
 # hundredths (4000) and the allowance the company advanced and reclaims under the authorisation
-# (312,27).
+# (312,27); and for RICCI FRANCESCA's solidarity weeks the pay she lost to the contract, never the
+# integration paid: the 84 hours at her contract's hourly pay with the 13th month's share,
+# 2,200.00 x 13 / 12 / 173 = 13.77649, 84 x 13.77649 = 1,157.23, in whole euros 1157.
 set -eu
 dati_esempio=$1
 busta_mese=$2
@@ -56,6 +58,9 @@ if [ "$verifica" = cig ]; then
     "$(valore "count($settimana/CodiceEvento[.='CIG' or .='CGO'])")" 1
   atteso "differenza da accreditare della CIG ordinaria" \
     "$(valore "$colombo/DatiRetributivi/DifferenzeAccredito[CodiceEvento='CGO']/DiffAccredito")" 513
+  ricci="$posizione/DenunciaIndividuale[CFLavoratore='RCCFNC79A61H501R']"
+  atteso "differenza da accreditare della solidarieta'" \
+    "$(valore "$ricci/DatiRetributivi/DifferenzeAccredito[CodiceEvento='CSR']/DiffAccredito")" 1157
   credito="$colombo/DatiRetributivi/GestioneCIG/CIGOrdACredito"
   atteso "autorizzazione della CIG ordinaria" \
     "$(valore "$credito/OreCongCIGO/NumAutorizzCIGO")" 202450031187

@@ -42,13 +42,15 @@
 // RICCI FRANCESCA, monthly pay 2,200.00, under the solidarity contract of the clerks' office the
 // whole month (event 2, type 11): four hours worked and four off each working day, 84 hours.
 //   the hours off, at the hourly pay 2,200.00 / 173 = 12.71676: 84 x 12.71676 = 1,068.21 off;
-//   the integration of the contract's table, 80 % less the 5.84 % the allowance bears = 75.328 %
-//   of the pay lost: 1,068.21 x 75.328 % = 804.66;
-//   gross 2,200.00 - 1,068.21 + 804.66 = 1,936.45;
+//   the integration of the contract's table, 80 % of the pay lost (854.57), is held to the 2024
+//   ceiling of 1,392.89 a month in proportion to the hours reduced over the contract's 173:
+//   1,392.89 / 173 = 8.05139 an hour, 84 x 8.05139 = 676.31676 gross, less the 5.84 % the
+//   allowance bears: 676.31676 x 94.16 % = 636.82;
+//   gross 2,200.00 - 1,068.21 + 636.82 = 1,768.61;
 //   INPS on 1,132.00 (2,200.00 - 1,068.21, the integration bears none): 107.43 less the 7 % cut
 //   79.24 = 28.19;
-//   IRPEF taxable 1,936.45 - 28.19 = 1,908.26; 23 % = 438.90; less 189.43 = 249.47;
-//   net 1,936.45 - 28.19 - 249.47 = 1,658.79.
+//   IRPEF taxable 1,768.61 - 28.19 = 1,740.42; 23 % = 400.30; less 189.43 = 210.87;
+//   net 1,768.61 - 28.19 - 210.87 = 1,529.55.
 
 #include <gtest/gtest.h>
 
@@ -183,12 +185,12 @@ TEST_F(BustaPresenzeEsempio, MarzoDelleTreImpiegateCalcolatoAMano) {
          {"3 5.00 0.00", "61 40.00 312.27"}},
         // The hours off (65) and the solidarity integration (62).
         {RICCI,
-         "1936.45",
+         "1768.61",
          "28.19",
-         "1908.26",
-         "249.47",
-         "1658.79",
-         {"65 84.00 -1068.21", "62 84.00 804.66"}},
+         "1740.42",
+         "210.87",
+         "1529.55",
+         {"65 84.00 -1068.21", "62 84.00 636.82"}},
     };
     for (const AttesaBusta& a : attese)
         verificaBusta(esito, a, DITTA, testo);

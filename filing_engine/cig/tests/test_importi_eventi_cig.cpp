@@ -1,6 +1,7 @@
 // The amounts of the authorised CIG events credited in a worker's week records: the events noted
 // in the work folder's temporary archive that fall in the record's weeks carrying their code,
-// each valued from the pay items its payslips link to it; the fall-backs of "CSR"/"CGS" to "SLR"
+// each valued at the pay the worker lost on the pay items its payslips link to it (never the
+// allowance those items pay); the fall-backs of "CSR"/"CGS" to "SLR"
 // and of a previous-period record to its own month; and the previous-period amounts over
 // evcigtm3.
 
@@ -16,9 +17,11 @@
 #include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 
 namespace kal::filing {
 namespace {
@@ -27,7 +30,8 @@ using namespace prova_eventi_cig;
 
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
-constexpr int VOCE_ALTRA = 604;
+// A second supplement item of the payslip, extraordinary CIG.
+constexpr int VOCE_ALTRA = VOCE_CIGST;
 
 int settimana(int anno, int mese, int giorno) {
     char d[4];
@@ -42,12 +46,26 @@ class ImportiEventiCig : public FixtureEventiCig {
         radice.cartellaDati("/usr/lav/0001");
         creaArchivio("tele_r", "/usr/lav/0001/tele_r");
         aggiungiRecord("/usr/pag/0001/buste", b);
-        // The June payslip pays 250 on item CIGOR and 40 on another item.
+        // The June payslip (12.50 an hour) pays 20 hours of ordinary CIG (200.00 of allowance)
+        // and 4 of extraordinary CIG (40.00).
         CostruttoreRecord c("cbuste");
         c.testo("CB_TIPO", "C").byte(1, b.substr(1, 9));
-        c.intero("CB_CODICE", VOCE_CIGOR, 0).decimale("CB_IMPORTO", "250", 0);
-        c.intero("CB_CODICE", VOCE_ALTRA, 1).decimale("CB_IMPORTO", "40", 1);
+        c.intero("CB_CODICE", VOCE_CIGOR, 0)
+            .decimale("CB_QUANTITA", "20", 0)
+            .decimale("CB_IMPORTO", "200", 0);
+        c.intero("CB_CODICE", VOCE_ALTRA, 1)
+            .decimale("CB_QUANTITA", "4", 1)
+            .decimale("CB_IMPORTO", "40", 1);
         aggiungiRecord("/usr/pag/0001/cbuste", c.dati());
+        // The contract's 13 monthly pays: an hour of supplement loses the hourly pay with the
+        // 13th month's share, 12.50 x 13 / 12 = 13.54167; 20 hours lose 270.83, 4 hours 54.17
+        // (not the 250.00 and 50.00 of the hourly pay alone, nor the allowance).
+        std::string nuovo(2048, '\0');
+        std::memcpy(nuovo.data(), b.data(), static_cast<std::size_t>(pds::buste::BU_NUMERO.fine()));
+        namespace ab = pds::abuste;
+        *pds::posto(nuovo.data(), ab::AB_TIPO) = 'E';
+        pds::setDec(nuovo.data(), ab::AB_NC_MENSILITA, dec("13"));
+        aggiungiRecord("/usr/pag/0001/abuste", nuovo);
     }
     // Event `numero` of June 2024 (type 1) from `dal` to `al`, linked by the June payslip's
     // row `progressivo` to item `voce`, and noted in `archivio` under `codice`.
@@ -128,7 +146,8 @@ TEST_F(ImportiEventiCig, ImportoDellEventoDalleVociCollegate) {
     EXPECT_EQ(
         fnImportoEventoCig(par.data(), azienda.data(), dip.data(), mtele.data(), e.data(), importo),
         1);
-    EXPECT_EQ(Dec::carica(importo, 7).testo(2), "250.00");
+    // The 20 hours at 13.54167, not the 200.00 of allowance.
+    EXPECT_EQ(Dec::carica(importo, 7).testo(2), "270.83");
     pds::setIntero(e.data(), pds::evcig::EC_EVENTO, 8);
     EXPECT_EQ(
         fnImportoEventoCig(par.data(), azienda.data(), dip.data(), mtele.data(), e.data(), importo),
@@ -139,6 +158,30 @@ TEST_F(ImportiEventiCig, ImportoDellEventoDalleVociCollegate) {
     EXPECT_EQ(
         fnImportoEventoCig(par.data(), azienda.data(), dip.data(), mtele.data(), e.data(), importo),
         0);
+}
+
+// A solidarity-contract event (type 11) is valued on the items the payslip's slots tie to its
+// number: slot 2 ties the 4 hours of the second item to event 12, which lose 4 x 13.54167 = 54.17;
+// event 13, which no slot names, finds nothing.
+TEST_F(ImportiEventiCig, EventoDiSolidarietaDalleVociDeiSuoiSlot) {
+    namespace rb = pds::rbuste;
+    std::string r(2048, '\0');
+    std::memcpy(r.data(), b.data(), static_cast<std::size_t>(pds::buste::BU_NUMERO.fine()));
+    *pds::posto(r.data(), rb::RB_TIPO) = 'R';
+    pds::setIntero(r.data(), rb::RB_EVENTO_FONDO, 12, 1);
+    pds::setIntero(r.data(), rb::RB_CAUSALE_FONDO, VOCE_ALTRA, 1);
+    aggiungiRecord("/usr/pag/0001/rbuste", r);
+    char importo[7];
+    std::string e = evento(11).intero("EC_EVENTO", 12).dati();
+    EXPECT_EQ(
+        fnImportoEventoCig(par.data(), azienda.data(), dip.data(), mtele.data(), e.data(), importo),
+        1);
+    EXPECT_EQ(Dec::carica(importo, 7).testo(2), "54.17");
+    pds::setIntero(e.data(), pds::evcig::EC_EVENTO, 13);
+    EXPECT_EQ(
+        fnImportoEventoCig(par.data(), azienda.data(), dip.data(), mtele.data(), e.data(), importo),
+        0);
+    EXPECT_TRUE(Dec::carica(importo, 7).zero());
 }
 
 TEST_F(ImportiEventiCig, EventiDelCodiceNelleSettimane) {
@@ -170,7 +213,7 @@ TEST_F(ImportiEventiCig, EventiDelCodiceNelleSettimane) {
                                            totale, "evcigtmp"),
                   c.atteso)
             << c.descrizione;
-        EXPECT_EQ(Dec::carica(totale, 7).testo(2), c.atteso ? "250.00" : "0.00") << c.descrizione;
+        EXPECT_EQ(Dec::carica(totale, 7).testo(2), c.atteso ? "270.83" : "0.00") << c.descrizione;
     }
     char totale[7];
     const std::string r = teleR("RC", 6, {{settimana(2024, 6, 28), '1', "CSR"}}, {});
@@ -212,8 +255,8 @@ TEST_F(ImportiEventiCig, ImportiScrittiNeiRecordDelLavoratore) {
                         " " + importi(r));
     EXPECT_EQ(letti, (std::vector<std::string>{
                          "RC ALTRO CSR 0.00;",
-                         "RC RSSMR CSR 250.00;CGS 40.00;MAL 7.00;",
-                         "RP RSSMR CGO 43.00;",
+                         "RC RSSMR CSR 270.83;CGS 54.17;MAL 7.00;",
+                         "RP RSSMR CGO 57.17;",
                      }))
         << "CSR from its events, CGS from SLR, the May record adds its own month's events";
 }
@@ -249,7 +292,7 @@ TEST_F(ImportiEventiCig, ImportiDelRecordDelPeriodoPrecedente) {
          5,
          {{settimana27, '1', "CSR"}},
          {{"CSR", "5.00"}},
-         "CSR 255.00;"},
+         "CSR 275.83;"},
         {"no events and no covered week: the code goes",
          "RP",
          5,
@@ -261,13 +304,13 @@ TEST_F(ImportiEventiCig, ImportiDelRecordDelPeriodoPrecedente) {
          0,
          {{settimana17, '1', "CGS"}},
          {{"CGS", "0"}},
-         "CGS 40.00;"},
+         "CGS 54.17;"},
         {"once a code is resolved the next ones keep their amount",
          "RC",
          0,
          {{settimana17, '1', "SLRCGS"}},
          {{"SLR", "0"}, {"CGS", "2.00"}},
-         "SLR 40.00;CGS 2.00;"},
+         "SLR 54.17;CGS 2.00;"},
     };
     for (const Caso& c : casi) {
         std::string r = teleR(c.tipo, 6, c.settimane, c.eventi);

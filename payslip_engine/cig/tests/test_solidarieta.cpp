@@ -19,6 +19,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/masscig.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
@@ -121,8 +122,9 @@ class Solidarieta : public ::testing::Test {
 // Worked by hand:
 //   gross rate G = 80; net rate N = 80 - 80 x 5.84 / 100 = 75.328
 //   lost pay L = 64 x 12.42775 = 795.37600; gross integration 795.376 x 80 % = 636.30080,
-//   net integration 795.376 x 75.328 % = 599.14083, below the 2024 monthly ceiling of 1,311.56
-//   net, so the ceiling does not bind; the SOLID1 row pays 599.14.
+//   net integration 795.376 x 75.328 % = 599.14083 (this fixture's tables hold no ceilings of
+//   the year: none applies, see MassimaleInProporzioneAlleOreRidotte); the SOLID1 row pays
+//   599.14.
 //   13th quota per hour = 12.42775 x 173 / 2000 = 1.07500; 64 hours give 68.80000.
 //   CDSR13 in December = 68.80 x 75.328 % = 51.83 + 570.13 carried = 621.96.
 // A second valuation of the month replaces the CDSR13 row and gives the same figures.
@@ -225,6 +227,54 @@ TEST_F(Solidarieta, OreAnnue) {
         core::Dec ore;
         fnOreAnnueSolidarieta(ctx_.get(), ore);
         EXPECT_EQ(ore.testo(2), c.ore) << c.anno << "-" << c.mese << "-" << c.giorno;
+    }
+}
+
+// The integration is held to the 2024 ceiling of the wage supplement, 1,392.89 a month gross
+// (INPS circular 25 of 2024: one single ceiling, 1,311.56 net of the 5.84 %), in proportion to
+// the hours reduced over the contract's 173 monthly hours: 1,392.89 / 173 = 8.05139 an hour.
+//   12.42775 an hour (2,150.00 a month): 80 % of it, 9.94220, is above 8.05139; the 64 hours
+//   reduced give at most 64 x 8.05139 = 515.28896 gross (not 64 x 12.42775 x 80 % = 636.30080),
+//   515.28896 less 5.84 % = 485.19608 net; the row pays 64 x 8.05139 at 94.16 % = 485.20.
+//   9.00000 an hour (1,557.00 a month): 80 % of it, 7.20000, is within the ceiling: 64 x 9.00 =
+//   576.00 lost, 460.80000 gross, 576.00 x 75.328 % = 433.88928 net; the row pays 433.89 at
+//   75.328 %.
+TEST_F(Solidarieta, MassimaleInProporzioneAlleOreRidotte) {
+    testing::creaArchivio("masscig", "/usr/pag/base/masscig");
+    std::string m(pds::masscig::tracciato.lunghezza, '\0');
+    pds::setLettera(m.data(), pds::masscig::MC_TIPO, 'A');
+    pds::setIntero(m.data(), pds::masscig::MC_ANNO, 2024);
+    pds::setDec(m.data(), pds::masscig::MC_SOGLIA_RETRIBUZIONE, dec("2159.48"));
+    pds::setDec(m.data(), pds::masscig::MC_MASSIMALE_INFERIORE, dec("1392.89"));
+    pds::setDec(m.data(), pds::masscig::MC_MASSIMALE_SUPERIORE, dec("1392.89"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/masscig", m), 0);
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2024);
+    const struct {
+        const char* paga;
+        const char* lorda;
+        const char* netta;
+        const char* unitario;
+        const char* percentuale;
+        const char* importo;
+    } casi[] = {
+        {"12.42775", "515.28896", "485.19608", "8.05139", "94.160", "485.20"},
+        {"9", "460.80000", "433.88928", "9.00000", "75.328", "433.89"},
+    };
+    for (const auto& c : casi) {
+        pds::setDec(ctx_.busta(), bu::BU_PAGA_ORARIA, dec(c.paga));
+        ASSERT_EQ(fnValorizzaRigaSolidarieta(ctx_.get(), 0, 0), 1) << c.paga;
+        EXPECT_EQ(slot(rb::RB_INTEGRAZIONE_LORDA_SOLIDARIETA), c.lorda) << c.paga;
+        EXPECT_EQ(slot(rb::RB_INTEGRAZIONE_NETTA_SOLIDARIETA), c.netta) << c.paga;
+        // The contract's rates stay those of its table.
+        EXPECT_EQ(pds::dec(rbuste_.data(), rb::RB_PERCENTUALE_NETTA_SOLIDARIETA).testo(3),
+                  "75.328");
+        const char* r = nullptr;
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
+            if (codiceRiga(ctx_.get(), n) == SOLID1) r = ctx_->righeCausali[n];
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO).testo(5), c.unitario) << c.paga;
+        EXPECT_EQ(pds::dec(r, rcb::RCB_PERCENTUALE).testo(3), c.percentuale) << c.paga;
+        EXPECT_EQ(importoDi(SOLID1), c.importo) << c.paga;
     }
 }
 
