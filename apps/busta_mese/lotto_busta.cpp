@@ -30,19 +30,34 @@ namespace bh = pds::busta_host;
 namespace bu = pds::buste;
 namespace host = payslip::host;
 
+template <const pds::Campo& campo>
+core::Dec importoCampo(const char* busta) {
+    return pds::dec(busta, campo);
+}
+
+// The social-security contributions withheld from the worker, whatever his fund: the INPS
+// withholding and what the rows of the sector's other bodies withhold (the entertainment
+// workers' fund, the public funds). The INPS withholding of a worker of another fund holds only
+// what the INPS step leaves to it, such as the 2024 cut of his pension share as a negative amount,
+// so the two together are what his net pay loses to contributions.
+core::Dec ritenutePrevidenziali(const char* busta) {
+    return pds::dec(busta, bu::BU_RITENUTE_INPS) + pds::dec(busta, bu::BU_RITENUTE_ALTRI_ENTI);
+}
+
 // The figures of the payslip table, one column each.
 struct Colonna {
     const char* titolo;
     int larghezza;
-    const pds::Campo& campo;
+    core::Dec (*importo)(const char* busta);
     std::string BustaRegistrata::*valore;
 };
 const Colonna COLONNE[] = {
-    {"lordo", 10, bu::BU_TOTALE_LORDO, &BustaRegistrata::lordo},
-    {"INPS", 9, bu::BU_RITENUTE_INPS, &BustaRegistrata::inps},
-    {"imponibile IRPEF", 16, bu::BU_IMPONIBILE_IRPEF, &BustaRegistrata::imponibileIrpef},
-    {"imposta netta", 13, bu::BU_IMPOSTA_DOVUTA, &BustaRegistrata::impostaNetta},
-    {"netto", 10, bu::BU_NETTO_EURO, &BustaRegistrata::netto},
+    {"lordo", 10, &importoCampo<bu::BU_TOTALE_LORDO>, &BustaRegistrata::lordo},
+    {"INPS", 9, &ritenutePrevidenziali, &BustaRegistrata::inps},
+    {"imponibile IRPEF", 16, &importoCampo<bu::BU_IMPONIBILE_IRPEF>,
+     &BustaRegistrata::imponibileIrpef},
+    {"imposta netta", 13, &importoCampo<bu::BU_IMPOSTA_DOVUTA>, &BustaRegistrata::impostaNetta},
+    {"netto", 10, &importoCampo<bu::BU_NETTO_EURO>, &BustaRegistrata::netto},
 };
 constexpr int NUMERO_COLONNE = sizeof COLONNE / sizeof COLONNE[0];
 
@@ -95,7 +110,7 @@ int32_t rispondiAlLotto(char* record, int32_t azione) {
         BustaRegistrata b;
         b.dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
         for (int c = 0; c < NUMERO_COLONNE; ++c) {
-            const core::Dec importo = pds::dec(busta, COLONNE[c].campo);
+            const core::Dec importo = COLONNE[c].importo(busta);
             b.*COLONNE[c].valore = importo.testo(2);
             stampa.totali[c] += importo;
         }

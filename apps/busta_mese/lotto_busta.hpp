@@ -23,7 +23,8 @@ struct RichiestaLotto {
 };
 
 // One payslip the run registered, as the engine handed it to the host: its figures in euro, two
-// decimals.
+// decimals; `inps` is every social-security contribution withheld from the worker, to INPS or to
+// the other fund of his sector.
 struct BustaRegistrata {
     int dipendente = 0;
     std::string lordo;
@@ -55,10 +56,10 @@ struct EsitoLotto {
 
 // Runs the batch of the request's base payslips of the month, paid on the month's last day.
 // Prints to `uscita` the engine's messages and one progress line per employee as the run goes,
-// then the table of the registered payslips (employee, gross, INPS, IRPEF taxable, net tax, net
-// pay) with their totals, the employees taken up without a registered payslip, the payslips
-// refused for a host action the front cannot carry out (which one, and what it needed), and the
-// counts.
+// then the table of the registered payslips (employee, gross, social-security contributions
+// withheld, IRPEF taxable, net tax, net pay) with their totals, the employees taken up without a
+// registered payslip, the payslips refused for a host action the front cannot carry out (which
+// one, and what it needed), and the counts.
 // An employee whose month already holds his payslip gets no further one. Under a change of the
 // company's payslips made whole (`registrazioneInCorso`), each employee's writes are committed
 // when the next is taken up, and those of a payslip refused for a host action the front cannot

@@ -112,8 +112,10 @@ struct Collaboratore {
 };
 
 const Collaboratore collaboratori[] = {
-    // VERDI ANNA, director of the company, 2,500.00 a month.
-    {1, 201, "VERDI", "ANNA", "VRDNNA80A41H501H", CODICE_SENZA_COPERTURA, "30000", false},
+    // VERDI ANNA, director of the company, 2,500.00 a month. Her income of the year for the
+    // deductions, as her consultant presumes it: the twelve fees of her contract less her share
+    // of the separate management's contributions, 30,000.00 - 11.24 % = 30,000.00 - 3,372.00.
+    {1, 201, "VERDI", "ANNA", "VRDNNA80A41H501H", CODICE_SENZA_COPERTURA, "26628", false},
     // NERI PAOLO, coach of the company's sports club under the sports work reform, with other
     // cover.
     {2, 202, "NERI", "PAOLO", "NRIPLA95M10F205O", CODICE_ALTRA_COPERTURA, "9600", true},

@@ -27,6 +27,8 @@ constexpr const char* ARCHIVIO_DIP = "/usr/pag/0001/dip";
 constexpr const char* CONTRATTO_DIRIGENTI = "03";
 constexpr const char* LETTERA_DIRIGENTI = "D";
 constexpr const char* LIVELLO_DIRIGENTE = "DIR";
+constexpr const char* CODICE_PROPRIO_DIRIGENTI = "003";
+constexpr const char* CODICE_CNEL_DIRIGENTI = "V012";
 
 Dec importo(const char* testo) {
     return *Dec::daTesto(testo);
@@ -46,15 +48,17 @@ int contrattoNumerico() {
 }
 
 // The contract: monthly pay on 40 hours a week, 173 a month (the 13th month is the manager's
-// master's, as the clerks' is). It names
-// no code of the national contracts' archive: the declaration leaves the managers' contract
-// undeclared rather than declare it under a code that is not its own.
+// master's, as the clerks' is). The table's own code of the contract, and its code in CNEL's
+// archive of national contracts, which the UniEmens file declares: V012, the contract of the
+// managers of companies producing goods and services (the industry managers').
 Record contratto() {
     namespace t = pds::tabco;
     Record r(t::tracciato);
     r.setTesto(t::TC_TIPO, "1");
     r.setTesto(t::TC_CONTRATTO, CONTRATTO_DIRIGENTI);
     r.setTesto(t::TC_LIVELLO, LETTERA_DIRIGENTI);
+    r.setTesto(t::TC_CODICE_CONTRATTO, CODICE_PROPRIO_DIRIGENTI);
+    r.setTesto(t::TC_CODICE_UNIEMENS, CODICE_CNEL_DIRIGENTI);
     r.setTesto(t::TC_DESCRIZIONE, "Dirigenti industria");
     r.setDec(t::TC_ORE_SETTIMANALI, Dec::daIntero(40));
     r.setDec(t::TC_ORE_MESE_CONTRATTO, Dec::daIntero(173));

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/descriptors/base/alici3.hpp"
 #include "platform/descriptors/base/comuni.hpp"
 #include "platform/descriptors/base/tabcld.hpp"
 #include "platform/descriptors/base/tqual.hpp"
@@ -57,6 +58,19 @@ std::vector<Record> comuni() {
     return righe;
 }
 
+// The third extension of the municipalities, one record for each municipality of the table: none
+// of the sample's was suppressed or merged into another, so each names no successor.
+std::vector<Record> estensioniComuni() {
+    namespace a3 = pds::alici3;
+    std::vector<Record> righe;
+    for (const Comune& c : COMUNI) {
+        Record r(a3::tracciato);
+        r.setTesto(a3::ALI3_CODICE, c.codice);
+        righe.push_back(std::move(r));
+    }
+    return righe;
+}
+
 // The metalworking industry's contract: the INPS code the declarations carried up to November
 // 2021 and its national-contracts code (CNEL archive) written from December 2021.
 std::vector<Record> codiciContratto() {
@@ -68,11 +82,12 @@ std::vector<Record> codiciContratto() {
     return {r};
 }
 
-// The national contracts of the CNEL archive: metalworking industry and the tertiary sector.
+// The national contracts of the CNEL archive: metalworking industry, the tertiary sector and the
+// managers of the companies producing goods and services (the industry managers' contract).
 std::vector<Record> contrattiCnel() {
     namespace cn = pds::codcnel;
     std::vector<Record> righe;
-    for (std::string_view codice : {"C011", "H011"}) {
+    for (std::string_view codice : {"C011", "H011", "V012"}) {
         Record r(cn::tracciato);
         r.setTesto(cn::CNEL_TREC, "A");
         r.setTesto(cn::CNEL_COD, codice);
@@ -202,6 +217,7 @@ std::vector<Record> tipiLavoratore() {
 int scriviTabelleCodici() {
     int esito = 0;
     esito |= scriviArchivio("/usr/base/comuni", pds::comuni::tracciato, comuni());
+    esito |= scriviArchivio("/usr/base/alici3", pds::alici3::tracciato, estensioniComuni());
     esito |= scriviArchivio("/usr/lav/base/codcontr", pds::codcontr::tracciato, codiciContratto());
     esito |= scriviArchivio("/usr/lav/base/codcnel", pds::codcnel::tracciato, contrattiCnel());
     esito |= scriviArchivio("/usr/lav/base/ctcla", pds::ctcla::tracciato, cittadinanze());

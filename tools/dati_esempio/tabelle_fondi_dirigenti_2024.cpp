@@ -6,6 +6,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dinps.hpp"
+#include "platform/descriptors/pag/foncau.hpp"
 #include "platform/descriptors/pag/fondo.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
@@ -180,6 +181,9 @@ int scriviFondiDirigenti2024() {
     // The sample's only supplementary fund: the table is written with it.
     esito |=
         generatore::scriviArchivio("/usr/pag/base/fondo", pds::fondo::tracciato, {previndai(f)});
+    // The funds' pay-item map, with no item mapped: the managers' funds post their amounts under
+    // their own records of the sector, and a fund of the pay items would map its own items here.
+    esito |= generatore::scriviArchivio("/usr/pag/base/foncau", pds::foncau::tracciato, {});
     return esito == 0 ? 0 : 1;
 }
 

@@ -46,15 +46,17 @@ busta() {
 # VERDI ANNA, director without other cover, 2,500.00 in March:
 #   separate management 33.72 %: hers 2,500.00 x 11.24 % = 281.00, the company's x 22.48 % =
 #   562.00; taxable 2,500.00 - 281.00 = 2,219.00, within the first bracket: x 23 % = 510.37;
-#   work deduction on her 30,000.00 of the year: 1,910 x trunc4(20,000 / 22,000 = 0.9090) =
-#   1,736.19 + 65 (25,000.01 to 35,000) = 1,801.19, for March's 31 days of 365: 152.98; net tax
-#   357.39; net 2,500.00 - 281.00 - 357.39 = 1,861.61, rounded by the company to the euro 1,862.00.
+#   work deduction on her presumed income of the year, her twelve fees less her contributions,
+#   30,000.00 - 3,372.00 = 26,628.00, between 15,000 and 28,000: 1,910 + 1,190 x
+#   trunc4((28,000 - 26,628) / 13,000 = 0.1055) = 1,910 + 125.545 = 2,035.545, + 65 (25,000.01
+#   to 35,000) = 2,100.545, for March's 31 days of 365: 178.40; net tax 510.37 - 178.40 = 331.97;
+#   net 2,500.00 - 281.00 - 331.97 = 1,887.03, rounded by the company to the euro 1,887.00.
 busta 1 2500 \
   "  Compenso 2500.00  Totale Lordo 2500.00" \
   "  Imponibile INPS 2500.00  aliquota 33.72  Ritenute Inps 281.00  contributi azienda 562.00" \
-  "  Imponibile fiscale 2219.00  IRPEF lorda 510.37  detrazione lavoro 152.98 (giorni 31)  IRPEF netta 357.39" \
+  "  Imponibile fiscale 2219.00  IRPEF lorda 510.37  detrazione lavoro 178.40 (giorni 31)  IRPEF netta 331.97" \
   "  Contratto 1 (AMMINISTRATORE)  posizione INPS 1" \
-  "  Netto 1862.00 (arrotondamento 0.39)"
+  "  Netto 1887.00 (arrotondamento -0.03)"
 # NERI PAOLO, amateur sports coach under the 2023 reform, 800.00 in March, his first fee of the
 # year: within the 5,000.00 free of contributions and the 15,000.00 free of income tax, nothing
 # bears either; net 800.00.
@@ -95,6 +97,13 @@ atteso "imponibile" "$(valore "$verdi/Imponibile")" 2500
 atteso "aliquota" "$(valore "$verdi/Aliquota")" 3372
 atteso "dal" "$(valore "$verdi/Dal")" 2024-03-01
 atteso "al" "$(valore "$verdi/Al")" 2024-03-31
+# The employees' contracts by their codes in CNEL's archive of national contracts: the clerk's
+# metalworking industry (C011) and the manager's contract of the managers of companies producing
+# goods and services (V012), which INPS requires of every worker.
+dipendenti="//Azienda/PosContributiva/DenunciaIndividuale"
+atteso "contratto di ROSSI" "$(valore "$dipendenti[Cognome='ROSSI']//CodiceContratto")" C011
+atteso "contratto di MARCHETTI" "$(valore "$dipendenti[Cognome='MARCHETTI']//CodiceContratto")" \
+  V012
 if [ "$errori" -ne 0 ]; then
   echo "$errori dati errati nelle buste dei collaboratori o nel file $file"
   exit 1

@@ -37,10 +37,12 @@ export TMPDIR
 # 32,323.20) / 22,000, the ratio taken to its first four decimals, 0.8034, = 1,534.49, plus the
 # 65.00 of incomes between 25,000 and 35,000, 1,599.49 a year; for March's 31 days of 365,
 # 135.85. Net tax 590.24 - 135.85 = 454.39. Net pay 2,800.00 - 313.60 - 454.39 = 2,032.01.
+# The run's table shows his contributions withheld in its INPS column, whatever the fund: the
+# 313.60 of the public funds.
 riga=$(grep -E '^ +1 +2800\.00' "$radice/lotto.txt" || true)
-if [ "$(echo "$riga" | awk '{print $2, $3, $4, $5, $6}')" != "2800.00 0.00 2486.40 454.39 2032.01" ]
+if [ "$(echo "$riga" | awk '{print $2, $3, $4, $5, $6}')" != "2800.00 313.60 2486.40 454.39 2032.01" ]
 then
-  echo "busta di MARINI: <$riga>, attesi lordo 2800.00, INPS 0.00, imponibile 2486.40," \
+  echo "busta di MARINI: <$riga>, attesi lordo 2800.00, contributi 313.60, imponibile 2486.40," \
     "imposta 454.39, netto 2032.01"
   errori=$((errori + 1))
 fi

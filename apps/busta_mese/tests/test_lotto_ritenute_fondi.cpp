@@ -1,0 +1,80 @@
+// The INPS column of the run's table shows the social-security contributions withheld from each
+// worker, whatever the fund he pays them to, as the net pay loses them; the sample's March 2024,
+// worked by hand with the 2024 rates:
+//
+//   Company 0001, ROSSI MARIO, clerk insured with INPS: 2,150.00 x (9.19 - 6) % = 68.585 ->
+//   68.59, all to INPS.
+//   Company 0004, DE SANTIS MARCO, orchestra player insured with the entertainment workers' fund:
+//   his share of the fund's pension, 2,150.00 x 9.19 % = 197.585 -> 197.59, less the 2024 cut of
+//   6 points of a month's pay above 1,923.00 and up to 2,692.00, 2,150 x 6 % = 129.00, which the
+//   INPS step holds as a withholding of -129.00: 197.59 - 129.00 = 68.59.
+//   Company 0005, MARINI PAOLO, clerk of a municipal consortium on the public funds: CPDEL
+//   2,800.00 x 8.85 % = 247.80, the credit fund 2,800.00 x 0.35 % = 9.80, the TFS on 80 % of the
+//   pay, 2,240.00 x 2.50 % = 56.00: 313.60, nothing to INPS (above 2,692.00: no cut).
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "apps/busta_mese/lotto_busta.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "tools/dati_esempio/installazione.hpp"
+
+namespace {
+
+using namespace kal;
+
+std::string testoDi(std::FILE* f) {
+    std::string testo;
+    std::rewind(f);
+    char blocco[4096];
+    for (std::size_t n; (n = std::fread(blocco, 1, sizeof blocco, f)) > 0;)
+        testo.append(blocco, n);
+    return testo;
+}
+
+class LottoRitenuteFondi : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione", 0, 0,
+                                                      strumenti::BusteEsempio::DaCalcolare),
+                  0);
+    }
+    kal::testing::RadiceTemporanea radice_;
+};
+
+TEST_F(LottoRitenuteFondi, ColonnaInpsConIContributiDiOgniFondo) {
+    struct Caso {
+        int ditta;
+        int dipendente;
+        const char* lordo;
+        const char* contributi;
+    };
+    const Caso casi[] = {
+        {1, 1, "2150.00", "68.59"},
+        {4, 1, "2150.00", "68.59"},
+        {5, 1, "2800.00", "313.60"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE("ditta " + std::to_string(c.ditta));
+        std::FILE* uscita = std::tmpfile();
+        ASSERT_NE(uscita, nullptr);
+        const app::EsitoLotto esito = app::elaboraLottoMese({c.ditta, 2024, 3, 2}, uscita);
+        const std::string testo = testoDi(uscita);
+        std::fclose(uscita);
+        EXPECT_EQ(esito.risposta, 0) << testo;
+        const app::BustaRegistrata* busta = nullptr;
+        for (const app::BustaRegistrata& b : esito.registrate)
+            if (b.dipendente == c.dipendente) busta = &b;
+        ASSERT_NE(busta, nullptr) << testo;
+        EXPECT_EQ(busta->lordo, c.lordo);
+        EXPECT_EQ(busta->inps, c.contributi) << testo;
+        // The table's row of the worker: his number, gross, then the contributions withheld.
+        char riga[64];
+        std::snprintf(riga, sizeof riga, "%10d  %10s  %9s", c.dipendente, c.lordo, c.contributi);
+        EXPECT_NE(testo.find(riga), std::string::npos) << testo;
+    }
+}
+
+}  // namespace
