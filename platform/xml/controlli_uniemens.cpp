@@ -94,13 +94,14 @@ int giorniFeriali(const MeseDenuncia& m, int dal, int al, int settimana = 0) {
 // The minimum daily contribution base of the year, in cents: 9.50 % of the month's minimum
 // pension of the year (art. 7, c. 1, of decree-law 463/1983 as amended by art. 1 of decree-law
 // 338/1989), as INPS publishes it each year in its circular on the minimum wages: the minimum
-// pension of 2023 was 567.94, that of 2024 598.61. Years not in the table are not checked.
+// pension of 2024 was 598.61, the minimum daily base 56.87. Years not in the table are not
+// checked.
 std::optional<long long> minimaleGiornaliero(int anno) {
     struct Anno {
         int anno;
         long long trattamentoMinimo;  // cents
     };
-    constexpr std::array<Anno, 2> tabella{{{2023, 56794}, {2024, 59861}}};
+    constexpr std::array<Anno, 1> tabella{{{2024, 59861}}};
     for (const auto& a : tabella)
         if (a.anno == anno) return (a.trattamentoMinimo * 95 + 500) / 1000;
     return std::nullopt;
@@ -323,7 +324,15 @@ class Controlli {
         const long long oreContribuite = intero(testo(dr, "OreContribuite")).value_or(0);
         const bool imponibileZeroForzato =
             std::string_view(dr.attribute("ForzImpZero").as_string()) == "S";
-        const bool giornaliero = haFiglio(dr, "Giorno");
+        // The entertainment workers are declared by the day, with no weeks; a worker declared
+        // by the week may carry the daily calendar of his wage-supplement events as well.
+        const bool giornaliero = haFiglio(dr, "Giorno") && !haFiglio(dr, "Settimana");
+        // A week not paid in full, or an event credited by INPS, lowers the pay of the month
+        // with its days: the minimum base is then owed on the reduced time.
+        bool eventi = haFiglio(dr, "DifferenzeAccredito");
+        for (pugi::xml_node s : dr.children("Settimana"))
+            eventi = eventi || std::string_view(testo(s, "TipoCopertura")) != "X" ||
+                     haFiglio(s, "CodiceEvento");
 
         // Taxable pay and contribution go together (INPS's technical document, <Imponibile>
         // and <Contributo>): a base without its contribution, or a contribution without a base
@@ -358,13 +367,13 @@ class Controlli {
                          giornaliero);
 
         // The minimum daily base of the year: the base of a full-time worker (not apprentice,
-        // not part-time, not declared day by day as the entertainment workers) is at least the
-        // minimum times the days contributed. The base is in whole euro: one euro of rounding
-        // is allowed.
+        // not part-time, not declared day by day as the entertainment workers, without events
+        // in the month) is at least the minimum times the days contributed. The base is in
+        // whole euro: one euro of rounding is allowed.
         const bool partTime = haFiglio(di, "PercPartTime") || haFiglio(di, "PercPartTimeMese");
         const auto minimale = minimaleGiornaliero(m.anno);
-        if (minimale && contribuiti > 0 && oreContribuite == 0 && !giornaliero && !partTime &&
-            !haFiglio(di, "TipoApprendistato") && !haFiglio(dr, "RispettoMinimale") &&
+        if (minimale && contribuiti > 0 && oreContribuite == 0 && !giornaliero && !eventi &&
+            !partTime && !haFiglio(di, "TipoApprendistato") && !haFiglio(dr, "RispettoMinimale") &&
             imponibile + 100 < contribuiti * *minimale)
             rileva(
                 "Minimale", dr.child("Imponibile") ? dr.child("Imponibile") : dr,
@@ -406,19 +415,19 @@ class Controlli {
             }
         }
         const pugi::xml_node nodoRetribuiti = dr.child("GiorniRetribuiti");
+        long long pagati = 0;
+        bool coperture = false;
+        for (pugi::xml_node g : dr.children("Giorno")) {
+            if (g.attribute("GG").as_int() > m.giorni)
+                rileva("Giorno", g, g.attribute("GG").as_string(),
+                       fmt::format("il mese {:04}-{:02} ha {} giorni", m.anno, m.mese, m.giorni),
+                       "GG");
+            const std::string_view copertura = testo(g, "TipoCoperturaGiorn");
+            coperture = coperture || haFiglio(g, "TipoCoperturaGiorn");
+            if (copertura == "X" || copertura == "2") ++pagati;
+        }
         if (giornaliero) {
-            long long pagati = 0;
-            for (pugi::xml_node g : dr.children("Giorno")) {
-                const auto gg = g.attribute("GG").as_int();
-                if (gg > m.giorni)
-                    rileva(
-                        "Giorno", g, g.attribute("GG").as_string(),
-                        fmt::format("il mese {:04}-{:02} ha {} giorni", m.anno, m.mese, m.giorni),
-                        "GG");
-                const std::string_view copertura = testo(g, "TipoCoperturaGiorn");
-                if (copertura == "X" || copertura == "2") ++pagati;
-            }
-            if (retribuiti > pagati)
+            if (coperture && retribuiti > pagati)
                 rileva("GiorniRetribuiti", nodoRetribuiti, nodoRetribuiti.text().as_string(),
                        fmt::format("il calendario del mese ne dichiara retribuiti {}", pagati));
         } else {

@@ -270,6 +270,33 @@ TEST(ControlliUniemens, OgniRegolaRilevaIlSuoValore) {
              imposta(retribuzione(d), "Imponibile", "1075");
          },
          {}},
+        // The solidarity contract's reduced hours, weeks paid in part with their event: the
+        // pay of the month is the reduced time's, and so is its minimum.
+        {"settimane ridotte dalla solidarieta' sotto il minimale dei giorni pieni",
+         [](pugi::xml_node d) {
+             imposta(retribuzione(d), "Imponibile", "1132");
+             for (int i = 0; i < 5; ++i) {
+                 settimana(d, i, std::to_string(9 + i).c_str(), "2");
+                 pugi::xml_node s = retribuzione(d).child("Settimana");
+                 for (int k = 0; k < i; ++k)
+                     s = s.next_sibling("Settimana");
+                 s.append_child("CodiceEvento").text().set("CSR");
+             }
+         },
+         {}},
+        // A worker declared by the week may carry the daily calendar of his wage-supplement
+        // days, which says no coverage: his days are counted on the weeks.
+        {"calendario giornaliero della cassa integrazione accanto alle settimane",
+         [](pugi::xml_node d) {
+             pugi::xml_node dr = retribuzione(d);
+             for (int g = 1; g <= 31; ++g) {
+                 pugi::xml_node giorno =
+                     dr.insert_child_before("Giorno", dr.child("GiorniRetribuiti"));
+                 giorno.append_attribute("GG").set_value(g);
+                 giorno.append_child("Lavorato").text().set("S");
+             }
+         },
+         {}},
         // The company's quadrature.
         {"numero di denunce individuali errato",
          [](pugi::xml_node d) { imposta(quadratura(d), "NumDenIndiv", "2"); },
