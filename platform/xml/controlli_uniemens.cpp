@@ -365,6 +365,7 @@ class Controlli {
 
         settimaneEGiorni(m, dr, dal, al, retribuiti, imponibile, imponibileZeroForzato,
                          giornaliero);
+        differenzeEInformazioni(m, dr);
 
         // The minimum daily base of the year: the base of a full-time worker (not apprentice,
         // not part-time, not declared day by day as the entertainment workers, without events
@@ -452,6 +453,35 @@ class Controlli {
             rileva("SettimaneUtili", utili, utili.text().as_string(),
                    fmt::format("il mese {:04}-{:02} ha {} settimane ({} centesimi)", m.anno, m.mese,
                                ultima - prima + 1, (ultima - prima + 1) * 100));
+    }
+
+    // The differences to be credited are the month's totals of the events declared in the
+    // weeks or days above them (the schema's own note on <DifferenzeAccredito>), so each event
+    // credited is one of those; the additional information of a contribution item refers to
+    // the declaration's month or to an earlier one (<InfoAggCausaliContrib>, <AnnoMeseRif>).
+    void differenzeEInformazioni(const MeseDenuncia& m, pugi::xml_node dr) {
+        for (pugi::xml_node d : dr.children("DifferenzeAccredito")) {
+            const pugi::xml_node evento = d.child("CodiceEvento");
+            const std::string_view codice = evento.text().as_string();
+            bool dichiarato = false;
+            for (pugi::xml_node s : dr.children("Settimana"))
+                for (pugi::xml_node e : s.children("CodiceEvento"))
+                    dichiarato = dichiarato || codice == e.text().as_string();
+            for (pugi::xml_node g : dr.children("Giorno"))
+                for (pugi::xml_node e : g.children("EventoGiorn"))
+                    dichiarato = dichiarato || codice == testo(e, "CodiceEventoGiorn");
+            if (!dichiarato)
+                rileva("DifferenzeAccredito", evento, std::string(codice),
+                       "evento accreditato che nessuna settimana o giorno del mese dichiara");
+        }
+        const std::string mese = fmt::format("{:04}-{:02}", m.anno, m.mese);
+        for (pugi::xml_node i : dr.children("InfoAggCausaliContrib")) {
+            const pugi::xml_node rif = i.child("AnnoMeseRif");
+            const std::string_view periodo = rif.text().as_string();
+            if (periodo.size() == 7 && std::string(periodo) > mese)
+                rileva("AnnoMeseRif", rif, std::string(periodo),
+                       "mese di riferimento successivo a quello della denuncia " + mese);
+        }
     }
 
     // The amounts the quadrature of the company declaration sums for certain, by the element

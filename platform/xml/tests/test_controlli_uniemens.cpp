@@ -297,6 +297,42 @@ TEST(ControlliUniemens, OgniRegolaRilevaIlSuoValore) {
              }
          },
          {}},
+        // Events credited and information items.
+        {"differenza da accreditare di un evento delle settimane",
+         [](pugi::xml_node d) {
+             settimana(d, 2, "11", "1");
+             retribuzione(d)
+                 .child("Settimana")
+                 .next_sibling()
+                 .next_sibling()
+                 .append_child("CodiceEvento")
+                 .text()
+                 .set("CGO");
+             imposta(retribuzione(d), "GiorniRetribuiti", "20");
+             imposta(retribuzione(d), "GiorniContribuiti", "20");
+             pugi::xml_node a = retribuzione(d).insert_child_before(
+                 "DifferenzeAccredito", retribuzione(d).child("GiorniRetribuiti"));
+             a.append_child("CodiceEvento").text().set("CGO");
+             a.append_child("DiffAccredito").text().set("513");
+         },
+         {}},
+        {"differenza da accreditare di un evento che il mese non dichiara",
+         [](pugi::xml_node d) {
+             pugi::xml_node a = retribuzione(d).insert_child_before(
+                 "DifferenzeAccredito", retribuzione(d).child("GiorniRetribuiti"));
+             a.append_child("CodiceEvento").text().set("MAL");
+             a.append_child("DiffAccredito").text().set("300");
+         },
+         {"DifferenzeAccredito DatiRetributivi/DifferenzeAccredito/CodiceEvento <MAL>"}},
+        {"informazione di un mese successivo",
+         [](pugi::xml_node d) {
+             pugi::xml_node i = retribuzione(d).append_child("InfoAggCausaliContrib");
+             i.append_child("CodiceCausale").text().set("L999");
+             i.append_child("IdentMotivoUtilizzoCausale").text().set("X");
+             i.append_child("AnnoMeseRif").text().set("2024-04");
+             i.append_child("ImportoAnnoMeseRif").text().set("10,00");
+         },
+         {"AnnoMeseRif DatiRetributivi/InfoAggCausaliContrib/AnnoMeseRif <2024-04>"}},
         // The company's quadrature.
         {"numero di denunce individuali errato",
          [](pugi::xml_node d) { imposta(quadratura(d), "NumDenIndiv", "2"); },
