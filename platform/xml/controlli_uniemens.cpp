@@ -299,7 +299,7 @@ class Controlli {
         for (const pugi::xml_node g : {assunto, cessato}) {
             const auto giorno = intero(g.text().as_string());
             if (!g || !giorno) continue;
-            if (*giorno > m.giorni) {
+            if (*giorno < 1 || *giorno > m.giorni) {
                 rileva(g.name(), g, g.text().as_string(),
                        fmt::format("il mese {:04}-{:02} ha {} giorni", m.anno, m.mese, m.giorni));
                 continue;
