@@ -1,7 +1,14 @@
 # The sample's file run of March 2024 for one company, sourced by the end-to-end scripts of
 # tools/tests: `file_uniemens_valido KAL_DATI_ESEMPIO ROOT COMPANY` runs the job's file run of the
 # company alone, sets `file` to the file written and stops the script (exit 1, saying why) when
-# the run wrote none or the file fails INPS's schema.
+# the run wrote none or the file fails INPS's schema. The file then goes through INPS's content
+# controls (their command lies beside the sample tool), which print each finding on its line.
+#
+# The findings stop the script when `controlli_inps_bloccanti` is "si". It is "no" while the
+# sample's files still carry the findings being mended (company 0001's manager declared without
+# his agreement's code; the entertainment companies' agreement code of three characters and the
+# concert player's contributions without days): set it to "si" once they are gone.
+controlli_inps_bloccanti=no
 file_uniemens_valido() {
   esito=0
   QT_QPA_PLATFORM=offscreen "$1" --radice "$2" --uniemens 2024 3 --ditta "$3" \
@@ -17,5 +24,12 @@ file_uniemens_valido() {
     echo "file UniEmens non valido:"
     cat "$2/home/validazione.txt"
     exit 1
+  fi
+  esito=0
+  "$(dirname "$1")/kal_controlli_uniemens" "$file" > "$2/home/controlli_inps.txt" 2>&1 || esito=$?
+  if [ "$esito" -ne 0 ]; then
+    echo "file UniEmens con rilievi dei controlli INPS (esito $esito):"
+    cat "$2/home/controlli_inps.txt"
+    if [ "$esito" -ne 1 ] || [ "$controlli_inps_bloccanti" = si ]; then exit 1; fi
   fi
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/xml/controlli_uniemens.hpp"
 #include "platform/xml/validazione_schema.hpp"
 
 namespace kal::desk::prova {
@@ -16,6 +17,13 @@ void filePassaLoSchemaUniemens(const std::string& percorso) {
     for (const auto& e : esito.errori)
         errori += fmt::format("{}: {}\n", e.linea, e.messaggio);
     EXPECT_TRUE(esito.valido) << errori << contenutoFile(percorso);
+}
+
+void fileSuperaIControlliInps(const std::string& percorso) {
+    std::string rilievi;
+    for (const auto& r : xml::ControllaFileUniemens(percorso))
+        rilievi += xml::TestoRilievoUniemens(r) + "\n";
+    EXPECT_TRUE(rilievi.empty()) << percorso << ":\n" << rilievi;
 }
 
 void elementoPassaLoSchemaUniemens(pugi::xml_node nodo, const std::string& percorso) {

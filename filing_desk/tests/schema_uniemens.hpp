@@ -18,6 +18,10 @@ using testing::origineSorgenti;
 // file's text.
 void filePassaLoSchemaUniemens(const std::string& percorso);
 
+// The file passes INPS's content controls of the UniEmens file (the rules INPS's control
+// program applies after the schema); a failure lists the findings, one a line.
+void fileSuperaIControlliInps(const std::string& percorso);
+
 // The element saved at `percorso` as a document of its own and checked as above (the element is
 // one of the schema's own elements).
 void elementoPassaLoSchemaUniemens(pugi::xml_node nodo, const std::string& percorso);
