@@ -469,6 +469,8 @@ int cInvioTele::sbFunzioneInvioTelematico() {
     } else if (!caricata) {
         esito = InvioMappaNonCaricata;
         messaggioErrore("Impossibile caricare la mappa " + mappa, titolo());
+    } else if (!fnCodiciFiscaliMittenteValidi()) {
+        esito = InvioErrore;
     } else if (!m_oExp->ApriDocumento(percorso)) {
         esito = InvioDocumentoNonAperto;
         messaggioErrore("Impossibile aprire il file UniEmens", titolo());
@@ -1082,6 +1084,44 @@ void cInvioTele::sbCaricaDatiMittente(long elemento) {
     }
 }
 
+bool cInvioTele::fnCodiciFiscaliMittenteValidi() {
+    const long elemento =
+        oRecOpzioni_->Campo("TMPRINAI") != nullptr ? oRecOpzioni_->Campo("TMPRINAI")->Intero() : 0;
+    toolbox::AISArchivio arc;
+    // A sender table that cannot be read, or a sender not there, is reported where the sender's
+    // data are loaded.
+    if (!arc.OpenTable("/usr/lav/base/ced", 1, 1, 0)) return true;
+    toolbox::AISRecord ced(pds::ced::tracciato);
+    ced.ImpostaNumeroArchivio(arc.NumeroArchivio());
+    ced.Campo(pds::ced::CED_TIPO.nome)->ImpostaValore("ced ");
+    ced.Campo(pds::ced::CED_ANNO.nome)->ImpostaIntero(0);
+    ced.Campo(pds::ced::CED_MESE.nome)->ImpostaIntero(0);
+    ced.Campo(pds::ced::CED_CODICE_MITTENTE.nome)->ImpostaIntero(elemento);
+    if (ced.Refresh() != 0) return true;
+    // The sender's, the person's who sends and the software house's: INPS refuses the whole file
+    // when one of them is wrong, so none is written. One left blank is the schema's to refuse.
+    const struct {
+        const pds::Campo& campo;
+        const char* elemento;
+    } codici[] = {{pds::ced::CDCF_PI, "CFMittente"},
+                  {pds::ced::CDCFRESPTRAS, "CFPersonaMittente"},
+                  {pds::ced::CDCF_PI_SH, "CFSoftwarehouse"}};
+    for (const auto& c : codici) {
+        const std::string codice = trim(ced.Campo(c.campo.nome)->Valore());
+        if (codice.empty()) continue;
+        const std::string errore = base::difettoCodiceFiscale(codice);
+        if (errore.empty()) continue;
+        const std::string testo = fmt::format(
+            "Mittente {}: codice fiscale \"{}\" ({}) errato ({}): file UniEmens non "
+            "creato, nessun lavoratore segnato come inviato",
+            elemento, codice, c.elemento, errore);
+        erroreLog(testo);
+        messaggioErrore(testo, titolo());
+        return false;
+    }
+    return true;
+}
+
 bool cInvioTele::fnEsportaRigheTeleDA(const xml::SezioneEsportazione* oSezione,
                                       std::string_view codice, std::string_view tipoFondo,
                                       bool verifica) {
@@ -1626,6 +1666,7 @@ void cInvioTele::sbEsportaPosizione(ContatoriInvio& contaAzienda, bool& denuncia
     long contaLista = 0;
     long contaSpettacolo = 0;
     m_lLavoratoriGiaInviati = 0;
+    const std::string matricolaAtele = testoCampo(*m_oRecAtele, "ATMATRINPS");
     if (!fnImpostaCodiceFiscaleAzienda(m_lCodiceAzienda, *m_oRecAtele)) {
         // A company the file cannot name by its tax code is not written.
         erroreLog(
@@ -1635,6 +1676,9 @@ void cInvioTele::sbEsportaPosizione(ContatoriInvio& contaAzienda, bool& denuncia
         sorgentiIlleggibiliNelGiro_ = true;
         return;
     }
+    if (fnCodiceFiscaleAziendaRifiutato(
+            trim(matricolaAtele).empty() ? std::string("dei collaboratori") : trim(matricolaAtele)))
+        return;
     auto* record3 = m_oExp->RecordMappa(3);
     if (record3 != nullptr) {
         record3->Svuota();
@@ -1853,6 +1897,7 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
             continue;
         }
         if (fnEsclusoDallUtente(valoreDi(campi.codiceFiscale))) continue;
+        if (fnLavoratoreRifiutato(tipo)) continue;
         if (tipo == 'D' && cevid != "A") {
             // A negative taxable amount would declare contribution weeks and a credit with no
             // pay behind them: the worker is left out, the rest of the company is written.
@@ -2039,6 +2084,9 @@ void cInvioTele::sbEsportaParteAgricola(ContatoriInvio& contaAzienda) {
             sorgentiIlleggibiliNelGiro_ = true;
             continue;
         }
+        if (fnCodiceFiscaleAziendaRifiutato("agricola " +
+                                            trim(testoCampo(*m_oRecAteldmag, "DMAGA_SOMCIDA"))))
+            continue;
         auto* record3 = m_oExp->RecordMappa(3);
         if (record3 != nullptr) {
             record3->Svuota();
@@ -2115,6 +2163,7 @@ long cInvioTele::fnEsportaLavoratoriAgricoli(long& contaAzienda, long& contaPosi
             continue;
         }
         if (fnEsclusoDallUtente(testoCampo(*m_oRecMtele, "MTCFDIP"))) continue;
+        if (fnLavoratoreRifiutato('M')) continue;
         // The worker's label, kept for the progress text of each of his elements.
         m_sDescrizioneLavoratore = fnDescrizioneLavoratore();
         if (fnEtichettaLavoratoreDovuta())
@@ -2194,6 +2243,44 @@ bool cInvioTele::fnEsclusoDallUtente(const std::string& codiceFiscale) {
     ++lavoratoriEsclusi_;
     esclusiContatiAzienda_.insert(trim(codiceFiscale));
     sbLavoratoreNonEsportato(fnNomeLavoratoreAzienda(*m_oRecMtele) + ": escluso dall'utente", true);
+    return true;
+}
+
+bool cInvioTele::fnCodiceFiscaleAziendaRifiutato(const std::string& posizione) {
+    const std::string codice = trim(testoCampo(*m_oRecAtele, "ATCODFIS"));
+    const std::string errore = base::difettoCodiceFiscale(codice);
+    if (errore.empty()) return false;
+    // INPS refuses the company's declaration and its workers': none of them is written, and the
+    // company's month is not marked as sent.
+    ++posizioniNonEsportate_;
+    aziendaIncompleta_ = true;
+    sbLavoratoreNonEsportato(fmt::format("Azienda {:04d}: codice fiscale \"{}\" errato ({}), "
+                                         "posizione {} non esportata",
+                                         m_lCodiceAzienda, codice, errore, posizione),
+                             false);
+    return true;
+}
+
+bool cInvioTele::fnLavoratoreRifiutato(char tipo) {
+    std::string difetto;
+    const std::string codiceFiscale = trim(testoCampo(*m_oRecMtele, "MTCFDIP"));
+    if (const std::string errore = base::difettoCodiceFiscale(codiceFiscale); !errore.empty()) {
+        difetto = fmt::format("codice fiscale \"{}\" errato ({})", codiceFiscale, errore);
+    } else if (tipo == 'D' && !fnIsUniemensCig() && opzione("TMPCEVID") != "A" &&
+               m_lAnno * 100 + m_lMese >= 202112 &&
+               trim(testoCampo(*m_oRecMtele, "MTDCODCONTR4")).empty()) {
+        // From December 2021 INPS takes an individual declaration only with the national-
+        // contracts code of the worker's contract.
+        difetto = "nessun codice contratto CNEL (CodiceContratto)";
+    }
+    if (difetto.empty()) return false;
+    // The company declares less than it pays: none of its workers of the month is marked as
+    // sent, so that the next run, with the data mended, sends them all.
+    ++lavoratoriInErrore_;
+    aziendaIncompleta_ = true;
+    sbLavoratoreNonEsportato(
+        fnNomeLavoratoreAzienda(*m_oRecMtele) + ": " + difetto + ", lavoratore non esportato",
+        false);
     return true;
 }
 
@@ -2337,11 +2424,17 @@ bool cInvioTele::fnLavoratoriNonDenunciatiDalCalcolo() {
                 continue;
             }
             if (contati.insert(cf).second) ++lavoratoriNonDenunciati_;
+            // A worker left out for the whole month (a negative taxable pay, say) is kept
+            // without a payslip of his own: no kind, number 0.
+            const long numeroBusta = interoCampo(r, "ND_NUMERO_BUSTA");
+            const std::string genereBusta = trim(testoCampo(r, "ND_GENERE_BUSTA"));
+            const std::string busta =
+                numeroBusta == 0 && genereBusta.empty()
+                    ? std::string("buste del mese non denunciate")
+                    : fmt::format("busta {}{} non denunciata", genereBusta, numeroBusta);
             sbLavoratoreNonEsportato(
-                fmt::format("{}: busta {}{} non denunciata dal calcolo del mese ({}), lavoratore "
-                            "non esportato",
-                            nome, trim(testoCampo(r, "ND_GENERE_BUSTA")),
-                            interoCampo(r, "ND_NUMERO_BUSTA"), trim(testoCampo(r, "ND_MANCANTE"))),
+                fmt::format("{}: {} dal calcolo del mese ({}), lavoratore non esportato", nome,
+                            busta, trim(testoCampo(r, "ND_MANCANTE"))),
                 false);
             lasciatiFuori = true;
         }

@@ -144,6 +144,18 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     bool fnLeggiEsclusiUtente();
     // Whether the worker of the current mtele record is one the user left out; reported once.
     bool fnEsclusoDallUtente(const std::string& codiceFiscale);
+    // Whether the worker of the current mtele record (of kind `tipo`) is one INPS would refuse:
+    // a tax code with a wrong check character, or an employee's declaration without its
+    // contract code. Reported, counted among those in error, and the company's month is not
+    // marked as sent.
+    bool fnLavoratoreRifiutato(char tipo);
+    // Whether the tax codes of the run's sender (its own, the sending person's, the software
+    // house's) are right; false, with the message, when one has a wrong check character.
+    bool fnCodiciFiscaliMittenteValidi();
+    // Whether the company's tax code in the current atele record has a wrong check character:
+    // the position (named by `posizione`) is then left out, reported, and the company's month
+    // is not marked as sent.
+    bool fnCodiceFiscaleAziendaRifiutato(const std::string& posizione);
     // The workers of the company's month that the walk of its INPS positions cannot reach (no
     // position of "atele" for the position their record names), each reported; true when one
     // is left out that the user did not exclude.

@@ -189,7 +189,7 @@ class InvioFile : public ::testing::Test {
         chiave.parti[1] = pds::parteChiave(pds::unica::AUCODNO);
         ASSERT_EQ(isam::ais_build("/usr/base/unica", LUNGHEZZA_UNICA, 0, &chiave, 1, 0), 0);
         for (const auto& [codice, cf] :
-             {std::pair{1, "01234567890"}, std::pair{2, "09876543210"}}) {
+             {std::pair{1, "01234567897"}, std::pair{2, "09876543217"}}) {
             std::string unica(LUNGHEZZA_UNICA, ' ');
             pds::setTesto(unica.data(), pds::unica::AUTR, "A");
             pds::setIntero(unica.data(), pds::unica::AUCODNO, codice);
@@ -221,10 +221,10 @@ class InvioFile : public ::testing::Test {
         r->ImpostaNumeroArchivio(arc.NumeroArchivio());
         r->Campo("CDREC")->ImpostaValore("ced ");
         ASSERT_EQ(r->Refresh(true), 0);
-        r->Campo("CDCF_PI")->ImpostaValore("01234567890");
+        r->Campo("CDCF_PI")->ImpostaValore("01234567897");
         r->Campo("CDRAG")->ImpostaValore("STUDIO PROVA");
         r->Campo("CDCFRESPTRAS")->ImpostaValore("RSSMRA80A01H501U");
-        r->Campo("CDCF_PI_SH")->ImpostaValore("01234567890");
+        r->Campo("CDCF_PI_SH")->ImpostaValore("01234567897");
         r->Campo("CDSEDEINPS")->ImpostaValore("7000");
         r->Campo("CDMITTIP")->ImpostaIntero(2);
         ASSERT_EQ(r->Save(3), 0);
@@ -306,6 +306,19 @@ class InvioFile : public ::testing::Test {
         ASSERT_EQ(r->Save(3), 0);
     }
 
+    // One field of a worker's record of the month, rewritten.
+    void campoLavoratore(int azienda, const char* matricola, const char* cf, const char* campo,
+                         const char* valore) {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable(fmt::format("/usr/lav/{:04d}/mtele", azienda), 3, 2));
+        auto r = pds_.RecordVuoto(4);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        chiaveMtele(*r, "DC", matricola, cf);
+        ASSERT_EQ(r->Refresh(true), 0);
+        ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore));
+        ASSERT_EQ(r->Save(3), 0);
+    }
+
     // An agricultural position of the month and its workers: tax code and agricultural position.
     void posizioneAgricola(int azienda, const char* matricola, const char* cida,
                            std::initializer_list<std::pair<const char*, const char*>> elenco) {
@@ -377,6 +390,8 @@ class InvioFile : public ::testing::Test {
                 r->Campo("MTDQUAL2")->ImpostaValore("F");
                 r->Campo("MT_TEMPO_DETERMINATO")->ImpostaValore("I");
                 r->Campo("MTDTIPCON")->ImpostaValore("00");
+                // The tertiary sector's national contract.
+                if (l.tipo[0] == 'D') r->Campo("MTDCODCONTR4")->ImpostaValore("H011");
             }
             if (l.tipo[0] == 'C') {
                 // A project collaborator at 24.00 %.
@@ -1170,7 +1185,7 @@ TEST_F(InvioFile, FileDelleDueAziendePassaLoSchema) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
     const auto azienda = doc.document_element().child("Azienda");
-    EXPECT_STREQ(azienda.child_value("CFAzienda"), "01234567890");
+    EXPECT_STREQ(azienda.child_value("CFAzienda"), "01234567897");
     EXPECT_STREQ(azienda.child_value("RagSocAzienda"), "ALFA SPA");
     EXPECT_STREQ(doc.document_element().child("DatiMittente").attribute("Tipo").value(), "2");
     ASSERT_EQ(
@@ -1426,7 +1441,7 @@ TEST_F(InvioFile, ReleaseDellaProceduraNelMittente) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
     const auto sh = doc.document_element().child("DatiMittente").child("CFSoftwarehouse");
-    EXPECT_STREQ(sh.child_value(), "01234567890");
+    EXPECT_STREQ(sh.child_value(), "01234567897");
     EXPECT_STREQ(sh.attribute("TipoProcSH").value(), "14.31.0");
     passaLoSchema();
 }
@@ -2372,6 +2387,175 @@ TEST_F(InvioFile, ImponibileNegativoLavoratoreNonEsportato) {
               std::string::npos)
         << report;
     EXPECT_NE(report.find("in errore 1,"), std::string::npos) << report;
+}
+
+// From December 2021 INPS refuses an individual declaration without the national-contracts code
+// of the worker's contract: the worker whose record has none is not written, the report names
+// him, he counts among those in error, and none of his company's workers is marked as sent, so
+// that the next run, with the code given, sends them all; the other company is marked.
+TEST_F(InvioFile, SenzaCodiceContrattoCnelLavoratoreNonEsportatoEMeseNonSegnato) {
+    nomeLavoratori_ = "MARIO";
+    ditte({1, 2});
+    posizione(1, "1111111111");
+    posizione(2, "3333333333");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
+                   {"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"}});
+    lavoratori(2, {{"DC", "3333333333", "NRIFBA80A01H501X", "NERI"}});
+    campoLavoratore(1, "1111111111", "BNCLGU80A01H501A", "MTDCODCONTR4", "");
+    ASSERT_EQ(esegui(), InvioLavoratoriNonEsportati);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    std::vector<std::string> scritti;
+    for (const auto& d :
+         doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaIndividuale"))
+        scritti.emplace_back(d.node().child_value("CFLavoratore"));
+    EXPECT_EQ(scritti, (std::vector<std::string>{"RSSMRA80A01H501U", "NRIFBA80A01H501X"}));
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "");
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "BNCLGU80A01H501A", "MTINVIATO"), "");
+    EXPECT_EQ(inviato(2, 4, "DC", "3333333333", "NRIFBA80A01H501X", "MTINVIATO"), "S");
+    const std::string report = prova::contenutoFile(report_);
+    EXPECT_NE(report.find("Azienda 0001, lavoratore BNCLGU80A01H501A BIANCHI MARIO, posizione "
+                          "1111111111: nessun codice contratto CNEL (CodiceContratto), "
+                          "lavoratore non esportato"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("in errore 1,"), std::string::npos) << report;
+}
+
+// A tax code whose check character is wrong is refused by INPS with the worker: he is not
+// written, the report names him with the character expected, and his company's month is not
+// marked as sent. A homonym's code (digits replaced by letters, RSSMRA80A01H50MM: the last
+// digit 1 as M, check letter M) is a right one and is written.
+TEST_F(InvioFile, CodiceFiscaleLavoratoreErratoNonEsportato) {
+    nomeLavoratori_ = "MARIO";
+    ditte({1, 2});
+    posizione(1, "1111111111");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501X", "ROSSI"},
+                   {"DC", "1111111111", "RSSMRA80A01H50MM", "ROSSI"},
+                   {"CC", "", "BNCLGU80A01H501B", "BIANCHI"}});
+    posizione(1, "");
+    ASSERT_EQ(esegui(), InvioLavoratoriNonEsportati);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto individuali =
+        doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaIndividuale");
+    ASSERT_EQ(individuali.size(), 1u) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(individuali[0].node().child_value("CFLavoratore"), "RSSMRA80A01H50MM");
+    EXPECT_TRUE(
+        doc.document_element().select_nodes("Azienda/ListaCollaboratori/Collaboratore").empty());
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H50MM", "MTINVIATO"), "");
+    const std::string report = prova::contenutoFile(report_);
+    EXPECT_NE(report.find("Azienda 0001, lavoratore RSSMRA80A01H501X ROSSI MARIO, posizione "
+                          "1111111111: codice fiscale \"RSSMRA80A01H501X\" errato (carattere di "
+                          "controllo errato: atteso U), lavoratore non esportato"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("Azienda 0001, lavoratore BNCLGU80A01H501B BIANCHI MARIO: codice "
+                          "fiscale \"BNCLGU80A01H501B\" errato (carattere di controllo errato: "
+                          "atteso A), lavoratore non esportato"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("in errore 2,"), std::string::npos) << report;
+}
+
+// A company whose 11-digit tax code has a wrong check digit (0123456789 gives 7, not 0) is
+// refused by INPS with all its workers: its position is not written, the report names it, and
+// the other company is written.
+TEST_F(InvioFile, CodiceFiscaleAziendaErratoPosizioneNonEsportata) {
+    ASSERT_TRUE(prova::creaRegistroDitte({{1, "ALFA SPA"}, {2, "BETA SRL"}, {3, "GAMMA SNC"}}));
+    {
+        std::string unica(LUNGHEZZA_UNICA, ' ');
+        pds::setTesto(unica.data(), pds::unica::AUTR, "A");
+        pds::setIntero(unica.data(), pds::unica::AUCODNO, 3);
+        pds::setTesto(unica.data(), pds::unica::AUCODFI, "01234567890");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/unica", unica), 0);
+    }
+    ditte({1, 3});
+    posizione(1, "1111111111");
+    posizione(3, "3333333333");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    lavoratori(3, {{"DC", "3333333333", "BNCLGU80A01H501A", "BIANCHI"}});
+    ASSERT_EQ(esegui(), InvioLavoratoriNonEsportati);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    EXPECT_EQ(doc.document_element().select_nodes("Azienda").size(), 1u);
+    const auto individuali =
+        doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaIndividuale");
+    ASSERT_EQ(individuali.size(), 1u) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(individuali[0].node().child_value("CFLavoratore"), "RSSMRA80A01H501U");
+    EXPECT_EQ(inviato(3, 4, "DC", "3333333333", "BNCLGU80A01H501A", "MTINVIATO"), "");
+    const std::string report = prova::contenutoFile(report_);
+    EXPECT_NE(report.find("Azienda 0003: codice fiscale \"01234567890\" errato (cifra di "
+                          "controllo errata: attesa 7), posizione 3333333333 non esportata"),
+              std::string::npos)
+        << report;
+}
+
+// A sender's tax code with a wrong check character makes INPS refuse the whole file: none is
+// written, the log says which code is wrong, and no worker is marked as sent.
+TEST_F(InvioFile, CodiceFiscaleMittenteErratoNessunFile) {
+    ditte({1});
+    mittente();
+    posizione(1, "1111111111");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/base/ced", 3, 2));
+        auto r = pds_.RecordVuoto(8);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("CDREC")->ImpostaValore("ced ");
+        ASSERT_EQ(r->Refresh(true), 0);
+        r->Campo("CDCFRESPTRAS")->ImpostaValore("RSSMRA80A01H501X");
+        ASSERT_EQ(r->Save(3), 0);
+    }
+    EXPECT_EQ(esegui(), InvioErrore);
+    EXPECT_TRUE(fileSalvato_.empty());
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "");
+    const std::string log = prova::contenutoFile(logErrori_);
+    EXPECT_NE(log.find("Mittente 0: codice fiscale \"RSSMRA80A01H501X\" (CFPersonaMittente) "
+                       "errato (carattere di controllo errato: atteso U)"),
+              std::string::npos)
+        << log;
+}
+
+// A worker the computation left out for the whole month (a negative taxable pay) is kept under
+// no payslip of his own: the file run names him among the workers not exported, with the
+// reason, and does not mark his company's month as sent.
+TEST_F(InvioFile, LavoratoreLasciatoFuoriPerIlMeseNominato) {
+    nomeLavoratori_ = "MARIO";
+    const std::string verdi = base::completaCodiceFiscale("VRDGPP80A01H501");
+    ditte({1, 2});
+    posizione(1, "1111111111");
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_nd.*", "/usr/lav/0001"), 0);
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_nd", 3, 2));
+        toolbox::AISRecord r(pds::tele_nd::tracciato);
+        r.ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r.Campo("ND_TIPO")->ImpostaValore("DC");
+        r.Campo("ND_ANNO")->ImpostaIntero(2024);
+        r.Campo("ND_MESE")->ImpostaIntero(3);
+        r.Campo("ND_LAVORATORE")->ImpostaValore(verdi);
+        r.Campo("ND_GENERE_BUSTA")->ImpostaValore(" ");
+        r.Campo("ND_NUMERO_BUSTA")->ImpostaIntero(0);
+        r.Campo("ND_NUMERO_LAVORATORE")->ImpostaIntero(7);
+        r.Campo("ND_COGNOME")->ImpostaValore("VERDI");
+        r.Campo("ND_NOME")->ImpostaValore("GIUSEPPE");
+        r.Campo("ND_MANCANTE")
+            ->ImpostaValore("imponibile contributivo del mese negativo (-2000.00)");
+        ASSERT_EQ(r.Save(1), 0);
+    }
+    ASSERT_EQ(esegui(), InvioLavoratoriNonEsportati);
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "RSSMRA80A01H501U", "MTINVIATO"), "");
+    const std::string report = prova::contenutoFile(report_);
+    EXPECT_NE(report.find("Azienda 0001, lavoratore " + verdi +
+                          " VERDI GIUSEPPE: buste del mese non denunciate dal calcolo del mese "
+                          "(imponibile contributivo del mese negativo (-2000.00)), lavoratore "
+                          "non esportato"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("non denunciati dal calcolo 1,"), std::string::npos) << report;
 }
 
 // A sender the sender table does not hold would write a file without its sender: the error
@@ -3867,7 +4051,8 @@ class InvioDatiEditore : public InvioFileFamiglie {
                        {"MT_TIPO_LAVORATORE", "2"},
                        {"MTDQUAL2", "F"},
                        {"MT_TEMPO_DETERMINATO", "I"},
-                       {"MTDTIPCON", "00"}};
+                       {"MTDTIPCON", "00"},
+                       {"MTDCODCONTR4", "H011"}};
         tutti.insert(tutti.end(), campi.begin(), campi.end());
         riga("mtele", 4, tutti);
     }

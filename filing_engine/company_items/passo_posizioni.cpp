@@ -19,8 +19,10 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/archives/report.hpp"
 #include "filing_engine/declarants/apri_atele.hpp"
 #include "filing_engine/declarants/dettagli_enpals.hpp"
+#include "filing_engine/declarants/dettagli_enpals_record.hpp"
 #include "filing_engine/declarants/lavoratori_dma.hpp"
 #include "filing_engine/declarants/posizioni_dmag.hpp"
 #include "filing_engine/employees/azienda_dma.hpp"
@@ -37,6 +39,7 @@
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
+#include "platform/descriptors/pag/posent.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -55,6 +58,8 @@ constexpr const char* PERCORSO_ATELE = "/usr/lav/base/atele";
 constexpr const char* PERCORSO_POSENP = "/usr/lav/base/posenp";
 constexpr const char* PERCORSO_POSAGR = "/usr/lav/base/posagr";
 constexpr int LAYOUT_MTELE_DMAG = 26;
+constexpr int LAYOUT_MTELE_ENPALS = 23;
+using enpals::LUNGHEZZA_POSIZIONE_ENPALS;
 constexpr int LUNGHEZZA_RECORD_LAVORATORE = 2048;
 constexpr int LAYOUT_MTELE = 4;
 constexpr int LAYOUT_TELE_R = 5;
@@ -87,12 +92,28 @@ bool dichiarato(const char* registro, const TipoRegistro& t) {
     return pds::lettera(registro, lv::LV_DICHIARATO, t.indiceFlag) == 'S';
 }
 
-// Registry kinds whose records this step builds now: employees, collaborators, payees and
-// agricultural workers. The ex-INPDAP record takes the public-sector data of the ex-INPDAP
-// builder and the ex-ENPALS record the code of the entertainment position, which come with the
-// builders of those kinds.
-bool tipoCostruito(char tipo) {
-    return tipo == 'D' || tipo == 'C' || tipo == 'P' || tipo == 'M';
+// A registry worker whom the step does not declare in a kind his flags ask for: the report names
+// him and says why, so that no worker is left out of the declaration in silence.
+void avvisoRegistro(const char* parametri, const char* registro, std::string_view testo) {
+    const std::string messaggio = fmt::format(
+        "Per il lav. {:04d} {:>25.25} {:>25.25}\n{}", pds::intero(registro, lv::LV_NUMERO),
+        pds::testo(registro, lv::LV_COGNOME), pds::testo(registro, lv::LV_NOME), testo);
+    fnScriviMessaggioReport(aziendaParametri(parametri), messaggio.c_str());
+}
+
+// The position of a kind that a registry worker names: none, or one the company does not have,
+// leaves him out of that kind with a warning.
+void avvisoPosizioneRegistro(const char* parametri, const char* registro, const char* genere,
+                             int numero) {
+    avvisoRegistro(
+        parametri, registro,
+        numero == 0
+            ? fmt::format("l'archivio lavoratori lo dichiara con la posizione {} ma non ne indica "
+                          "una: il lavoratore non e' denunciato per questa posizione.",
+                          genere)
+            : fmt::format("indica la posizione {} n. {} che l'azienda {:04d} non ha: il "
+                          "lavoratore non e' denunciato per questa posizione.",
+                          genere, numero, aziendaParametri(parametri)));
 }
 
 }  // namespace
@@ -157,6 +178,10 @@ int segnaEventiCigPosizione(const char* parametri, const char* posizione) {
     std::set<int> conEventi;
     {
         isam::ArchivioAperto evcig("evcig", 'r', 'm');
+        // A company without CIG events has no event archive; one that cannot be read leaves
+        // the events' marks as they are, and says so.
+        if (!evcig && evcig.errore() != isam::ENOENT_ARCHIVIO)
+            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", evcig.errore(), "evcig");
         if (!evcig || evcig.selezionaChiave(CHIAVE_EVENTI_PERIODO) != 0) return 0;
         const int anno = annoParametri(parametri), mese = meseParametri(parametri);
         Buffer r = buffer(evcig.lunghezzaRecord());
@@ -172,7 +197,10 @@ int segnaEventiCigPosizione(const char* parametri, const char* posizione) {
     std::set<int> dipendenti;
     {
         isam::ArchivioAperto dip("dip", 'r', 'm');
-        if (!dip) return 0;
+        if (!dip) {
+            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", dip.errore(), "dip");
+            return 0;
+        }
         const int numero = pds::intero(posizione, pds::inps::IN_NUMERO);
         Buffer r = buffer(dip.lunghezzaRecord());
         for (int rc = dip.leggiPrimo(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
@@ -311,6 +339,34 @@ int fnPosizioneAgricolaEsclusaDaFiltro(const char* parametri, const char* record
                : 0;
 }
 
+int fnLeggiPosizioneEnpals(int azienda, int numero, char* record) {
+    isam::ArchivioAperto a(PERCORSO_POSENP, 'r', 'm');
+    if (!a) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), PERCORSO_POSENP);
+        return -1;
+    }
+    Buffer r = buffer(a.lunghezzaRecord());
+    pds::setLettera(r, pds::posent::PE_TIPO, 'A');
+    pds::setIntero(r.data(), pds::posent::PE_DITTA, azienda);
+    pds::setIntero(r.data(), pds::posent::PE_CODICE, numero);
+    if (a.leggiEsatto(r) != 0) return 0;
+    std::copy(r.begin(), r.end(), record);
+    return 1;
+}
+
+int fnPosizioneEnpalsEsclusaDaFiltro(const char* parametri, const char* recordRegistro) {
+    if (!filtroPosizioneImpostato(parametri)) return 0;
+    Buffer posizione = buffer();
+    const int numero = pds::intero(recordRegistro, lv::LV_POSIZIONE_ENPALS);
+    if (fnLeggiPosizioneEnpals(aziendaParametri(parametri), numero, posizione.data()) != 1)
+        return 0;
+    const std::string_view codice = pds::testo(posizione.data(), pds::posent::PE_POSIZIONE);
+    return codice.substr(0, LUNGHEZZA_POSIZIONE_ENPALS) !=
+                   filtroPosizione(parametri).substr(0, LUNGHEZZA_POSIZIONE_ENPALS)
+               ? 1
+               : 0;
+}
+
 void sbCompilaDenunciaDaRegistroLav(const char* parametri, const char* /*recordAziendaLav*/,
                                     const char* recordRegistro, const char* recordPosizione,
                                     char* recordLavoratore, char tipo) {
@@ -344,6 +400,10 @@ void sbCompilaDenunciaDaRegistroLav(const char* parametri, const char* /*recordA
             }
             break;
         }
+        case 'E':
+            pds::setIntero(recordLavoratore, mt::MTE_PROGRESSIVO_POSIZIONE,
+                           pds::intero(recordRegistro, lv::LV_POSIZIONE_ENPALS));
+            break;
         case 'M':
             pds::setIntero(recordLavoratore, mt::DMAGD_CODICE_DIPENDENTE,
                            pds::intero(recordRegistro, lv::LV_POSIZIONE_AGRICOLA));
@@ -361,34 +421,61 @@ void sbCompilaDenunciaDaRegistroLav(const char* parametri, const char* /*recordA
 int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAziendaLav,
                                 const char* recordRegistro, char tipo, int mteleHandle,
                                 int teleRHandle) {
-    if (!tipoCostruito(tipo)) return 0;
+    if (tipo == 'I') {
+        // The public-sector record takes the worker's administration, seat of service and pay
+        // from the public employees' archives, which a registry worker has no part of: he is
+        // declared from there, not from the registry.
+        avvisoRegistro(parametri, recordRegistro,
+                       "l'archivio lavoratori lo dichiara tra i dipendenti pubblici (ex INPDAP), "
+                       "ma la sua denuncia si compila dai dati della gestione dei dipendenti "
+                       "pubblici (amministrazione, sede di servizio e retribuzioni), che il "
+                       "lavoratore non ha: non e' denunciato come dipendente pubblico.");
+        return 0;
+    }
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    const int azienda = aziendaParametri(parametri);
     Buffer posizione = buffer();
     if (tipo == 'D') {
         const int32_t fineMese = core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno));
         const int32_t inizio = pds::data(recordRegistro, lv::LV_DATA_INIZIO);
         const int numero = pds::intero(recordRegistro, lv::LV_POSIZIONE_INPS);
-        if (fineMese < inizio || numero == 0 ||
-            fnPosizioneINPSEsclusaDaFiltro(parametri, recordRegistro) != 0 ||
-            fnLeggiPosizioneLavinps(aziendaParametri(parametri), numero, posizione.data()) != 1)
+        // A worker not yet started, or of a position the run leaves out, is not declared.
+        if (fineMese < inizio || fnPosizioneINPSEsclusaDaFiltro(parametri, recordRegistro) != 0)
             return 0;
+        if (numero == 0 || fnLeggiPosizioneLavinps(azienda, numero, posizione.data()) != 1) {
+            avvisoPosizioneRegistro(parametri, recordRegistro, "INPS", numero);
+            return 0;
+        }
+    }
+    if (tipo == 'E') {
+        const int numero = pds::intero(recordRegistro, lv::LV_POSIZIONE_ENPALS);
+        if (fnPosizioneEnpalsEsclusaDaFiltro(parametri, recordRegistro) != 0) return 0;
+        if (numero == 0 || fnLeggiPosizioneEnpals(azienda, numero, posizione.data()) != 1) {
+            avvisoPosizioneRegistro(parametri, recordRegistro, "ex ENPALS", numero);
+            return 0;
+        }
     }
     if (tipo == 'M') {
         const int numero = pds::intero(recordRegistro, lv::LV_POSIZIONE_AGRICOLA);
-        if (numero == 0 || fnPosizioneAgricolaEsclusaDaFiltro(parametri, recordRegistro) != 0 ||
-            fnLeggiPosizioneAgricola(aziendaParametri(parametri), numero, posizione.data()) != 1)
+        if (fnPosizioneAgricolaEsclusaDaFiltro(parametri, recordRegistro) != 0) return 0;
+        if (numero == 0 || fnLeggiPosizioneAgricola(azienda, numero, posizione.data()) != 1) {
+            avvisoPosizioneRegistro(parametri, recordRegistro, "agricola", numero);
             return 0;
+        }
     }
     char indicatori[NUMERO_INDICATORI_SEZIONE];
     std::fill(std::begin(indicatori), std::end(indicatori), ' ');
     Buffer lavoratore = buffer(LUNGHEZZA_RECORD_LAVORATORE);
     Buffer settimane = buffer(LUNGHEZZA_RECORD_LAVORATORE);
+    const int layout = tipo == 'M'   ? LAYOUT_MTELE_DMAG
+                       : tipo == 'E' ? LAYOUT_MTELE_ENPALS
+                                     : LAYOUT_MTELE;
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(lavoratore.data(), LUNGHEZZA_RECORD_LAVORATORE,
-                                                   tipo == 'M' ? LAYOUT_MTELE_DMAG
-                                                               : LAYOUT_MTELE) != 0)
+                                                   layout) != 0)
         return 1;
-    if (tipo == 'D' && labor::svc4::fnLAVAzzeraBufferConLimiteW32(
-                           settimane.data(), LUNGHEZZA_RECORD_LAVORATORE, LAYOUT_TELE_R) != 0)
+    if ((tipo == 'D' || tipo == 'E' || tipo == 'M') &&
+        labor::svc4::fnLAVAzzeraBufferConLimiteW32(settimane.data(), LUNGHEZZA_RECORD_LAVORATORE,
+                                                   LAYOUT_TELE_R) != 0)
         return 1;
     char* r = lavoratore.data();
     const char tipoMese[] = {tipo, 'C'};  // the section letter, then C for the current month
@@ -404,6 +491,13 @@ int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAzienda
     if (tipo == 'M')
         sbCodicePosizioneAgricola(posizione.data(), pds::posto(r, mt::MT_POSIZIONE),
                                   mt::MT_POSIZIONE.lunghezza);
+    if (tipo == 'E') {
+        const char* codice = filtroPosizioneImpostato(parametri)
+                                 ? pds::posto(parametri, pds::parametri::PAR_FILTRO_POSIZIONE)
+                                 : pds::posto(posizione.data(), pds::posent::PE_POSIZIONE);
+        std::fill_n(pds::posto(r, mt::MT_POSIZIONE), mt::MT_POSIZIONE.lunghezza, ' ');
+        copia(pds::posto(r, mt::MT_POSIZIONE), codice, LUNGHEZZA_POSIZIONE_ENPALS);
+    }
     copia(pds::posto(r, mt::MT_LAVORATORE), pds::posto(recordRegistro, lv::LV_CODICE_LAVORATORE),
           mt::MT_LAVORATORE.lunghezza);
     pds::setIntero(r, mt::MT_PROGRESSIVO, 1);
@@ -419,6 +513,9 @@ int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAzienda
         std::fill(indicatori, indicatori + 4, 'S');
         sbChiaveTeleRDaMtele(r, settimane.data(), "RC");
         sbImpostaIndicatoriSezioni(indicatori, r, settimane.data(), 1);
+    } else if (tipo == 'E') {
+        std::fill(indicatori, indicatori + 3, 'S');
+        sbImpostaIndicatoriSezioni(indicatori, r, nullptr, 0);
     } else if (tipo == 'M') {
         std::fill(indicatori, indicatori + 3, 'S');
         indicatori[4] = indicatori[5] = 'S';

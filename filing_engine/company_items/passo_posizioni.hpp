@@ -36,15 +36,17 @@ int fnScriviAteleDaPosizioniINPS(const char* parametri, char* recordAzienda,
 int fnCalcolaLavoratoriRegistroLav(const char* parametri, char* recordAziendaLav, char lettera,
                                    const char* primoLavoratore, uint32_t finestraProgresso);
 
-// The record of the month of one registry worker in one kind ('D', 'C', 'P'), through the open
-// mtele and tele_r. 0 written or skipped (no position, not yet started, excluded, already
-// declared), 1 when a record cannot be prepared or written.
+// The record of the month of one registry worker in one kind ('D', 'C', 'P', 'E', 'M'), through
+// the open mtele and tele_r. 0 written or skipped (not yet started, excluded, already declared;
+// with a warning in the report when the kind's position is not named or the company does not
+// have it, and for kind 'I', whose public-sector data a registry worker lacks), 1 when a record
+// cannot be prepared or written.
 int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAziendaLav,
                                 const char* recordRegistro, char tipo, int mteleHandle,
                                 int teleRHandle);
 
-// Fills the worker record of a kind ('D', 'C', 'P') from the registry record; `recordPosizione`
-// is the lavinps position of kind 'D'.
+// Fills the worker record of a kind ('D', 'C', 'P', 'E', 'M') from the registry record;
+// `recordPosizione` is the kind's position (lavinps for 'D', posenp for 'E', posagr for 'M').
 void sbCompilaDenunciaDaRegistroLav(const char* parametri, const char* recordAziendaLav,
                                     const char* recordRegistro, const char* recordPosizione,
                                     char* recordLavoratore, char tipo);
@@ -56,6 +58,14 @@ int fnLeggiPosizioneLavinps(int azienda, int numero, char* record);
 // 1 when the position filter is set and the registry worker's INPS position is found with
 // another code; else 0.
 int fnPosizioneINPSEsclusaDaFiltro(const char* parametri, const char* recordRegistro);
+
+// The labour area's entertainment position of a company ("/usr/lav/base/posenp"): 1 found
+// (record filled), 0 not, -1 when the archive cannot be opened (shown).
+int fnLeggiPosizioneEnpals(int azienda, int numero, char* record);
+
+// 1 when the position filter is set and the registry worker's entertainment position is found
+// with another code (its first 9 characters, those the declaration keeps); else 0.
+int fnPosizioneEnpalsEsclusaDaFiltro(const char* parametri, const char* recordRegistro);
 
 // The labour area's agricultural position of a company ("/usr/lav/base/posagr"): 1 found (record
 // filled), 0 not, -1 when the archive cannot be opened (shown).

@@ -194,6 +194,7 @@ core::Dec imponibileMeseDipendente(const char* parametri, const char* persona) {
 
 // A payslip whose companion records cannot be read is set aside with a warning: declaring the
 // employee from his other payslips, or as an employee without a payslip, would be wrong.
+// The file run names him among the workers not exported.
 void avvisoBustaIlleggibile(const char* parametri, const char* persona, const char* busta,
                             const char* dati, int errore) {
     const int azienda = aziendaParametri(parametri);
@@ -204,6 +205,8 @@ void avvisoBustaIlleggibile(const char* parametri, const char* persona, const ch
         *pds::posto(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO),
         pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO), errore, dati);
     fnScriviRigaReport(azienda, riga.c_str(), 0);
+    sbRegistraDipendenteNonDenunciato(parametri, persona, busta,
+                                      fmt::format("errore <{}> in lettura {}", errore, dati));
 }
 
 // A payslip whose INPS position the company does not have cannot be declared: without the
@@ -224,14 +227,27 @@ void avvisoPosizioneAssente(const char* parametri, const char* persona, const ch
     sbRegistraDipendenteNonDenunciato(parametri, persona, busta, mancante);
 }
 
+// A worker left out for the whole month is kept among those the computation did not declare
+// under no payslip of his own (kind blank, number 0), so that the file run names him.
+void registraMeseNonDenunciato(const char* parametri, const char* persona,
+                               std::string_view mancante) {
+    Buffer nessuna = buffer(pds::buste::tracciato.lunghezza);
+    *pds::posto(nessuna.data(), bu::BU_GENERE) = ' ';
+    pds::setIntero(nessuna.data(), bu::BU_NUMERO, 0);
+    sbRegistraDipendenteNonDenunciato(parametri, persona, nessuna.data(), mancante);
+}
+
 // A negative taxable pay of the month has no pay behind the weeks and the credit it would
-// declare: the worker is not declared and the report says why.
+// declare: the worker is not declared, the report says why and the file run names him.
 void erroreImponibileNegativo(const char* parametri, const char* persona, core::Dec imponibile) {
     sbAvvisoDipendente(
         aziendaParametri(parametri), persona,
         fmt::format("errore: l'imponibile contributivo del mese e' negativo ({}): le buste del "
                     "mese non sono state elaborate e il lavoratore non e' denunciato.",
                     imponibile.testo(2)));
+    registraMeseNonDenunciato(
+        parametri, persona,
+        fmt::format("imponibile contributivo del mese negativo ({})", imponibile.testo(2)));
 }
 
 void avvisoMemoriaInsufficiente(const char* parametri, const char* persona) {
@@ -449,6 +465,8 @@ int fnElaboraBusteLavoratore(char* parametri, const char* recordAzienda, int sez
                     aziendaParametri(parametri), persona, p,
                     fmt::format("non e' stata elaborata: errore <{}> in lettura {}.", errore,
                                 dati));
+                sbRegistraCollaboratoreNonDenunciato(
+                    parametri, persona, p, fmt::format("errore <{}> in lettura {}", errore, dati));
                 esito = BUSTE_SCARTATE;
                 continue;
             }

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
@@ -388,27 +389,59 @@ void sbMensilitaLavoratore(const DatiLavoratoreMese& d) {
     pds::setDec(r, mt::MTDNUMMENS, mensilita);
 }
 
+// A worker whose contract gives no code INPS takes: the report names him and his payslip, since
+// INPS refuses an individual declaration without its contract code and the file run leaves him
+// out until the contract, or his declaration of the month, has one.
+void avvisoSenzaCodiceContratto(const DatiLavoratoreMese& d, bool cnel) {
+    namespace tc = pds::tabco;
+    const char* contratto = d.contratto.data();
+    std::string_view descrizione = pds::testo(contratto, tc::TC_DESCRIZIONE);
+    descrizione =
+        descrizione.substr(0, descrizione.find_last_not_of(std::string_view(" \0", 2)) + 1);
+    sbAvvisoBustaDipendente(
+        d.azienda, d.dipendente, d.busta,
+        fmt::format("ha il contratto {:.2} livello {:.1}{} che non ha {}: la denuncia del "
+                    "lavoratore e' senza CodiceContratto e non sara' esportata nel file "
+                    "UniEmens finche' il codice non e' indicato nel contratto o nella denuncia.",
+                    pds::testo(contratto, tc::TC_CONTRATTO), pds::testo(contratto, tc::TC_LIVELLO),
+                    descrizione.empty() ? std::string() : fmt::format(" ({})", descrizione),
+                    cnel ? "il codice CNEL dei contratti nazionali" : "il codice contratto INPS"));
+}
+
 // The contract code: the contract table's, mapped, and from December 2021 its UniEmens code
-// (else the CNEL code of "CDIV").
+// (the contract's own, else the one the contract codes' table gives, "CDIV" for a code the table
+// holds without one, with the successor the CNEL archive names). From December 2021 INPS takes
+// only a national-contracts code: a payroll code that neither the contract nor the table turns
+// into one is no code at all, so the field stays blank and the worker is named in the report.
 void sbCodiceContrattoLavoratore(const DatiLavoratoreMese& d) {
     namespace tc = pds::tabco;
     const char* contratto = d.contratto.data();
     char* r = d.r;
-    std::memset(pds::posto(r, mt::MT_CONTRATTO), ' ', mt::MT_CONTRATTO.lunghezza);
-    std::memcpy(pds::posto(r, mt::MT_CONTRATTO), pds::posto(contratto, tc::TC_CODICE_CONTRATTO),
+    char* codice = pds::posto(r, mt::MT_CONTRATTO);
+    std::memset(codice, ' ', mt::MT_CONTRATTO.lunghezza);
+    std::memcpy(codice, pds::posto(contratto, tc::TC_CODICE_CONTRATTO),
                 tc::TC_CODICE_CONTRATTO.lunghezza);
-    if (!pieno(r, mt::MT_CONTRATTO)) return;
-    fnMappaCodiceContratto(d.parametri, contratto, pds::posto(r, mt::MT_CONTRATTO));
+    const bool codicePaghe = pieno(r, mt::MT_CONTRATTO);
+    if (codicePaghe) fnMappaCodiceContratto(d.parametri, contratto, codice);
     if (!d.dal(2021, 12)) {
+        if (!codicePaghe) {
+            avvisoSenzaCodiceContratto(d, false);
+            return;
+        }
         std::memcpy(pds::posto(r, mt::MT_TIPO_CODICE_CONTRATTO), "01", 2);
         return;
     }
     if (pieno(contratto, tc::TC_CODICE_UNIEMENS)) {
-        std::memcpy(pds::posto(r, mt::MT_CONTRATTO), pds::posto(contratto, tc::TC_CODICE_UNIEMENS),
+        std::memcpy(codice, pds::posto(contratto, tc::TC_CODICE_UNIEMENS),
                     tc::TC_CODICE_UNIEMENS.lunghezza);
+    } else if (codicePaghe && fnLeggiCodiceContrattoUniemens(codice, "CDIV") == 1) {
+        fnAggiornaCodiceCnel(d.parametri, codice);
     } else {
-        fnLeggiCodiceContrattoUniemens(pds::posto(r, mt::MT_CONTRATTO), "CDIV");
-        fnAggiornaCodiceCnel(d.parametri, pds::posto(r, mt::MT_CONTRATTO));
+        std::memset(codice, ' ', mt::MT_CONTRATTO.lunghezza);
+        std::memset(pds::posto(r, mt::MT_TIPO_CODICE_CONTRATTO), ' ',
+                    mt::MT_TIPO_CODICE_CONTRATTO.lunghezza);
+        avvisoSenzaCodiceContratto(d, true);
+        return;
     }
     std::memcpy(pds::posto(r, mt::MT_TIPO_CODICE_CONTRATTO), "02", 2);
 }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/report.hpp"
 #include "filing_engine/company_items/passo_posizioni.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
@@ -20,6 +22,7 @@
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "testing/registro_report.hpp"
 
 namespace kal::filing {
 namespace {
@@ -86,8 +89,9 @@ class PassoPosizioni : public ::testing::Test {
     }
 
     void registro(int numero, const char* codice, const char* flag, int posizione, int anno,
-                  int mese, int giorno) {
+                  int mese, int giorno, int posizioneEnpals = 0) {
         CostruttoreRecord r("lavdip");
+        r.intero("LV_POSIZIONE_ENPALS", posizioneEnpals);
         r.testo("LV_TIPO", "A")
             .intero("LV_NUMERO", numero)
             .testo("LV_COGNOME", "VERDI")
@@ -158,6 +162,80 @@ TEST_F(PassoPosizioni, LetteraTDichiaraOgniTipoConProgressivo1) {
     // A second pass finds the records and keeps them.
     ASSERT_EQ(fnCalcolaLavoratoriRegistroLav(par_.dati, azienda_.data(), 'T', nullptr, 0), 0);
     EXPECT_EQ(chiavi("mtele").size(), 3u);
+}
+
+// The messages of a run's report as one text, without the report's margin ("   1    :  ") and
+// with each run of blanks (the wrapping and justifying of the lines) as one blank.
+std::string testoReport(const kal::testing::RegistroReport& registro) {
+    std::string testo;
+    for (const std::string& riga : registro.righe())
+        if (riga.size() > 11 && riga.compare(8, 3, ":  ") == 0)
+            for (const char c : riga.substr(11) + " ")
+                if (c != ' ' || (!testo.empty() && testo.back() != ' ')) testo += c;
+    return testo;
+}
+
+// An entertainment worker of the registry (flag 4) is declared in the former entertainment
+// fund's record "EC": the position's first 9 characters, the position's number in the registry
+// and section flags 0 to 2; no week-data record goes with it.
+TEST_F(PassoPosizioni, LavoratoreDelRegistroExEnpalsHaRecordEC) {
+    kal::testing::creaArchivio("posent", "/usr/lav/base/posenp");
+    kal::testing::aggiungiRecord("/usr/lav/base/posenp", CostruttoreRecord("posent")
+                                                             .testo("PE_TIPO", "A")
+                                                             .intero("PE_DITTA", 1)
+                                                             .intero("PE_CODICE", 3)
+                                                             .testo("PE_POSIZIONE", "123456789X")
+                                                             .dati());
+    registro(1, lav1.c_str(), "    S", 0, 2020, 1, 1, 3);
+    ASSERT_EQ(fnCalcolaLavoratoriRegistroLav(par_.dati, azienda_.data(), 'E', nullptr, 0), 0);
+    EXPECT_EQ(chiavi("mtele"), (std::vector<Chiave>{{"EC", "123456789 ", lav1, 1}}));
+    EXPECT_TRUE(chiavi("tele_r").empty());
+    isam::ArchivioAperto m("/usr/lav/0001/mtele", 'r', 'm');
+    std::vector<char> r(static_cast<std::size_t>(m.lunghezzaRecord()));
+    ASSERT_EQ(m.leggiPrimo(r), 0);
+    EXPECT_EQ(pds::intero(r.data(), mt::MTE_PROGRESSIVO_POSIZIONE), 3);
+    EXPECT_EQ(pds::testo(r.data(), mt::MT_COGNOME).substr(0, 5), "VERDI");
+    EXPECT_EQ(std::string(pds::posto(r.data(), mt::MT_INDICATORI_SEZIONE), 4), "SSS ");
+}
+
+// A registry worker whom a kind his flags ask for cannot declare is named in the report with the
+// reason, and nothing is written for him in that kind: a kind-D worker without a position or
+// with one the company does not have, an entertainment worker whose position is missing, and a
+// public employee, whose declaration comes from the public employees' archives.
+TEST_F(PassoPosizioni, LavoratoreDelRegistroNonDenunciatoNominatoNelReport) {
+    kal::testing::creaArchivio("posent", "/usr/lav/base/posenp");
+    const struct {
+        const char* nome;
+        const char* flag;
+        int posizione, posizioneEnpals;
+        const char* motivo;
+    } casi[] = {
+        {"dipendente senza posizione", "S", 0, 0,
+         "lo dichiara con la posizione INPS ma non ne indica una"},
+        {"dipendente di una posizione che l'azienda non ha", "S", 7, 0,
+         "indica la posizione INPS n. 7 che l'azienda 0001 non ha"},
+        {"spettacolo senza la sua posizione", "    S", 0, 4,
+         "indica la posizione ex ENPALS n. 4 che l'azienda 0001 non ha"},
+        {"dipendente pubblico", "   S", 0, 0, "tra i dipendenti pubblici (ex INPDAP)"},
+    };
+    int numero = 0;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const std::string codice = fmt::format("LAVORATORE{:05d} ", ++numero);
+        registro(numero, codice.c_str(), c.flag, c.posizione, 2020, 1, 1, c.posizioneEnpals);
+        kal::testing::RegistroReport report;
+        sbAvviaReport(&kal::testing::RegistroReport::callback, 0);
+        ASSERT_EQ(
+            fnCalcolaLavoratoriRegistroLav(par_.dati, azienda_.data(), 'T', codice.c_str(), 0), 0);
+        fnChiudiReport();
+        const std::string testo = testoReport(report);
+        EXPECT_NE(testo.find(fmt::format("Per il lav. {:04d}", numero)), std::string::npos)
+            << testo;
+        EXPECT_NE(testo.find("VERDI"), std::string::npos) << testo;
+        EXPECT_NE(testo.find(c.motivo), std::string::npos) << testo;
+        EXPECT_NE(testo.find("non e' denunciato"), std::string::npos) << testo;
+        EXPECT_TRUE(chiavi("mtele").empty());
+    }
 }
 
 TEST_F(PassoPosizioni, FiltroPosizione) {

@@ -18,6 +18,7 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -226,11 +227,14 @@ class CicloPersoneRecord : public CicloPersone {
                                          .intero("TQ_FASCIA", prova::FASCIA_FINO_A_15)
                                          .dati());
         prova::creaTabellaSettoreIndustria();
-        kal::testing::aggiungiRecord("/usr/pag/base/tabco", CostruttoreRecord("tabco")
-                                                                .testo("TC_TIPO", "1")
-                                                                .testo("TC_CONTRATTO", "01")
-                                                                .testo("TC_LIVELLO", "A")
-                                                                .dati());
+        // The metalworking industry's contract, with its national-contracts code.
+        std::string contratto = CostruttoreRecord("tabco")
+                                    .testo("TC_TIPO", "1")
+                                    .testo("TC_CONTRATTO", "01")
+                                    .testo("TC_LIVELLO", "A")
+                                    .dati();
+        pds::setTesto(contratto.data(), pds::tabco::TC_CODICE_UNIEMENS, "C011");
+        kal::testing::aggiungiRecord("/usr/pag/base/tabco", contratto);
     }
     void aggiungiBusta(int dipendente, char genere, char partTime) {
         std::string b = CostruttoreRecord("buste")

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
@@ -71,7 +73,7 @@ class MeseCompleto : public ::testing::Test {
         for (const char* t : {"inps", "tabqu", "tabco", "causa", "codm10", "ditte", "calenda",
                               "tabe", "inpsmob", "ditfon"})
             kal::testing::creaArchivio(t, std::string("/usr/pag/base/") + t);
-        for (const char* a : {"atele", "lavinps", "ced", "codcontr", "codconbs"})
+        for (const char* a : {"atele", "lavinps", "ced", "codcontr", "codconbs", "codcnel"})
             kal::testing::creaArchivio(a, std::string("/usr/lav/base/") + a);
         kal::testing::aggiungiRecord("/usr/lav/base/ced", CostruttoreRecord("ced")
                                                               .testo("CED_TIPO", "ced ")
@@ -95,11 +97,16 @@ class MeseCompleto : public ::testing::Test {
                                          .intero("TQ_FASCIA", prova::FASCIA_FINO_A_15)
                                          .dati());
         prova::creaTabellaSettoreIndustria();
-        kal::testing::aggiungiRecord("/usr/pag/base/tabco", CostruttoreRecord("tabco")
-                                                                .testo("TC_TIPO", "1")
-                                                                .testo("TC_CONTRATTO", "01")
-                                                                .testo("TC_LIVELLO", "A")
-                                                                .dati());
+        // The metalworking industry's contract, with INPS's code of it (up to November 2021)
+        // and its national-contracts code (from December 2021).
+        std::string contratto = CostruttoreRecord("tabco")
+                                    .testo("TC_TIPO", "1")
+                                    .testo("TC_CONTRATTO", "01")
+                                    .testo("TC_LIVELLO", "A")
+                                    .dati();
+        pds::setTesto(contratto.data(), pds::tabco::TC_CODICE_CONTRATTO, "011");
+        pds::setTesto(contratto.data(), pds::tabco::TC_CODICE_UNIEMENS, "C011");
+        kal::testing::aggiungiRecord("/usr/pag/base/tabco", contratto);
         // The reconciliation records only codes of the DM10 tables.
         kal::testing::aggiungiRecord(
             "/usr/pag/base/codm10",
@@ -332,11 +339,12 @@ TEST_F(MeseCompleto, LavoratoreNonDenunciatoNelReport) {
          {"la busta B0 del mese 03/2024 non indica una posizione INPS: il lavoratore non e' "
           "denunciato per questa busta."},
          nullptr},
+        // Left out for the whole month: kept under no payslip of his own.
         {"imponibile negativo",
          bustaRossi().decimale("BU_IMPONIBILE_CONTRIBUTI", "-2000"),
          {"errore: l'imponibile contributivo del mese e' negativo (-2000.00): le buste del mese "
           "non sono state elaborate e il lavoratore non e' denunciato."},
-         nullptr},
+         "imponibile contributivo del mese negativo (-2000.00)"},
     };
     // A second employee, whose payslip is sound: the rest of the company is declared.
     kal::testing::aggiungiRecord("/usr/pag/0001/dip",
@@ -402,7 +410,8 @@ TEST_F(MeseCompleto, LavoratoreNonDenunciatoNelReport) {
         EXPECT_EQ(pds::intero(e, nd::ND_ANNO), 2024);
         EXPECT_EQ(pds::intero(e, nd::ND_MESE), 3);
         EXPECT_EQ(pds::testo(e, nd::ND_LAVORATORE), codiceRossi);
-        EXPECT_EQ(pds::testo(e, nd::ND_GENERE_BUSTA), "B");
+        const bool meseIntero = std::string_view(caso.nome) == "imponibile negativo";
+        EXPECT_EQ(pds::testo(e, nd::ND_GENERE_BUSTA), meseIntero ? " " : "B");
         EXPECT_EQ(pds::intero(e, nd::ND_NUMERO_BUSTA), 0);
         EXPECT_EQ(pds::intero(e, nd::ND_NUMERO_LAVORATORE), 1);
         EXPECT_TRUE(pds::inizia(e, nd::ND_COGNOME, "ROSSI "));

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/campi_prova.hpp"
@@ -33,6 +36,9 @@ struct Ingresso {
     std::string altriDati = std::string(2048, ' ');
     std::string conguaglio = std::string(2048, '\0');
     testing::CostruttoreRecord contratto{"tabco"};
+    // The contract record's codes that its field list leaves out: the payroll's contract code
+    // and the contract's UniEmens code.
+    std::string codiceContratto, codiceUniemens;
     int anno = 2024, mese = 3, moduli = 0;
     // Termination already in the worker record from an earlier payslip of the month.
     int giornoCessazioneRecord = 0;
@@ -103,7 +109,12 @@ class DatiLavoratoreMese : public FixturePaghe {
         auto& b = in.busta;
         b.intero("BU_ANNO", in.anno).intero("BU_MESE", in.mese);
         in.contratto.testo("TC_LIVELLO", std::string(b.record().testo(pds::buste::BU_LIVELLO)));
-        kal::testing::aggiungiRecord("/usr/pag/base/tabco", in.contratto.dati());
+        std::string contratto = in.contratto.dati();
+        if (!in.codiceContratto.empty())
+            pds::setTesto(contratto.data(), pds::tabco::TC_CODICE_CONTRATTO, in.codiceContratto);
+        if (!in.codiceUniemens.empty())
+            pds::setTesto(contratto.data(), pds::tabco::TC_CODICE_UNIEMENS, in.codiceUniemens);
+        kal::testing::aggiungiRecord("/usr/pag/base/tabco", contratto);
         if (r.empty()) {
             r = testing::CostruttoreRecord("mtele")
                     .testo("MT_TIPO", "DC")
@@ -342,6 +353,83 @@ TEST_F(DatiLavoratoreMese, OreTempoPienoAZeroDannoZeroEUnAvviso) {
         testo += riga;
     EXPECT_NE(testo.find("TSTRSS80A01H501D"), std::string::npos) << testo;
     EXPECT_NE(testo.find("part-time"), std::string::npos) << testo;
+}
+
+// From December 2021 an individual declaration carries the national-contracts (CNEL) code of the
+// worker's contract, before that INPS's own contract code; INPS refuses one without it. A contract
+// that gives none (no code at all, or a payroll code that neither the contract's UniEmens code nor
+// the contract codes' table turns into a CNEL code) leaves the code blank, so that the file run
+// leaves the worker out, and the report names him, his payslip and his contract.
+TEST_F(DatiLavoratoreMese, ContrattoSenzaCodiceCnelNominatoNelReport) {
+    kal::testing::creaArchivio("codcontr", "/usr/lav/base/codcontr");
+    kal::testing::creaArchivio("codcnel", "/usr/lav/base/codcnel");
+    // The metalworking contract "011" of the table, whose CNEL code is C011.
+    kal::testing::aggiungiRecord("/usr/lav/base/codcontr", testing::CostruttoreRecord("codcontr")
+                                                               .testo("CC_TIPO", "A")
+                                                               .testo("CC_CODICE", "011")
+                                                               .testo("CC_CODICE_UNIEMENS", "C011")
+                                                               .dati());
+    const struct {
+        const char* nome;
+        int anno, mese;
+        const char* codicePaghe;
+        const char* codiceUniemens;
+        const char* codice;
+        const char* tipoCodice;
+        const char* avviso;  // empty: no warning
+    } casi[] = {
+        {"codice delle paghe che nessuna tabella fa CNEL", 2024, 3, "DIR", "", "    ", "  ",
+         "non ha il codice CNEL dei contratti nazionali"},
+        {"contratto senza alcun codice", 2024, 3, "", "", "    ", "  ",
+         "non ha il codice CNEL dei contratti nazionali"},
+        {"codice UniEmens del contratto anche senza codice delle paghe", 2024, 3, "", "H011",
+         "H011", "02", ""},
+        {"codice delle paghe e suo codice CNEL nella tabella", 2024, 3, "011", "", "C011", "02",
+         ""},
+        {"prima di dicembre 2021 senza codice", 2021, 11, "", "", "    ", "  ",
+         "non ha il codice contratto INPS"},
+    };
+    char livello = 'K';
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Ingresso in = ingresso();
+        in.anno = c.anno;
+        in.mese = c.mese;
+        in.supplementari.intero("DA_ANNO", c.anno);
+        in.busta.testo("BU_LIVELLO", std::string(1, livello++));
+        in.contratto.testo("TC_DESCRIZIONE", "Dirigenti industria");
+        in.codiceContratto = c.codicePaghe;
+        in.codiceUniemens = c.codiceUniemens;
+        testing::RegistroReport registro;
+        sbAvviaReport(&testing::RegistroReport::callback, 0);
+        std::string r;
+        ASSERT_EQ(compila(in, r), 0);
+        fnChiudiReport();
+        EXPECT_EQ(testo(r, mt::MT_CONTRATTO), c.codice);
+        EXPECT_EQ(testo(r, mt::MT_TIPO_CODICE_CONTRATTO), c.tipoCodice);
+        // The messages' text without the report's margin, each run of blanks as one.
+        std::string report;
+        for (const std::string& riga : registro.righe())
+            if (riga.size() > 11 && riga.compare(8, 3, ":  ") == 0)
+                for (const char ch : riga.substr(11) + " ")
+                    if (ch != ' ' || (!report.empty() && report.back() != ' ')) report += ch;
+        if (*c.avviso == '\0') {
+            EXPECT_EQ(report.find("CodiceContratto"), std::string::npos) << report;
+            continue;
+        }
+        // The worker, his payslip and his contract, and what is missing.
+        EXPECT_NE(report.find("Per il dip. 0007 ROSSI MARIO"), std::string::npos) << report;
+        EXPECT_NE(report.find(fmt::format("la busta B0 del mese {:02d}/{:04d}", c.mese, c.anno)),
+                  std::string::npos)
+            << report;
+        EXPECT_NE(report.find(fmt::format("contratto 01 livello {} (Dirigenti industria)",
+                                          static_cast<char>(livello - 1))),
+                  std::string::npos)
+            << report;
+        EXPECT_NE(report.find(c.avviso), std::string::npos) << report;
+        EXPECT_NE(report.find("senza CodiceContratto e non sara' esportata"), std::string::npos)
+            << report;
+    }
 }
 
 class RecordDelMese : public FixturePaghe {
