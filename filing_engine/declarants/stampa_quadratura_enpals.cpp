@@ -27,6 +27,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 
 namespace kal::filing {
 
@@ -73,14 +74,10 @@ std::string percorsoQuadratura(char* stampa) {
     return std::string(campo, strnlen(campo, os::OS_PERCORSO_QUADRATURA_ENPALS.lunghezza));
 }
 
-// The system's temporary folder with a trailing separator; empty when it cannot be had.
+// The process's own work folder in the temporary folder, with a trailing separator (the file
+// keeps a fixed name, so it never lies in the shared folder itself); empty when it cannot be had.
 std::string cartellaTemporanea() {
-    std::error_code e;
-    const fs::path p = fs::temp_directory_path(e);
-    if (e || p.empty()) return {};
-    std::string t = p.string();
-    if (t.back() != '/') t += '/';
-    return t;
+    return labor::fnCartellaTemporaneaLavoro();
 }
 
 bool copiaFile(const std::string& da, const std::string& a) {

@@ -23,6 +23,7 @@
 #include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/labor/archivi_lavoro_busta.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
@@ -320,6 +321,9 @@ class StampaQuadraturaEnpals : public QuadraturaEnpals {
         const char* prima = std::getenv("TMPDIR");
         tmpdirPrecedente = prima != nullptr ? prima : "";
         ::setenv("TMPDIR", temporanea.c_str(), 1);
+        // The reconciliation file lies in the process's own work folder inside it.
+        temporanea = labor::fnCartellaTemporaneaLavoro();
+        temporanea.pop_back();
 
         // The empty detail archive the reconciliation file is copied from.
         kal::testing::creaArchivio("exenpdet", "/usr/lav/idx/exenpdet");
