@@ -123,9 +123,10 @@ while [ "$i" -le "$lavoratori" ]; do
   d="($posizione/DenunciaIndividuale)[$i]"
   chi=$(valore "$d/Cognome")
   atteso "$chi TipoContribuzione" "$(valore "$d/TipoContribuzione")" 00
-  # The clerks' metalworking contract; the manager's contract is declared under no code.
+  # The clerks' metalworking contract; the manager's, the industry managers' contract.
   if [ "$(valore "$d/Qualifica1")" = 3 ] && [ -z "$generati" ]; then
-    atteso "$chi senza CodiceContratto" "$(valore "count($d/CodiceContratto)")" 0
+    atteso "$chi CodiceContratto" "$(valore "$d/CodiceContratto")" V012
+    atteso "$chi TipoCodiceContratto" "$(valore "$d/TipoCodiceContratto")" 02
   else
     atteso "$chi CodiceContratto" "$(valore "$d/CodiceContratto")" C011
     atteso "$chi TipoCodiceContratto" "$(valore "$d/TipoCodiceContratto")" 02
