@@ -65,7 +65,8 @@ build-test: deps
 # collaborators' INPS position, which her payslip took from her contract), then, for the
 # public bodies alone (which the employees' and collaborators' runs leave out: their staff is
 # declared in the public-sector list), their public-sector staff ("I"), and
-# prints its report: the numbered warnings of "cReport.log" (the job shows them) and their count,
+# prints its report: the numbered warnings of "cReport.log" (the job shows them; each of the
+# three runs writes its own, and the month's three are kept together in it) and their count,
 # or that there were none. The job's file run then writes each company's UniEmens file of the
 # month into the sample root's work folder, each checked against INPS's schema (the path and the
 # outcome are printed; an invalid file, or a company without its file, fails the target); the
@@ -100,16 +101,23 @@ run: build-run
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --buste 2024 3
 	printf '%s\n' $(filter-out $(ENTI_ESEMPIO),$(DITTE_ESEMPIO)) > $(SAMPLE)/home/ditte_esempio.lst
 	printf '%s\n' $(ENTI_ESEMPIO) > $(SAMPLE)/home/enti_esempio.lst
-	rm -f $(SAMPLE)/home/cReport.log
+	rm -f $(SAMPLE)/home/cReport.log $(SAMPLE)/home/cReport_mese.log
 	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/bin/kal_desk --radice $(SAMPLE) \
 	  --opk KalFilingDesk.cLavMenTe --ditte $(SAMPLE)/home/ditte_esempio.lst \
 	  --campo TMPSESS=C --campo TMPTIPCE=D --campo TMPANNO=2024 --campo TMPMESE=3 --campo TMPALMES=3
+	[ ! -f $(SAMPLE)/home/cReport.log ] || cat $(SAMPLE)/home/cReport.log >> $(SAMPLE)/home/cReport_mese.log
+	rm -f $(SAMPLE)/home/cReport.log
 	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/bin/kal_desk --radice $(SAMPLE) \
 	  --opk KalFilingDesk.cLavMenTe --ditte $(SAMPLE)/home/ditte_esempio.lst \
 	  --campo TMPSESS=C --campo TMPTIPCE=C --campo TMPANNO=2024 --campo TMPMESE=3 --campo TMPALMES=3
+	[ ! -f $(SAMPLE)/home/cReport.log ] || cat $(SAMPLE)/home/cReport.log >> $(SAMPLE)/home/cReport_mese.log
+	rm -f $(SAMPLE)/home/cReport.log
 	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/bin/kal_desk --radice $(SAMPLE) \
 	  --opk KalFilingDesk.cLavMenTe --ditte $(SAMPLE)/home/enti_esempio.lst \
 	  --campo TMPSESS=C --campo TMPTIPCE=I --campo TMPANNO=2024 --campo TMPMESE=3 --campo TMPALMES=3
+	[ ! -f $(SAMPLE)/home/cReport.log ] || cat $(SAMPLE)/home/cReport.log >> $(SAMPLE)/home/cReport_mese.log
+	rm -f $(SAMPLE)/home/cReport.log
+	[ ! -f $(SAMPLE)/home/cReport_mese.log ] || mv $(SAMPLE)/home/cReport_mese.log $(SAMPLE)/home/cReport.log
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --avvisi
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --dati-uniemens-cig
 	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/tools/kal_dati_esempio \
