@@ -13,11 +13,12 @@ FUZZ_SECONDS ?= 30
 
 # What `make run` runs: the libraries the desk host loads (the desk's jobs, the engine), the desk
 # host, the sample data tool, the payslip engines and their command-line fronts, the front of the
-# UniEmens file merge, the accounting archives' sample tool and front; no test or benchmark program.
+# UniEmens file merge, the accounting archives' sample tool and front, the command that runs INPS's
+# content controls over a UniEmens file; no test or benchmark program.
 RUN_TARGETS := KalFilingEngine KalFilingDesk kal_desk kal_dati_esempio KalPayslipEngine kal_busta_mese \
                kal_unione_uniemens \
                kal_archivi_esempio kal_archivi_contabili \
-               KalCollabPayslip kal_busta_collaboratore
+               KalCollabPayslip kal_busta_collaboratore kal_controlli_uniemens
 
 .PHONY: deps run test fuzz bench gallery build build-run configure build-test clean format
 
@@ -69,11 +70,12 @@ build-test: deps
 # three runs writes its own, and the month's three are kept together in it) and their count,
 # or that there were none. The job's file run then writes each company's UniEmens file of the
 # month into the sample root's work folder, each checked against INPS's schema (the path and the
-# outcome are printed; an invalid file, or a company without its file, fails the target); the
-# collaborators declared in company 0001's file are printed, each with the first and last day of
+# outcome are printed; an invalid file, or a company without its file, fails the target) and
+# then by INPS's content controls beyond the schema (each finding printed; a finding fails the
+# target); the collaborators declared in company 0001's file are printed, each with the first and last day of
 # the month's activity (a file without its director fails the target); the first two companies' files are then merged into one, the merge report printed and the merged
-# file checked against INPS's schema (a merge not saved, or a merged file not valid, fails the
-# target); then
+# file checked against INPS's schema and its content controls (a merge not saved, a merged file
+# not valid or with a finding, fails the target); then
 # FERRARI's months from April to December, December with her year-end adjustment (her March,
 # computed with her company's, is carried onto her numeric card right after that run); last,
 # every archive of the sample data root with its number of records.
@@ -135,6 +137,7 @@ run: build-run
 	      echo "Validazione con lo schema INPS di $$file: file NON valido"; exit 1; \
 	    fi; \
 	  done < $(SAMPLE)/home/uniemens_file.lst
+	@xargs -d '\n' $(BUILD)/tools/kal_controlli_uniemens < $(SAMPLE)/home/uniemens_file.lst
 	@file=$$(grep '_0001_' $(SAMPLE)/home/uniemens_file.lst); \
 	  echo "Collaboratori dichiarati nel file $$file:"; \
 	  sed -n '/<Collaboratore>/,/<\/Collaboratore>/s/^ *//p' "$$file"; \
@@ -148,7 +151,8 @@ run: build-run
 	    echo "Validazione con lo schema INPS del file unito $$unito: file valido"; \
 	  else \
 	    echo "Validazione con lo schema INPS del file unito $$unito: file NON valido"; exit 1; \
-	  fi
+	  fi; \
+	  $(BUILD)/tools/kal_controlli_uniemens "$$unito"
 	$(MAKE) --no-print-directory stampa-quadratura
 	$(MAKE) --no-print-directory mesi-impiegata MESI_IMPIEGATA="$(MESI_DOPO_MARZO)"
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --riepilogo
