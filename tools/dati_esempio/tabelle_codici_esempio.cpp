@@ -68,11 +68,12 @@ std::vector<Record> codiciContratto() {
     return {r};
 }
 
-// The national contracts of the CNEL archive: metalworking industry and the tertiary sector.
+// The national contracts of the CNEL archive: metalworking industry, the tertiary sector and the
+// lyric-symphonic foundations (the orchestra players of the entertainment companies).
 std::vector<Record> contrattiCnel() {
     namespace cn = pds::codcnel;
     std::vector<Record> righe;
-    for (std::string_view codice : {"C011", "H011"}) {
+    for (std::string_view codice : {"C011", "H011", "G369"}) {
         Record r(cn::tracciato);
         r.setTesto(cn::CNEL_TREC, "A");
         r.setTesto(cn::CNEL_COD, codice);
