@@ -21,16 +21,24 @@ Args::Args(std::string_view testo) : testo_(testo) {
         std::transform(chiave.begin(), chiave.end(), chiave.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         if (chiave == "P") {
-            if (uguale == std::string::npos) continue;
-            const std::size_t secondo = t.find('=', uguale + 1);
-            ProductCode = t.substr(uguale + 1, secondo == std::string::npos ? std::string::npos
-                                                                            : secondo - uguale - 1);
+            const std::size_t secondo =
+                uguale == std::string::npos ? uguale : t.find('=', uguale + 1);
+            const std::string codice =
+                uguale == std::string::npos
+                    ? std::string()
+                    : t.substr(uguale + 1, secondo == std::string::npos ? std::string::npos
+                                                                        : secondo - uguale - 1);
+            // A bare "P" leaves the product code as it was; neither it nor "P=" names a product.
+            if (uguale != std::string::npos) ProductCode = codice;
+            if (codice.empty()) NonCompresi.push_back(t);
         } else if (chiave == "HIT") {
             IsHit = true;
         } else if (chiave == "AUTO") {
             AutomaticUpdate = true;
         } else if (chiave == "SHOW") {
             ShowUI = true;
+        } else {
+            NonCompresi.push_back(t);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The agent's command line: blank-separated tokens, each split at "="; the keys "P", "HIT",
-// "AUTO" and "SHOW" are matched without regard to case, every other token is passed over.
+// "AUTO" and "SHOW" are matched without regard to case. Every other token, and a "P" without a
+// product code, is kept aside as not understood: the program prints its usage for them.
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ class Args {
     bool IsHit = false;
     bool AutomaticUpdate = false;
     bool ShowUI = false;
+    // The tokens of no key the agent knows, and "P" or "P=" without a code, in their order.
+    std::vector<std::string> NonCompresi;
 
     // The raw argument text.
     const std::string& ToString() const { return testo_; }

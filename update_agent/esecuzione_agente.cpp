@@ -116,13 +116,16 @@ int EseguiAgente(const Args& argomenti, const AmbienteAgente& ambiente) {
             } else {
                 const VokConfig* config = prodotto.Config();
                 VokState& vok = risposta.Vok;
-                vok.ServiceAddress = GetServiceAddress(prodotto);
+                // A service of its own place (a local folder of packages) needs no server.
+                const std::string proprio = hlp->IndirizzoProprio();
+                const std::string indirizzo =
+                    proprio.empty() ? GetServiceAddress(prodotto) : proprio;
+                vok.ServiceAddress = indirizzo;
                 vok.CustomerCode = codiceCliente(config != nullptr ? config->ClientCode : "");
                 vok.ProductCode = prodotto.ProductCode();
                 vok.NumProduct = config != nullptr ? config->ProductNumber : "";
                 vok.IsTestEnv = config != nullptr && config->IsTestEnv != 0;
                 SaveResponse(risposta, 2, percorsoStato);
-                const std::string indirizzo = GetServiceAddress(prodotto);
                 if (const std::string rifiuto = FillVOK(*hlp, prodotto); !rifiuto.empty()) {
                     LogMessage("Inizializzazione VOK fallita", MAIN, 4);
                     risposta.LastError = rifiuto;

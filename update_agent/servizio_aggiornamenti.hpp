@@ -49,6 +49,10 @@ class UpdHlp {
     // The console's product lock: 0 when granted.
     virtual int Lock(const std::string& prodotto) = 0;
     virtual void UnLock(const std::string& prodotto) = 0;
+
+    // The address of a service that has one of its own (a local folder of packages), which the
+    // run uses instead of the configured server's; empty for the service at the configured one.
+    virtual std::string IndirizzoProprio() const { return {}; }
 };
 
 // The helper of the production form: JSON over HTTP at "http://<address>/<call>".

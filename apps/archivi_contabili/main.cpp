@@ -5,10 +5,13 @@
 //   kal_archivi_contabili --radice DIR [--azienda N] elenca CLASSE
 //   kal_archivi_contabili --radice DIR [--azienda N] cerca CLASSE VALORE...
 //
-// The values of `cerca` are those of the class's first key, in key order. Exit status: 0 done,
-// 1 nothing found, 2 wrong use, 3 the archive could not be read.
+// The values of `cerca` are those of the class's first key, in key order. N is the company's code,
+// 1 to 99999 (12 unless given). Exit status: 0 done, 1 nothing found, 2 wrong use (also a root
+// that holds no installation), 3 the archive could not be read.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -29,6 +32,18 @@ int uso(const char* programma) {
     return 2;
 }
 
+// The accounting company's code: a whole number from 1 to 99999, the five digits of its folder;
+// a sign, a fraction or trailing characters are no code.
+bool codiceAzienda(const char* testo, int& codice) {
+    if (testo[0] < '0' || testo[0] > '9') return false;
+    char* fine = nullptr;
+    errno = 0;
+    const long v = std::strtol(testo, &fine, 10);
+    if (errno != 0 || *fine != '\0' || v < 1 || v > 99999) return false;
+    codice = static_cast<int>(v);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,11 +55,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--radice") == 0 && i + 1 < argc) {
             radice = argv[++i];
         } else if (std::strcmp(argv[i], "--azienda") == 0 && i + 1 < argc) {
-            try {
-                azienda = std::stoi(argv[++i]);
-            } catch (...) {
-                return uso(argv[0]);
-            }
+            if (!codiceAzienda(argv[++i], azienda)) return uso(argv[0]);
         } else {
             argomenti.emplace_back(argv[i]);
         }

@@ -75,8 +75,9 @@ int main(int argc, char** argv) {
     if (radice.empty() || r.ditta == 0 || r.collaboratore == 0 || r.anno == 0 || r.mese == 0 ||
         !conCompenso)
         return uso(argv[0]);
-    if (!kal::app::apriInstallazione(radice)) {
-        std::fprintf(stderr, "impossibile preparare l'installazione in %s\n", radice.c_str());
+    if (std::string errore; !kal::app::apriInstallazione(radice, errore)) {
+        std::fprintf(stderr, "impossibile preparare l'installazione in %s: %s\n", radice.c_str(),
+                     errore.c_str());
         return 1;
     }
     return kal::app::calcolaBustaCollaboratore(r, stdout);

@@ -1,5 +1,7 @@
 #include "apps/busta_mese/lotto_busta.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/imposta/giorni_notax.hpp"
 #include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
+#include "payslip_engine/interfaccia/selezione_dipendenti.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/cp1252.hpp"
 #include "platform/core/decimale.hpp"
@@ -197,6 +200,20 @@ class FinestraAvanzamento : public os::FinestraTesto {
 
 }  // namespace
 
+std::string erroreSelezioneDipendenti(const std::string& percorso) {
+    // Looked at without opening it, so that a pipe in its place cannot hold the run.
+    struct stat st {};
+    if (stat(percorso.c_str(), &st) != 0) return {};
+    if (!S_ISREG(st.st_mode))
+        return "Il file di selezione dei dipendenti " + percorso +
+               " non e' un file regolare: nessuna busta elaborata";
+    if (static_cast<std::uint64_t>(st.st_size) > payslip::DIMENSIONE_MASSIMA_SELEZIONE)
+        return "Il file di selezione dei dipendenti " + percorso + " supera i " +
+               std::to_string(payslip::DIMENSIONE_MASSIMA_SELEZIONE) +
+               " byte di una selezione: nessuna busta elaborata";
+    return {};
+}
+
 std::vector<char> richiestaLotto(const RichiestaLotto& r, uint32_t handleCallback,
                                  uint32_t handleFinestra) {
     RichiestaBusta busta;
@@ -218,6 +235,15 @@ std::vector<char> richiestaLotto(const RichiestaLotto& r, uint32_t handleCallbac
 
 EsitoLotto elaboraLottoMese(const RichiestaLotto& r, std::FILE* uscita) {
     EsitoLotto esito;
+    if (r.modo == 3) {
+        const std::string errore = erroreSelezioneDipendenti(env::KalGetEnv32("HOME") + "/" +
+                                                             payslip::FILE_SELEZIONE_DIPENDENTI);
+        if (!errore.empty()) {
+            std::fprintf(uscita, "%s\n", errore.c_str());
+            esito.risposta = 1;
+            return esito;
+        }
+    }
     char cartella[32];
     std::snprintf(cartella, sizeof cartella, "/usr/pag/%04d", r.ditta);
     env::impostaCartellaCorrente(env::percorsoReale(cartella));

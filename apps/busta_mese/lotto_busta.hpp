@@ -54,12 +54,19 @@ struct EsitoLotto {
     bool consegnaFallita = false;
 };
 
+// Why the selection file at `percorso` cannot be the run's selection: it is not a regular file
+// (a folder, a device, a pipe) or is larger than a selection can be. Empty when it is one, or is
+// missing (a missing file selects nobody).
+std::string erroreSelezioneDipendenti(const std::string& percorso);
+
 // Runs the batch of the request's base payslips of the month, paid on the month's last day.
 // Prints to `uscita` the engine's messages and one progress line per employee as the run goes,
 // then the table of the registered payslips (employee, gross, social-security contributions
 // withheld, IRPEF taxable, net tax, net pay) with their totals, the employees taken up without a
 // registered payslip, the payslips refused for a host action the front cannot carry out (which
 // one, and what it needed), and the counts.
+// In mode 3 a selection file that is not one (`erroreSelezioneDipendenti`) stops the run before
+// any employee is taken up, with the reason printed and the answer 1.
 // An employee whose month already holds his payslip gets no further one. Under a change of the
 // company's payslips made whole (`registrazioneInCorso`), each employee's writes are committed
 // when the next is taken up, and those of a payslip refused for a host action the front cannot

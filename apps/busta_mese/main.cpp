@@ -121,8 +121,9 @@ int main(int argc, char** argv) {
     if (radice.empty() || r.ditta == 0 || (r.dipendente == 0 && !bim && lotto == 0) ||
         r.anno == 0 || r.mese == 0)
         return uso(argv[0]);
-    if (!kal::app::apriInstallazione(radice)) {
-        std::fprintf(stderr, "impossibile preparare l'installazione in %s\n", radice.c_str());
+    if (std::string errore; !kal::app::apriInstallazione(radice, errore)) {
+        std::fprintf(stderr, "impossibile preparare l'installazione in %s: %s\n", radice.c_str(),
+                     errore.c_str());
         return 1;
     }
     if (const std::string errore = kal::env::erroreRadici(); !errore.empty()) {

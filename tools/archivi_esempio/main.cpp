@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string errore;
-    if (!kal::app::apriInstallazione(radice, errore)) {
+    if (!kal::app::preparaInstallazione(radice, errore)) {
         std::fprintf(stderr, "%s\n", errore.c_str());
         return 2;
     }

@@ -36,6 +36,12 @@ constexpr int QUALIFICA_ORCHESTRALI = 40;
 // the orchestra players.
 constexpr const char* CONTRATTO_SPETTACOLO = "09";
 constexpr const char* LETTERA_ORCHESTRALI = "T";
+// The table's own three-character code of the contract, and the code the UniEmens file declares
+// from December 2021 with the CNEL kind: CNEL's code of the lyric-symphonic foundations' contract,
+// G369, the one of the orchestra players of concert and lyric companies. INPS refuses an old
+// three-character code declared with the CNEL kind.
+constexpr const char* CODICE_PROPRIO_SPETTACOLO = "009";
+constexpr const char* CODICE_CNEL_SPETTACOLO = "G369";
 // The orchestra player's level: a rank-and-file player, paid 2,150.00 a month from 1 January
 // 2024 (the sample's figure, of the order of the contract's 2024 minimum).
 constexpr const char* LIVELLO_FILA = "4";
@@ -75,7 +81,8 @@ Record contrattoSpettacolo() {
     r.setTesto(t::TC_TIPO, "1");
     r.setTesto(t::TC_CONTRATTO, CONTRATTO_SPETTACOLO);
     r.setTesto(t::TC_LIVELLO, LETTERA_ORCHESTRALI);
-    r.setTesto(t::TC_CODICE_CONTRATTO, "009");
+    r.setTesto(t::TC_CODICE_CONTRATTO, CODICE_PROPRIO_SPETTACOLO);
+    r.setTesto(t::TC_CODICE_UNIEMENS, CODICE_CNEL_SPETTACOLO);
     r.setTesto(t::TC_DESCRIZIONE, "Spettacolo dal vivo - orchestrali");
     r.setDec(t::TC_ORE_SETTIMANALI, Dec::daIntero(38));
     r.setDec(t::TC_ORE_MESE_CONTRATTO, Dec::daIntero(165));
@@ -204,7 +211,8 @@ generatore::Azienda aziendaSpettacolo() {
     a.softwareHouse = base::completaPartitaIva("0379215015");
     a.contratto.codice = CONTRATTO_SPETTACOLO;
     a.contratto.livello = LETTERA_ORCHESTRALI;
-    a.contratto.codiceProprio = "009";
+    a.contratto.codiceProprio = CODICE_PROPRIO_SPETTACOLO;
+    a.contratto.codiceCnel = CODICE_CNEL_SPETTACOLO;
     a.contratto.oreSettimanali = Dec::daIntero(38);
     a.contratto.oreMensili = Dec::daIntero(165);
     // The company's INPS rates of 2024 for its orchestra players, besides the fund's pension

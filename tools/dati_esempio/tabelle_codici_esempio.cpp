@@ -82,12 +82,13 @@ std::vector<Record> codiciContratto() {
     return {r};
 }
 
-// The national contracts of the CNEL archive: metalworking industry, the tertiary sector and the
-// managers of the companies producing goods and services (the industry managers' contract).
+// The national contracts of the CNEL archive: metalworking industry, the tertiary sector, the
+// managers of the companies producing goods and services (the industry managers' contract) and
+// the lyric-symphonic foundations (the orchestra players of the entertainment companies).
 std::vector<Record> contrattiCnel() {
     namespace cn = pds::codcnel;
     std::vector<Record> righe;
-    for (std::string_view codice : {"C011", "H011", "V012"}) {
+    for (std::string_view codice : {"C011", "H011", "V012", "G369"}) {
         Record r(cn::tracciato);
         r.setTesto(cn::CNEL_TREC, "A");
         r.setTesto(cn::CNEL_COD, codice);

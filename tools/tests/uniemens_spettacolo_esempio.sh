@@ -42,6 +42,9 @@ if [ "$ditta" -eq 6 ]; then
   # the credit (143). His ordinary pay of the month in the fund's rows: 1 to 31 March, the 26
   # days from Monday to Saturday of the company's attendance sheet, 2,380.
   atteso "denunce individuali" "$(valore "count($posizione/DenunciaIndividuale)")" 1
+  # The contract under its CNEL code, as the CNEL kind of the code says.
+  atteso "codice contratto" "$(valore "$galli/CodiceContratto")" G369
+  atteso "tipo del codice contratto" "$(valore "$galli/TipoCodiceContratto")" 02
   atteso "Imponibile" "$(valore "$retribuzione/Imponibile")" 2380
   atteso "Contributo" "$(valore "$retribuzione/Contributo")" "862,27"
   atteso "regime dopo il 1995" "$(valore "$galli/RegimePost95")" N
@@ -68,6 +71,8 @@ else
   # five Sundays, and no weeks. The company keeps no attendance: his paid and contributed days are
   # those of his payslip's calendar, the 26 from Monday to Saturday.
   atteso "denunce individuali" "$(valore "count($posizione/DenunciaIndividuale)")" 1
+  atteso "codice contratto" "$(valore "$desantis/CodiceContratto")" G369
+  atteso "tipo del codice contratto" "$(valore "$desantis/TipoCodiceContratto")" 02
   atteso "Imponibile" "$(valore "$retribuzione/Imponibile")" 2150
   atteso "Contributo" "$(valore "$retribuzione/Contributo")" "778,96"
   atteso "giorni del calendario" "$(valore "count($retribuzione/Giorno)")" 31

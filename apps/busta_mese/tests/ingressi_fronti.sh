@@ -1,8 +1,9 @@
 #!/bin/sh
 # The payslip front and the monthly computation's front on the sample installation: a period out
 # of range (month 13 or 0, year 0) and a root that is empty or holds a line break are refused
-# before anything is written, an empty work folder setting is an error, and the installation named
-# by --radice is the one used whatever the environment names.
+# before anything is written, an empty work folder setting is an error, a root that does not
+# exist or holds no installation is named, a selection file that is no selection stops the batch
+# at once, and the installation named by --radice is the one used whatever the environment names.
 #
 #     ingressi_fronti.sh <kal_dati_esempio> <kal_busta_mese> <kal_calcolo_mensile> <working folder>
 set -u
@@ -67,6 +68,36 @@ rifiutato nz "HOME" env KAL_HOME= "$busta" --radice "$radice" --ditta 1 --dipend
   --anno 2024 --mese 4 --azione SALVA
 rifiutato nz "HOME" env KAL_HOME= "$busta" --radice "$radice" --ditta 1 --anno 2024 --mese 3 \
   --lotto 2
+# A root that does not exist, or an existing folder that holds no installation, is named as such,
+# and no installation is made there.
+assente="$lavoro/assente"
+vuota="$lavoro/vuota"
+mkdir -p "$vuota"
+rifiutato 1 "$assente non esiste" "$busta" --radice "$assente" --ditta 1 --dipendente 1 \
+  --anno 2024 --mese 4 --azione SALVA
+rifiutato 1 "$assente non esiste" "$busta" --radice "$assente" --ditta 1 --anno 2024 --mese 3 \
+  --lotto 2
+rifiutato 1 "$assente non esiste" "$calcolo" --radice "$assente" --anno 2024 --mese 3 1
+rifiutato 1 "$vuota non contiene un'installazione" "$busta" --radice "$vuota" --ditta 1 \
+  --dipendente 1 --anno 2024 --mese 4 --azione SALVA
+[ ! -e "$assente" ] || fallito "creata un'installazione nella radice che non esiste"
+[ -z "$(ls -A "$vuota")" ] || fallito "creata un'installazione nella cartella vuota"
+# A selection file that is no selection (a pipe nobody writes, the endless device of zeros, a
+# folder, a file larger than every code of a company) is named and the batch stops at once; a
+# run that waited on it would be ended by the time limit.
+selezione="$radice/home/calccc_seldip"
+for tipo in tubo zeri cartella grande; do
+  rm -rf "$selezione"
+  case $tipo in
+    tubo) mkfifo "$selezione" ;;
+    zeri) ln -s /dev/zero "$selezione" ;;
+    cartella) mkdir "$selezione" ;;
+    grande) head -c 600000 /dev/zero > "$selezione" ;;
+  esac
+  rifiutato 1 "file di selezione dei dipendenti $selezione" timeout 60 "$busta" \
+    --radice "$radice" --ditta 1 --anno 2024 --mese 3 --lotto 3
+done
+rm -rf "$selezione"
 record "$radice" > "$lavoro/dopo.rec"
 cmp -s "$lavoro/prima.rec" "$lavoro/dopo.rec" ||
   fallito "archivi cambiati da un ingresso rifiutato: $(diff "$lavoro/prima.rec" "$lavoro/dopo.rec" | grep '^[<>] ==' | head -n 10)"
