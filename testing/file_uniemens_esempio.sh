@@ -2,13 +2,8 @@
 # tools/tests: `file_uniemens_valido KAL_DATI_ESEMPIO ROOT COMPANY` runs the job's file run of the
 # company alone, sets `file` to the file written and stops the script (exit 1, saying why) when
 # the run wrote none or the file fails INPS's schema. The file then goes through INPS's content
-# controls (their command lies beside the sample tool), which print each finding on its line.
-#
-# The findings stop the script when `controlli_inps_bloccanti` is "si". It is "no" while the
-# sample's files still carry the findings being mended (company 0001's manager declared without
-# his agreement's code; the entertainment companies' agreement code of three characters and the
-# concert player's contributions without days): set it to "si" once they are gone.
-controlli_inps_bloccanti=no
+# controls (their command lies beside the sample tool): a finding, printed on its line, stops the
+# script as an invalid file does.
 file_uniemens_valido() {
   esito=0
   QT_QPA_PLATFORM=offscreen "$1" --radice "$2" --uniemens 2024 3 --ditta "$3" \
@@ -30,6 +25,6 @@ file_uniemens_valido() {
   if [ "$esito" -ne 0 ]; then
     echo "file UniEmens con rilievi dei controlli INPS (esito $esito):"
     cat "$2/home/controlli_inps.txt"
-    if [ "$esito" -ne 1 ] || [ "$controlli_inps_bloccanti" = si ]; then exit 1; fi
+    exit 1
   fi
 }
