@@ -547,7 +547,7 @@ void ValidazioneAutomatica::sbCaricaValoriRegistro() {
 
 void ValidazioneAutomatica::sbSalvaValoriRegistro() {
     traccia("sbSalvaValoriRegistro", " - IN");
-    const auto salva = [this](std::string_view chiave, const std::string& valore) {
+    const auto salva = [](std::string_view chiave, const std::string& valore) {
         if (!os::SalvaImpostazioneUtente(APPLICAZIONE_IMPOSTAZIONI, SEZIONE_VALIDATORE, chiave,
                                          valore))
             throw std::runtime_error(fmt::format("impostazione {} non salvata", chiave));

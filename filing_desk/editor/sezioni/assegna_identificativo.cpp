@@ -72,7 +72,7 @@ frmAssegIdentEv::frmAssegIdentEv(QWidget* genitore) : QDialog(genitore) {
     basso->setObjectName("Frame");
     auto* b = new QVBoxLayout(basso);
     auto* riga0 = new QFormLayout;
-    auto crea = [this](QWidget* in, int indice, const char* campo, int tipo, int lunghezza) {
+    auto crea = [](QWidget* in, int indice, const char* campo, int tipo, int lunghezza) {
         auto* i = new ui::KalInput(in);
         i->setObjectName("KalInput");
         i->Index(indice);

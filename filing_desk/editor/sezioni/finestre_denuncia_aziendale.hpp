@@ -53,7 +53,7 @@ class frmAltrePartiteADebito : public DialogoRiga {
   public:
     frmAltrePartiteADebito();
     void ImVar(int32_t modo) override;
-    void sbAbilitaCampi();
+    void sbAbilitaCampi() override;
     void sbListaCausali();
 
   protected:
@@ -73,7 +73,7 @@ class frmFondiInterProf : public DialogoRiga {
     void ImVar(int32_t) override {}
     ui::KalCombo* KalCombo() const { return tipo_; }
     QLabel* KalLabel() const { return etichettaCodice_; }
-    void sbAbilitaCampi();
+    void sbAbilitaCampi() override;
     void sbListaCodici();
     // The DM10 mapping of the codes of the row's kind: 2 adhesion, 3 revocation, 0 any code.
     int fnMappaturaTipo() const;

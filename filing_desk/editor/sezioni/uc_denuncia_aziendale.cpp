@@ -264,7 +264,7 @@ ucDenunciaAziendale::ucDenunciaAziendale() : SezioneLavoratore("ucDenunciaAziend
     });
 
     // The regularisation kind: its list, its detail, the jump onto the detail button.
-    connect(tipoReg, &ui::KalInput::KalAzione, this, [this, tipoReg](int, const QString& tasto) {
+    connect(tipoReg, &ui::KalInput::KalAzione, this, [tipoReg](int, const QString& tasto) {
         if (tasto != "F5") return;
         ui::VistaStatica lista;
         sbCaricaVistaCodiciCampo("ATTIPREG", lista);
