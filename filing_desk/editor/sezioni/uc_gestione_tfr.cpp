@@ -27,8 +27,6 @@ namespace kal::desk::editor {
 namespace {
 
 constexpr const char* PERCORSO = " (Denunce individuali - Gestione TFR)";
-// The contribution rows of the severance pay.
-constexpr int RIGHE_CONTRIBUTO = 5;
 
 enum Input {
     TIPO_SCELTA,

@@ -53,7 +53,7 @@ class ucGestioneTFR : public BrowseSection {
     // The inner tabs of "Mese TFR".
     static constexpr int SCHEDA_MESE_QUIR = 1;
     static constexpr int SCHEDA_MISURE_COMPENSATIVE = 3;
-    static constexpr int RIGHE_CONTRIBUTO = 5;
+    static constexpr int RIGHE_CONTRIBUTO = 5;  // the contribution rows of the severance pay
 
     ucGestioneTFR();
     ~ucGestioneTFR() override;
