@@ -53,6 +53,8 @@ constexpr const char* TOTALI_INTERI[] = {
     "AltrePartiteADebito/Retribuzione",
 };
 constexpr const char* TOTALE_DECIMALE = "AltrePartiteADebito/SommaADebito";
+// The number of individual declarations of the position.
+constexpr const char* NUMERO_DENUNCE = "DatiQuadraturaRetrContr/NumDenIndiv";
 
 std::string ridotto(std::string_view t) {
     // A text of a record ends at its first NUL, as the suite's texts do.
@@ -103,27 +105,38 @@ std::optional<long long> intero(std::string_view t) {
     return s[0] == '-' ? -v : v;
 }
 
-// A decimal sum in the number form of the file: a point, no trailing zeros.
-std::string testoDecimale(core::Dec valore) {
+// A decimal sum in the number form of the file: the decimal separator given, no trailing zeros.
+std::string testoDecimale(core::Dec valore, char separatore) {
     std::string t = valore.testo(core::Dec::DECIMALI);
     if (t.find('.') != std::string::npos) {
         while (t.back() == '0')
             t.pop_back();
         if (t.back() == '.') t.pop_back();
     }
-    return t == "-0" ? "0" : t;
+    if (t == "-0") t = "0";
+    std::replace(t.begin(), t.end(), '.', separatore);
+    return t;
+}
+
+// A decimal amount as the file writes it, with a comma ("804,75", the form the builder writes)
+// or a point as the decimal separator.
+std::optional<core::Dec> leggiDecimale(std::string t) {
+    if (t.find(',') != std::string::npos && t.find('.') != std::string::npos) return std::nullopt;
+    std::replace(t.begin(), t.end(), ',', '.');
+    return core::Dec::daTesto(t);
 }
 
 // Adds the text of `da` into `verso`: false, with `verso` unchanged, when either is not a number
-// of its kind.
+// of its kind. A decimal sum keeps the comma when either amount is written with one.
 bool sommaTesto(pugi::xml_node verso, pugi::xml_node da, bool decimale) {
     const std::string a = verso.text().get();
     const std::string b = da.text().get();
     if (decimale) {
-        const auto x = core::Dec::daTesto(a);
-        const auto y = core::Dec::daTesto(b);
+        const auto x = leggiDecimale(a);
+        const auto y = leggiDecimale(b);
         if (!x || !y || ridotto(a).empty() || ridotto(b).empty()) return false;
-        verso.text().set(testoDecimale(*x + *y).c_str());
+        const bool virgola = a.find(',') != std::string::npos || b.find(',') != std::string::npos;
+        verso.text().set(testoDecimale(*x + *y, virgola ? ',' : '.').c_str());
         return true;
     }
     const auto x = intero(a);
@@ -425,6 +438,12 @@ void cUnioneTele::ElaboraDipendentiInPosContributiva(pugi::xml_node posizione1,
     const pugi::xml_node da1 = posizione1.child("DenunciaAziendale");
     const pugi::xml_node daJ = posizioneJ.child("DenunciaAziendale");
     const int fonte = da1 ? 1 : j;
+    // The two numbers of individual declarations are summed, and the workers of file j merged
+    // into one already in the position.
+    const bool contiSommati = da1 && daJ &&
+                              intero(da1.first_element_by_path(NUMERO_DENUNCE).text().get()) &&
+                              intero(daJ.first_element_by_path(NUMERO_DENUNCE).text().get());
+    long long uniti = 0;
     pugi::xml_node unita;
     try {
         unita = fnUnisciDenunciaAziendale(posizione1, da1, daJ);
@@ -449,6 +468,7 @@ void cUnioneTele::ElaboraDipendentiInPosContributiva(pugi::xml_node posizione1,
                         riga("OK - Dipendente aggiunto nel file 1", 3);
                     } else {
                         sbUnisciDipendente(trovato, dipendente);
+                        ++uniti;
                         riga("OK - Dipendente unito", 3);
                     }
                 }
@@ -462,6 +482,12 @@ void cUnioneTele::ElaboraDipendentiInPosContributiva(pugi::xml_node posizione1,
     }
     dipendentiPosizione1_.clear();
     if (unita) {
+        // A worker present in both files is one individual declaration of the merged position,
+        // counted in both files' numbers that were summed: he is counted once.
+        const pugi::xml_node numero = unita.first_element_by_path(NUMERO_DENUNCE);
+        const auto denunce = intero(numero.text().get());
+        if (contiSommati && uniti > 0 && denunce)
+            numero.text().set(std::to_string(std::max(*denunce - uniti, 0LL)).c_str());
         posizione1.append_move(unita);
         riga("<DenunciaAziendale> prelevata dal File " + std::to_string(fonte), 2);
     }

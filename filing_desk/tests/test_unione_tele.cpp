@@ -534,6 +534,72 @@ TEST_F(UnioneTele, FileDelCostruttoreUnitoPassaLoSchema) {
     prova::filePassaLoSchemaUniemens(destinazione());
 }
 
+// The same company in both files, with a worker in each and one more in the second, amounts
+// written as the builder writes them: the shared worker's declarations become one with his pay
+// and contribution summed, so the position declares the individual declarations it holds and
+// its debit total, summed from both files, is what the merged workers carry. The merged file
+// passes INPS's content controls.
+TEST_F(UnioneTele, LavoratoreInEntrambiIFileContatoUnaVolta) {
+    SalvataggioScriptato dialogo(destinazione());
+    prompt_.atteso(GenereMessaggio::Domanda, "Si vuole continuare?", 0);
+    // A full-time worker paid the whole of March 2024.
+    const auto lavoratore = [](const std::string& cf, int imponibile,
+                               const std::string& contributo) {
+        std::string s = "<DenunciaIndividuale><CFLavoratore>" + cf +
+                        "</CFLavoratore><Cognome>ROSSI</Cognome><Nome>MARIO</Nome>"
+                        "<Qualifica1>1</Qualifica1><Qualifica2>F</Qualifica2>"
+                        "<TipoContribuzione>00</TipoContribuzione>"
+                        "<CodiceContratto>C011</CodiceContratto>"
+                        "<TipoCodiceContratto>02</TipoCodiceContratto><DatiRetributivi>"
+                        "<TipoLavoratore>0</TipoLavoratore><Imponibile>" +
+                        std::to_string(imponibile) + "</Imponibile><Contributo>" + contributo +
+                        "</Contributo>";
+        for (int w = 9; w <= 13; ++w)
+            s += "<Settimana><IdSettimana>" + std::to_string(w) +
+                 "</IdSettimana><TipoCopertura>X</TipoCopertura></Settimana>";
+        return s +
+               "<GiorniRetribuiti>26</GiorniRetribuiti><GiorniContribuiti>26</GiorniContribuiti>"
+               "</DatiRetributivi></DenunciaIndividuale>";
+    };
+    const auto aziendale = [](int denunce, int debito) {
+        return "<DenunciaAziendale><NumLavoratori>" + std::to_string(denunce) +
+               "</NumLavoratori><ForzaAziendale>" + std::to_string(denunce) +
+               "</ForzaAziendale><DatiQuadraturaRetrContr><NumDenIndiv>" + std::to_string(denunce) +
+               "</NumDenIndiv><TotaleADebito>" + std::to_string(debito) +
+               "</TotaleADebito><TotaleACredito>0</TotaleACredito></DatiQuadraturaRetrContr>"
+               "</DenunciaAziendale>";
+    };
+    files({{"1.xml",
+            fileUniemens(STUDIO, azienda(DITTA, "2024-03",
+                                         posizione("1234567890", lavoratore(ROSSI, 2500, "229,75") +
+                                                                     aziendale(1, 230))))},
+           {"2.xml",
+            fileUniemens(STUDIO,
+                         azienda(DITTA, "2024-03",
+                                 posizione("1234567890", lavoratore(ROSSI, 1500, "137,85") +
+                                                             lavoratore(BIANCHI, 1600, "147,04") +
+                                                             aziendale(2, 285))))}});
+    prova::fileSuperaIControlliInps(radice_.home() + "/1.xml");
+    prova::fileSuperaIControlliInps(radice_.home() + "/2.xml");
+    const std::string r = unisci();
+    EXPECT_TRUE(contiene(r, "ESEGUITA CORRETTAMENTE")) << r;
+    EXPECT_TRUE(contiene(r, "\t\t\tOK - Dipendente unito")) << r;
+    EXPECT_FALSE(contiene(r, "ERRORE")) << r;
+
+    const pugi::xml_document d = unito();
+    const pugi::xml_node pos = d.first_element_by_path("DenunceMensili/Azienda/PosContributiva");
+    EXPECT_EQ(std::distance(pos.children("DenunciaIndividuale").begin(),
+                            pos.children("DenunciaIndividuale").end()),
+              2);
+    const pugi::xml_node retr = pos.child("DenunciaIndividuale").child("DatiRetributivi");
+    EXPECT_STREQ(retr.child_value("Imponibile"), "4000");
+    EXPECT_STREQ(retr.child_value("Contributo"), "367,6");
+    const pugi::xml_node q = pos.child("DenunciaAziendale").child("DatiQuadraturaRetrContr");
+    EXPECT_STREQ(q.child_value("NumDenIndiv"), "2");
+    EXPECT_STREQ(q.child_value("TotaleADebito"), "515");
+    prova::fileSuperaIControlliInps(destinazione());
+}
+
 // Files damaged in every way a file from outside can be: elements taken out, repeated or moved,
 // totals that are not numbers or too large, huge texts, deep nesting, a document type, a cut
 // text. The merge never fails on them, never changes an input, and what it saves is a document.
