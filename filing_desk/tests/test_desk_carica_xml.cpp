@@ -64,5 +64,18 @@ TEST_F(CaricaXml, DocumentoTroppoAnnidatoRifiutato) {
     EXPECT_TRUE(prompt.esaurito());
 }
 
+// A document type is refused, with the file named: the entities it declares are never copied
+// into what is read.
+TEST_F(CaricaXml, DocumentoConTipoRifiutato) {
+    testing::PromptScriptato prompt;
+    const std::string percorso =
+        file("tipo.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY l9 \"x\">]>\n<a>&l9;</a>");
+    prompt.atteso(GenereMessaggio::Avviso,
+                  "Errore caricamento file XML: linea 2, pos. 1 - il file " + percorso +
+                      " contiene una dichiarazione DOCTYPE, non ammessa");
+    EXPECT_EQ(fnCaricaFileXML(percorso, nullptr), nullptr);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
 }  // namespace
 }  // namespace kal::desk

@@ -515,6 +515,25 @@ TEST_F(UnioneTele, FileNonCaricatiEModelloMancante) {
     }
 }
 
+// A file carrying a document type is refused with its name, and nothing it declares reaches the
+// merged file: the other files are merged as they are.
+TEST_F(UnioneTele, FileConTipoDiDocumentoRifiutato) {
+    SalvataggioScriptato dialogo(destinazione());
+    prompt_.atteso(GenereMessaggio::Avviso, "2.xml contiene una dichiarazione DOCTYPE, non ammessa");
+    const std::string secondo = fileUniemens(STUDIO, azienda(DITTA, "2024-04", ""));
+    const std::size_t radiceDoc = secondo.find("<DenunceMensili");
+    ASSERT_NE(radiceDoc, std::string::npos);
+    std::string conTipo = secondo;
+    conTipo.insert(radiceDoc, "<!DOCTYPE DenunceMensili [<!ENTITY l9 \"ALFA\">]>\n");
+    files({{"1.xml", fileUniemens(STUDIO, azienda(DITTA, "2024-03", ""))}, {"2.xml", conTipo}});
+    const std::string r = unisci();
+    EXPECT_TRUE(prompt_.esaurito());
+    EXPECT_FALSE(contiene(r, "ELABORAZIONE DENUNCE CONTENUTE NEL FILE 2")) << r;
+    std::ifstream unito(destinazione());
+    const std::string testo((std::istreambuf_iterator<char>(unito)), {});
+    EXPECT_EQ(testo.find("l9;"), std::string::npos) << testo;
+}
+
 // The file the builder writes, merged with itself under a second company's tax code: the merged
 // file passes INPS's schema.
 TEST_F(UnioneTele, FileDelCostruttoreUnitoPassaLoSchema) {
