@@ -223,6 +223,16 @@ std::string nomeAzienda(long codice) {
     return ditta.Campo(pds::lavditte::LD_RAGIONE_SOCIALE.nome)->Valore();
 }
 
+// Reads the sender's record of the sender table open in `arc` into `ced`: true when found.
+bool leggiMittente(const toolbox::AISArchivio& arc, toolbox::AISRecord& ced, long elemento) {
+    ced.ImpostaNumeroArchivio(arc.NumeroArchivio());
+    ced.Campo(pds::ced::CED_TIPO.nome)->ImpostaValore("ced ");
+    ced.Campo(pds::ced::CED_ANNO.nome)->ImpostaIntero(0);
+    ced.Campo(pds::ced::CED_MESE.nome)->ImpostaIntero(0);
+    ced.Campo(pds::ced::CED_CODICE_MITTENTE.nome)->ImpostaIntero(elemento);
+    return ced.Refresh() == 0;
+}
+
 }  // namespace
 
 cInvioTele::cInvioTele() = default;
@@ -1064,12 +1074,7 @@ void cInvioTele::sbCaricaDatiMittente(long elemento) {
         return;
     }
     toolbox::AISRecord ced(pds::ced::tracciato);
-    ced.ImpostaNumeroArchivio(arc.NumeroArchivio());
-    ced.Campo(pds::ced::CED_TIPO.nome)->ImpostaValore("ced ");
-    ced.Campo(pds::ced::CED_ANNO.nome)->ImpostaIntero(0);
-    ced.Campo(pds::ced::CED_MESE.nome)->ImpostaIntero(0);
-    ced.Campo(pds::ced::CED_CODICE_MITTENTE.nome)->ImpostaIntero(elemento);
-    const bool trovato = ced.Refresh() == 0;
+    const bool trovato = leggiMittente(arc, ced, elemento);
     if (!trovato) {
         // The file would name no sender: INPS's schema refuses it, and the report says why.
         const std::string testo = fmt::format(
@@ -1092,12 +1097,7 @@ bool cInvioTele::fnCodiciFiscaliMittenteValidi() {
     // data are loaded.
     if (!arc.OpenTable("/usr/lav/base/ced", 1, 1, 0)) return true;
     toolbox::AISRecord ced(pds::ced::tracciato);
-    ced.ImpostaNumeroArchivio(arc.NumeroArchivio());
-    ced.Campo(pds::ced::CED_TIPO.nome)->ImpostaValore("ced ");
-    ced.Campo(pds::ced::CED_ANNO.nome)->ImpostaIntero(0);
-    ced.Campo(pds::ced::CED_MESE.nome)->ImpostaIntero(0);
-    ced.Campo(pds::ced::CED_CODICE_MITTENTE.nome)->ImpostaIntero(elemento);
-    if (ced.Refresh() != 0) return true;
+    if (!leggiMittente(arc, ced, elemento)) return true;
     // The sender's, the person's who sends and the software house's: INPS refuses the whole file
     // when one of them is wrong, so none is written. One left blank is the schema's to refuse.
     const struct {

@@ -288,19 +288,30 @@ int fnScriviAteleDaPosizioniINPS(const char* parametri, char* recordAzienda,
     return 0;
 }
 
-int fnLeggiPosizioneLavinps(int azienda, int numero, char* record) {
-    isam::ArchivioAperto a(PERCORSO_LAVINPS, 'r', 'm');
+namespace {
+
+// The company's position `numero` of a position archive, keyed by its kind 'A', company and
+// number: 1 read into `record`, 0 not there, -1 the archive cannot be opened (said).
+int leggiPosizione(const char* percorso, const pds::Campo& tipo, const pds::Campo& ditta,
+                   const pds::Campo& codice, int azienda, int numero, char* record) {
+    isam::ArchivioAperto a(percorso, 'r', 'm');
     if (!a) {
-        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), PERCORSO_LAVINPS);
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), percorso);
         return -1;
     }
     Buffer r = buffer(a.lunghezzaRecord());
-    pds::setLettera(r, pds::inps::IN_TIPO, 'A');
-    pds::setIntero(r.data(), pds::inps::IN_DITTA, azienda);
-    pds::setIntero(r.data(), pds::inps::IN_NUMERO, numero);
+    pds::setLettera(r, tipo, 'A');
+    pds::setIntero(r.data(), ditta, azienda);
+    pds::setIntero(r.data(), codice, numero);
     if (a.leggiEsatto(r) != 0) return 0;
     std::copy(r.begin(), r.end(), record);
     return 1;
+}
+
+}  // namespace
+
+int fnLeggiPosizioneLavinps(int azienda, int numero, char* record) {
+    return leggiPosizione(PERCORSO_LAVINPS, pds::inps::IN_TIPO, pds::inps::IN_DITTA, pds::inps::IN_NUMERO, azienda, numero, record);
 }
 
 int fnPosizioneINPSEsclusaDaFiltro(const char* parametri, const char* recordRegistro) {
@@ -313,18 +324,7 @@ int fnPosizioneINPSEsclusaDaFiltro(const char* parametri, const char* recordRegi
 }
 
 int fnLeggiPosizioneAgricola(int azienda, int numero, char* record) {
-    isam::ArchivioAperto a(PERCORSO_POSAGR, 'r', 'm');
-    if (!a) {
-        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), PERCORSO_POSAGR);
-        return -1;
-    }
-    Buffer r = buffer(a.lunghezzaRecord());
-    pds::setLettera(r, pds::posagr::PA_TIPO, 'A');
-    pds::setIntero(r.data(), pds::posagr::PA_DITTA, azienda);
-    pds::setIntero(r.data(), pds::posagr::PA_POSIZIONE, numero);
-    if (a.leggiEsatto(r) != 0) return 0;
-    std::copy(r.begin(), r.end(), record);
-    return 1;
+    return leggiPosizione(PERCORSO_POSAGR, pds::posagr::PA_TIPO, pds::posagr::PA_DITTA, pds::posagr::PA_POSIZIONE, azienda, numero, record);
 }
 
 int fnPosizioneAgricolaEsclusaDaFiltro(const char* parametri, const char* recordRegistro) {
@@ -340,18 +340,7 @@ int fnPosizioneAgricolaEsclusaDaFiltro(const char* parametri, const char* record
 }
 
 int fnLeggiPosizioneEnpals(int azienda, int numero, char* record) {
-    isam::ArchivioAperto a(PERCORSO_POSENP, 'r', 'm');
-    if (!a) {
-        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", a.errore(), PERCORSO_POSENP);
-        return -1;
-    }
-    Buffer r = buffer(a.lunghezzaRecord());
-    pds::setLettera(r, pds::posent::PE_TIPO, 'A');
-    pds::setIntero(r.data(), pds::posent::PE_DITTA, azienda);
-    pds::setIntero(r.data(), pds::posent::PE_CODICE, numero);
-    if (a.leggiEsatto(r) != 0) return 0;
-    std::copy(r.begin(), r.end(), record);
-    return 1;
+    return leggiPosizione(PERCORSO_POSENP, pds::posent::PE_TIPO, pds::posent::PE_DITTA, pds::posent::PE_CODICE, azienda, numero, record);
 }
 
 int fnPosizioneEnpalsEsclusaDaFiltro(const char* parametri, const char* recordRegistro) {

@@ -29,6 +29,7 @@
 #include "platform/env/variabili_osservate.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/ambito_letture.hpp"
+#include "platform/os/cartella_privata.hpp"
 
 namespace kal::labor {
 
@@ -88,19 +89,15 @@ std::string cercaCartellaTemp() {
             S_ISDIR(s.st_mode) && s.st_uid == ::getuid())
             return c.privata + "/";
     }
-    const std::string utente = temp + "/kal-" + std::to_string(::getuid());
-    if (::mkdir(utente.c_str(), 0700) != 0 && errno != EEXIST) return {};
-    struct stat s {};
-    if (::lstat(utente.c_str(), &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != ::getuid())
-        return {};
-    if ((s.st_mode & 0777) != 0700 && ::chmod(utente.c_str(), 0700) != 0) return {};
+    const std::string utente = os::fnCartellaPrivataIn(temp);
+    if (utente.empty()) return {};
     // A name of lower-case letters and digits only, as archive paths are mapped lower case; made
     // with mkdir, which fails on any name already there, a link included.
     std::string modello;
     std::random_device casuale;
     for (int prova = 0;; ++prova) {
         if (prova == 100) return {};
-        modello = fmt::format("{}/busta-{}-{:08x}", utente, ::getpid(), casuale());
+        modello = fmt::format("{}/busta-{}-{:08x}", utente, processo, casuale());
         if (::mkdir(modello.c_str(), 0700) == 0) break;
         if (errno != EEXIST) return {};
     }

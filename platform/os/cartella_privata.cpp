@@ -11,7 +11,11 @@ namespace kal::os {
 
 std::string fnCartellaTemporaneaPrivata() {
     const char* tmp = std::getenv("TMPDIR");
-    std::string base = (tmp != nullptr && tmp[0] == '/') ? std::string(tmp) : std::string("/tmp");
+    return fnCartellaPrivataIn((tmp != nullptr && tmp[0] == '/') ? std::string(tmp)
+                                                                  : std::string("/tmp"));
+}
+
+std::string fnCartellaPrivataIn(std::string base) {
     while (base.size() > 1 && base.back() == '/')
         base.pop_back();
     const std::string cartella = base + "/kal-" + std::to_string(getuid());

@@ -10,6 +10,8 @@ namespace kal::os {
 // The folder, created when missing; empty when it cannot be made safe (it exists but is not a
 // folder of ours, or its mode cannot be set to 0700).
 std::string fnCartellaTemporaneaPrivata();
+// The same user's folder "<base>/kal-<uid>" below another temporary folder `base`.
+std::string fnCartellaPrivataIn(std::string base);
 
 // A new folder of a unique name "<prefisso>XXXXXX" in the private folder; empty on failure.
 std::string fnCreaCartellaUnica(const std::string& prefisso);
