@@ -19,6 +19,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/archives/report.hpp"
+#include "filing_engine/archives/storico_lavoratori.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
 #include "filing_engine/declarants/collaboratori_busta_mese.hpp"
 #include "filing_engine/declarants/collaboratori_sub_calendario.hpp"
@@ -123,10 +124,12 @@ void impostaChiaveMtele(const char* parametri, char* r, const char* posizione) {
     copia(r, mt::MT_POSIZIONE, posizione, in::IN_CODICE_COLLABORATORI);
 }
 
-// The collaborator's record of the worker-history archive is not among the payroll services of
-// this installation: the master's own value stands.
-void impostaCodice492(const char* collaboratore, char* r) {
-    copia(r, mt::MT_492, collaboratore, sd::SD_237);
+// The code the company's history of workers keeps for the collaborator, else his master's.
+void impostaCodice492(const char* parametri, const char* collaboratore, char* r) {
+    if (!fnCodiceStoricoLavoratore(aziendaParametri(parametri),
+                                   pds::testo(collaboratore, sd::SD_CODICE_FISCALE),
+                                   pds::posto(r, mt::MT_492)))
+        copia(r, mt::MT_492, collaboratore, sd::SD_237);
 }
 
 // The contract code of the declaration, mapped to the declaration tables and, from December
@@ -334,7 +337,7 @@ int fnCostruisciDenunciaCollaboratoreSub(char* parametri, const char* dittaPaghe
     impostaContratto(parametri, contratto, r);
     pds::setIntero(r, mt::MTE_PROGRESSIVO_POSIZIONE, pds::intero(posizione.data(), in::IN_NUMERO));
     // 13. and 14.
-    if (dal(parametri, 2019, 2)) impostaCodice492(collaboratore, r);
+    if (dal(parametri, 2019, 2)) impostaCodice492(parametri, collaboratore, r);
     if (dal(parametri, 2019, 5)) pds::setTesto(r, mt::MT_INDICATORE_QUALIFICA, "2");
 
     // The worker's pay-data record of the month, when a payslip before this one wrote it.

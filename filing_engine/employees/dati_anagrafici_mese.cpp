@@ -30,6 +30,7 @@
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
+#include "filing_engine/archives/storico_lavoratori.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
 #include "filing_engine/employees/avviso_apprendista.hpp"
 #include "filing_engine/posting/codici_rapporto.hpp"
@@ -740,15 +741,13 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     }
     // The working-time ratio by which an intermittent worker counts in the company's workforce.
     fnImpostaImportoTipiGH(parametri, recordAzienda, dipendente, r);
-    // The value kept for the worker in the history archive, else the supplementary data's.
-    if (d.dal(2019, 2)) {
-        char storico[64];
-        std::snprintf(storico, sizeof storico, "/usr/com/%04d/stodip.dat", d.azienda);
-        if (!base::Exists(storico))
-            std::memcpy(pds::posto(r, mt::MT_492),
-                        pds::posto(datiSupplementari, pds::dipa::DA_CODICE_492),
-                        pds::dipa::DA_CODICE_492.lunghezza);
-    }
+    // The value kept for the worker in the company's history of workers, else the
+    // supplementary data's.
+    if (d.dal(2019, 2) &&
+        !fnCodiceStoricoLavoratore(d.azienda, pds::testo(dipendente, dp::DIP_CODICE_LAVORATORE),
+                                   pds::posto(r, mt::MT_492)))
+        std::memcpy(pds::posto(r, mt::MT_492), pds::posto(datiSupplementari, pds::dipa::DA_CODICE_492),
+                    pds::dipa::DA_CODICE_492.lunghezza);
     sbCodiceContrattoLavoratore(d);
     if (d.dal(2011, 10)) sbCodiceOrarioLavoratore(d);
     sbAssunzioneMeseLavoratore(d);

@@ -14,6 +14,7 @@
 #include "platform/descriptors/base/qcom.hpp"
 #include "platform/descriptors/base/qterzi.hpp"
 #include "platform/descriptors/base/sedinps.hpp"
+#include "platform/descriptors/base/stodip.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/base/tabcld.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
@@ -429,6 +430,7 @@ constexpr const Tracciato* catalogo[] = {
     &cella_evento_dmag::tracciato,
     &codici_settimana::tracciato,
     &comuni::tracciato,
+    &stodip::tracciato,
     &codsind::tracciato,
     &concvtmp::tracciato,
     &contati_causale::tracciato,

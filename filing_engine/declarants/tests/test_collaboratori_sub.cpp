@@ -20,6 +20,7 @@
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/run/esito_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/stodip.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -125,7 +126,8 @@ class CollaboratoriSub : public ::testing::Test {
     void TearDown() override { fnChiudiReport(); }
 
     // An actor ("C3") of the entertainment payroll, kind 1.
-    void collaboratore(int anno, const char* genere = "1", const char* codiceQualifica = "  ") {
+    void collaboratore(int anno, const char* genere = "1", const char* codiceQualifica = "  ",
+                       const char* codice237 = "") {
         std::string d = vuoto("dip");
         char* r = d.data();
         pds::setTesto(r, sd::SD_TIPO, "A");
@@ -139,6 +141,7 @@ class CollaboratoriSub : public ::testing::Test {
         pds::setTesto(r, sd::SD_CODICE_QUALIFICA, codiceQualifica);
         pds::setTesto(r, sd::SD_CATEGORIA_SPETTACOLO, "C3");
         pds::setTesto(r, sd::SD_CODICE_AGEVOLAZIONE, "");
+        pds::setTesto(r, sd::SD_237, codice237);
         pds::setData(r, sd::SD_DATA_CESSAZIONE, 0);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/sub/0001/dip", d), 0);
     }
@@ -246,6 +249,29 @@ TEST_F(CollaboratoriSub, EntertainmentWorkerOfTheMonthTwiceTheSameBytes) {
     kal::testing::creaArchivio("atele", "/usr/lav/base/atele");
     EXPECT_EQ(calcola(2024, 3), 0);
     EXPECT_EQ(tuttiRecord(), prima);
+}
+
+// The collaborator's code of the month record: the company's history of workers when it keeps a
+// filled code for him, else his master's.
+TEST_F(CollaboratoriSub, CodiceDelloStoricoLavoratoriOppureDellAnagrafica) {
+    collaboratore(2024, "1", "  ", "ANAG00000005");
+    busta();
+    EXPECT_EQ(calcola(2024, 3), 0);
+    auto codice = []() {
+        const auto mtele = prova::tutti("/usr/lav/0001/mtele");
+        return mtele.size() == 1 ? std::string(pds::testo(mtele[0].data(), mt::MT_492)) : "";
+    };
+    EXPECT_EQ(codice(), "ANAG00000005");
+
+    kal::testing::creaArchivio("stodip", "/usr/com/0001/stodip");
+    std::string s = vuoto("stodip");
+    pds::setTesto(s.data(), pds::stodip::STD_TIPO, "A");
+    pds::setTesto(s.data(), pds::stodip::STD_CODICE_FISCALE, CODICE_FISCALE);
+    pds::setTesto(s.data(), pds::stodip::STD_CODICE_STORICO, "STOR00000005");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/com/0001/stodip", s), 0);
+    kal::testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
+    EXPECT_EQ(calcola(2024, 3), 0);
+    EXPECT_EQ(codice(), "STOR00000005");
 }
 
 // A company without an employees' payroll: the monthly computation declares its collaborators'

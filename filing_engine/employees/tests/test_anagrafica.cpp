@@ -14,6 +14,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
@@ -43,6 +44,9 @@ struct Ingresso {
     // Termination already in the worker record from an earlier payslip of the month.
     int giornoCessazioneRecord = 0;
     std::string lavoratore;
+    // The supplementary data's code of the month record (a field that the layout's list leaves
+    // out, its last byte shared with another).
+    std::string codiceSupplementare;
 };
 
 struct CasoAnagrafica {
@@ -128,8 +132,10 @@ class DatiLavoratoreMese : public FixturePaghe {
                     .dati();
         }
         std::string p = parametri(in.anno, in.mese);
-        const std::string ditta = in.ditta.dati(), dip = in.dipendente.dati(),
-                          dipa = in.supplementari.dati(), busta = b.dati();
+        const std::string ditta = in.ditta.dati(), dip = in.dipendente.dati(), busta = b.dati();
+        std::string dipa = in.supplementari.dati();
+        if (!in.codiceSupplementare.empty())
+            pds::setTesto(dipa.data(), pds::dipa::DA_CODICE_492, in.codiceSupplementare);
         const std::string causali(2048, '\0');
         // The payslip's new-adjustment data, where its contribution type is read.
         std::string nc = in.conguaglio;
@@ -284,6 +290,63 @@ TEST_F(DatiLavoratoreMese, SpettacoloSenzaModuloVaNellaListaDegliEsclusi) {
     EXPECT_EQ(isam::isamrk(fd, chiave.data(), 0), 0);
     EXPECT_EQ(chiave.substr(3, 16), "TSTRSS80A01H501D");
     isam::isamcl(fd);
+}
+
+// The worker's code of the month record: the company's history of workers when it keeps a
+// filled code for him, else the supplementary data's; without the history, the supplementary data's.
+TEST_F(DatiLavoratoreMese, CodiceDelloStoricoLavoratori) {
+    auto conSupplementare = [this]() {
+        Ingresso in = ingresso();
+        in.codiceSupplementare = "SUPPL0000001";
+        return in;
+    };
+    {
+        SCOPED_TRACE("senza storico");
+        Ingresso in = conSupplementare();
+        std::string r;
+        ASSERT_EQ(compila(in, r), 0);
+        EXPECT_EQ(testo(r, mt::MT_492), "SUPPL0000001");
+    }
+    kal::testing::creaArchivio("stodip", "/usr/com/0001/stodip");
+    auto storico = [](const char* cf, const char* codice) {
+        return testing::CostruttoreRecord("stodip")
+            .testo("STD_TIPO", "A")
+            .testo("STD_CODICE_FISCALE", cf)
+            .testo("STD_CODICE_STORICO", codice)
+            .dati();
+    };
+    kal::testing::aggiungiRecord("/usr/com/0001/stodip", storico("BNCLRA85M41F205X", "ALTRO0000009"));
+    char livello = 'p';
+    {
+        SCOPED_TRACE("lavoratore assente dallo storico");
+        Ingresso in = conSupplementare();
+        in.busta.testo("BU_LIVELLO", std::string(1, livello++));
+        std::string r;
+        ASSERT_EQ(compila(in, r), 0);
+        EXPECT_EQ(testo(r, mt::MT_492), "SUPPL0000001");
+    }
+    kal::testing::aggiungiRecord("/usr/com/0001/stodip", storico("TSTRSS80A01H501D", ""));
+    {
+        SCOPED_TRACE("codice dello storico vuoto");
+        Ingresso in = conSupplementare();
+        in.busta.testo("BU_LIVELLO", std::string(1, livello++));
+        std::string r;
+        ASSERT_EQ(compila(in, r), 0);
+        EXPECT_EQ(testo(r, mt::MT_492), "SUPPL0000001");
+    }
+    const int fd = isam::isamoo("/usr/com/0001/stodip", 'u', 'm');
+    ASSERT_GE(fd, 0);
+    std::string rossi = storico("TSTRSS80A01H501D", "STOR00000042");
+    EXPECT_EQ(isam::isamrw(fd, rossi.data()), 0);
+    isam::isamcl(fd);
+    {
+        SCOPED_TRACE("codice dello storico");
+        Ingresso in = conSupplementare();
+        in.busta.testo("BU_LIVELLO", std::string(1, livello++));
+        std::string r;
+        ASSERT_EQ(compila(in, r), 0);
+        EXPECT_EQ(testo(r, mt::MT_492), "STOR00000042");
+    }
 }
 
 TEST_F(DatiLavoratoreMese, LettureMancantiFermanoIlLavoratore) {
