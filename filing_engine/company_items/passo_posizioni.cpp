@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "filing_engine/archives/comune_sede_lavoro.hpp"
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/atele.hpp"
@@ -374,11 +375,15 @@ void sbCompilaDenunciaDaRegistroLav(const char* parametri, const char* /*recordA
                   pds::posto(recordRegistro, lv::LV_1827), 3);
             break;
         case 'D': {
-            // The municipality: the registry's code when it has one. The look-up of the code by
-            // the position's or the registry's place name needs the municipalities' layout.
+            // The municipality: the registry's code when it has one, else the municipality his
+            // position or the company's registry names (a registry that cannot be read leaves it
+            // blank: its reader has said why).
             if (!vuoto(pds::testo(recordRegistro, lv::LV_COMUNE)))
                 copia(pds::posto(recordLavoratore, mt::MT_COMUNE),
                       pds::posto(recordRegistro, lv::LV_COMUNE), 4);
+            else
+                fnCodiceComuneSedeLavoro(aziendaParametri(parametri), recordPosizione,
+                                         pds::posto(recordLavoratore, mt::MT_COMUNE));
             const int32_t inizio = pds::data(recordRegistro, lv::LV_DATA_INIZIO);
             if (inizio > 0) {
                 const core::DataCivile d = core::dataDaNumero(inizio);

@@ -19,6 +19,7 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/avvisi_lavoratore.hpp"
+#include "filing_engine/archives/comune_sede_lavoro.hpp"
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/indirizzi_email.hpp"
@@ -169,6 +170,8 @@ struct DatiLavoratoreMese {
     std::vector<char> qualifica = std::vector<char>(LUNGHEZZA_QUALIFICA, ' ');
     char tipo[3] = {' ', ' ', '\0'};
     std::vector<char> contratto = std::vector<char>(LUNGHEZZA_RECORD, ' ');
+    // The payslip's INPS position record.
+    std::vector<char> posizione = std::vector<char>(LUNGHEZZA_POSIZIONE_INPS, ' ');
 
     bool dal(int a, int m) const { return periodo(anno, mese) >= periodo(a, m); }
     // The adjustment data's value is taken only when the company does not compute the timetable.
@@ -197,9 +200,7 @@ bool fnQualificaPosizioneLavoratore(DatiLavoratoreMese& d) {
                    pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
     pds::setIntero(parametri, pds::parametri::PAR_LAVORO_3,
                    pds::intero(busta, bu::BU_POSIZIONE_INPS));
-    char posizione[LUNGHEZZA_POSIZIONE_INPS];
-    std::memset(posizione, ' ', sizeof posizione);
-    if (fnLeggiPosizioneINPS_BustaInLavoro(d.azienda, busta, posizione) <= 0) {
+    if (fnLeggiPosizioneINPS_BustaInLavoro(d.azienda, busta, d.posizione.data()) <= 0) {
         avvisoNonDenunciato(d, fmt::format("l'azienda {:04d} non ha la posizione INPS n. {} "
                                            "indicata nella busta",
                                            d.azienda, pds::intero(busta, bu::BU_POSIZIONE_INPS)));
@@ -275,13 +276,17 @@ void sbTipoLavoratoreRapporto(DatiLavoratoreMese& d) {
 
 // The place of work, the codes copied from the employee and the supplementary data, and the
 // e-mail address.
-void sbCodiciAnagraficiLavoratore(const DatiLavoratoreMese& d) {
+bool sbCodiciAnagraficiLavoratore(const DatiLavoratoreMese& d) {
     const char* dipendente = d.dipendente;
     const char* datiSupplementari = d.datiSupplementari;
     char* r = d.r;
-    // Place of work: the employee's municipality code.
+    // Place of work: the employee's municipality code, else the municipality his position or his
+    // company's registry names.
     if (pieno(dipendente, dp::DIP_CODICE_COMUNE))
         std::memcpy(pds::posto(r, mt::MT_COMUNE), pds::posto(dipendente, dp::DIP_CODICE_COMUNE), 4);
+    else if (fnCodiceComuneSedeLavoro(d.azienda, d.posizione.data(), pds::posto(r, mt::MT_COMUNE)) !=
+             0)
+        return false;
     std::memcpy(pds::posto(r, mt::MT_288), pds::posto(dipendente, dp::DIP_1808), 3);
     struct CodicePredefinito {
         const pds::Campo& campo;
@@ -308,6 +313,7 @@ void sbCodiciAnagraficiLavoratore(const DatiLavoratoreMese& d) {
     std::memcpy(pds::posto(r, mt::MT_TELEFONO_CELLULARE),
                 pds::posto(dipendente, dp::DIP_TELEFONO_CELLULARE),
                 dp::DIP_TELEFONO_CELLULARE.lunghezza);
+    return true;
 }
 
 // The contract's weekly hours, unless the adjustment data give them or the worker type or
@@ -724,7 +730,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     sbImpostaIndicatoriNonPresenti(r);
     if (!fnCategoriaLavoratore(d)) return 1;
     sbTipoLavoratoreRapporto(d);
-    sbCodiciAnagraficiLavoratore(d);
+    if (!sbCodiciAnagraficiLavoratore(d)) return 1;
     if (leggiContratto(busta, d.contratto.data()) != 0) {
         avvisoNonDenunciato(
             d, fmt::format("il contratto {:.2} livello {:.1} della busta manca "

@@ -60,7 +60,13 @@ void aggiungiAzienda(int azienda, std::string_view nome1, std::string_view nome2
     std::string unica(LUNGHEZZA_UNICA, ' ');
     pds::setTesto(unica.data(), pds::unica::AUTR, "A");
     pds::setIntero(unica.data(), pds::unica::AUCODNO, azienda);
-    testing::aggiungiRecord("/usr/base/unica", unica);
+    // A fixture that already gave the company its registry record has it replaced.
+    const int fd = isam::isamoo("/usr/base/unica", 'u', 'm');
+    ASSERT_GE(fd, 0);
+    if (isam::isamwa(fd, unica.data()) != 0) {
+        EXPECT_EQ(isam::isamrw(fd, unica.data()), 0);
+    }
+    isam::isamcl(fd);
 }
 
 void preparaAziendaDriver(int azienda, std::string_view nome1, std::string_view nome2) {

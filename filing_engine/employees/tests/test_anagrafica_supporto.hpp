@@ -10,8 +10,10 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/date_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -36,6 +38,16 @@ inline std::string parametri(int anno, int mese, const std::string& filtro = "")
 
 using testing::giorno;
 
+// The company's registry record ("/usr/base/unica"), without place names: the workers' place of
+// work then comes from their own municipality codes.
+inline void registroAzienda(int azienda = AZIENDA) {
+    kal::testing::creaArchivio(pds::unica::tracciato, "/usr/base/unica");
+    std::string u(static_cast<std::size_t>(pds::unica::tracciato.lunghezza), ' ');
+    pds::setTesto(u.data(), pds::unica::AUTR, "A");
+    pds::setIntero(u.data(), pds::unica::AUCODNO, static_cast<int16_t>(azienda));
+    kal::testing::aggiungiRecord("/usr/base/unica", u);
+}
+
 // A temporary data root with the company's payroll folder as the current company folder.
 class FixturePaghe : public ::testing::Test {
   protected:
@@ -45,6 +57,8 @@ class FixturePaghe : public ::testing::Test {
         radice.cartellaDati("/usr/pag/0001");
         radice.cartellaDati("/usr/pag/base");
         radice.cartellaDati("/usr/lav/base");
+        radice.cartellaDati("/usr/base");
+        registroAzienda();
         ASSERT_EQ(fnCambiaCartellaAzienda(AZIENDA, "pag"), 0);
     }
 

@@ -16,6 +16,7 @@
 #include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/employees/senza_busta_mese.hpp"
+#include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/exemptions/esoneri_archivi.hpp"
 #include "filing_engine/posting/assunzione_stesso_codice_2019.hpp"
 #include "platform/core/codifiche.hpp"
@@ -79,6 +80,7 @@ class SenzaBustaEsoneri : public ::testing::Test {
             prova::creaDaModello(a);
         for (const char* a : {"codm10", "tabe", "inps", "tabqu", "tabco", "causa"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        prova_anagrafica::registroAzienda(1);
         std::string codice(512, ' ');
         namespace cd = pds::codm10;
         pds::setTesto(codice, cd::CDM_CODICE, "NEET");

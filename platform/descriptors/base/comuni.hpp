@@ -11,11 +11,18 @@ inline constexpr Campo CO_CODICE{"CO_CODICE", 0, 4, TipoCampo::Testo, 0};
 inline constexpr Campo CO_NOME{"CO_NOME", 4, 30, TipoCampo::Testo, 0};
 inline constexpr Campo CO_PROVINCIA{"CO_PROVINCIA", 44, 2, TipoCampo::Testo, 0};
 inline constexpr Campo CO_CAP{"CO_CAP", 46, 5, TipoCampo::Testo, 0};
+// The first 25 characters of the name, that the register's key by name (key 3) orders.
+inline constexpr Campo CO_NOME_CHIAVE{"CO_NOME_CHIAVE", 4, 25, TipoCampo::Testo, 0, "CO_NOME"};
 
 inline constexpr Campo campi[] = {CO_CODICE, CO_NOME, CO_PROVINCIA, CO_CAP};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 4)};
-inline constexpr Chiave chiavi[] = {{false, chiave0}};
+// Keys 1 and 2 order the towns by province and by postal code, key 3 by name (names repeat across
+// provinces); the places of keys 1 and 2 are chosen here.
+inline constexpr ParteChiave chiave1[] = {parteTesto(44, 2), parteTesto(0, 4)};
+inline constexpr ParteChiave chiave2[] = {parteTesto(46, 5), parteTesto(0, 4)};
+inline constexpr ParteChiave chiave3[] = {parteTesto(4, 25)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {false, chiave1}, {false, chiave2}, {true, chiave3}};
 
 inline constexpr Tracciato tracciato{"comuni", 512, campi, chiavi, 0, ""};
 static_assert(tracciatoValido(tracciato));
