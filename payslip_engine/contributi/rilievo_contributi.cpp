@@ -8,6 +8,7 @@
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
+#include "payslip_engine/contributi/codici_dm10.hpp"
 #include "payslip_engine/contributi/incentivo_dl76.hpp"
 #include "payslip_engine/contributi/rilievo_elementi.hpp"
 #include "payslip_engine/contributi/rilievo_supporto.hpp"
@@ -235,6 +236,9 @@ void sbCaricaRiduzioniContributiveBusta(RiduzioniContributiveBusta& rid, const c
         return;
     std::vector<char> s(2048, '\0');
     if (fnLeggiSgravio(s.data(), codiceSgravio) != 1) return;
+    // A youth exemption that already covers the payslip takes the relief's place.
+    const std::string codiceDM10(pds::testo(s.data(), pds::sgravi::SG_CODICE));
+    if (fnIsEsoneroGiovaniRIOC(busta, codiceDM10.c_str()) == 1) return;
     const std::string_view descrizione = pds::testo(s.data(), pds::sgravi::SG_DESCRIZIONE);
     std::memcpy(rid.descrizioneSgravio, descrizione.data(),
                 std::min<std::size_t>(descrizione.size(), 15));

@@ -10,15 +10,19 @@
 #include "payslip_engine/contributi/rilievo_contributi.hpp"
 #include "payslip_engine/contributi/rilievo_costi.hpp"
 #include "payslip_engine/contributi/tabella_posizioni_agricole.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
+#include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/codici_dm10_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/qualifiche_prova.hpp"
@@ -120,6 +124,69 @@ TEST_F(PosizioniAgricole, AliquotaDiFiscalizzazioneDelRilievo) {
             << "posizione " << caso.posizione;
         EXPECT_EQ(rid.fiscalizzazioneAgricola, caso.agricola) << "posizione " << caso.posizione;
     }
+}
+
+// The survey's relief of a worker whose youth hiring exemption already covers the payslip: the
+// relief's DM10 code may not combine with it, so no relief is taken; without the exemption the
+// relief's own rate stands.
+TEST_F(PosizioniAgricole, SgravioEsclusoDallEsoneroGiovani) {
+    constexpr int DIPENDENTE = 12, SGRAVIO = 5;
+    testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+    testing::creaArchivio("sgravi", "/usr/pag/base/sgravi");
+    ASSERT_EQ(
+        testing::aggiungiRecord("/usr/pag/base/tabqu", testing::qualifica(QUALIFICA, "O1", "OP")),
+        0);
+    pds::Record c(tc::tracciato);
+    c.setTesto(tc::TC_TIPO, "1");
+    c.setIntero(tc::TC_CONTRATTO_NUMERO, CONTRATTO);
+    c.setTesto(tc::TC_LIVELLO, " ");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", c.immagine()), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/codm10", testing::codiceDM10("GIOV", 0)), 0);
+    pds::Record s(pds::sgravi::tracciato);
+    s.setTesto(pds::sgravi::SG_TIPO, "A");
+    s.setIntero(pds::sgravi::SG_CHIAVE, SGRAVIO);
+    s.setTesto(pds::sgravi::SG_CODICE, "GIOV");
+    s.setTesto(pds::sgravi::SG_DESCRIZIONE, "SGRAVIO GIOVANI");
+    pds::setDec(s.dati(), pds::sgravi::SG_ALIQUOTA, testing::dec("10"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/sgravi", s.immagine()), 0);
+
+    pds::Record b(bu::tracciato);
+    b.setTesto(bu::BU_GENERE, "B");
+    b.setIntero(bu::BU_ANNO, 2024);
+    b.setIntero(bu::BU_MESE, 3);
+    b.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+    b.setIntero(bu::BU_QUALIFICA, QUALIFICA);
+    pds::setData(b.dati(), bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
+    pds::setData(b.dati(), bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
+    pds::setDec(b.dati(), bu::BU_BASE_SGRAVIO, testing::dec("1000"));
+    pds::Record a(dip::tracciato);
+    a.setTesto(dip::DIP_FLAG_SGRAVIO, "S");
+    a.setIntero(dip::DIP_POSIZIONE_AGRICOLA, POSIZIONE_SENZA_ALIQUOTA);
+    a.setTesto(dip::DIP_OPZIONE, "N");
+    a.setIntero(dip::DIP_CODICE_SGRAVIO, SGRAVIO);
+    auto rilievo = [&]() {
+        RiduzioniContributiveBusta rid;
+        sbCaricaRiduzioniContributiveBusta(rid, b.dati(), nullptr, a.dati(), QUALIFICA, CONTRATTO,
+                                           ' ', bu::BU_BASE_SGRAVIO, nullptr, DITTA);
+        return rid;
+    };
+    testing::creaArchivio("dipa", "/usr/pag/0001/dipa");
+    EXPECT_EQ(rilievo().aliquotaSgravio, testing::dec("10"));
+    EXPECT_EQ(rilievo().baseSgravio, testing::dec("1000"));
+
+    // Hired in June 2023 under the youth exemption, in force until May 2026.
+    pds::Record supplementari(pds::dipa::tracciato);
+    supplementari.setTesto(pds::dipa::DA_TIPO, "A");
+    supplementari.setIntero(pds::dipa::DA_NUMERO, DIPENDENTE);
+    supplementari.setIntero(pds::dipa::DA_ANNO, 2024);
+    supplementari.setTesto(pds::dipa::DA_CODICE_ESONERO, "RIOC");
+    pds::setData(supplementari.dati(), pds::dipa::DA_DATA_ASSUNZIONE, core::numeroGiorno(2023, 6, 1));
+    pds::setData(supplementari.dati(), pds::dipa::DA_FINE_ESONERO, core::numeroGiorno(2026, 5, 31));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", supplementari.immagine()), 0);
+    EXPECT_TRUE(rilievo().aliquotaSgravio.zero());
+    EXPECT_TRUE(rilievo().baseSgravio.zero());
 }
 
 }  // namespace
