@@ -53,6 +53,21 @@ class PosizioniAgricole : public ::testing::Test {
         posizione(POSIZIONE_SENZA_ALIQUOTA, "0");
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }
+    // The worker's qualification and his contract with its reliefs' rates by class.
+    void qualificaEContratto(const char* classe1, const char* altreClassi) {
+        testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+        testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu",
+                                          testing::qualifica(QUALIFICA, "O1", "OP")),
+                  0);
+        pds::Record c(tc::tracciato);
+        c.setTesto(tc::TC_TIPO, "1");
+        c.setIntero(tc::TC_CONTRATTO_NUMERO, CONTRATTO);
+        c.setTesto(tc::TC_LIVELLO, " ");
+        pds::setDec(c.dati(), tc::TC_SGRAVIO_CLASSE_1, testing::dec(classe1));
+        pds::setDec(c.dati(), tc::TC_SGRAVIO_ALTRE_CLASSI, testing::dec(altreClassi));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", c.immagine()), 0);
+    }
     void posizione(int numero, const char* aliquota) {
         pds::Record r(pa::tracciato);
         r.setTesto(pa::PA_TIPO, "A");
@@ -87,18 +102,7 @@ TEST_F(PosizioniAgricole, TabellaMancanteSiDice) {
 // when it has one, marked as the agricultural company's; else the contract's rate of his class.
 TEST_F(PosizioniAgricole, AliquotaDiFiscalizzazioneDelRilievo) {
     tabella();
-    testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
-    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
-    ASSERT_EQ(
-        testing::aggiungiRecord("/usr/pag/base/tabqu", testing::qualifica(QUALIFICA, "O1", "OP")),
-        0);
-    pds::Record c(tc::tracciato);
-    c.setTesto(tc::TC_TIPO, "1");
-    c.setIntero(tc::TC_CONTRATTO_NUMERO, CONTRATTO);
-    c.setTesto(tc::TC_LIVELLO, " ");
-    pds::setDec(c.dati(), tc::TC_SGRAVIO_CLASSE_1, testing::dec("11.5"));
-    pds::setDec(c.dati(), tc::TC_SGRAVIO_ALTRE_CLASSI, testing::dec("8.5"));
-    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", c.immagine()), 0);
+    qualificaEContratto("11.5", "8.5");
 
     pds::Record b(bu::tracciato);
     b.setTesto(bu::BU_GENERE, "B");
@@ -131,18 +135,9 @@ TEST_F(PosizioniAgricole, AliquotaDiFiscalizzazioneDelRilievo) {
 // relief's own rate stands.
 TEST_F(PosizioniAgricole, SgravioEsclusoDallEsoneroGiovani) {
     constexpr int DIPENDENTE = 12, SGRAVIO = 5;
-    testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
-    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    qualificaEContratto("0", "0");
     testing::creaArchivio("codm10", "/usr/pag/base/codm10");
     testing::creaArchivio("sgravi", "/usr/pag/base/sgravi");
-    ASSERT_EQ(
-        testing::aggiungiRecord("/usr/pag/base/tabqu", testing::qualifica(QUALIFICA, "O1", "OP")),
-        0);
-    pds::Record c(tc::tracciato);
-    c.setTesto(tc::TC_TIPO, "1");
-    c.setIntero(tc::TC_CONTRATTO_NUMERO, CONTRATTO);
-    c.setTesto(tc::TC_LIVELLO, " ");
-    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", c.immagine()), 0);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/codm10", testing::codiceDM10("GIOV", 0)), 0);
     pds::Record s(pds::sgravi::tracciato);
     s.setTesto(pds::sgravi::SG_TIPO, "A");
