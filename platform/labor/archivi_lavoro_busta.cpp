@@ -1,8 +1,10 @@
 #include "platform/labor/archivi_lavoro_busta.hpp"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -60,6 +62,32 @@ void rimuoviCartelleDelProcesso() {
         if (c.processo == processo) fs::remove_all(c.privata, e);
 }
 
+// The work folders that processes which no longer run left in the user's own folder: a run that
+// was killed, or ended without its exit handlers, cannot take its folder away, and the next run
+// does. A folder counts only when it is a real folder of the user's named as this file names them
+// ("busta-<process>-<hex>") and its process is gone.
+void rimuoviCartelleAbbandonate(const std::string& cartellaUtente) {
+    std::error_code e;
+    for (fs::directory_iterator i(cartellaUtente, e), fine; !e && i != fine; i.increment(e)) {
+        const std::string nome = i->path().filename().string();
+        if (!nome.starts_with("busta-")) continue;
+        const std::size_t trattino = nome.find('-', 6);
+        if (trattino == std::string::npos || trattino == 6) continue;
+        const std::string_view cifre(nome.data() + 6, trattino - 6);
+        if (!std::all_of(cifre.begin(), cifre.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+            cifre.size() > 9)
+            continue;
+        const long processo = std::strtol(std::string(cifre).c_str(), nullptr, 10);
+        if (processo <= 0 || processo == static_cast<long>(::getpid())) continue;
+        struct stat s {};
+        if (::lstat(i->path().c_str(), &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != ::getuid())
+            continue;
+        if (::kill(static_cast<pid_t>(processo), 0) == 0 || errno != ESRCH) continue;
+        std::error_code r;
+        fs::remove_all(i->path(), r);
+    }
+}
+
 // The private folder of this process's work archives below the operating system's TEMP folder,
 // ending with a separator; empty when there is none or it cannot be made safe. The work archives
 // keep fixed names, so they never lie in the shared TEMP folder itself, where a name another user
@@ -91,6 +119,7 @@ std::string cercaCartellaTemp() {
     }
     const std::string utente = os::fnCartellaPrivataIn(temp);
     if (utente.empty()) return {};
+    rimuoviCartelleAbbandonate(utente);
     // A name of lower-case letters and digits only, as archive paths are mapped lower case; made
     // with mkdir, which fails on any name already there, a link included.
     std::string modello;

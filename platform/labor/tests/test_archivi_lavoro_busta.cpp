@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/labor/archivi_lavoro_busta.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -107,6 +108,31 @@ TEST(ArchiviLavoroBusta, ITemporaneiSparisconoConIlProcesso) {
     ASSERT_TRUE(WIFEXITED(esito) && WEXITSTATUS(esito) == 0);
     ASSERT_TRUE(fs::is_directory(utente)) << "the child made its archive there";
     EXPECT_TRUE(fs::is_empty(utente)) << "its folder went with it";
+}
+
+// A run that ends without its exit handlers (killed, or gone by _exit) leaves its folder; the next
+// run takes it away, and leaves the folders of processes still running and any other name alone.
+TEST(ArchiviLavoroBusta, LeCartelleDeiProcessiFinitiSonoTolteDalProssimo) {
+    const kal::testing::RadiceTemporanea radice(true);
+    const fs::path utente = fs::temp_directory_path() / ("kal-" + std::to_string(::getuid()));
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) ::_exit(creaArchivioTemporaneo("busres30").empty() ? 1 : 0);
+    int esito = -1;
+    ASSERT_EQ(::waitpid(figlio, &esito, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(esito) && WEXITSTATUS(esito) == 0);
+    std::vector<fs::path> lasciate;
+    for (const fs::directory_entry& d : fs::directory_iterator(utente)) lasciate.push_back(d.path());
+    ASSERT_EQ(lasciate.size(), 1U) << "the child left its folder";
+    const fs::path viva = utente / ("busta-" + std::to_string(::getppid()) + "-0000000a");
+    const fs::path altra = utente / "busta-appunti";
+    fs::create_directory(viva);
+    fs::create_directory(altra);
+
+    ASSERT_FALSE(creaArchivioTemporaneo("busres30").empty());
+    EXPECT_FALSE(fs::exists(lasciate[0]));
+    EXPECT_TRUE(fs::is_directory(viva));
+    EXPECT_TRUE(fs::is_directory(altra));
 }
 
 }  // namespace
