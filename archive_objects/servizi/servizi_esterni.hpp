@@ -1,0 +1,12 @@
+#pragma once
+// Our own services for the objects of the suite's other libraries that the archive classes make
+// by name. A program that serves archive objects installs them once, before it makes any.
+
+namespace kal::archivi {
+
+// Installs the bar-code check, the user signed in, the invoicing product's web log, the country
+// tables and the company's grouping and withholding codes. The other outside objects stay
+// uninstalled: making one is reported as the failure of its step.
+void installaServiziEsterni();
+
+}  // namespace kal::archivi
