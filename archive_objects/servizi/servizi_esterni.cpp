@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "archive_objects/servizi/causali_magazzino.hpp"
 #include "archive_objects/servizi/codice_a_barre.hpp"
 #include "archive_objects/servizi/registro_web.hpp"
 #include "archive_objects/servizi/tabelle_codici.hpp"
@@ -37,6 +38,14 @@ void installaServiziEsterni() {
             return std::make_unique<ArchivioCodiciAzienda>(archivioRitenute());
         return nullptr;
     });
+    // Of the areas a causal links to, the warehouse's: the others' libraries are not installed,
+    // and their steps complete nothing.
+    impostaCreaLettoreCausaleCollegata(
+        [](std::string_view progId) -> std::unique_ptr<LettoreCausaleCollegata> {
+            if (progId == ARCHIVIO_CAUSALI_MAGAZZINO)
+                return std::make_unique<LettoreCausaliMagazzino>();
+            return nullptr;
+        });
 }
 
 }  // namespace kal::archivi

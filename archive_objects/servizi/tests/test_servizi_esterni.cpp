@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "archive_objects/causali/causali.hpp"
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/servizi/codice_a_barre.hpp"
 #include "archive_objects/servizi/registro_web.hpp"
 #include "archive_objects/servizi/servizi_esterni.hpp"
 #include "platform/descriptors/uniarc01/anagrafiche_aziende.hpp"
 #include "platform/descriptors/uniarc01/anagrafiche_clienti_fornitori.hpp"
+#include "platform/descriptors/uniarc01/causali_magazzino.hpp"
 #include "platform/descriptors/uniarc01/registro_web.hpp"
 #include "platform/descriptors/uniarc01/tabelle_codici_esterni.hpp"
 #include "platform/env/ambiente.hpp"
@@ -64,6 +66,9 @@ class ServiziEsterni : public ::testing::Test {
         impostaCreaControlloCodiceABarre({});
         impostaCreaShellUtilita({});
         impostaCreaWebLog({});
+        impostaCreaTabellaPaesi({});
+        impostaCreaArchivioCodici({});
+        impostaCreaLettoreCausaleCollegata({});
     }
     // The invoicing product installed, with company 12 among its own.
     void conFatturazione() {
@@ -334,6 +339,43 @@ TEST_F(ServiziEsterni, INuoviCodiciDeiClientiSaltanoQuelliDelRegistroWeb) {
     EXPECT_EQ(a.ExistInWebLog(6), 0);
     EXPECT_EQ(a.ExistInWebLog(7), 1);
     EXPECT_EQ(a.Error()->ErrorCount(), 0);
+}
+
+// A causal's warehouse causal is described from the warehouse causal archive; the travel
+// agencies' library is not installed, so that step completes nothing and fails nothing.
+TEST_F(ServiziEsterni, LaCausaleDiMagazzinoSiDescriveDallArchivioDelMagazzino) {
+    namespace bc = pds::uniarc01::bascau01;
+    const std::string causa(bc::PERCORSO);
+    costruisci(causa, bc::tracciato);
+    scrivi(causa, bc::tracciato,
+           {{bc::CATIPOREC.nome, "M"}, {bc::CADESCAUS.nome, "CARICO DA PRODUZIONE"}},
+           {{bc::CACDMVMG.nome, 5}});
+    // The same code under another record kind is no warehouse causal.
+    scrivi(causa, bc::tracciato, {{bc::CATIPOREC.nome, "X"}, {bc::CADESCAUS.nome, "ALTRO"}},
+           {{bc::CACDMVMG.nome, 6}});
+    struct Caso {
+        int32_t magazzino, agenzie;
+        int esito;
+        int32_t completati;
+        const char* descrizione;
+    };
+    const Caso casi[] = {
+        {5, 0, 0, 64, "CARICO DA PRODUZIONE"},
+        {6, 0, 1, 0, ""},
+        {5, 3, 0, 64, "CARICO DA PRODUZIONE"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.magazzino);
+        cUniBusCAUSAB causale;
+        causale.ImpostaFldCausaleMagazzino(c.magazzino);
+        causale.ImpostaFldCausaleAgenzieDiViaggio(c.agenzie);
+        int32_t completati = 0;
+        EXPECT_EQ(causale.DatiCompleti(0, &completati), c.esito);
+        EXPECT_EQ(completati, c.completati);
+        EXPECT_EQ(causale.FldDescrizioneCausaleMagazzino(), c.descrizione);
+        EXPECT_EQ(causale.FldDescrizioneCausaleAgenzieDiViaggio(), "");
+        EXPECT_EQ(causale.Error()->ErrorCount(), 0);
+    }
 }
 
 }  // namespace
