@@ -5,6 +5,7 @@
 
 #include "archive_objects/servizi/causali_magazzino.hpp"
 #include "archive_objects/servizi/codice_a_barre.hpp"
+#include "archive_objects/servizi/coefficienti_redditivita.hpp"
 #include "archive_objects/servizi/registro_web.hpp"
 #include "archive_objects/servizi/tabelle_codici.hpp"
 #include "archive_objects/servizi/utente_corrente.hpp"
@@ -38,6 +39,7 @@ void installaServiziEsterni() {
             return std::make_unique<ArchivioCodiciAzienda>(archivioRitenute());
         return nullptr;
     });
+    impostaCoefficienteRedditivita(coefficienteRedditivita);
     // Of the areas a causal links to, the warehouse's: the others' libraries are not installed,
     // and their steps complete nothing.
     impostaCreaLettoreCausaleCollegata(

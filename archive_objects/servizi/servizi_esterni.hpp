@@ -5,8 +5,8 @@
 namespace kal::archivi {
 
 // Installs the bar-code check, the user signed in, the invoicing product's web log, the country
-// tables, the company's grouping and withholding codes and the warehouse causals. The other
-// outside objects stay
+// tables, the company's grouping and withholding codes, the warehouse causals and the
+// flat-rate regime's profitability coefficients. The other outside objects stay
 // uninstalled: making one is reported as the failure of its step.
 void installaServiziEsterni();
 

@@ -12,6 +12,7 @@
 #include "archive_objects/causali/causali.hpp"
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/servizi/codice_a_barre.hpp"
+#include "archive_objects/servizi/coefficienti_redditivita.hpp"
 #include "archive_objects/servizi/registro_web.hpp"
 #include "archive_objects/servizi/servizi_esterni.hpp"
 #include "platform/descriptors/uniarc01/anagrafiche_aziende.hpp"
@@ -69,6 +70,7 @@ class ServiziEsterni : public ::testing::Test {
         impostaCreaTabellaPaesi({});
         impostaCreaArchivioCodici({});
         impostaCreaLettoreCausaleCollegata({});
+        impostaCoefficienteRedditivita({});
     }
     // The invoicing product installed, with company 12 among its own.
     void conFatturazione() {
@@ -147,6 +149,47 @@ TEST(CodiceABarre, CifraDiControlloEan) {
         SCOPED_TRACE(c.codice);
         EXPECT_EQ(controllo.ControllaValiditaBC(c.codice, 1, 1), c.esito);
     }
+}
+
+TEST(CoefficientiRedditivita, PerGruppoDiAttivitaAteco) {
+    // Law 190/2014, annex 4: the share of revenue a flat-rate taxpayer declares as income.
+    struct Caso {
+        const char* codice;
+        int coefficiente;
+    };
+    const Caso casi[] = {
+        {"10.71.10", 40},  // bakery: food industry
+        {"47.11.10", 40},  // supermarket: retail trade 47.1 to 47.7
+        {"47.91.10", 40},  // mail-order retail: 47.9
+        {"46.90.00", 40},  // wholesale: 46.2 to 46.9
+        {"47.81.01", 40},  // street trade of food
+        {"47.82.01", 54},  // street trade of textiles
+        {"46.19.01", 62},  // commercial agents: 46.1
+        {"41.20.00", 86},  // building construction
+        {"68.20.01", 86},  // letting of real estate
+        {"56.10.11", 40},  // restaurant
+        {"69.20.11", 78},  // accountant
+        {"86.21.00", 78},  // general practitioner
+        {"62.01.00", 67},  // software development: other activities
+        {"620100", 67},    // the same code without points
+        {"96.02.01", 67},  // hairdresser
+        {"04.00.00", 0},   // no such division
+        {"47.8", 0},       // street trade without its class
+        {"", 0},          {"AB.CD", 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.codice);
+        EXPECT_EQ(coefficienteRedditivitaAteco(c.codice), c.coefficiente);
+    }
+    // Into the 7-byte decimal at the start of the caller's 10-character buffer.
+    std::string attivita = "69.20.11", buffer(10, ' ');
+    EXPECT_EQ(coefficienteRedditivita(attivita, buffer), 1);
+    EXPECT_EQ(core::Dec::carica(buffer.data(), 7), core::Dec::daIntero(78));
+    EXPECT_EQ(buffer.substr(7), "   ");
+    attivita = "04.00.00";
+    buffer.assign(10, ' ');
+    EXPECT_EQ(coefficienteRedditivita(attivita, buffer), 0);
+    EXPECT_EQ(buffer, std::string(10, ' '));
 }
 
 TEST_F(ServiziEsterni, LUtenteCollegatoEQuelloDelProgramma) {
