@@ -419,6 +419,16 @@ TEST_F(ServiziEsterni, LaCausaleDiMagazzinoSiDescriveDallArchivioDelMagazzino) {
         EXPECT_EQ(causale.FldDescrizioneCausaleAgenzieDiViaggio(), "");
         EXPECT_EQ(causale.Error()->ErrorCount(), 0);
     }
+    // Without the warehouse archive the step fails, and says why.
+    std::filesystem::remove(env::percorsoReale(causa) + ".dat");
+    std::filesystem::remove(env::percorsoReale(causa) + ".idx");
+    cUniBusCAUSAB causale;
+    causale.ImpostaFldCausaleMagazzino(5);
+    EXPECT_EQ(causale.DatiCompleti(64), -1);
+    EXPECT_EQ(causale.FldDescrizioneCausaleMagazzino(), "");
+    ASSERT_EQ(causale.Error()->ErrorCount(), 1);
+    EXPECT_EQ(causale.Error()->Voci()[0].membro, "BasCau01.Apri()");
+    EXPECT_EQ(causale.Error()->Voci()[0].numero, 2);
 }
 
 }  // namespace
