@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "archive_objects/servizi/azienda_contabile.hpp"
 #include "archive_objects/servizi/causali_magazzino.hpp"
 #include "archive_objects/servizi/codice_a_barre.hpp"
 #include "archive_objects/servizi/coefficienti_redditivita.hpp"
@@ -26,6 +27,7 @@ void installaServiziEsterni() {
     impostaCreaControlloCodiceABarre([] { return std::make_unique<ControlloCodiceABarreEan>(); });
     impostaCreaShellUtilita([] { return std::make_unique<UtenteDelProcesso>(); });
     impostaCreaWebLog([] { return std::make_unique<RegistroWebNominativi>(); });
+    impostaCreaAzienda([] { return std::make_unique<AziendaDaRecord>(); });
     impostaCreaTabellaPaesi([](std::string_view progId) -> std::unique_ptr<TabellaPaesi> {
         if (progId == PROGID_ISO) return std::make_unique<TabellaPaesiArchivio>(tabellaPaesiIso());
         if (progId == PROGID_PAESI)

@@ -4,10 +4,10 @@
 
 namespace kal::archivi {
 
-// Installs the bar-code check, the user signed in, the invoicing product's web log, the country
-// tables, the company's grouping and withholding codes, the warehouse causals and the
-// flat-rate regime's profitability coefficients. The other outside objects stay
-// uninstalled: making one is reported as the failure of its step.
+// Installs the bar-code check, the user signed in, the invoicing product's web log, the
+// accounting products' company, the country tables, the company's grouping and withholding codes,
+// the warehouse causals and the flat-rate regime's profitability coefficients. The other outside
+// objects stay uninstalled: making one is reported as the failure of its step.
 void installaServiziEsterni();
 
 }  // namespace kal::archivi

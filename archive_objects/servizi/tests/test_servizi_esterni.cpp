@@ -67,6 +67,7 @@ class ServiziEsterni : public ::testing::Test {
         impostaCreaControlloCodiceABarre({});
         impostaCreaShellUtilita({});
         impostaCreaWebLog({});
+        impostaCreaAzienda({});
         impostaCreaTabellaPaesi({});
         impostaCreaArchivioCodici({});
         impostaCreaLettoreCausaleCollegata({});
@@ -358,6 +359,33 @@ TEST_F(ServiziEsterni, LaValidazioneDelleAnagraficheControllaIlCodiceABarre) {
     ASSERT_EQ(senza->Error()->ErrorCount(), 1);
     EXPECT_EQ(senza->Error()->Voci()[0].testo,
               "Creazione istanza <" + std::string(PROGID_BARCODE) + ">");
+}
+
+// The highest subject code of a company the accounting products keep: 9,999,999, unless the
+// company's accounting module is the one limited to 32,767 subjects.
+TEST_F(ServiziEsterni, IlCodiceMassimoSegueIlModuloContabileDellAzienda) {
+    namespace cm = pds::uniarc01::conmain1;
+    std::filesystem::create_directories(radice.programmi() + "/Bin");
+    std::ofstream(radice.programmi() + "/Bin/contabilita.cmp") << "x";
+    std::ofstream(radice.programmi() + "/etc/contabilita.mnu") << "release=02.28.90\n";
+    costruisci("/usr/cont/base/azie", cm::tracciato);
+    scrivi("/usr/cont/base/azie", cm::tracciato, {{cm::DITIRECAZI.nome, "A"}},
+           {{cm::DICODNOM.nome, AZIENDA}, {cm::DITIPOMODCONT.nome, 0}});
+    scrivi("/usr/cont/base/azie", cm::tracciato, {{cm::DITIRECAZI.nome, "A"}},
+           {{cm::DICODNOM.nome, 13}, {cm::DITIPOMODCONT.nome, 1}});
+    struct Caso {
+        int32_t azienda, massimo;
+    };
+    for (const Caso c : {Caso{AZIENDA, 9999999}, Caso{13, 32767}, Caso{14, 32767}}) {
+        SCOPED_TRACE(c.azienda);
+        cUniBusCFANA a;
+        a.ImpostaCodiceAzienda(c.azienda);
+        EXPECT_EQ(a.MaxCodice(), c.massimo);
+    }
+    // Without the company object the setting of the company cannot complete.
+    impostaCreaAzienda({});
+    cUniBusCFANA a;
+    EXPECT_THROW(a.ImpostaCodiceAzienda(AZIENDA), ErroreArchivio);
 }
 
 // The free customer codes keep clear of the codes the web log holds for the company.
