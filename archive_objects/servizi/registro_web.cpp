@@ -37,6 +37,11 @@ void RegistroWebNominativi::SetKey0(const std::string& tipoRecord, int32_t codic
 }
 
 int RegistroWebNominativi::Read() {
+    // A closed log holds nothing one could read: that is a failure, not an absent code.
+    if (Fd() < 0) {
+        segnala("Read()", "<Reposition>", isam::EHANDLE);
+        return -1;
+    }
     const int esito = record_.Reposition();
     if (esito < 0) segnala("Read()", "<Reposition>", record_.ErroreIsam());
     return esito;

@@ -224,6 +224,10 @@ TEST_F(ServiziEsterni, IlRegistroWebCercaPerAziendaTipoECodice) {
     log->CloseArchivio();
     EXPECT_LT(log->Fd(), 0);
     EXPECT_EQ(errore->ErrorCount(), 0);
+    // A read of the closed log fails: it does not answer that the code is absent.
+    log->SetKey0("c", 5, false);
+    EXPECT_EQ(log->Read(), -1);
+    EXPECT_EQ(errore->ErrorCount(), 1);
 }
 
 TEST_F(ServiziEsterni, UnRegistroWebMancanteEUnErroreDApertura) {
