@@ -20,6 +20,7 @@
 #include "apps/archivi_contabili/classi_archivio.hpp"
 #include "apps/archivi_contabili/fronte_archivi.hpp"
 #include "apps/calcolo_mensile/installazione.hpp"
+#include "archive_objects/servizi/servizi_esterni.hpp"
 
 namespace {
 
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", errore.c_str());
         return 2;
     }
+    // The classes' look-ups and checks go through our own outside services.
+    kal::archivi::installaServiziEsterni();
     if (argomenti[0] == "classi") {
         for (const auto& c : classiArchivio())
             std::cout << c.nome << "  " << c.descrizione << '\n';

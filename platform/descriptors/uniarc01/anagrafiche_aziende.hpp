@@ -25,7 +25,10 @@ inline constexpr int RECORD_AZIENDA = 2;
 inline constexpr Campo DITIRECAZI{"DITIRECAZI", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DICODNOM{"DICODNOM", 1, 4, TipoCampo::Long, 0};
 inline constexpr Campo DIRAGSOC{"DIRAGSOC", 5, 60, TipoCampo::Testo, 0};
-inline constexpr Campo campi[] = {DITIRECAZI, DICODNOM, DIRAGSOC};
+// The kind of accounting module the company keeps: 1 the module limited to 32,767 subjects.
+// Place chosen here.
+inline constexpr Campo DITIPOMODCONT{"DITIPOMODCONT", 65, 2, TipoCampo::Intero, 0};
+inline constexpr Campo campi[] = {DITIRECAZI, DICODNOM, DIRAGSOC, DITIPOMODCONT};
 inline constexpr ParteChiave chiave0[] = {parteTesto(DITIRECAZI.offset, DITIRECAZI.lunghezza),
                                           parteLong(DICODNOM.offset)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

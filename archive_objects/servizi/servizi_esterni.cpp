@@ -1,0 +1,55 @@
+#include "archive_objects/servizi/servizi_esterni.hpp"
+
+#include <memory>
+#include <string_view>
+
+#include "archive_objects/servizi/azienda_contabile.hpp"
+#include "archive_objects/servizi/causali_magazzino.hpp"
+#include "archive_objects/servizi/codice_a_barre.hpp"
+#include "archive_objects/servizi/coefficienti_redditivita.hpp"
+#include "archive_objects/servizi/registro_web.hpp"
+#include "archive_objects/servizi/tabelle_codici.hpp"
+#include "archive_objects/servizi/utente_corrente.hpp"
+
+namespace kal::archivi {
+
+namespace {
+
+// The grouping codes are made under the accounting library's name and the customer and
+// supplier library's: both are the company's one table.
+bool raggruppamenti(std::string_view progId) {
+    return progId == PROGID_RAGGRUPPAMENTI || progId == "KalLedgerObjects10.cCntBusRAGGRUP";
+}
+
+}  // namespace
+
+void installaServiziEsterni() {
+    impostaCreaControlloCodiceABarre([] { return std::make_unique<ControlloCodiceABarreEan>(); });
+    impostaCreaShellUtilita([] { return std::make_unique<UtenteDelProcesso>(); });
+    impostaCreaWebLog([] { return std::make_unique<RegistroWebNominativi>(); });
+    impostaCreaAzienda([] { return std::make_unique<AziendaDaRecord>(); });
+    impostaCreaTabellaPaesi([](std::string_view progId) -> std::unique_ptr<TabellaPaesi> {
+        if (progId == PROGID_ISO) return std::make_unique<TabellaPaesiArchivio>(tabellaPaesiIso());
+        if (progId == PROGID_PAESI)
+            return std::make_unique<TabellaPaesiArchivio>(tabellaPaesiEsteri());
+        return nullptr;
+    });
+    impostaCreaArchivioCodici([](std::string_view progId) -> std::unique_ptr<ArchivioCodici> {
+        if (raggruppamenti(progId))
+            return std::make_unique<ArchivioCodiciAzienda>(archivioRaggruppamenti());
+        if (progId == PROGID_RITENUTE)
+            return std::make_unique<ArchivioCodiciAzienda>(archivioRitenute());
+        return nullptr;
+    });
+    impostaCoefficienteRedditivita(coefficienteRedditivita);
+    // Of the areas a causal links to, the warehouse's: the others' libraries are not installed,
+    // and their steps complete nothing.
+    impostaCreaLettoreCausaleCollegata(
+        [](std::string_view progId) -> std::unique_ptr<LettoreCausaleCollegata> {
+            if (progId == ARCHIVIO_CAUSALI_MAGAZZINO)
+                return std::make_unique<LettoreCausaliMagazzino>();
+            return nullptr;
+        });
+}
+
+}  // namespace kal::archivi

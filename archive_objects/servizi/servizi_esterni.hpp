@@ -1,0 +1,13 @@
+#pragma once
+// Our own services for the objects of the suite's other libraries that the archive classes make
+// by name. A program that serves archive objects installs them once, before it makes any.
+
+namespace kal::archivi {
+
+// Installs the bar-code check, the user signed in, the invoicing product's web log, the
+// accounting products' company, the country tables, the company's grouping and withholding codes,
+// the warehouse causals and the flat-rate regime's profitability coefficients. The other outside
+// objects stay uninstalled: making one is reported as the failure of its step.
+void installaServiziEsterni();
+
+}  // namespace kal::archivi
