@@ -15,12 +15,13 @@
 #include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 #include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
+#include "filing_desk/editor/sezioni/uc_enp_dati_azienda.hpp"
 #include "filing_desk/editor/sezioni/uc_enp_denunce.hpp"
 #include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_azi_som.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_dat_ret.hpp"
-#include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
-#include "filing_desk/editor/sezioni/uc_enp_dati_azienda.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_dati_azienda.hpp"
+#include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_ind.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_denunce.hpp"
 #include "filing_desk/editor/sezioni/uc_gest_appalti.hpp"
@@ -78,6 +79,10 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         sbAggiungiSezioniGestioniDma(fabbriche);
         fabbriche["KalFilingDesk.ucExDmagDenAzi"] = [] {
             return std::make_unique<ucExDmagDenAzi>();
+        };
+        // The user companies of a staffing agency: no tree node opens it, a host asks for it.
+        fabbriche["KalFilingDesk.ucExDmagAziSom"] = [] {
+            return std::make_unique<ucExDmagAziSom>();
         };
         fabbriche["KalFilingDesk.ucEnpDenunce"] = [] { return fnNuovaSezioneEnpDenunce(); };
         fabbriche["KalFilingDesk.ucEnpRetributivi"] = [] {

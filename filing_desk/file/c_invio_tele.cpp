@@ -108,7 +108,7 @@ void messaggioAvviso(const std::string& testo, const std::string& titolo) {
 
 // The element names with a rule of their own: an element is told apart by its place in the list
 // (from 1; 0 for another name), found once per section of the map.
-constexpr std::array<std::string_view, 46> nomiRegoleSpeciali = {"DatiMittente",
+constexpr std::array<std::string_view, 47> nomiRegoleSpeciali = {"DatiMittente",
                                                                  "TipoProcSH",
                                                                  "AnnoMeseDenuncia",
                                                                  "Composizione",
@@ -149,6 +149,7 @@ constexpr std::array<std::string_view, 46> nomiRegoleSpeciali = {"DatiMittente",
                                                                  "ConguagliCIG",
                                                                  "CIGAutorizzata",
                                                                  "TipoDichiarazione",
+                                                                 "PiuDi50Dipendenti",
                                                                  "ImportoContributo",
                                                                  "RegimePost95",
                                                                  "RegimePost95MP",
@@ -1030,6 +1031,10 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
         // "P" principal or "V" variation: the run's own option for the agricultural part.
         if (const std::string tipo = opzione("TMPCOMO1"); !tipo.empty())
             oSezione.ImpostaValore(tipo);
+    } else if (ramo == regolaSpeciale("PiuDi50Dipendenti")) {
+        // Declared for the months before April 2019 only, and only when the company said it.
+        const bool daAprile2019 = m_lAnno > 2019 || (m_lAnno == 2019 && m_lMese >= 4);
+        if (daAprile2019 || m_oExp->SezioneVuota(oSezione)) Cancel = true;
     } else if (ramo == regolaSpeciale("ImportoContributo")) {
         if (const auto* riga = m_oExp->RecordMappa(12);
             riga != nullptr && testoCampo(*riga, "TDACONASSSOS") == "X")

@@ -168,6 +168,13 @@ void cInvioTele::sbRegolaFamigliaSpeciale(const RegolaFamiglia& regola,
             oSezione.ImpostaValore(*valore);
     } else if (nome == "RetribPersaGiorn") {
         scrivi(daAprile2019);
+    } else if (nome == "DichMobilita") {
+        // The mobility hiring is no longer declared from April 2019.
+        const auto valore = fnValoreRegolaFamiglia(regola, record);
+        if (daAprile2019 || !valore)
+            Cancel = true;
+        else
+            oSezione.ImpostaValore(*valore);
     } else if (nome == "Did") {
         if (fnIsUniemensCig() || !fnContenitoreFamigliaPresente(regola, record)) Cancel = true;
     } else if (nome == "QualProf") {

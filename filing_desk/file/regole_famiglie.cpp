@@ -21,6 +21,11 @@ constexpr RegolaFamiglia regoleAgricole[] = {
     {"ZonaTariffaria", "DMAGR_ZONAT", F::DueCifre},
     {"TipoContratto"},
     {"CodiceContratto", "DMAGR_TIPCONTRC"},
+    // The declarations of the contract: de minimis only when made, mobility only when made and
+    // before April 2019, the hiring of a second or third level apprentice as the row holds it.
+    {"DichDeMinimis", "DMAGR_DEMINIMIS", F::SoloSi},
+    {"DichMobilita", "DMAGR_MOBILITA", F::SoloSi, V::Escluso, {}, {}, {}, true},
+    {"DichApprLiv23", "DMAGR_APP2E3LIV"},
     {"TipoRetribuzione"},
     {"CodiceRetribuzione", "EXD_LETTERA"},
     {"TipoRetribParticolare", "DMAGR_TIPRETR_T"},
@@ -55,10 +60,12 @@ constexpr RegolaFamiglia regoleAgricole[] = {
     {"RetribPersaGiornPTA", "DMAGR_REPEGI12", F::Euro, V::Zero},
     // Theoretical and lost pay: by the kind of workforce (fixed-term or open-ended).
     {"RetribTeoricaGiorn", "DMAGR_RETEGI12", F::Euro, V::Zero, {}, {}, {}, true},
-    {"RetribTeoricaMese", {}, F::Euro, V::Zero, {}, {}, {}, true},
+    // One field for both: daily for a fixed-term worker, monthly for an open-ended one.
+    {"RetribTeoricaMese", "DMAGR_RETEGI12", F::Euro, V::Zero, {}, {}, {}, true},
     {"NumMensContr", "DMAGR_NMC", F::Millesimi, V::Escluso, {}, {}, {}, true},
     {"RetribPersaMese", "DMAGR_RETRPERS", F::Euro, V::Zero, {}, {}, {}, true},
     {"Retribuzione", "DMAGR_RETRIB", F::Euro},
+    {"PercRetribTFRPrevCompl", "DMAGR_PERCRM", F::Centesimi},
     // The relief of the row.
     {"AgevolazioneAgr", {}, F::Testo, V::Escluso, {}, {"DMAGR_CODAGIO", "DMAGR_INCASSGIO"}},
     {"CodAGIO", "DMAGR_CODAGIO"},
@@ -66,9 +73,9 @@ constexpr RegolaFamiglia regoleAgricole[] = {
     {"CategoriaContrattuale", "DMAGR_CATE"},
     {"Area", "DMAGR_AREA"},
     {"Livello", "DMAGR_LIV"},
-    // No row carries a realignment contract or an emersion of the worker.
-    {"FlagRiallineamento", {}, F::Testo, V::Fisso, "N"},
-    {"FlagEmersioneLav", {}, F::Testo, V::Fisso, "N"},
+    // INPS wants both flags on every row: "N" when the row has no realignment or emersion.
+    {"FlagRiallineamento", "DMAGR_ACCRIALL", F::SiNo},
+    {"FlagEmersioneLav", "DMAGR_TIPOEMERS", F::Testo, V::Fisso, "N"},
     {"FlagDimissioni", "DMAGR_DIMISS", F::SiNo},
 };
 

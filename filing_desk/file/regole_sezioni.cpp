@@ -393,6 +393,17 @@ constexpr RegolaSezione regole[] = {
     // The agricultural position's kind of declaration, principal or variation, as the run was
     // asked for it.
     {"TipoDichiarazione", R::Speciale},
+    // The agricultural company declaration: the solidarity contribution only when there is one;
+    // INPS wants the three declarations on every position, "N" where the company made none; more
+    // than 50 employees is no longer declared from April 2019.
+    {"RetribuzioniSubLex166", R::EsclusaSeVuota},
+    // The agricultural worker's severance-pay provisions: January's, when there are some.
+    {"AccantonamentoParziale", R::EsclusaSeVuota},
+    {"AccantonamentoTotale", R::EsclusaSeVuota},
+    {"FlagAutRisPreInt", R::PredefinitaSeVuota, 0, {}, {}, {}, {}, "N"},
+    {"DichBeneficiContributivi", R::PredefinitaSeVuota, 0, {}, {}, {}, {}, "N"},
+    {"DichTrattQuotaLav", R::PredefinitaSeVuota, 0, {}, {}, {}, {}, "N"},
+    {"PiuDi50Dipendenti", R::Speciale},
     // The contract awards the worker works on: one element per row of kind "Z" of his items,
     // the group only when there is one; each contractor's tax code only when given.
     {"GestioneAppalti", R::PresenteSeCampiORighe, 0, {}, "Z", {}, {}, {}, 9},

@@ -323,7 +323,8 @@ class InvioFile : public ::testing::Test {
 
     // An agricultural position of the month and its workers: tax code and agricultural position.
     void posizioneAgricola(int azienda, const char* matricola, const char* cida,
-                           std::initializer_list<std::pair<const char*, const char*>> elenco) {
+                           std::initializer_list<std::pair<const char*, const char*>> elenco,
+                           const char* tipoManodopera = "1") {
         {
             toolbox::AISArchivio arc;
             ASSERT_TRUE(arc.OpenTable("/usr/lav/base/ateldmag", 3, 2));
@@ -331,7 +332,7 @@ class InvioFile : public ::testing::Test {
             r->ImpostaNumeroArchivio(arc.NumeroArchivio());
             chiaveAtele(*r, azienda, matricola);
             r->Campo("DMAGA_SOMCIDA")->ImpostaValore(cida);
-            r->Campo("DMAGA_TIPMAN")->ImpostaValore("1");
+            r->Campo("DMAGA_TIPMAN")->ImpostaValore(tipoManodopera);
             ASSERT_EQ(r->Save(1), 0);
         }
         toolbox::AISArchivio arc;
@@ -342,7 +343,7 @@ class InvioFile : public ::testing::Test {
             r->ImpostaNumeroArchivio(arc.NumeroArchivio());
             chiaveMtele(*r, "MC", matricola, cf);
             r->Campo("DMAGD_SOMCIDA")->ImpostaValore(cidaLavoratore);
-            r->Campo("DMAGD_TIPMAN")->ImpostaValore("1");
+            r->Campo("DMAGD_TIPMAN")->ImpostaValore(tipoManodopera);
             ASSERT_EQ(r->Save(1), 0);
         }
     }
@@ -3153,11 +3154,6 @@ class InvioFileFamiglie : public InvioFile {
 // and assisted part-time, the second (another pay row of his) with none; a period of the second
 // row belongs to it only; a row of another element is not his.
 TEST_F(InvioFileFamiglie, RetribuzioniAgricoleConIPeriodiDiEventoFigurativo) {
-    // The readers of the agricultural rows, not the whole file: the product's map has no
-    // source for the flags INPS's schema requires in the company's agricultural declaration
-    // (FlagAutRisPreInt, DichBeneficiContributivi, DichTrattQuotaLav), so its file fails the
-    // schema and the run would refuse it.
-    schemaDiProva();
     posizione(1, "1111111111");
     posizioneAgricola(1, "1111111111", "12345678", {{"AGRMRA80A01H501X", "12345678"}});
     {
@@ -3295,15 +3291,107 @@ TEST_F(InvioFileFamiglie, RetribuzioniAgricoleConIPeriodiDiEventoFigurativo) {
     ASSERT_EQ(seconda.select_nodes("PeriodoEventoFig").size(), 1u);
     EXPECT_STREQ(seconda.child("PeriodoEventoFig").child_value("GiornoInizioEv"), "25");
     for (const auto& r : righe) frammentoPassaLoSchema(r.node());
+    passaLoSchema();
+}
+
+// An open-ended tractor driver (OTI) of a farm, March 2024, with the company's declarations made
+// in its agricultural section: the whole file, with the position's company declaration, is valid
+// against INPS's schema. His row: 22 days, pay 1,850.40, monthly theoretical pay 1,850.40
+// (RetribTeoricaMese 1850, whole euros; RetribTeoricaGiorn 0 for an OTI), 14 contractual monthly
+// pays (14000), 2.5 % of the pay to the supplementary pension (250), the de minimis declaration
+// made, the mobility one too but no longer declared from April 2019; neither realignment nor
+// emersion given (both "N"). The company declared contribution benefits and more than 50
+// employees (not declared from April 2019), nothing else ("N"). His severance-pay provisions,
+// 412.35 of the year and 2,841.90 in all, are declared in whole euros: 412 and 2842.
+TEST_F(InvioFileFamiglie, PosizioneAgricolaNelFileValido) {
+    posizione(1, "1111111111");
+    posizioneAgricola(1, "1111111111", "12345678", {{"AGRMRA80A01H501X", "12345678"}}, "2");
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
+        auto r = pds_.RecordVuoto(3);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        chiaveAtele(*r, 1, "1111111111");
+        ASSERT_EQ(r->Refresh(true), 0);
+        r->Campo("AT_DICHBEN")->ImpostaValore("S");
+        r->Campo("AT_PIU50DIP")->ImpostaValore("S");
+        ASSERT_EQ(r->Save(3), 0);
+    }
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 3, 2));
+        auto r = pds_.RecordVuoto(26);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        chiaveMtele(*r, "MC", "1111111111", "AGRMRA80A01H501X");
+        ASSERT_EQ(r->Refresh(true), 0);
+        r->Campo("MTCOGN")->ImpostaValore("AGRESTI");
+        r->Campo("MTNOME")->ImpostaValore("MARIO");
+        ASSERT_TRUE(r->Campo("DMAGD_ACULT")->ImpostaValore("412.35"));
+        ASSERT_TRUE(r->Campo("DMAGD_ACTOT")->ImpostaValore("2841.90"));
+        ASSERT_EQ(r->Save(3), 0);
+    }
+    riga("exdmag", 27,
+         {{"EXD_ANNO", "2024"},
+          {"EXD_MESE", "3"},
+          {"EXD_POSIZIONE", "1111111111"},
+          {"EXD_LAVORATORE", "AGRMRA80A01H501X"},
+          {"EXD_PROGRESSIVO", "1"},
+          {"EXD_PROGRESSIVO_2", "1"},
+          {"DMAGR_ZONAT", "03"},
+          {"DMAGR_TIPCONTRC", "C01"},
+          {"DMAGR_CATE", "01"},
+          {"DMAGR_AREA", "1"},
+          {"DMAGR_LIV", "A"},
+          {"EXD_LETTERA", "O"},
+          {"DMAGR_RETRIB", "1850.40"},
+          {"DMAGR_ISTAT", "058091"},
+          {"DMAGR_DASS", giorno(2019, 2, 1)},
+          {"DMAGR_GIORNI", "22"},
+          {"DMAGR_RETEGI12", "1850.40"},
+          {"DMAGR_NMC", "14"},
+          {"DMAGR_PERCRM", "2.5"},
+          {"DMAGR_DEMINIMIS", "S"},
+          {"DMAGR_MOBILITA", "S"},
+          {"DMAGR_APP2E3LIV", "N"},
+          {"DMAGR_DIMISS", "N"}});
+    opzioni_->Campo("TMPCOMO1")->ImpostaValore("P");
+    ASSERT_EQ(esegui(), InvioSalvato) << prova::contenutoFile(logErrori_);
+    passaLoSchema();
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto posAgri = doc.document_element().child("Azienda").child("PosAgri");
+    const auto individuale = posAgri.child("DenunciaAgriIndividuale");
+    valoriAttesi(individuale,
+                 {{"AccantonamentoParziale", "412"}, {"AccantonamentoTotale", "2842"}});
+    const auto dati = individuale.child("DatiAgriRetribuzione");
+    ASSERT_TRUE(dati) << prova::contenutoFile(fileSalvato_);
+    valoriAttesi(dati, {{"TipoContratto/CodiceContratto", "C01"},
+                        {"TipoContratto/DichDeMinimis", "S"},
+                        {"TipoContratto/DichApprLiv23", "N"},
+                        {"RetribTeoricaGiorn", "0"},
+                        {"RetribTeoricaMese", "1850"},
+                        {"NumMensContr", "14000"},
+                        {"Retribuzione", "1850"},
+                        {"PercRetribTFRPrevCompl", "250"},
+                        {"FlagRiallineamento", "N"},
+                        {"FlagEmersioneLav", "N"},
+                        {"FlagDimissioni", "N"}});
+    EXPECT_FALSE(dati.child("TipoContratto").child("DichMobilita"));
+    const auto aziendale = posAgri.child("DenunciaAgriAziendale");
+    valoriAttesi(aziendale, {{"QuadraturaNumLav", "1"},
+                             {"FlagAutRisPreInt", "N"},
+                             {"DichBeneficiContributivi", "S"},
+                             {"DichTrattQuotaLav", "N"}});
+    EXPECT_FALSE(aziendale.child("RetribuzioniSubLex166"));
+    EXPECT_FALSE(aziendale.child("PiuDi50Dipendenti"));
 }
 
 // An archive of agricultural periods that cannot be read: the pay rows are still written, the
 // log names the archive, the worker is not marked as sent and the box is shown once.
 TEST_F(InvioFileFamiglie, PeriodiAgricoliIlleggibiliSegnalati) {
-    // The readers of the agricultural rows, not the whole file: the product's map has no
-    // source for the flags INPS's schema requires in the company's agricultural declaration
-    // (FlagAutRisPreInt, DichBeneficiContributivi, DichTrattQuotaLav), so its file fails the
-    // schema and the run would refuse it.
+    // The readers of the agricultural rows, not the whole file: the rows hold only their
+    // contract code, which INPS's schema refuses, and the run would refuse the file.
     schemaDiProva();
     posizione(1, "1111111111");
     posizioneAgricola(1, "1111111111", "12345678", {{"AGRMRA80A01H501X", "12345678"}});

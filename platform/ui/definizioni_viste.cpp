@@ -4,6 +4,7 @@
 #include "platform/descriptors/base/comuni.hpp"
 #include "platform/descriptors/base/tabcld.hpp"
 #include "platform/descriptors/base/tqual.hpp"
+#include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/home/codici_recupero.hpp"
 #include "platform/descriptors/home/riga_unita_operative.hpp"
 #include "platform/descriptors/lav/ced.hpp"
@@ -20,6 +21,7 @@
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/posent.hpp"
+#include "platform/descriptors/pag/tipagr.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/ui/vista_tabella.hpp"
 
@@ -157,6 +159,19 @@ bool fnDefinizioneVista(const std::string& nome, VistaTabella& vista) {
         colonnaCodice(vista, pds::tqual::TQL_CATEGORIA, pds::tqual::TQL_DESCRIZIONE, 60);
         vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/base/tqual"));
         vista.ImpostaTitolo(std::string("Qualifica") + nome.back());
+    } else if (nome == "pagtipv3") {
+        // The second company types of the agricultural declaration.
+        colonnaTipo(vista, pds::tipagr::AGTR);
+        colonna(vista, "Codice", "Codice", pds::tipagr::AGNUMEL, TIPO_INTERO, 4);
+        colonna(vista, "Descr", "Descrizione", pds::tipagr::DESC, TIPO_TESTO, 40);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/pag/base/tipagr"));
+        vista.ImpostaTitolo("Tipo ditta");
+    } else if (nome == "uniuniv1") {
+        // The subjects of the common registry, by tax code.
+        colonna(vista, "CodFis", "Codice fiscale", pds::unica::AUCODFI, TIPO_TESTO, 16);
+        colonna(vista, "RagSoc", "Ragione sociale", pds::unica::AUCOGNO, TIPO_TESTO, 40);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/base/unica"));
+        vista.ImpostaTitolo("Anagrafica comune");
     } else if (nome == "unicaiv1") {
         // INPS's causals of the bilateral agreements: the records of kind "A".
         colonnaTipo(vista, pds::cauinps::UNICAINPTREC);

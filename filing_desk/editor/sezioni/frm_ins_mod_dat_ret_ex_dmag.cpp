@@ -59,14 +59,17 @@ std::vector<DialogoRiga::Campo> campiRiga() {
             {"Retribuz. teorica ", nome(dr::DMAGR_RETEGI12), 32},
             {"Retribuzione persa (RP)", nome(dr::DMAGR_RETRPERS), 33},
             {"Retribuzione", nome(dr::DMAGR_RETRIB), 8},
+            {"% previdenza complementare", nome(dr::DMAGR_PERCRM), 24},
             {"N.mens.contrattuali (NMC)", nome(dr::DMAGR_NMC), 14},
             {"Categoria contrattuale", nome(dr::DMAGR_CATE), 4},
             {"Area", nome(dr::DMAGR_AREA), 11},
             {"Livello", nome(dr::DMAGR_LIV), 1},
+            {"Emersione", nome(dr::DMAGR_TIPOEMERS), 13},
             {"Codice contratto", nome(dr::DMAGR_TIPCONTRC), 2},
             {"Codice retribuzione", nome(dr::DMAGR_TIPRETR_R), 3},
             {"Tipo retribuz. particolare", nome(dr::DMAGR_TIPRETR_T), 12},
             {"Codice", nome(dr::DMAGR_PARTTIME), 10},
+            {"Ore", nome(dr::DMAGR_ORE), 9},
             {"Percentuale", nome(dr::DMAGR_PERPT12), 18},
             {"Dal", nome(dr::DMAGR_PERDAL12), 19},
             {"Al", nome(dr::DMAGR_PERAL12), 20},
@@ -95,7 +98,7 @@ constexpr const pds::Campo* IMPORTI_SUD[] = {
     &dr::DMAGR_SUDIMPIN, &dr::DMAGR_SUDECCED, &dr::DMAGR_SUDECCOM};
 
 // The inputs whose F5 opens the code list of their field.
-constexpr int CON_LISTA_CAMPO[] = {3, 4, 10, 11, 12, 15};
+constexpr int CON_LISTA_CAMPO[] = {3, 4, 10, 11, 12, 13, 15};
 
 constexpr const char* PERCORSO_QDMAG = "/usr/lav/base/qdmag";
 constexpr const char* PERCORSO_COMUNI = "/usr/base/comuni";
@@ -132,13 +135,15 @@ frmInsModDatRetExDmag::frmInsModDatRetExDmag() : DialogoRiga("Dati retributivi",
                                             {3, 1},
                                             {12, 1},
                                             {10, 1},
+                                            {13, 1},
                                             {15, 2}})
         KalInput(indice)->KalLenL(lunghezza);
     for (int i : {6, 7, 19, 20})
         KalInput(i)->KalTipo(6);
     for (int i : {5, 14, 21})
         KalInput(i)->KalTipo(5), KalInput(i)->KalLenL(2);
-    for (int i : {18})
+    KalInput(9)->KalTipo(5), KalInput(9)->KalLenL(3);
+    for (int i : {18, 24})
         KalInput(i)->KalTipo(5), KalInput(i)->KalDec(3), KalInput(i)->KalLenL(6);
     for (int i : {32, 33, 8, 22})
         KalInput(i)->KalTipo(7), KalInput(i)->KalLenL(9);
@@ -149,10 +154,11 @@ frmInsModDatRetExDmag::frmInsModDatRetExDmag() : DialogoRiga("Dati retributivi",
                                             {32, "515"},
                                             {33, "520"},
                                             {14, "0"},
+                                            {9, "508"},
                                             {2, "505"},
                                             {3, "506"}})
         KalInput(indice)->KalHelp(argomento);
-    for (int i : {0, 2, 3, 4, 10, 11, 12, 15, 16})
+    for (int i : {0, 2, 3, 4, 10, 11, 12, 13, 15, 16})
         KalInput(i)->KalAzioni("F5;Lista per codice;F5;True|");
     for (int i = 0; i < NumeroInput(); ++i)
         connect(Input(i), &ui::KalInput::KalAzione, this,
@@ -190,14 +196,22 @@ frmInsModDatRetExDmag::frmInsModDatRetExDmag() : DialogoRiga("Dati retributivi",
         int dopo;
         const char* aiuto;
     };
-    for (const Spunta& s : {Spunta{0, "&Dimissioni", &dr::DMAGR_DIMISS, 1, ""},
-                            Spunta{4, "&Anticipazione importi", &dr::DMAGR_ANTICIPAZ, 12, "513"},
-                            Spunta{6, "Assu&nzione lavoratori con giornate ad orario ridotto (GOR)",
-                                   &dr::DMAGR_ASSLAVGOR, 10, ""},
-                            Spunta{5,
-                                   "Incentivo assunzione giovani D.L.&91/2014 convertito in "
-                                   "L.116/2014",
-                                   &dr::DMAGR_INCASSGIO, 15, ""}}) {
+    // The contract's three declarations go under its code, in reverse order as each is put
+    // right below it.
+    for (const Spunta& s :
+         {Spunta{0, "&Dimissioni", &dr::DMAGR_DIMISS, 13, ""},
+          Spunta{1, "&Riallineamento", &dr::DMAGR_ACCRIALL, 13, ""},
+          Spunta{7, "Assunzione apprendisti &2\xB0 e 3\xB0 livello", &dr::DMAGR_APP2E3LIV, 2,
+                 "519"},
+          Spunta{3, "Dichiarazione Mo&bilit\xE0", &dr::DMAGR_MOBILITA, 2, "512"},
+          Spunta{2, "Dic&hiarazione requisiti De Minimis", &dr::DMAGR_DEMINIMIS, 2, "511"},
+          Spunta{4, "&Anticipazione importi", &dr::DMAGR_ANTICIPAZ, 12, "513"},
+          Spunta{6, "Assu&nzione lavoratori con giornate ad orario ridotto (GOR)",
+                 &dr::DMAGR_ASSLAVGOR, 10, ""},
+          Spunta{5,
+                 "Incentivo assunzione giovani D.L.&91/2014 convertito in "
+                 "L.116/2014",
+                 &dr::DMAGR_INCASSGIO, 15, ""}}) {
         auto* c = new ui::KalCheck(ui::daAnsi(s.didascalia), this);
         c->setObjectName("KalCheck");
         c->Index(s.indice);
@@ -679,6 +693,8 @@ void frmInsModDatRetExDmag::controlla(ui::LogValidazione& log, ui::KalInput*& pr
         dopoEventi("Categoria: valore non valido", KalInput(4));
     if (!testo(dr::DMAGR_AREA).empty() && !inElenco(dr::DMAGR_AREA))
         dopoEventi("Area: valore non valido", KalInput(11));
+    if (!testo(dr::DMAGR_TIPOEMERS).empty() && !inElenco(dr::DMAGR_TIPOEMERS))
+        dopoEventi("Emersione: valore non valido", KalInput(13));
     if (eventi) eventi_->lista->setFocus();
 }
 

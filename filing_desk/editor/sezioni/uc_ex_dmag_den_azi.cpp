@@ -1,6 +1,7 @@
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -15,8 +16,10 @@
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_display.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "platform/ui/testo_qt.hpp"
 
 namespace kal::desk::editor {
 
@@ -38,6 +41,22 @@ ucExDmagDenAzi::ucExDmagDenAzi() : SezioneLavoratore("ucExDmagDenAzi", false) {
         connect(b, &QPushButton::clicked, this, [this, n] { sbApriDettaglio(n + 1); });
         dettagli_[static_cast<std::size_t>(n)] = b;
     }
+    // The company's declarations of the month, as the file declares them for the position.
+    aggiungiCheck(corpo, 0, "AT_DICHRESP",
+                  "Autorizzazione alla ris&cossione previdenza ed assistenza integrativa")
+        ->setProperty("KalHelp", "516");
+    auto* solidarieta =
+        new QGroupBox(ui::daAnsi("Contributo solidariet\xE0 legge 166/1991"), corpo);
+    solidarieta->setObjectName("fraSolidarieta");
+    solidarieta->setLayout(new QFormLayout);
+    qobject_cast<QFormLayout*>(corpo->layout())->addRow(solidarieta);
+    ui::KalInput* totale = aggiungiInput(solidarieta, 1, "AT_IMP16691", "Totale importi");
+    totale->KalTipo(7);
+    totale->KalLenL(9);
+    aggiungiCheck(corpo, 3, "AT_DICHBEN", "&Benefici contributivi")->setProperty("KalHelp", "517");
+    aggiungiCheck(corpo, 4, "AT_DICQUOCON", "Trattenuta &quota lavoratore")
+        ->setProperty("KalHelp", "518");
+    aggiungiCheck(corpo, 8, "AT_PIU50DIP", "Pi\xF9 di &50 dipendenti");
     collegaAiuto();
 }
 

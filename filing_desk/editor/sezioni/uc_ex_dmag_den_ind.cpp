@@ -31,12 +31,21 @@ DefinizioneSezione definizione() {
         controllo(Tipo::Input, 1, "DMAGD_UNILAVCOD", "Codice Unilav lavoratore congiunto", 16);
     unilav.aiuto = "510";
     unilav.apertoSe = "DMAGD_CIDACOD";
+    // The severance-pay provisions, amounts of nine positions.
+    ControlloDati parziale = controllo(Tipo::Input, 2, "DMAGD_ACULT", "Accantonamento parziale", 9);
+    parziale.tipoInput = 7;
+    parziale.aiuto = "501";
+    ControlloDati totale = controllo(Tipo::Input, 3, "DMAGD_ACTOT", "Accantonamento totale", 9);
+    totale.tipoInput = 7;
+    totale.aiuto = "502";
     d.controlli = {controllo(Tipo::Display, 6, "MTCFDIP", "Codice fiscale"),
                    controllo(Tipo::Display, 7, "MTCOGN", "Cognome"),
                    controllo(Tipo::Display, 8, "MTNOME", "Nome"),
                    controllo(Tipo::Check, 0, "DMAGD_INVIATO", "&Gi\xE0 inviato"),
                    controllo(Tipo::Input, 0, "DMAGD_CIDACOD", "CIDA Codatrice", 10),
-                   unilav};
+                   unilav,
+                   parziale,
+                   totale};
     return d;
 }
 

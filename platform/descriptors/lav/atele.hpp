@@ -131,6 +131,23 @@ inline constexpr Campo AT_DMAG_CODICE_308{"AT_DMAG_CODICE_308", 308, 1, TipoCamp
 inline constexpr Campo AT_DMAG_CODICE_309{"AT_DMAG_CODICE_309", 309, 1, TipoCampo::Testo, 0};
 inline constexpr Campo AT_DMAG_TESORERIA{"AT_DMAG_TESORERIA", 399, 1, TipoCampo::Testo, 0};
 
+// The agricultural company declaration of the month as its section edits it and the file declares
+// it: the authorisation to collect the supplementary welfare contributions, the total of the
+// solidarity contribution of law 166/1991, the declarations of contribution benefits and of the
+// workers' share withheld ("S"/"N"), and more than 50 employees. Place chosen here, the flags on a
+// zero-filled root, so that records written before read them empty.
+inline constexpr Campo AT_IMP16691{"AT_IMP16691", 501, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AT_RADICE_DICHIARAZIONI_AGRICOLE{"AT_RADICE_DICHIARAZIONI_AGRICOLE", 508, 4,
+                                                        TipoCampo::Long, 0};
+inline constexpr Campo AT_DICHRESP{"AT_DICHRESP",    508, 1,
+                                   TipoCampo::Testo, 0,   "AT_RADICE_DICHIARAZIONI_AGRICOLE"};
+inline constexpr Campo AT_DICHBEN{"AT_DICHBEN",     509, 1,
+                                  TipoCampo::Testo, 0,   "AT_RADICE_DICHIARAZIONI_AGRICOLE"};
+inline constexpr Campo AT_DICQUOCON{"AT_DICQUOCON",   510, 1,
+                                    TipoCampo::Testo, 0,   "AT_RADICE_DICHIARAZIONI_AGRICOLE"};
+inline constexpr Campo AT_PIU50DIP{"AT_PIU50DIP",    511, 1,
+                                   TipoCampo::Testo, 0,   "AT_RADICE_DICHIARAZIONI_AGRICOLE"};
+
 inline constexpr Campo campi[] = {AT_TIPO,
                                   AT_ANNO,
                                   AT_MESE,
@@ -184,7 +201,13 @@ inline constexpr Campo campi[] = {AT_TIPO,
                                   ATCODENTRED,
                                   ATATTODATA,
                                   ATATTOIDENT,
-                                  ATATTOIDINVIO};
+                                  ATATTOIDINVIO,
+                                  AT_IMP16691,
+                                  AT_RADICE_DICHIARAZIONI_AGRICOLE,
+                                  AT_DICHRESP,
+                                  AT_DICHBEN,
+                                  AT_DICQUOCON,
+                                  AT_PIU50DIP};
 // Left out: a decimal at 647 (past the record) and the marks at 117 and 183, which fall inside the
 // sender code and a total.
 

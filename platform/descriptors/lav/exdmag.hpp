@@ -89,6 +89,28 @@ inline constexpr Campo DMAGR_FLAG_SUPPL_2041{"DMAGR_FLAG_SUPPL_2041", 208, 1, Ti
 // Number of contractual monthly pays, and the lost pay.
 inline constexpr Campo DMAGR_NMC{"DMAGR_NMC", 209, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DMAGR_RETRPERS{"DMAGR_RETRPERS", 216, 7, TipoCampo::Decimale, 5};
+// The hours of a part-time or reduced-hours row as the row's window types them: the whole hours
+// the computation writes at 70 (their fraction stays at 99).
+inline constexpr Campo DMAGR_ORE{"DMAGR_ORE", 70, 7, TipoCampo::Decimale, 5, "DMAGR_ORE_INTERE"};
+// The share of the pay set aside for the supplementary pension (percentage, three decimals); place
+// chosen here.
+inline constexpr Campo DMAGR_PERCRM{"DMAGR_PERCRM", 223, 7, TipoCampo::Decimale, 5};
+// The row's declarations, "S"/"N": the worker's emersion ("T" total, "P" partial), the contract
+// realignment, the de minimis requirements, the mobility and the hiring of a second or third level
+// apprentice. Place chosen here, on a zero-filled root, so that rows written before read them
+// empty.
+inline constexpr Campo EXD_RADICE_DICHIARAZIONI{"EXD_RADICE_DICHIARAZIONI", 230, 5,
+                                                TipoCampo::Decimale, 0};
+inline constexpr Campo DMAGR_TIPOEMERS{"DMAGR_TIPOEMERS", 230, 1,
+                                       TipoCampo::Testo,  0,   "EXD_RADICE_DICHIARAZIONI"};
+inline constexpr Campo DMAGR_ACCRIALL{"DMAGR_ACCRIALL", 231, 1,
+                                      TipoCampo::Testo, 0,   "EXD_RADICE_DICHIARAZIONI"};
+inline constexpr Campo DMAGR_DEMINIMIS{"DMAGR_DEMINIMIS", 232, 1,
+                                       TipoCampo::Testo,  0,   "EXD_RADICE_DICHIARAZIONI"};
+inline constexpr Campo DMAGR_MOBILITA{"DMAGR_MOBILITA", 233, 1,
+                                      TipoCampo::Testo, 0,   "EXD_RADICE_DICHIARAZIONI"};
+inline constexpr Campo DMAGR_APP2E3LIV{"DMAGR_APP2E3LIV", 234, 1,
+                                       TipoCampo::Testo,  0,   "EXD_RADICE_DICHIARAZIONI"};
 
 inline constexpr Campo campi[] = {EXD_ANNO,
                                   EXD_MESE,
@@ -144,7 +166,15 @@ inline constexpr Campo campi[] = {EXD_ANNO,
                                   DMAGR_RETEGI12,
                                   DMAGR_FLAG_SUPPL_2041,
                                   DMAGR_NMC,
-                                  DMAGR_RETRPERS};
+                                  DMAGR_RETRPERS,
+                                  DMAGR_ORE,
+                                  DMAGR_PERCRM,
+                                  EXD_RADICE_DICHIARAZIONI,
+                                  DMAGR_TIPOEMERS,
+                                  DMAGR_ACCRIALL,
+                                  DMAGR_DEMINIMIS,
+                                  DMAGR_MOBILITA,
+                                  DMAGR_APP2E3LIV};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0),     parteIntero(2),  parteTesto(4, 10),
                                           parteTesto(14, 16), parteIntero(30), parteIntero(32)};

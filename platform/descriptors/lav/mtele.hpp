@@ -174,6 +174,14 @@ inline constexpr Campo DMAGD_ACCANTONAMENTO_2{"DMAGD_ACCANTONAMENTO_2", 190, 7, 
                                               5};
 inline constexpr Campo DMAGD_ACCANTONAMENTO_1{"DMAGD_ACCANTONAMENTO_1", 197, 7, TipoCampo::Decimale,
                                               5};
+// The same two amounts as the individual declaration's section edits them and the file declares
+// them: the partial provision is the year's accrual (190), the total one the whole fund (197).
+// Place chosen here, on the amounts the computation writes, so that section, computation and file
+// agree.
+inline constexpr Campo DMAGD_ACULT{"DMAGD_ACULT",       190, 7,
+                                   TipoCampo::Decimale, 5,   "DMAGD_ACCANTONAMENTO_2"};
+inline constexpr Campo DMAGD_ACTOT{"DMAGD_ACTOT",       197, 7,
+                                   TipoCampo::Decimale, 5,   "DMAGD_ACCANTONAMENTO_1"};
 // The position record's company kind.
 inline constexpr Campo DMAGD_TIPOAZ2{"DMAGD_TIPOAZ2", 215, 2, TipoCampo::Testo, 0};
 inline constexpr Campo DMAGD_SOMCF{"DMAGD_SOMCF", 271, 16, TipoCampo::Testo, 0};
@@ -427,6 +435,8 @@ inline constexpr Campo campiM[] = {MT_TIPO,
                                    DMAGD_SOMRAG,
                                    DMAGD_ACCANTONAMENTO_2,
                                    DMAGD_ACCANTONAMENTO_1,
+                                   DMAGD_ACULT,
+                                   DMAGD_ACTOT,
                                    DMAGD_TIPOAZ2,
                                    DMAGD_SOMCF,
                                    DMAGD_CIDACOD,

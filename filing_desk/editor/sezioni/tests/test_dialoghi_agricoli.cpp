@@ -17,6 +17,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/testo_qt.hpp"
@@ -180,6 +181,11 @@ TEST_F(DialoghiAgricoli, ControlliDellaRigaNellOrdineConIlPrimoInputGuasto) {
          {{"DMAGR_PARTTIME", "2"}, {"DMAGR_PERDAL12", dal.c_str()}, {"DMAGR_GGPERS12", "2"}},
          {"2 PTA - Al: campo obbligatorio"},
          20},
+        {"emersione X", {{"DMAGR_TIPOEMERS", "X"}}, {"2 Emersione: valore non valido"}, 13},
+        {"emersione totale con le dichiarazioni",
+         {{"DMAGR_TIPOEMERS", "T"}, {"DMAGR_DEMINIMIS", "S"}, {"DMAGR_MOBILITA", "S"}},
+         {},
+         -1},
         // Part-time "3" is no assisted part time: its period is emptied and never checked.
         {"part-time 3", {{"DMAGR_PARTTIME", "3"}, {"DMAGR_PERAL12", al.c_str()}}, {}, -1},
         {"pagamento e agevolazione fuori elenco",
@@ -204,6 +210,36 @@ TEST_F(DialoghiAgricoli, ControlliDellaRigaNellOrdineConIlPrimoInputGuasto) {
     ASSERT_EQ(letta->Refresh(), 0);
     EXPECT_EQ(letta->Campo("DMAGR_PARTTIME")->Valore(), "3");
     EXPECT_TRUE(letta->Campo("DMAGR_PERAL12")->Vuoto());
+}
+
+// The row's own declarations and figures each on its field: the supplementary pension share,
+// the emersion, the part-time hours and the five check boxes, with their captions.
+TEST_F(DialoghiAgricoli, DichiarazioniDellaRigaSuiLoroCampi) {
+    auto r = riga();
+    auto d = apri(*r, 0);
+    const std::pair<int, const char*> input[] = {
+        {24, "DMAGR_PERCRM"}, {13, "DMAGR_TIPOEMERS"}, {9, "DMAGR_ORE"}};
+    for (const auto& [indice, campo] : input)
+        EXPECT_EQ(d->KalInput(indice)->KalMacro(), campo) << indice;
+    struct Spunta {
+        int indice;
+        const char* campo;
+        const char* didascalia;
+    };
+    const Spunta spunte[] = {
+        {1, "DMAGR_ACCRIALL", "&Riallineamento"},
+        {2, "DMAGR_DEMINIMIS", "Dic&hiarazione requisiti De Minimis"},
+        {3, "DMAGR_MOBILITA", "Dichiarazione Mo&bilit\xE0"},
+        {7, "DMAGR_APP2E3LIV", "Assunzione apprendisti &2\xB0 e 3\xB0 livello"}};
+    for (const Spunta& c : spunte) {
+        SCOPED_TRACE(c.campo);
+        ASSERT_NE(d->KalCheck(c.indice), nullptr);
+        EXPECT_EQ(d->KalCheck(c.indice)->KalMacro(), c.campo);
+        EXPECT_EQ(d->KalCheck(c.indice)->text(), ui::daAnsi(c.didascalia));
+    }
+    // A new row stores "N" for the realignment and the apprentices it was not told about.
+    EXPECT_EQ(r->Campo("DMAGR_ACCRIALL")->Valore(), "N");
+    EXPECT_EQ(r->Campo("DMAGR_APP2E3LIV")->Valore(), "N");
 }
 
 // A contract table that cannot be read proves nothing about the code: the consultant is told why

@@ -20,12 +20,16 @@
 #include "filing_desk/editor/sezioni/kal_list_view.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_azi.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/home/dettaglio_otd_oti.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_display.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "platform/ui/testo_qt.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -101,6 +105,46 @@ TEST(SezioneExDmagDenAzi, ConteggioElenchiEArchivioDiLavoro) {
     }
     EXPECT_FALSE(std::filesystem::exists(dat));
     impostaRoutineEditor(nullptr);
+}
+
+// The company's declarations of the month, each on its field of the company record: a farm that
+// declares contribution benefits and more than 50 employees ticks those two (stored "S"), leaves
+// the other two unticked (stored "N"), and types its solidarity contributions of law 166/1991,
+// 1,234.50, into the total.
+TEST(SezioneExDmagDenAzi, DichiarazioniDellAziendaSulRecordAziendale) {
+    prova::Ambiente a;
+    testing::PromptScriptato prompt;
+    auto azienda = a.vuoto(pds::atele::tracciato.numeroLayout);
+    azienda->Campo("ATANNO")->ImpostaIntero(2024);
+    azienda->Campo("ATMESE")->ImpostaIntero(3);
+    azienda->Campo("ATMATRINPS")->ImpostaValore(prova::POSIZIONE);
+    auto s = creaSezione("KalFilingDesk.ucExDmagDenAzi");
+    auto* sezione = dynamic_cast<ucExDmagDenAzi*>(s.get());
+    ASSERT_NE(sezione, nullptr);
+    a.ospita(*sezione, *azienda);
+    struct Spunta {
+        int indice;
+        const char* campo;
+        const char* didascalia;
+        bool spuntata;
+    };
+    const Spunta spunte[] = {
+        {0, "AT_DICHRESP", "Autorizzazione alla ris&cossione previdenza ed assistenza integrativa",
+         false},
+        {3, "AT_DICHBEN", "&Benefici contributivi", true},
+        {4, "AT_DICQUOCON", "Trattenuta &quota lavoratore", false},
+        {8, "AT_PIU50DIP", "Pi\xF9 di &50 dipendenti", true}};
+    for (const Spunta& c : spunte) {
+        SCOPED_TRACE(c.campo);
+        ui::KalCheck* spunta = sezione->KalCheck(c.indice);
+        ASSERT_NE(spunta, nullptr);
+        EXPECT_EQ(spunta->text(), ui::daAnsi(c.didascalia));
+        spunta->click();
+        if (!c.spuntata) spunta->click();
+        EXPECT_EQ(azienda->Campo(c.campo)->Valore(), c.spuntata ? "S" : "N");
+    }
+    prova::digita(sezione->KalInput(1), "1234.50");
+    EXPECT_EQ(azienda->Campo("AT_IMP16691")->Decimale(), *core::Dec::daTesto("1234.50"));
 }
 
 // Three fixed-term and two open-ended workers, written out of tax-code order: each kind is listed

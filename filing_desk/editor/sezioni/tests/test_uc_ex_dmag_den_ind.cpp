@@ -11,6 +11,8 @@
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_ex_dmag_den_ind.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_input.hpp"
 
 namespace kal::desk::editor {
@@ -66,6 +68,24 @@ TEST_F(DenunciaIndividualeExDmag, UnilavDelLavoratoreCongiunto) {
         EXPECT_EQ(log, k.attesi);
         EXPECT_EQ(v.ctl(), k.attesi.empty() ? nullptr : static_cast<QWidget*>(s.KalInput(1)));
     }
+}
+
+// January 2024's provisions of an open-ended worker, on the two amounts the computation writes:
+// typed 412.35 (the year's accrual) and 2,841.90 (the whole fund) they are kept in the record, and
+// the amounts the computation left there are what the section shows.
+TEST_F(DenunciaIndividualeExDmag, AccantonamentiSugliImportiDelCalcolo) {
+    ASSERT_TRUE(mtele->Campo("DMAGD_ACCANTONAMENTO_2")->ImpostaValore("100"));
+    ucExDmagDenInd s;
+    a.ospita(s, *mtele);
+    EXPECT_EQ(s.KalInput(2)->KalMacro(), "DMAGD_ACULT");
+    EXPECT_EQ(s.KalInput(3)->KalMacro(), "DMAGD_ACTOT");
+    EXPECT_EQ(mtele->Campo("DMAGD_ACULT")->Decimale(), *core::Dec::daTesto("100"));
+    prova::digita(s.KalInput(2), "412.35");
+    prova::digita(s.KalInput(3), "2841.90");
+    EXPECT_EQ(mtele->Campo("DMAGD_ACCANTONAMENTO_2")->Decimale(), *core::Dec::daTesto("412.35"));
+    EXPECT_EQ(mtele->Campo("DMAGD_ACCANTONAMENTO_1")->Decimale(), *core::Dec::daTesto("2841.90"));
+    cValidate v;
+    EXPECT_TRUE(s.IUCGest_Validate(v));
 }
 
 TEST_F(DenunciaIndividualeExDmag, DigitareIlCidaApreLUnilavCheRelayaLAiuto510) {
