@@ -65,7 +65,8 @@ build-test: deps
 # employees and then its collaborators (company 0001's director is declared under the company's
 # collaborators' INPS position, which her payslip took from her contract), then, for the
 # public bodies alone (which the employees' and collaborators' runs leave out: their staff is
-# declared in the public-sector list), their public-sector staff ("I"), and
+# declared in the public-sector list), their public-sector staff ("I") (the consortium's clerk's
+# February, declared again in March, is then entered as the consultant enters it), and
 # prints its report: the numbered warnings of "cReport.log" (the job shows them; each of the
 # three runs writes its own, and the month's three are kept together in it) and their count,
 # or that there were none. The job's file run then writes each company's UniEmens file of the
@@ -122,6 +123,7 @@ run: build-run
 	[ ! -f $(SAMPLE)/home/cReport_mese.log ] || mv $(SAMPLE)/home/cReport_mese.log $(SAMPLE)/home/cReport.log
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --avvisi
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --dati-uniemens-cig
+	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --periodo-precedente-pa
 	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/tools/kal_dati_esempio \
 	  --radice $(SAMPLE) --uniemens 2024 3 > $(SAMPLE)/home/uniemens_esempio.txt; \
 	  esito=$$?; cat $(SAMPLE)/home/uniemens_esempio.txt; test $$esito -eq 0

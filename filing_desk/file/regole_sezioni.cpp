@@ -319,6 +319,8 @@ constexpr RegolaSezione regole[] = {
     {"EnteAppartenenza", R::EsclusaSeCampiVuoti, 19, {"DM1_EAPRGAZI"}},
     {"SedeServizio", R::EsclusaSeCampiVuoti, 19, {"DM1_SSPRGAZI"}},
     {"FormaGiuridica_LPPA", R::Speciale},
+    // A public-sector list that varies one already sent says so ("1").
+    {"TipoListaPosPA", R::UnoSeSi},
     {"FormaGiuridica_EA", R::Speciale},
     // The public employee's periods: the severance regime as a plain number, the flags that
     // INPS writes "1", the rates and numbers of monthly pays in thousandths and the part-time
@@ -346,6 +348,10 @@ constexpr RegolaSezione regole[] = {
     {"DatiPrevCompl", R::EsclusaSeVuota},
     {"ConguaglioImponibile", R::EsclusaSeVuota},
     {"ConguaglioImponibile_V1_P", R::EsclusaSeVuota},
+    // The act behind an earlier period: INPS wants its identifier, the code of the act the list
+    // names when there is one, otherwise the act's number; without either there is no act.
+    {"DescrMotivoUtilizzo", R::EsclusaSeCampiVuoti, 20, {"DM2_IDENTATTO", "DM2_MOTUTIATT"}},
+    {"IdentAtto_DMU", R::PredefinitaSeVuota, 20, {"DM2_MOTUTIATT"}},
     {"AltroEnteVersante_E1_F", R::EsclusaSeVuota},
     {"InquadramentoLavPA", R::EsclusaSeVuota},
     {"InquadramentoLavPA_V1_P", R::EsclusaSeVuota},

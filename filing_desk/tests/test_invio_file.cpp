@@ -676,6 +676,7 @@ TEST_F(InvioFile, DueAziendeUnaConDuePosizioniEUnaVuota) {
     EXPECT_EQ(azienda.select_nodes("ListaPosPA/PosPA/D0_DenunciaIndividuale").size(), 1u);
     // Paying body, entity and seat without data are left out.
     EXPECT_FALSE(azienda.select_node("ListaPosPA/EnteVersanteMEF"));
+    EXPECT_FALSE(azienda.child("ListaPosPA").attribute("TipoListaPosPA"));
     EXPECT_FALSE(azienda.select_node("ListaPosPA/PosPA/EnteAppartenenza"));
     EXPECT_FALSE(azienda.select_node("ListaPosPA/PosPA/SedeServizio"));
     // The entertainment worker of the second position, closed by its extra-contribution cause.
@@ -3788,8 +3789,8 @@ TEST_F(InvioFileFamiglie, GestioniDelPeriodoNelMeseDelDipendentePubblico) {
 // own section names reach the file from the same fields, the elements the month's period above
 // leaves empty among them (the flight indemnity, two of the four increases, the useful days, the
 // virtual pay, the suspended contribution, the L. 166/91 shares, ENPDEP). INPS wants the period's
-// variation causal, which nothing stores yet: its classification and managements are checked
-// against INPS's schema each on its own.
+// variation causal, which this record leaves empty: its classification and managements are
+// checked against INPS's schema each on its own.
 TEST_F(InvioFileFamiglie, GestioniDelPeriodoPrecedenteDelDipendentePubblico) {
     schemaDiProva();
     dipendentePubblico();
@@ -4014,6 +4015,150 @@ TEST_F(InvioFileFamiglie, RecuperiDelPeriodoPrecedenteDaiSuoiDati) {
     frammentoPassaLoSchema(pensione.parent());
 }
 
+// February 2024 of the municipal clerk declared again in March, after a labour court's ruling of
+// 12 February 2024 (no. 345/2024, register RG 1122/2023, Rome) granted him 160.00 more a month:
+// the period replaces the one sent (causal "5") by reason of a ruling (code 3), at the accrual
+// rate (code "1"). Its pay for the pension fund (code 2) is 2,100.00 + 160.00 = 2,260.00, at
+// 32.65 % = 737.89 (8.85 % = 200.01 his, 23.80 % = 537.88 the body's). The act's identifier is its
+// number when no code of INPS's list is given; the whole file passes INPS's schema.
+TEST_F(InvioFileFamiglie, PeriodoPrecedenteSostituitoDaSentenza) {
+    dipendentePubblico();
+    periodoComunale("IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 3, 31)},
+                           {"DM2_E0TIPOIMP", "1"},
+                           {"DM2_E0TIPOSERV4", "4"}});
+    periodoComunale("IP", {{"DM2_E0DATAINIZ", giorno(2024, 2, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 2, 29)},
+                           {"DM2_E0TIPOIMP", "1"},
+                           {"DM2_E0TIPOSERV4", "4"},
+                           {"DM2_E0IMPPENS", "2260"},
+                           {"DM2_E0CONTRPENS", "737.89"},
+                           {"DM2_E0CAUSAVAR", "5"},
+                           {"DM2_E0CODALIQ", "1"},
+                           {"DM2_MOTUTICOD", "3"},
+                           {"DM2_MOTUTIDAT", giorno(2024, 2, 12)},
+                           {"DM2_MOTUTIATT", "345/2024"},
+                           {"DM2_MOTUTIREG", "RG1122/23"},
+                           {"DM2_MOTUTIORG", "1"},
+                           {"DM2_MOTUTISED", "ROMA"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto periodo =
+        doc.document_element()
+            .select_node("Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale/V1_PeriodoPrecedente")
+            .node();
+    ASSERT_TRUE(periodo) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(periodo.attribute("CausaleVariazione").value(), "5");
+    EXPECT_STREQ(periodo.attribute("CodMotivoUtilizzo").value(), "3");
+    valoriAttesi(periodo, {{"Aliquota", "1"},
+                           {"GiornoInizio", "2024-02-01"},
+                           {"Gestioni/GestPensionistica/Imponibile", "2260,00"},
+                           {"Gestioni/GestPensionistica/Contributo", "737,89"},
+                           {"DescrMotivoUtilizzo/DataAtto", "2024-02-12"},
+                           {"DescrMotivoUtilizzo/IdentAtto", "345/2024"},
+                           {"DescrMotivoUtilizzo/NumeroRegistro", "RG1122/23"},
+                           {"DescrMotivoUtilizzo/CodOrgano", "1"},
+                           {"DescrMotivoUtilizzo/SedeGeograficaOrgano", "ROMA"}});
+    passaLoSchema();
+}
+
+// The act's identifier of INPS's list wins over the act's number ("2": the thirteenth month's pay
+// of a worker who moved from TFS to TFR during the year), and a period declared again with no
+// act at all (causal "2", arrears never declared) has no act's description.
+TEST_F(InvioFileFamiglie, IdentificativoDellAttoDelPeriodoPrecedente) {
+    dipendentePubblico();
+    periodoComunale(
+        "IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)}, {"DM2_E0DATAFINE", giorno(2024, 3, 31)}});
+    periodoComunale("IP", {{"DM2_E0DATAINIZ", giorno(2024, 1, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 1, 31)},
+                           {"DM2_E0CAUSAVAR", "5"},
+                           {"DM2_IDENTATTO", "2"},
+                           {"DM2_MOTUTIATT", "88/2024"}});
+    periodoComunale("IP", {{"TRDATRET", "2"},
+                           {"DM2_E0DATAINIZ", giorno(2024, 2, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 2, 29)},
+                           {"DM2_E0CAUSAVAR", "2"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto periodi = doc.document_element().select_nodes(
+        "Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale/V1_PeriodoPrecedente");
+    ASSERT_EQ(periodi.size(), 2u) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(
+        periodi[0].node().select_node("DescrMotivoUtilizzo/IdentAtto").node().child_value(), "2");
+    EXPECT_STREQ(periodi[1].node().attribute("CausaleVariazione").value(), "2");
+    EXPECT_FALSE(periodi[1].node().child("DescrMotivoUtilizzo"));
+    EXPECT_FALSE(periodi[1].node().attribute("CodMotivoUtilizzo"));
+    passaLoSchema();
+}
+
+// The public body's list varies one already sent and names the MEF paying body: "TipoListaPosPA"
+// "1" and "EnteVersanteMEF" with its tax code and progressive (a list without the flag has no
+// kind, as the other lists' tests show); the file passes INPS's schema.
+TEST_F(InvioFileFamiglie, DenunciaDiVariazioneEdEnteVersanteMef) {
+    dipendentePubblico();
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
+        auto r = pds_.RecordVuoto(3);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        chiaveAtele(*r, 1, "");
+        for (const auto& [campo, valore] :
+             {std::pair{"AT_CODICE_ANAGRAFICO", "00100"},
+              std::pair{"AT_CODICE_ANAGRAFICO_2", "058091"}, std::pair{"ATPRGAZIENDA", "00001"},
+              std::pair{"ATCFRAPPFIRM", "RSSMRA80A01H501U"}, std::pair{"AT_DMADENVAR", "S"},
+              std::pair{"AT_MEFCODFIS", "80415740580"}, std::pair{"AT_MEFPRGAZI", "00003"}})
+            ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    periodoComunale(
+        "IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)}, {"DM2_E0DATAFINE", giorno(2024, 3, 31)}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto lista = doc.document_element().select_node("Azienda/ListaPosPA").node();
+    ASSERT_TRUE(lista) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(lista.attribute("TipoListaPosPA").value(), "1");
+    valoriAttesi(lista, {{"EnteVersanteMEF/CFAzienda", "80415740580"},
+                         {"EnteVersanteMEF/PRGAZIENDA", "00003"}});
+    passaLoSchema();
+}
+
+// A municipal executive without contributions before 1996 (post-1995 regime: his pension base is
+// capped by the L. 335/95 ceiling, 119,650.00 for 2024) had 111,010.00 of pension base in January
+// and February 2024 (two monthly pays of 9,000.00 and 93,010.00 of result pay); his March pay of
+// 9,000.00 is within the ceiling for 119,650.00 - 111,010.00 = 8,640.00, which the pension fund
+// (code 2) takes at 32.65 % = 2,820.96 (8.85 % = 764.64 his, 23.80 % = 2,056.32 the body's), and
+// above it for 360.00, declared as the pension base above the ceiling. The other amounts above
+// the ceiling are empty and left out; the whole file passes INPS's schema.
+TEST_F(InvioFileFamiglie, ImponibileEccedenteIlMassimaleDelDirigenteComunale) {
+    dipendentePubblico();
+    periodoPubblico("IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 3, 31)},
+                           {"DM2_E0TIPOIMP", "1"},
+                           {"DM2_E0TIPOSERV4", "4"},
+                           {"DM2_E0CASSAPENS", "2"},
+                           {"DM2_E0IMPPENS", "8640"},
+                           {"DM2_E0CONTRPENS", "2820.96"},
+                           {"DM2_GPIMPECCMAS", "360"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto gestioni =
+        doc.document_element()
+            .select_node(
+                "Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale/E0_PeriodoNelMese/Gestioni")
+            .node();
+    ASSERT_TRUE(gestioni) << prova::contenutoFile(fileSalvato_);
+    valoriAttesi(gestioni, {{"GestPensionistica/Imponibile", "8640,00"},
+                            {"GestPensionistica/Contributo", "2820,96"},
+                            {"GestPensionistica/ImponibileEccMass", "360,00"}});
+    EXPECT_FALSE(gestioni.child("GestPrevidenziale"));
+    EXPECT_FALSE(gestioni.child("GestCredito"));
+    passaLoSchema();
+}
+
 // The flight allowance's arrears declared in June 2014 for January and March 2014 (groups 1 and
 // 3; group 2 has no year): two elements in the groups' order, the already-declared flag "N" when
 // blank, the amount in whole euros; the month's element passes INPS's schema.
@@ -4220,6 +4365,14 @@ TEST_F(InvioDatiEditore, SenzaDatiDellEditore) {
         EXPECT_FALSE(d.child(assente)) << assente;
     EXPECT_STREQ(d.child_value("RegimePost95"), "N");
     passaLoSchema();
+}
+
+// The post-1995 regime is the byte where the monthly computation writes the master's "Massimale
+// L.335/95" option: a worker whose computed record holds "S" there is declared "S" though the
+// editor's block of his record holds nothing (a blank byte is declared "N", as above).
+TEST_F(InvioDatiEditore, RegimePost95DalCalcoloMensile) {
+    lavoratore({{"MT_209", "S"}});
+    EXPECT_STREQ(posizioneNelFile().child("DenunciaIndividuale").child_value("RegimePost95"), "S");
 }
 
 // Three rows of joined funds give the two the schema allows; a left fund gives its code.

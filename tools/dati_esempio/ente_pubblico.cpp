@@ -13,12 +13,14 @@
 #include "platform/descriptors/lav/dmaditte.hpp"
 #include "platform/descriptors/lav/dmaenti.hpp"
 #include "platform/descriptors/lav/dmasedi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "tools/dati_esempio/azienda_spettacolo.hpp"
+#include "tools/dati_esempio/installazione.hpp"
 #include "tools/dati_esempio/righe_contratto.hpp"
 #include "tools/generatore/archivi.hpp"
 
@@ -304,6 +306,66 @@ int scriviEntePubblico2024() {
     esito |= anagraficaComunale(a);
     esito |= aliquoteSenzaPensione(QUALIFICA_COMUNALI, Dec{});
     return esito == 0 ? 0 : 1;
+}
+
+namespace {
+
+// February 2024 of the clerk declared again in March: the 160.00 of his February position
+// allowance the February declaration left out, so that the period replaces the one sent (causal
+// "5") at the accrual rate (code "1"), with his February pay of 2,800.00 + 160.00 = 2,960.00: the
+// pension fund 2,960.00 x 32.65 % = 966.44, the TFS fund on 80 %, 2,368.00 x 6.10 % = 144.45
+// (144.448), the credit fund 2,960.00 x 0.35 % = 10.36.
+constexpr const char* PAGA_FEBBRAIO = "2960.00";
+constexpr const char* CONTRIBUTO_PENSIONE_FEBBRAIO = "966.44";
+constexpr const char* IMPONIBILE_TFS_FEBBRAIO = "2368.00";
+constexpr const char* CONTRIBUTO_TFS_FEBBRAIO = "144.45";
+constexpr const char* CONTRIBUTO_CREDITO_FEBBRAIO = "10.36";
+
+}  // namespace
+
+int scriviPeriodoPrecedenteEntePubblico(const std::string& radice, std::FILE* out) {
+    namespace tr = pds::tele_r;
+    apriInstallazione(radice);
+    const generatore::Azienda a = aziendaEntePubblico();
+    const generatore::Persona& marini = a.schede.front();
+    char archivio[32];
+    std::snprintf(archivio, sizeof archivio, "/usr/lav/%04d/tele_r", a.codice);
+    isam::ArchivioAperto teleR(archivio, 'u', 'm');
+    bool scritto = false;
+    if (teleR) {
+        // The month's period the declaration run built for him, the model of the earlier one.
+        std::string r(static_cast<std::size_t>(teleR.lunghezzaRecord()), '\0');
+        std::string mese;
+        for (int rc = teleR.leggiPrimo(r); rc == 0 && mese.empty(); rc = teleR.leggiSuccessivo(r))
+            if (pds::testo(r.data(), tr::TR_TIPO) == "IC" &&
+                pds::intero(r.data(), tr::TR_ANNO) == 2024 &&
+                pds::intero(r.data(), tr::TR_MESE) == 3 &&
+                pds::testo(r.data(), tr::TR_LAVORATORE) == marini.codiceFiscale)
+                mese = r;
+        if (!mese.empty()) {
+            char* p = mese.data();
+            pds::setTesto(p, tr::TR_TIPO, "IP");
+            pds::setData(p, tr::DM2_E0DATAINIZ, core::numeroGiorno(2024, 2, 1));
+            pds::setData(p, tr::DM2_E0DATAFINE, core::numeroGiorno(2024, 2, 29));
+            pds::setDec(p, tr::DM2_E0IMPPENS, importo(PAGA_FEBBRAIO));
+            pds::setDec(p, tr::DM2_E0CONTRPENS, importo(CONTRIBUTO_PENSIONE_FEBBRAIO));
+            pds::setDec(p, tr::DM2_E0IMPTFS, importo(IMPONIBILE_TFS_FEBBRAIO));
+            pds::setDec(p, tr::DM2_E0CONTRTFS, importo(CONTRIBUTO_TFS_FEBBRAIO));
+            pds::setDec(p, tr::DM2_E0IMPCREDIT, importo(PAGA_FEBBRAIO));
+            pds::setDec(p, tr::DM2_E0CONTRCRED, importo(CONTRIBUTO_CREDITO_FEBBRAIO));
+            pds::setTesto(p, tr::DM2_E0CAUSAVAR, "5");
+            pds::setTesto(p, tr::DM2_E0CODALIQ, "1");
+            // Rewritten when an earlier run of the step left it, added otherwise.
+            const int rc = teleR.riscriviSeRegistrato(mese, true);
+            scritto = rc == 0 || (rc == 1 && teleR.aggiungi(mese) == 0);
+        }
+    }
+    std::fprintf(out,
+                 "Periodo precedente di %s %s (ditta %04d), febbraio 2024: causale variazione 5, "
+                 "imponibile %s, contributo pensionistico %s: %s\n",
+                 marini.cognome.c_str(), marini.nome.c_str(), a.codice, PAGA_FEBBRAIO,
+                 CONTRIBUTO_PENSIONE_FEBBRAIO, scritto ? "registrato" : "non registrato");
+    return scritto ? 0 : 1;
 }
 
 }  // namespace kal::strumenti

@@ -4,6 +4,9 @@
 // with a clerk on the local authorities' pension fund (CPDEL), the severance fund of those hired
 // before 2001 (TFS) and the credit fund, whose March 2024 payslip is left to the payslip engine.
 
+#include <cstdio>
+#include <string>
+
 #include "tools/generatore/azienda.hpp"
 
 namespace kal::strumenti {
@@ -22,5 +25,11 @@ int scriviEntePubblico();
 // clerk's sector and presumed income and the qualification without INPS's private rates: written
 // once the payroll and INPS tables are. 0 done, 1 on failure.
 int scriviEntePubblico2024();
+
+// What the consultant enters in the declaration editor once the month's public-sector run has
+// built the clerk's March 2024: his February 2024 declared again (an earlier period, replacing
+// the one sent), modelled on the month's period. Prints the period with its outcome; 0 done, 1
+// when the month's period is not there or the record cannot be written.
+int scriviPeriodoPrecedenteEntePubblico(const std::string& radice, std::FILE* out);
 
 }  // namespace kal::strumenti

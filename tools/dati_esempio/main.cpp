@@ -30,6 +30,10 @@
 //                                              enters in the declarations editor, and saves
 //                                              there, what the consultant gives of the foundry's
 //                                              UniEmens-CIG month (MARINI LUCA, March 2024)
+//   kal_dati_esempio --radice DIR --periodo-precedente-pa
+//                                              enters, once the public-sector run has built the
+//                                              consortium's March 2024, the clerk's February 2024
+//                                              declared again (MARINI PAOLO, ditta 0005)
 //   kal_dati_esempio --radice DIR --anno-cessati
 //                                              computes and registers through the payslip engine
 //                                              the leaver's year of the sample company: his
@@ -53,6 +57,7 @@
 #include "tools/dati_esempio/avvisi_calcolo.hpp"
 #include "tools/dati_esempio/buste_esempio.hpp"
 #include "tools/dati_esempio/dicembre_esempio.hpp"
+#include "tools/dati_esempio/ente_pubblico.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 #include "tools/dati_esempio/invio_uniemens.hpp"
 #include "tools/dati_esempio/mese_uniemens_cig.hpp"
@@ -67,7 +72,7 @@ int uso(const char* programma) {
                  "uso: %s --radice CARTELLA [--sovrascrivi] [--senza-buste-calcolate | "
                  "--lavoratori N PART_TIME | --riepilogo | --avvisi | --buste ANNO MESE | "
                  "--uniemens ANNO MESE [--escludi CF,CF...] | --riporta-numerica-impiegata MESE | "
-                 "--anno-cessati | --dati-uniemens-cig] "
+                 "--anno-cessati | --dati-uniemens-cig | --periodo-precedente-pa] "
                  "[--ditta N]\n",
                  programma);
     return 2;
@@ -115,6 +120,7 @@ int main(int argc, char** argv) {
     int meseRiporto = 0;
     bool annoCessati = false;
     bool datiUniemensCig = false;
+    bool periodoPrecedentePa = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--radice") == 0 && i + 1 < argc) {
             radice = argv[++i];
@@ -124,6 +130,8 @@ int main(int argc, char** argv) {
             avvisi = true;
         } else if (std::strcmp(argv[i], "--dati-uniemens-cig") == 0) {
             datiUniemensCig = true;
+        } else if (std::strcmp(argv[i], "--periodo-precedente-pa") == 0) {
+            periodoPrecedentePa = true;
         } else if (std::strcmp(argv[i], "--sovrascrivi") == 0) {
             sovrascrivi = true;
         } else if (std::strcmp(argv[i], "--escludi") == 0 && i + 1 < argc) {
@@ -203,12 +211,13 @@ int main(int argc, char** argv) {
     if (static_cast<int>(riepilogo) + static_cast<int>(avvisi) + static_cast<int>(uniemens) +
                 static_cast<int>(buste) + static_cast<int>(meseRiporto > 0) +
                 static_cast<int>(annoCessati) + static_cast<int>(datiUniemensCig) +
+                static_cast<int>(periodoPrecedentePa) +
                 static_cast<int>(sovrascrivi || senzaBusteCalcolate || lavoratori > 0) >
             1 ||
         (senzaBusteCalcolate && lavoratori > 0))
         return uso(argv[0]);
     if (riepilogo || avvisi || uniemens || buste || meseRiporto > 0 || annoCessati ||
-        datiUniemensCig) {
+        datiUniemensCig || periodoPrecedentePa) {
         kal::env::impostaRadiceProgrammi(assoluta);
         kal::env::ricaricaImpostazioni();
         stampaRadiceDati();
@@ -216,6 +225,8 @@ int main(int argc, char** argv) {
     if (riepilogo) return kal::strumenti::stampaRiepilogo(radice, stdout);
     if (avvisi) return kal::strumenti::stampaAvvisiCalcolo(radice, stdout);
     if (datiUniemensCig) return kal::strumenti::compilaMeseUniemensCig(radice, stdout);
+    if (periodoPrecedentePa)
+        return kal::strumenti::scriviPeriodoPrecedenteEntePubblico(radice, stdout);
     if (uniemens)
         return kal::strumenti::scriviFileUniemens(radice, anno, mese, stdout, esclusi, ditta);
     if (buste) return kal::strumenti::stampaBusteMese(radice, anno, mese, stdout, ditta);

@@ -5,7 +5,8 @@
 # public-sector staff ("I"), then the job's file run of that body alone. The payslip must carry
 # the figures worked below; the file must be valid against INPS's schema and declare the clerk in
 # the public-sector list with his entity and seat of service, his classification and his
-# pension, severance and credit managements as the month computed them.
+# pension, severance and credit managements as the month computed them, and his February declared
+# again as the consultant enters it.
 #
 #     uniemens_ente_pubblico_esempio.sh <kal_dati_esempio> <kal_busta_mese> <kal_desk> <folder>
 set -eu
@@ -52,6 +53,12 @@ QT_QPA_PLATFORM=offscreen "$desk" --radice "$radice" \
   --opk KalFilingDesk.cLavMenTe --ditte "$radice/home/enti_esempio.lst" \
   --campo TMPSESS=C --campo TMPTIPCE=I --campo TMPANNO=2024 --campo TMPMESE=3 \
   --campo TMPALMES=3 > "$radice/mensile.txt" 2>&1 || { cat "$radice/mensile.txt"; exit 1; }
+# The consultant then declares his February again: the 160.00 of his position allowance the
+# February declaration left out, a period replacing the one sent (causal 5) at the accrual rate
+# (1), on 2,800.00 + 160.00 = 2,960.00: CPDEL 32.65 % = 966.44, TFS on 80 %, 2,368.00 at 6.10 %
+# = 144.45 (144.448), credit 0.35 % = 10.36.
+"$dati_esempio" --radice "$radice" --periodo-precedente-pa > "$radice/precedente.txt" 2>&1 ||
+  { cat "$radice/precedente.txt"; exit 1; }
 . "$(dirname "$0")/../../testing/file_uniemens_esempio.sh"
 file_uniemens_valido "$dati_esempio" "$radice" 5
 
@@ -116,6 +123,26 @@ atteso "imponibile credito" "$(valore "$gestioni/GestCredito/Imponibile")" "2800
 atteso "contributo credito" "$(valore "$gestioni/GestCredito/Contributo")" "9,80"
 # No 2024 cut above 2,692.00: nothing to recover.
 atteso "recuperi" "$(valore "count($gestioni//RecuperoSgravi)")" 0
+# February declared again, after the month's period, with the month's classification.
+precedente="$marini/V1_PeriodoPrecedente"
+atteso "periodi precedenti" "$(valore "count($precedente)")" 1
+atteso "causale variazione" "$(valore "string($precedente/@CausaleVariazione)")" 5
+atteso "aliquota del periodo precedente" "$(valore "$precedente/Aliquota")" 1
+atteso "inizio del periodo precedente" "$(valore "$precedente/GiornoInizio")" 2024-02-01
+atteso "fine del periodo precedente" "$(valore "$precedente/GiornoFine")" 2024-02-29
+atteso "qualifica del periodo precedente" "$(valore "$precedente/InquadramentoLavPA/Qualifica")" \
+  032000
+atteso "imponibile pensione di febbraio" \
+  "$(valore "$precedente/Gestioni/GestPensionistica/Imponibile")" "2960,00"
+atteso "contributo pensione di febbraio" \
+  "$(valore "$precedente/Gestioni/GestPensionistica/Contributo")" "966,44"
+atteso "imponibile TFS di febbraio" \
+  "$(valore "$precedente/Gestioni/GestPrevidenziale/ImponibileTFS")" "2368,00"
+atteso "contributo TFS di febbraio" \
+  "$(valore "$precedente/Gestioni/GestPrevidenziale/ContributoTFS")" "144,45"
+atteso "contributo credito di febbraio" \
+  "$(valore "$precedente/Gestioni/GestCredito/Contributo")" "10,36"
+atteso "atto del periodo precedente" "$(valore "count($precedente/DescrMotivoUtilizzo)")" 0
 if [ "$errori" -ne 0 ]; then
   echo "$errori dati errati nel file $file"
   exit 1

@@ -75,6 +75,9 @@ else
   atteso "tipo del codice contratto" "$(valore "$desantis/TipoCodiceContratto")" 02
   atteso "Imponibile" "$(valore "$retribuzione/Imponibile")" 2150
   atteso "Contributo" "$(valore "$retribuzione/Contributo")" "778,96"
+  # Born in 1994, first insured after 1995: his master's "Massimale L.335/95" option, which the
+  # month's computation carries into his record, declares the post-1995 regime.
+  atteso "regime dopo il 1995" "$(valore "$desantis/RegimePost95")" S
   atteso "giorni del calendario" "$(valore "count($retribuzione/Giorno)")" 31
   atteso "giorni lavorati" "$(valore "count($retribuzione/Giorno[Lavorato='S'])")" 26
   atteso "giorni retribuiti" "$(valore "count($retribuzione/Giorno[TipoCoperturaGiorn='X'])")" 26

@@ -14,6 +14,7 @@
 #include "filing_desk/editor/sezioni/frm_dma_altri_importi.hpp"
 #include "filing_desk/editor/sezioni/righe_variazioni.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
+#include "filing_desk/editor/sezioni/uc_dma_period_prec.hpp"
 #include "platform/descriptors/base/coef07.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
@@ -345,8 +346,12 @@ DefinizioneSezione definizioneGestPrev() {
                     .azioni = "F5;Lista per codice;F5;True|"},
                    importo(1, "DM2_E0IMPTFREAQ", "Imponibile TFR", ""),
                    importo(2, "DM2_E0CONTFREAQ", "Contributo TFR", ""),
+                   importo(3, "DM2_GRIMPECCMAS", "Imponibile TFR eccedente il massimale", ""),
+                   importo(4, "DM2_IMPTFRULTEM", "Imponibile TFR Ulteriori elementi", ""),
+                   importo(5, "DM2_CONTFRULTEM", "Contributo TFR Ulteriori elementi", ""),
                    importo(6, "DM2_E0IMPTFS", "Imponibile TFS", "319"),
                    importo(7, "DM2_E0CONTRTFS", "Contributo TFS", "320"),
+                   importo(8, "DM2_GSIMPECCMAS", "Imponibile TFS eccedente il massimale", ""),
                    importo(9, "DM2_E0CONPRESOS",
                            "Contributo previdenziale sospeso per eventi calamitosi", "321")};
     return d;
@@ -919,7 +924,7 @@ bool ucDmaDenunce::fnControlliSezione(cValidate& cVal) {
 namespace {
 
 constexpr int INPUT_PRG_AZIENDA_DITTA = 0, INPUT_CF_FIRMATARIO = 1, INPUT_ISTAT_DITTA = 2,
-              INPUT_FORMA_DITTA = 3;
+              INPUT_FORMA_DITTA = 3, INPUT_CF_MEF = 4, INPUT_PRG_MEF = 5;
 // The signatory's tax code is a person's.
 constexpr int TIPO_CODICE_FISCALE_PERSONA = 2;
 
@@ -928,10 +933,15 @@ DefinizioneSezione definizioneDatiAzienda() {
     constexpr auto DISPLAY = ControlloDati::Tipo::Display;
     constexpr const char* LISTA = "F5;Lista per codice;F5;True|";
     DefinizioneSezione d = definizione("ucDmaDatiAzienda", "Dati azienda");
-    d.riquadri = {""};
+    // The MEF paying body stands in its own frame below the company's fields.
+    d.riquadri = {"", "Ente versante MEF"};
     d.controlli = {
         {.tipo = DISPLAY, .indice = 0, .campo = "ATCODFIS", .etichetta = "Codice fiscale"},
         {.tipo = DISPLAY, .indice = 1, .campo = "ATRAG", .etichetta = "Ragione sociale"},
+        {.tipo = ControlloDati::Tipo::Check,
+         .indice = 0,
+         .campo = "AT_DMADENVAR",
+         .etichetta = "&Denuncia di variazione"},
         {.tipo = INPUT,
          .indice = INPUT_PRG_AZIENDA_DITTA,
          .campo = "ATPRGAZIENDA",
@@ -957,7 +967,22 @@ DefinizioneSezione definizioneDatiAzienda() {
          .campo = "AT_EAFORMGIURU",
          .etichetta = "Forma giuridica",
          .lunghezza = 7,
-         .azioni = LISTA}};
+         .azioni = LISTA},
+        {.tipo = INPUT,
+         .indice = INPUT_CF_MEF,
+         .campo = "AT_MEFCODFIS",
+         .etichetta = "Codice fiscale",
+         .riquadro = 1,
+         .lunghezza = 16,
+         .azioni = "Ricostruzione;Ricostruzione codice fiscale;Ctrl + R;False|F5;Anagrafica "
+                   "comune;F5;True|",
+         .codiceFiscale = true},
+        {.tipo = INPUT,
+         .indice = INPUT_PRG_MEF,
+         .campo = "AT_MEFPRGAZI",
+         .etichetta = "PRG Azienda",
+         .riquadro = 1,
+         .lunghezza = 5}};
     return d;
 }
 
@@ -970,12 +995,16 @@ bool fnSceltaCodiceFiscale(std::string& codice) {
 }  // namespace
 
 ucDmaDatiAzienda::ucDmaDatiAzienda() : SectionFrame(definizioneDatiAzienda()) {
-    auto* firmatario = qobject_cast<ui::KalCF*>(KalInput(INPUT_CF_FIRMATARIO));
-    firmatario->cftipo(TIPO_CODICE_FISCALE_PERSONA);
     sbCollegaListeIstatEForma(*this, INPUT_ISTAT_DITTA, INPUT_FORMA_DITTA);
-    connect(firmatario, &ui::KalInput::KalAzione, this, [this, firmatario](int, const QString& t) {
-        if (t == "F5") sbListaSuCampo(IUCGest_Record(), firmatario, &fnSceltaCodiceFiscale);
-    });
+    for (int indice : {INPUT_CF_FIRMATARIO, INPUT_CF_MEF}) {
+        auto* codice = qobject_cast<ui::KalCF*>(KalInput(indice));
+        codice->cftipo(TIPO_CODICE_FISCALE_PERSONA);
+        connect(codice, &ui::KalInput::KalAzione, this, [this, codice](int, const QString& t) {
+            if (t == "F5") sbListaSuCampo(IUCGest_Record(), codice, &fnSceltaCodiceFiscale);
+        });
+    }
+    // The caption of the MEF paying body's frame is bold, its inputs are not.
+    Riquadro(1)->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
 }
 
 bool ucDmaDatiAzienda::fnControlliSezione(cValidate& cVal) {
@@ -1002,6 +1031,7 @@ void sbAggiungiSezioniDma(std::map<std::string, FabbricaSezione, std::less<>>& f
         return std::make_unique<ucDmaAmmortamento>();
     };
     fabbriche["KalFilingDesk.ucDmaPeriodMese"] = [] { return std::make_unique<ucDmaPeriodMese>(); };
+    fabbriche["KalFilingDesk.ucDmaPeriodPrec"] = [] { return std::make_unique<ucDmaPeriodPrec>(); };
     fabbriche["KalFilingDesk.ucDmaGestPrev"] = [] { return std::make_unique<ucDmaGestPrev>(); };
     fabbriche["KalFilingDesk.ucDmaSedeLav"] = [] { return std::make_unique<ucDmaSedeLav>(); };
     fabbriche["KalFilingDesk.ucDmaPrevCompl"] = [] { return std::make_unique<ucDmaPrevCompl>(); };

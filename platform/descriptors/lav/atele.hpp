@@ -104,6 +104,15 @@ inline constexpr Campo ATATTODATA{"ATATTODATA", 407, 4, TipoCampo::Data, 0};
 inline constexpr Campo ATATTOIDENT{"ATATTOIDENT", 411, 50, TipoCampo::Testo, 0, "ATDADATESE"};
 inline constexpr Campo ATATTOIDINVIO{"ATATTOIDINVIO", 461, 30, TipoCampo::Testo, 0, "ATDADATESE"};
 
+// The public body's declaration of the month: the variation-declaration flag ("S": the
+// public-sector list varies one already sent) and the tax code and progressive of the MEF paying
+// body. Places chosen here, in bytes 372-393 after the company's name, on a zero-filled root so
+// that the records written before read them empty.
+inline constexpr Campo AT_RADICE_DMA{"AT_RADICE_DMA", 372, 4, TipoCampo::Long, 0, "", 6, 4};
+inline constexpr Campo AT_DMADENVAR{"AT_DMADENVAR", 372, 1, TipoCampo::Testo, 0, "AT_RADICE_DMA"};
+inline constexpr Campo AT_MEFCODFIS{"AT_MEFCODFIS", 373, 16, TipoCampo::Testo, 0, "AT_RADICE_DMA"};
+inline constexpr Campo AT_MEFPRGAZI{"AT_MEFPRGAZI", 389, 5, TipoCampo::Testo, 0, "AT_RADICE_DMA"};
+
 // The entertainment workers' company record (category 'E') uses bytes 250 to 285 with a meaning of
 // its own: the position number's first six characters, its last three digits as a number, cleared
 // codes, two amounts and two dates. These fields stay out of campi[], as they overlay the company
@@ -207,7 +216,11 @@ inline constexpr Campo campi[] = {AT_TIPO,
                                   AT_DICHRESP,
                                   AT_DICHBEN,
                                   AT_DICQUOCON,
-                                  AT_PIU50DIP};
+                                  AT_PIU50DIP,
+                                  AT_RADICE_DMA,
+                                  AT_DMADENVAR,
+                                  AT_MEFCODFIS,
+                                  AT_MEFPRGAZI};
 // Left out: a decimal at 647 (past the record) and the marks at 117 and 183, which fall inside the
 // sender code and a total.
 

@@ -70,6 +70,12 @@ inline constexpr Campo MT_CODICE_ORARIO{"MT_CODICE_ORARIO", 207, 1, TipoCampo::T
 // Yes/no flag ("N" until the builders fill it).
 inline constexpr Campo MT_208{"MT_208", 208, 1, TipoCampo::Testo, 0};
 inline constexpr Campo MT_209{"MT_209", 209, 1, TipoCampo::Testo, 0};
+// The post-1995 regime ("S": the worker has no contributions before 1996 and his pension base is
+// capped by the L. 335/95 ceiling) is one byte, decided here: the monthly computation writes the
+// master's "Massimale L.335/95" option at 209 every month, and the editor's check and the file's
+// RegimePost95 read and write that same byte, so that the file declares what the payslip applied;
+// byte 1617 of the editor's block, where the editor alone kept it before, is no longer read.
+inline constexpr Campo MTREGPOST95{"MTREGPOST95", 209, 1, TipoCampo::Testo, 0, "MT_209"};
 // 'D' for sports and entertainment workers.
 inline constexpr Campo MT_SPORTIVO_SPETTACOLO{"MT_SPORTIVO_SPETTACOLO", 210, 1, TipoCampo::Testo,
                                               0};
@@ -231,7 +237,7 @@ inline constexpr Campo MTCCODCAL{"MTCCODCAL", 195, 2, TipoCampo::Testo, 0, "MT_C
 inline constexpr Campo MTCCODCOMUNE{"MTCCODCOMUNE",   213, 4,
                                     TipoCampo::Testo, 0,   "MT_CODICE_COMUNE"};
 // Entered in the editor: the classification after a change within the month, severance accrued,
-// the deletion mark, citizenship, pay type, post-1995 regime, hourly parental leave, apprenticeship,
+// the deletion mark, citizenship, pay type, hourly parental leave, apprenticeship,
 // pay treatment in sickness, operating unit, hourly divisor (hundredths), average daily hours,
 // equivalent daily hours, professional qualification, family-allowance class and members, the
 // regularisation's authority and deed, the collaborator's certification body.
@@ -246,7 +252,6 @@ inline constexpr Campo MTDTFRACC{"MTDTFRACC", 1605, 7, TipoCampo::Decimale, 5, "
 inline constexpr Campo MTELIMINA{"MTELIMINA", 1612, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
 inline constexpr Campo MTCITTAD{"MTCITTAD", 1613, 3, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
 inline constexpr Campo MTDTIPPAG{"MTDTIPPAG", 1616, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
-inline constexpr Campo MTREGPOST95{"MTREGPOST95", 1617, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
 inline constexpr Campo MTTIPCONGEHH{"MTTIPCONGEHH", 1618, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
 inline constexpr Campo MTDTIPAPPR{"MTDTIPAPPR", 1619, 4, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
 inline constexpr Campo MTDTRATRETR{"MTDTRATRETR", 1623, 1, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};

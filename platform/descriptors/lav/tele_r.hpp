@@ -1364,6 +1364,51 @@ inline constexpr Campo campiGestioniI[] = {
     DM2_E0CASSAPREV, DM2_E0IMPTFREAQ, DM2_E0CONTFREAQ, DM2_E0IMPTFS,    DM2_E0CONTRTFS,
     DM2_E0CONPRESOS};
 
+// The public employee's own data of an earlier period and of his managements that no builder
+// writes: the places below were chosen here, in bytes 1785-1883 of the public employee's record.
+// The private employee's record keeps the amounts of its exemption event groups 4 to 6 there
+// (1785, 1792, 1828, 1835, 1870, 1877), which the public-sector builder never writes on a kind I
+// record and the exemption steps never read from one; 1827 keeps the employee's mark of the
+// halved exemption, which the kind I layout shares, and stays out. The codes and the act's texts
+// lie on zero-filled roots, so that the kind I records written before read them empty.
+// The earlier period: the variation causal ("1", "2", "5", "6", "7"), the rate code ("1" accrual,
+// "2" cash), the reason of use (1-11), the act identifier ("2", "3"), the organ (1-10), the act's
+// number, register and the organ's seat, then the act's date.
+inline constexpr Campo DM2_RADICE_VARIAZIONE{
+    "DM2_RADICE_VARIAZIONE", 1785, 4, TipoCampo::Long, 0, "", 10, 4};
+inline constexpr Campo DM2_E0CAUSAVAR{"DM2_E0CAUSAVAR", 1785, 1,
+                                      TipoCampo::Testo, 0,    "DM2_RADICE_VARIAZIONE"};
+inline constexpr Campo DM2_E0CODALIQ{"DM2_E0CODALIQ",  1786, 1,
+                                     TipoCampo::Testo, 0,    "DM2_RADICE_VARIAZIONE"};
+inline constexpr Campo DM2_MOTUTICOD{"DM2_MOTUTICOD",  1787, 2,
+                                     TipoCampo::Testo, 0,    "DM2_RADICE_VARIAZIONE"};
+inline constexpr Campo DM2_IDENTATTO{"DM2_IDENTATTO",  1789, 1,
+                                     TipoCampo::Testo, 0,    "DM2_RADICE_VARIAZIONE"};
+inline constexpr Campo DM2_MOTUTIORG{"DM2_MOTUTIORG",  1790, 2,
+                                     TipoCampo::Testo, 0,    "DM2_RADICE_VARIAZIONE"};
+inline constexpr Campo DM2_MOTUTIATT{"DM2_MOTUTIATT",  1792, 12,
+                                     TipoCampo::Testo, 0,    "DM2_RADICE_VARIAZIONE"};
+inline constexpr Campo DM2_MOTUTIREG{"DM2_MOTUTIREG",  1804, 10,
+                                     TipoCampo::Testo, 0,    "DM2_RADICE_VARIAZIONE"};
+inline constexpr Campo DM2_MOTUTISED{"DM2_MOTUTISED",  1814, 11,
+                                     TipoCampo::Testo, 0,    "DM2_RADICE_VARIAZIONE"};
+inline constexpr Campo DM2_MOTUTIDAT{"DM2_MOTUTIDAT", 1828, 4, TipoCampo::Data, 0};
+// The taxable amounts above the ceiling of the pension, credit, TFR and TFS managements, the
+// TFR's further elements (taxable amount and contribution) and the credit management's
+// suspended contribution.
+inline constexpr Campo DM2_GPIMPECCMAS{"DM2_GPIMPECCMAS", 1832, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_GCIMPECCMAS{"DM2_GCIMPECCMAS", 1839, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_GRIMPECCMAS{"DM2_GRIMPECCMAS", 1846, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_GSIMPECCMAS{"DM2_GSIMPECCMAS", 1853, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_IMPTFRULTEM{"DM2_IMPTFRULTEM", 1860, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_CONTFRULTEM{"DM2_CONTFRULTEM", 1867, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_GCCONTRSOS{"DM2_GCCONTRSOS", 1874, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo campiPropriI[] = {
+    DM2_RADICE_VARIAZIONE, DM2_E0CAUSAVAR,  DM2_E0CODALIQ,   DM2_MOTUTICOD,   DM2_IDENTATTO,
+    DM2_MOTUTIORG,         DM2_MOTUTIATT,   DM2_MOTUTIREG,   DM2_MOTUTISED,   DM2_MOTUTIDAT,
+    DM2_GPIMPECCMAS,       DM2_GCIMPECCMAS, DM2_GRIMPECCMAS, DM2_GSIMPECCMAS, DM2_IMPTFRULTEM,
+    DM2_CONTFRULTEM,       DM2_GCCONTRSOS};
+
 // The public employee's relief recoveries as the pension management's section edits them and
 // the file declares them (RecuperoSgravi): rows 1 to 10 are the relief rows the monthly
 // computation writes, each with its reference year and month, its recovery code, the other
@@ -1456,21 +1501,27 @@ constexpr std::size_t numeroCampiDipendente = [] {
 }  // namespace dettaglioI
 
 // The public employee's layout: the employee's fields, then his period's, classification's,
-// managements' and relief recoveries'. A kind I record gives the employee's bytes 73-115, the
-// week groups at 110-469 and the relief rows the meaning of its own fields, so the employee's
-// fields that share a byte with them (category, taxable amount, weeks, domestic work, the week
-// groups and what overlays them, the pay amounts at 919-993, TRUNIQUASEL and the credited
-// events' marks) are not part of it; every other employee's field keeps its place.
+// managements', relief recoveries' and his own data of 1785-1880. A kind I record gives the
+// employee's bytes 73-115, the week groups at 110-469 and the relief rows the meaning of its own
+// fields, so the employee's fields that share a byte with them (category, taxable amount, weeks,
+// domestic work, the week groups and what overlays them, the pay amounts at 919-993, TRUNIQUASEL
+// and the credited events' marks) are not part of it; every other employee's field keeps its place.
 inline constexpr auto campiI = [] {
     std::array<Campo, dettaglioI::numeroCampiDipendente + std::size(campiPeriodoI) +
-                          std::size(campiGestioniI) + std::size(campiRecuperiI)>
+                          std::size(campiGestioniI) + std::size(campiRecuperiI) +
+                          std::size(campiPropriI)>
         tutti{};
     std::size_t n = 0;
     for (const Campo& c : campi)
         if (!dettaglioI::escluso(c)) tutti[n++] = c;
-    for (const Campo& c : campiPeriodoI) tutti[n++] = c;
-    for (const Campo& c : campiGestioniI) tutti[n++] = c;
-    for (const Campo& c : campiRecuperiI) tutti[n++] = c;
+    for (const Campo& c : campiPeriodoI)
+        tutti[n++] = c;
+    for (const Campo& c : campiGestioniI)
+        tutti[n++] = c;
+    for (const Campo& c : campiRecuperiI)
+        tutti[n++] = c;
+    for (const Campo& c : campiPropriI)
+        tutti[n++] = c;
     return tutti;
 }();
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QModelIndex>
 
 #include "filing_desk/editor/c_validate.hpp"
@@ -677,6 +678,38 @@ TEST(DatiAziendaDma, CodiciDaListeEControlliIstatEForma) {
         EXPECT_EQ(m, c.messaggi);
         EXPECT_EQ(v.ctl(), c.focus < 0 ? nullptr : static_cast<QWidget*>(s.KalInput(c.focus)));
     }
+}
+
+// The variation-declaration check of the company's month and its MEF paying body (a person's tax
+// code with F5 on the common register, and its progressive) in their frame: ticked "S", cleared
+// "N"; a record written before the fields had their place shows them empty.
+TEST(DatiAziendaDma, DenunciaDiVariazioneEEnteVersanteMef) {
+    prova::Ambiente a;
+    testing::creaArchivio(pds::anagra::tracciato, "/usr/base/anagra",
+                          {testing::CostruttoreRecord(pds::anagra::tracciato)
+                               .testo("AN_CODICE", "RSSMRA70A01H501S")
+                               .testo("AN_COGNOME", "ROSSI")
+                               .testo("AN_NOME", "MARIO")
+                               .dati()});
+    auto r = a.vuoto(3);
+    for (const char* campo : {"AT_DMADENVAR", "AT_MEFCODFIS", "AT_MEFPRGAZI"})
+        EXPECT_TRUE(r->Campo(campo)->Vuoto()) << campo;
+    ucDmaDatiAzienda s;
+    a.ospita(s, *r);
+    ASSERT_NE(s.KalCheck(0), nullptr);
+    EXPECT_EQ(s.KalCheck(0)->text(), QStringLiteral("&Denuncia di variazione"));
+    s.KalCheck(0)->click();
+    EXPECT_EQ(r->Campo("AT_DMADENVAR")->Valore(), "S");
+    s.KalCheck(0)->click();
+    EXPECT_EQ(r->Campo("AT_DMADENVAR")->Valore(), "N");
+    EXPECT_EQ(s.Riquadro(1)->title(), QStringLiteral("Ente versante MEF"));
+    EXPECT_EQ(qobject_cast<ui::KalCF*>(s.KalInput(4))->cftipo(), 2);
+    testing::ListaScriptata lista;
+    lista.scegli = "RSSMRA70A01H501S";
+    emit s.KalInput(4)->KalAzione(4, QStringLiteral("F5"));
+    EXPECT_EQ(r->Campo("AT_MEFCODFIS")->Valore(), "RSSMRA70A01H501S");
+    prova::digita(s.KalInput(5), "00002");
+    EXPECT_EQ(r->Campo("AT_MEFPRGAZI")->Valore(), "00002");
 }
 
 }  // namespace

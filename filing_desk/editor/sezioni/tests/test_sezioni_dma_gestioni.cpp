@@ -470,6 +470,45 @@ TEST(GestionePrevidenzialeDma, ImportiTfrSoloNeiRegimiTfr) {
     }
 }
 
+// The amounts above the ceiling, the TFR's further elements and the credit's suspended
+// contribution are typed in the three managements' sections into the period's record, each into
+// its own field; a record written before the fields had their place reads them zero.
+TEST(GestioniDma, ImportiEccedentiIlMassimale) {
+    prova::Ambiente a;
+    tabelleDma();
+    auto r = recordMarzo(a);
+    for (const char* campo :
+         {"DM2_GPIMPECCMAS", "DM2_GCIMPECCMAS", "DM2_GCCONTRSOS", "DM2_GRIMPECCMAS",
+          "DM2_IMPTFRULTEM", "DM2_CONTFRULTEM", "DM2_GSIMPECCMAS"})
+        EXPECT_EQ(r->Campo(campo)->Decimale(), core::Dec()) << campo;
+    {
+        ucDmaGestPens s;
+        a.ospita(s, *r);
+        digita(s.KalInput(12), "360.00");
+    }
+    {
+        ucDmaGestAltre s;
+        a.ospita(s, *r);
+        digita(s.KalInput(7), "120.00");
+        digita(s.KalInput(9), "4.20");
+    }
+    {
+        ASSERT_TRUE(r->Campo("DM2_D0FINESERV")->ImpostaValore("002"));
+        ucDmaGestPrev s;
+        a.ospita(s, *r);
+        digita(s.KalInput(3), "250.00");
+        digita(s.KalInput(4), "80.00");
+        digita(s.KalInput(5), "5.47");
+        digita(s.KalInput(8), "90.00");
+    }
+    const std::pair<const char*, const char*> attesi[] = {
+        {"DM2_GPIMPECCMAS", "360"}, {"DM2_GCIMPECCMAS", "120"}, {"DM2_GCCONTRSOS", "4.2"},
+        {"DM2_GRIMPECCMAS", "250"}, {"DM2_IMPTFRULTEM", "80"},  {"DM2_CONTFRULTEM", "5.47"},
+        {"DM2_GSIMPECCMAS", "90"}};
+    for (const auto& [campo, valore] : attesi)
+        EXPECT_EQ(r->Campo(campo)->Decimale(), *core::Dec::daTesto(valore)) << campo;
+}
+
 // What the sections edit is what the monthly computation keeps: the same bytes, kinds and lengths.
 TEST(GestioniDma, CampiSuiPostiDelCalcoloMensile) {
     const struct {
