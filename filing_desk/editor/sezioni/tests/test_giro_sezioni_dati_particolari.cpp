@@ -58,6 +58,8 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
           Caso{"DatiPart_CalGiorn_C", "ucDatiPart_CalGiorn"},
           Caso{"DatiPart_EcceMass_C", "ucDatiPart_EcceMass"},
           Caso{"DatiPart_Preavviso_P", "ucDatiPart_Preavviso"},
+          Caso{"DatiPart_PrevMar_C", "ucDatiPart_PrevMar"},
+          Caso{"DatiPart_PrevMar_P", "ucDatiPart_PrevMar"},
           Caso{"DatiPart_IndVolo50_C", "ucDatiPart_IndVolo50"},
           Caso{"DatiPart_LavDom_C", "ucDatiPart_LavDom"},
           Caso{"DatiPart_SportSpet", "ucDatiPart_SportSpet"},
