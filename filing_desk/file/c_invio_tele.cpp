@@ -108,7 +108,7 @@ void messaggioAvviso(const std::string& testo, const std::string& titolo) {
 
 // The element names with a rule of their own: an element is told apart by its place in the list
 // (from 1; 0 for another name), found once per section of the map.
-constexpr std::array<std::string_view, 57> nomiRegoleSpeciali = {"DatiMittente",
+constexpr std::array<std::string_view, 59> nomiRegoleSpeciali = {"DatiMittente",
                                                                  "TipoProcSH",
                                                                  "AnnoMeseDenuncia",
                                                                  "Composizione",
@@ -164,7 +164,9 @@ constexpr std::array<std::string_view, 57> nomiRegoleSpeciali = {"DatiMittente",
                                                                  "ComponentiStraordRetribPMMP",
                                                                  "PresContrattoIndAzPM",
                                                                  "PresContrattoIndAzPMMP",
-                                                                 "ForzImpZero"};
+                                                                 "ForzImpZero",
+                                                                 "DalAtipica",
+                                                                 "AlAtipica"};
 
 constexpr int numeroRegolaSpeciale(std::string_view nome) {
     for (std::size_t i = 0; i < nomiRegoleSpeciali.size(); ++i)
@@ -1008,7 +1010,8 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
     } else if (ramo == regolaSpeciale("DalPreav") || ramo == regolaSpeciale("AlPreav") ||
                ramo == regolaSpeciale("DalPreavMP") || ramo == regolaSpeciale("AlPreavMP") ||
                ramo == regolaSpeciale("DataScelta") || ramo == regolaSpeciale("DataAdesione") ||
-               ramo == regolaSpeciale("DataEsecutivita") || ramo == regolaSpeciale("DataAtto")) {
+               ramo == regolaSpeciale("DataEsecutivita") || ramo == regolaSpeciale("DataAtto") ||
+               ramo == regolaSpeciale("DalAtipica") || ramo == regolaSpeciale("AlAtipica")) {
         // A day number of the record, written as the schema's date.
         const auto* tp = m_oExp->RecordMappa(oSezione.NumeroRecord());
         const auto* campo = tp != nullptr ? tp->Campo(oSezione.NomeCampoRisolto()) : nullptr;

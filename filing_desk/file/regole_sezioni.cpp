@@ -21,7 +21,11 @@ constexpr RegolaSezione regole[] = {
     {"CessazioneMP", R::EsclusaSeVuota},
     {"CaratteristicheContributive", R::EsclusaSeVuota},
     {"ContrattoRiallineamento", R::EsclusaSeVuota},
-    {"ContribAtipica", R::EsclusaSeVuota},
+    // The atypical contribution is declared with its period: without one the file would carry an
+    // amount without the dates INPS's schema asks for.
+    {"ContribAtipica", R::EsclusaSeCampiVuoti, 6, {"TPCADAL"}},
+    {"DalAtipica", R::Speciale},
+    {"AlAtipica", R::Speciale},
     {"Bonus", R::EsclusaSeVuota},
     {"ANF", R::EsclusaSeVuota},
     {"ANFMP", R::EsclusaSeVuota},

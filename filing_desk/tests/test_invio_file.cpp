@@ -2817,6 +2817,36 @@ TEST_F(InvioFileRighe, ImponibileForzatoAZeroSoloConIlSegno) {
     passaLoSchema();
 }
 
+// The atypical contribution of a 2024 month: ROSSI's period 4 to 29 March, 4 weeks, taxable
+// 3,200.40 declared in whole euro as 3200 and a contribution of 123.45 written with its decimal
+// comma. BIANCHI's month carries the taxable amount and contribution that the posting of mapping
+// 102 wrote, but no period: the file leaves his atypical contribution out rather than declare it
+// without the dates INPS's schema asks for. The file passes the schema.
+TEST_F(InvioFileRighe, ContribuzioneAtipicaConIlSuoPeriodo) {
+    lavoratori(1, {{"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"}});
+    datiRetributivi({}, {{"TPCADAL", std::to_string(core::numeroGiorno(2024, 3, 4))},
+                         {"TPCAAL", std::to_string(core::numeroGiorno(2024, 3, 29))},
+                         {"TPCASETT", "4"},
+                         {"TPCAIMPONIB", "3200.40"},
+                         {"TPCACONTR", "123.45"}});
+    datiRetributivi({}, {{"TPCAIMPONIB", "2800"}, {"TPCACONTR", "98.00"}}, "BNCLGU80A01H501A");
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto rossi = datiRetributiviDi(doc, "RSSMRA80A01H501U");
+    const auto bianchi = datiRetributiviDi(doc, "BNCLGU80A01H501A");
+    ASSERT_TRUE(rossi && bianchi) << prova::contenutoFile(fileSalvato_);
+    const auto at = rossi.select_node("DatiParticolari/ContribAtipica").node();
+    ASSERT_TRUE(at) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(at.child_value("Imponibile"), "3200");
+    EXPECT_STREQ(at.child_value("ContributoAtipica"), "123,45");
+    EXPECT_STREQ(at.child_value("Dal"), "2024-03-04");
+    EXPECT_STREQ(at.child_value("Al"), "2024-03-29");
+    EXPECT_STREQ(at.child_value("NumSettimane"), "4");
+    EXPECT_FALSE(bianchi.select_node("DatiParticolari/ContribAtipica").node());
+    passaLoSchema();
+}
+
 // The contract awards the worker works on: one Appalto per row of kind "Z" of his items, with
 // the contractors' tax codes he has (two, then one), under one GestioneAppalti; a worker without
 // such rows has none (the other tests' files).

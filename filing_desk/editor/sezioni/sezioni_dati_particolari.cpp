@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "filing_desk/editor/sezioni/sezioni_arretrati.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_atipica.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_cal_giorn.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_estero.hpp"
@@ -194,6 +195,11 @@ void sbAggiungiSezioniDatiParticolari(
     // The notice periods, three blocks governed by their year.
     fabbriche["KalFilingDesk.ucDatiPart_Preavviso"] = [] {
         return std::make_unique<ucDatiPart_Preavviso>();
+    };
+    // The atypical contribution: its period, weeks, taxable amount and the contribution of its
+    // reconciliation lines.
+    fabbriche["KalFilingDesk.ucDatiPart_Atipica"] = [] {
+        return std::make_unique<ucDatiPart_Atipica>();
     };
     // The seafarers' pension fund, its two frames checked by the record's year.
     fabbriche["KalFilingDesk.ucDatiPart_PrevMar"] = [] {

@@ -376,6 +376,14 @@ inline constexpr Campo TPPMCOMPRETVAR{"TPPMCOMPRETVAR", 1210, 7, TipoCampo::Deci
 inline constexpr Campo TPPMCOMPRETSTR{"TPPMCOMPRETSTR", 1217, 7, TipoCampo::Decimale, 5, "TP_1217"};
 inline constexpr Campo TPPMCONTRINDAZ{"TPPMCONTRINDAZ", 186, 1, TipoCampo::Testo, 0, "TP_186"};
 inline constexpr Campo TPPMGIOSBARCO{"TPPMGIOSBARCO", 1031, 2, TipoCampo::Intero, 0};
+// The atypical contribution: its taxable amount and contribution as the posting of mapping 102
+// writes them, and its period and weeks, which have no writer: their places are chosen here.
+inline constexpr Campo TPCAIMPONIB{"TPCAIMPONIB",       130, 7,
+                                   TipoCampo::Decimale, 5,   "TP_IMPONIBILE_102"};
+inline constexpr Campo TPCACONTR{"TPCACONTR", 657, 7, TipoCampo::Decimale, 5, "TP_IMPORTO_102"};
+inline constexpr Campo TPCADAL{"TPCADAL", 1033, 4, TipoCampo::Data, 0};
+inline constexpr Campo TPCAAL{"TPCAAL", 1037, 4, TipoCampo::Data, 0};
+inline constexpr Campo TPCASETT{"TPCASETT", 1041, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_MESE,
@@ -609,7 +617,12 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TPPMCOMPRETVAR,
                                   TPPMCOMPRETSTR,
                                   TPPMGIOSBARCO,
-                                  TPPMCONTRINDAZ};
+                                  TPPMCONTRINDAZ,
+                                  TPCAIMPONIB,
+                                  TPCACONTR,
+                                  TPCADAL,
+                                  TPCAAL,
+                                  TPCASETT};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),
