@@ -108,7 +108,7 @@ void messaggioAvviso(const std::string& testo, const std::string& titolo) {
 
 // The element names with a rule of their own: an element is told apart by its place in the list
 // (from 1; 0 for another name), found once per section of the map.
-constexpr std::array<std::string_view, 47> nomiRegoleSpeciali = {"DatiMittente",
+constexpr std::array<std::string_view, 60> nomiRegoleSpeciali = {"DatiMittente",
                                                                  "TipoProcSH",
                                                                  "AnnoMeseDenuncia",
                                                                  "Composizione",
@@ -154,7 +154,20 @@ constexpr std::array<std::string_view, 47> nomiRegoleSpeciali = {"DatiMittente",
                                                                  "RegimePost95",
                                                                  "RegimePost95MP",
                                                                  "InquadramentoLavVariaz",
-                                                                 "AumRetrCIGS"};
+                                                                 "AumRetrCIGS",
+                                                                 "PrevMarinara",
+                                                                 "PrevMarinaraMP",
+                                                                 "ComponentiFisseRetribPM",
+                                                                 "ComponentiFisseRetribPMMP",
+                                                                 "ComponentiVariabiliRetribPM",
+                                                                 "ComponentiVariabiliRetribPMMP",
+                                                                 "ComponentiStraordRetribPM",
+                                                                 "ComponentiStraordRetribPMMP",
+                                                                 "PresContrattoIndAzPM",
+                                                                 "PresContrattoIndAzPMMP",
+                                                                 "ForzImpZero",
+                                                                 "DalAtipica",
+                                                                 "AlAtipica"};
 
 constexpr int numeroRegolaSpeciale(std::string_view nome) {
     for (std::size_t i = 0; i < nomiRegoleSpeciali.size(); ++i)
@@ -998,7 +1011,8 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
     } else if (ramo == regolaSpeciale("DalPreav") || ramo == regolaSpeciale("AlPreav") ||
                ramo == regolaSpeciale("DalPreavMP") || ramo == regolaSpeciale("AlPreavMP") ||
                ramo == regolaSpeciale("DataScelta") || ramo == regolaSpeciale("DataAdesione") ||
-               ramo == regolaSpeciale("DataEsecutivita") || ramo == regolaSpeciale("DataAtto")) {
+               ramo == regolaSpeciale("DataEsecutivita") || ramo == regolaSpeciale("DataAtto") ||
+               ramo == regolaSpeciale("DalAtipica") || ramo == regolaSpeciale("AlAtipica")) {
         // A day number of the record, written as the schema's date.
         const auto* tp = m_oExp->RecordMappa(oSezione.NumeroRecord());
         const auto* campo = tp != nullptr ? tp->Campo(oSezione.NomeCampoRisolto()) : nullptr;
@@ -1049,7 +1063,44 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
     } else if (ramo == regolaSpeciale("AumRetrCIGS")) {
         // The pay increase of the extraordinary wage supplement exists from May 2017.
         if (m_lAnno < 2017 || (m_lAnno == 2017 && m_lMese < 5)) Cancel = true;
+    } else if (ramo == regolaSpeciale("PrevMarinara") || ramo == regolaSpeciale("PrevMarinaraMP")) {
+        // A seafarer's data: without pay, landing day or contract the group says nothing. The
+        // contract unticked reads "N", or nothing on a month written before the mark existed.
+        const bool contratto = testoRecord(6, "TPPMCONTRINDAZ") == "S";
+        if (vuotoRecord(6, "TPMARRETR") && vuotoRecord(6, "TPPMCOMPRETFIS") &&
+            vuotoRecord(6, "TPPMCOMPRETVAR") && vuotoRecord(6, "TPPMCOMPRETSTR") &&
+            vuotoRecord(6, "TPPMGIOSBARCO") && !contratto)
+            Cancel = true;
+    } else if (ramo == regolaSpeciale("ComponentiFisseRetribPM") ||
+               ramo == regolaSpeciale("ComponentiFisseRetribPMMP") ||
+               ramo == regolaSpeciale("ComponentiVariabiliRetribPM") ||
+               ramo == regolaSpeciale("ComponentiVariabiliRetribPMMP") ||
+               ramo == regolaSpeciale("ComponentiStraordRetribPM") ||
+               ramo == regolaSpeciale("ComponentiStraordRetribPMMP")) {
+        // The pay components of the declarations from 2015: an empty one is declared zero.
+        if (oSezione.Valore().empty()) {
+            if (m_lAnno < 2015)
+                Cancel = true;
+            else
+                oSezione.ImpostaValore("0");
+        }
+    } else if (ramo == regolaSpeciale("PresContrattoIndAzPM") ||
+               ramo == regolaSpeciale("PresContrattoIndAzPMMP")) {
+        // The contract belongs to the declarations from 2015, which have no average daily pay.
+        const bool retribuzioneMedia = !vuotoRecord(6, "TPMARRETR");
+        if (trim(oSezione.Valore()) != "S" && retribuzioneMedia)
+            Cancel = true;
+        else if (trim(oSezione.Valore()).empty())
+            oSezione.ImpostaValore("N");
+    } else if (ramo == regolaSpeciale("ForzImpZero")) {
+        if (trim(oSezione.Valore()) != "S") Cancel = true;
     }
+}
+
+bool cInvioTele::vuotoRecord(int record, std::string_view campo) {
+    const auto* r = m_oExp->RecordMappa(record);
+    const auto* c = r != nullptr ? r->Campo(campo) : nullptr;
+    return c == nullptr || c->Vuoto();
 }
 
 std::string cInvioTele::testoRecord(int record, std::string_view campo) {

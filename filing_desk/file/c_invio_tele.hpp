@@ -230,6 +230,8 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     void sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Cancel);
     // A text field of one of the engine's working records; empty when it has none.
     std::string testoRecord(int record, std::string_view campo);
+    // True when the field of the working record is empty, or the record or field is missing.
+    bool vuotoRecord(int record, std::string_view campo);
     // The earlier amounts of the treasury fund in the tele_p record (the engine's record 6):
     // each occurrence is moved into the fields of the first and written when it holds a value.
     void sbEsportaImportiPregressi(toolbox::AISRecord& record,

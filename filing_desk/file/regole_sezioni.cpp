@@ -21,7 +21,11 @@ constexpr RegolaSezione regole[] = {
     {"CessazioneMP", R::EsclusaSeVuota},
     {"CaratteristicheContributive", R::EsclusaSeVuota},
     {"ContrattoRiallineamento", R::EsclusaSeVuota},
-    {"ContribAtipica", R::EsclusaSeVuota},
+    // The atypical contribution is declared with its period: without one the file would carry an
+    // amount without the dates INPS's schema asks for.
+    {"ContribAtipica", R::EsclusaSeCampiVuoti, 6, {"TPCADAL"}},
+    {"DalAtipica", R::Speciale},
+    {"AlAtipica", R::Speciale},
     {"Bonus", R::EsclusaSeVuota},
     {"ANF", R::EsclusaSeVuota},
     {"ANFMP", R::EsclusaSeVuota},
@@ -178,6 +182,22 @@ constexpr RegolaSezione regole[] = {
     {"SportSpet", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
     {"DatiMeseSportSpet", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
     {"FondiSpecialiMP", R::EsclusaSenzaContenuto},
+    // The seafarers' pension fund: the average daily pay up to 2014, the pay components, the
+    // contract and the landing day from 2015.
+    {"PrevMarinara", R::Speciale},
+    {"PrevMarinaraMP", R::Speciale},
+    {"RetrMediaGiornaliera", R::EsclusaSeVuota},
+    {"RetrMediaGiornalieraMP", R::EsclusaSeVuota},
+    {"ComponentiFisseRetribPM", R::Speciale},
+    {"ComponentiFisseRetribPMMP", R::Speciale},
+    {"ComponentiVariabiliRetribPM", R::Speciale},
+    {"ComponentiVariabiliRetribPMMP", R::Speciale},
+    {"ComponentiStraordRetribPM", R::Speciale},
+    {"ComponentiStraordRetribPMMP", R::Speciale},
+    {"PresContrattoIndAzPM", R::Speciale},
+    {"PresContrattoIndAzPMMP", R::Speciale},
+    // The taxable pay forced to zero, only when the pay data say so.
+    {"ForzImpZero", R::Speciale},
     {"FondoFS", R::EsclusaSenzaContenuto},
     {"FondoFSMP", R::EsclusaSenzaContenuto},
     {"ExIPOST", R::EsclusaSenzaContenuto},

@@ -2609,7 +2609,7 @@ class InvioFileRighe : public InvioFile {
     using Campi = std::vector<std::pair<std::string, std::string>>;
 
     void scrivi(const char* archivio, int layout, const char* prefisso, const char* tipo,
-                const Campi& campi, int progressivo = 0) {
+                const Campi& campi, int progressivo = 0, const char* cf = "RSSMRA80A01H501U") {
         toolbox::AISArchivio arc;
         ASSERT_TRUE(arc.OpenTable(fmt::format("/usr/lav/0001/{}", archivio), 3, 2));
         auto r = pds_.RecordVuoto(layout);
@@ -2619,7 +2619,7 @@ class InvioFileRighe : public InvioFile {
         c("ANNO")->ImpostaIntero(2024);
         c("MESE")->ImpostaIntero(3);
         c("MATRINPS")->ImpostaValore("1111111111");
-        c("CFDIP")->ImpostaValore("RSSMRA80A01H501U");
+        c("CFDIP")->ImpostaValore(cf);
         c("NUMELE")->ImpostaIntero(1);
         c("DATRET")->ImpostaIntero(1);
         if (progressivo > 0) c("PROREC")->ImpostaIntero(progressivo);
@@ -2630,14 +2630,24 @@ class InvioFileRighe : public InvioFile {
         ASSERT_EQ(r->Save(1), 0);
     }
 
-    void datiRetributivi(Campi campiR, const Campi& campiP = {}) {
+    void datiRetributivi(Campi campiR, const Campi& campiP = {},
+                         const char* cf = "RSSMRA80A01H501U") {
         campiR.insert(campiR.begin(), {{"TRUNIQUASEL", "1"},
                                        {"TRRIMPONIB_C", "1500"},
                                        {"TRRGGRETR", "26"},
                                        {"TRPROSET1", "10"},
                                        {"TRTIPCOP1", "X"}});
-        scrivi("tele_r", 5, "TR", "RC", campiR);
-        scrivi("tele_p", 6, "TP", "PC", campiP);
+        scrivi("tele_r", 5, "TR", "RC", campiR, 0, cf);
+        scrivi("tele_p", 6, "TP", "PC", campiP, 0, cf);
+    }
+
+    // The worker's pay data in the file, by his tax code.
+    pugi::xml_node datiRetributiviDi(pugi::xml_document& doc, const char* cf) {
+        for (const auto& i :
+             doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaIndividuale"))
+            if (std::string_view(i.node().child_value("CFLavoratore")) == cf)
+                return i.node().child("DatiRetributivi");
+        return {};
     }
 
     pugi::xml_node datiRetributiviNelFile(pugi::xml_document& doc) {
@@ -2726,6 +2736,116 @@ TEST_F(InvioFileRighe, BeneficioDelDisabileSoloConLaRegione) {
     const auto dr = datiRetributiviNelFile(doc);
     ASSERT_TRUE(dr) << prova::contenutoFile(fileSalvato_);
     EXPECT_FALSE(dr.child("LavDivAbile")) << prova::contenutoFile(fileSalvato_);
+    passaLoSchema();
+}
+
+// A seafarer of a 2024 declaration files the pay components of the declarations from 2015, in
+// whole euro: ROSSI's fixed 2,150.40 gives 2150, variable 310.60 gives 311 (half away from zero),
+// the overtime left empty is declared 0, the contract ticked "S" and the landing day 18; BIANCHI's
+// fixed 1,800.00 with the contract unticked gives 1800, 0, 0, "N" and no landing day. VERDI has no
+// seafarer data (not even the contract's "N" that the monthly computation writes): no
+// PrevMarinara and no FondiSpeciali. The file passes INPS's schema.
+TEST_F(InvioFileRighe, PrevidenzaMarinaraDal2015) {
+    lavoratori(1, {{"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"},
+                   {"DC", "1111111111", "VRDGPP80A01H501U", "VERDI"}});
+    struct Caso {
+        const char* cf;
+        Campi tp;
+        bool presente;
+        const char* fisse;
+        const char* variabili;
+        const char* contratto;
+        const char* sbarco;
+    };
+    const Caso casi[] = {
+        {"RSSMRA80A01H501U",
+         {{"TPPMCOMPRETFIS", "2150.40"},
+          {"TPPMCOMPRETVAR", "310.60"},
+          {"TPPMCONTRINDAZ", "S"},
+          {"TPPMGIOSBARCO", "18"}},
+         true,
+         "2150",
+         "311",
+         "S",
+         "18"},
+        {"BNCLGU80A01H501A",
+         {{"TPPMCOMPRETFIS", "1800"}, {"TPPMCONTRINDAZ", "N"}},
+         true,
+         "1800",
+         "0",
+         "N",
+         ""},
+        {"VRDGPP80A01H501U", {}, false, "", "", "", ""},
+    };
+    for (const Caso& c : casi)
+        datiRetributivi({}, c.tp, c.cf);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cf);
+        const auto dr = datiRetributiviDi(doc, c.cf);
+        ASSERT_TRUE(dr) << prova::contenutoFile(fileSalvato_);
+        const auto pm = dr.select_node("DatiParticolari/FondiSpeciali/PrevMarinara").node();
+        EXPECT_EQ(static_cast<bool>(pm), c.presente) << prova::contenutoFile(fileSalvato_);
+        if (c.presente) {
+            EXPECT_STREQ(pm.child_value("ComponentiFisseRetribPM"), c.fisse);
+            EXPECT_STREQ(pm.child_value("ComponentiVariabiliRetribPM"), c.variabili);
+            EXPECT_STREQ(pm.child_value("ComponentiStraordRetribPM"), "0");
+            EXPECT_STREQ(pm.child_value("PresContrattoIndAzPM"), c.contratto);
+            EXPECT_STREQ(pm.child_value("GiornoSbarcoPM"), c.sbarco);
+            EXPECT_FALSE(pm.child("RetrMediaGiornaliera"));
+        } else {
+            EXPECT_FALSE(dr.select_node("DatiParticolari/FondiSpeciali").node());
+        }
+    }
+    passaLoSchema();
+}
+
+// The pay data's mark forces the taxable pay to zero: ROSSI's "S" writes the attribute "S";
+// BIANCHI's month, without the mark, carries no attribute. The file passes INPS's schema.
+TEST_F(InvioFileRighe, ImponibileForzatoAZeroSoloConIlSegno) {
+    lavoratori(1, {{"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"}});
+    datiRetributivi({{"TRFORZIMPZERO", "S"}});
+    datiRetributivi({}, {}, "BNCLGU80A01H501A");
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto rossi = datiRetributiviDi(doc, "RSSMRA80A01H501U");
+    const auto bianchi = datiRetributiviDi(doc, "BNCLGU80A01H501A");
+    ASSERT_TRUE(rossi && bianchi) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(rossi.attribute("ForzImpZero").as_string(), "S");
+    EXPECT_FALSE(bianchi.attribute("ForzImpZero"));
+    passaLoSchema();
+}
+
+// The atypical contribution of a 2024 month: ROSSI's period 4 to 29 March, 4 weeks, taxable
+// 3,200.40 declared in whole euro as 3200 and a contribution of 123.45 written with its decimal
+// comma. BIANCHI's month carries the taxable amount and contribution that the posting of mapping
+// 102 wrote, but no period: the file leaves his atypical contribution out rather than declare it
+// without the dates INPS's schema asks for. The file passes the schema.
+TEST_F(InvioFileRighe, ContribuzioneAtipicaConIlSuoPeriodo) {
+    lavoratori(1, {{"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"}});
+    datiRetributivi({}, {{"TPCADAL", std::to_string(core::numeroGiorno(2024, 3, 4))},
+                         {"TPCAAL", std::to_string(core::numeroGiorno(2024, 3, 29))},
+                         {"TPCASETT", "4"},
+                         {"TPCAIMPONIB", "3200.40"},
+                         {"TPCACONTR", "123.45"}});
+    datiRetributivi({}, {{"TPCAIMPONIB", "2800"}, {"TPCACONTR", "98.00"}}, "BNCLGU80A01H501A");
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto rossi = datiRetributiviDi(doc, "RSSMRA80A01H501U");
+    const auto bianchi = datiRetributiviDi(doc, "BNCLGU80A01H501A");
+    ASSERT_TRUE(rossi && bianchi) << prova::contenutoFile(fileSalvato_);
+    const auto at = rossi.select_node("DatiParticolari/ContribAtipica").node();
+    ASSERT_TRUE(at) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(at.child_value("Imponibile"), "3200");
+    EXPECT_STREQ(at.child_value("ContributoAtipica"), "123,45");
+    EXPECT_STREQ(at.child_value("Dal"), "2024-03-04");
+    EXPECT_STREQ(at.child_value("Al"), "2024-03-29");
+    EXPECT_STREQ(at.child_value("NumSettimane"), "4");
+    EXPECT_FALSE(bianchi.select_node("DatiParticolari/ContribAtipica").node());
     passaLoSchema();
 }
 

@@ -4,12 +4,14 @@
 #include <stdexcept>
 
 #include "filing_desk/editor/sezioni/sezioni_arretrati.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_atipica.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_cal_giorn.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_estero.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_ind_volo50.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_lav_dom.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_preavviso.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_prev_mar.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_sport_spet.hpp"
 #include "filing_desk/editor/sezioni/uc_lav_div_abile.hpp"
 #include "filing_desk/editor/sezioni/uc_lav_pensionato.hpp"
@@ -193,6 +195,15 @@ void sbAggiungiSezioniDatiParticolari(
     // The notice periods, three blocks governed by their year.
     fabbriche["KalFilingDesk.ucDatiPart_Preavviso"] = [] {
         return std::make_unique<ucDatiPart_Preavviso>();
+    };
+    // The atypical contribution: its period, weeks, taxable amount and the contribution of its
+    // reconciliation lines.
+    fabbriche["KalFilingDesk.ucDatiPart_Atipica"] = [] {
+        return std::make_unique<ucDatiPart_Atipica>();
+    };
+    // The seafarers' pension fund, its two frames checked by the record's year.
+    fabbriche["KalFilingDesk.ucDatiPart_PrevMar"] = [] {
+        return std::make_unique<ucDatiPart_PrevMar>();
     };
     // The flight allowance's arrears, five rows of the record in a grid.
     fabbriche["KalFilingDesk.ucDatiPart_IndVolo50"] = [] {

@@ -267,6 +267,12 @@ inline constexpr Campo MTDATTODATA{"MTDATTODATA", 1665, 4, TipoCampo::Data, 0, "
 inline constexpr Campo MTDATTOIDENT{"MTDATTOIDENT", 1669, 50, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
 inline constexpr Campo MTDATTOIDINVIO{"MTDATTOIDINVIO", 1719, 30, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
 inline constexpr Campo MTCCODCERT{"MTCCODCERT", 1749, 3, TipoCampo::Testo, 0, "MT_DATI_EDITORE"};
+// The worker marked for deletion from the UniEmens-CIG flow ("S"); place chosen here, on a
+// zero-filled root, so that records written before read it empty.
+inline constexpr Campo MT_RADICE_UCIG_ELIMINA{"MT_RADICE_UCIG_ELIMINA", 1000, 1,
+                                              TipoCampo::Decimale, 0};
+inline constexpr Campo MTUCIGELIMINA{"MTUCIGELIMINA",  1000, 1,
+                                     TipoCampo::Testo, 0,    "MT_RADICE_UCIG_ELIMINA"};
 
 inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_MESE,
@@ -406,7 +412,9 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MTDATTODATA,
                                   MTDATTOIDENT,
                                   MTDATTOIDINVIO,
-                                  MTCCODCERT};
+                                  MTCCODCERT,
+                                  MT_RADICE_UCIG_ELIMINA,
+                                  MTUCIGELIMINA};
 
 // The agricultural worker's layout: the key, the names, the flags and the fields of key 4.
 inline constexpr Campo campiM[] = {MT_TIPO,

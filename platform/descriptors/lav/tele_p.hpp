@@ -71,6 +71,7 @@ inline constexpr Campo TP_EVENTO_CODICE_ORE{"TP_EVENTO_CODICE_ORE", 180, 2, Tipo
 // amount.
 inline constexpr Campo TP_DISINT_SETTIMANE{"TP_DISINT_SETTIMANE", 182, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TP_DISINT_ALIQUOTA{"TP_DISINT_ALIQUOTA", 184, 2, TipoCampo::Intero, 0};
+// A seafarer's company or individual contract (TPPMCONTRINDAZ below), "N" by default.
 inline constexpr Campo TP_186{"TP_186", 186, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TP_DISINT{"TP_DISINT", 188, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_INDISP{"TP_INDISP", 197, 7, TipoCampo::Decimale, 5};
@@ -143,6 +144,7 @@ inline constexpr Campo TP_EVENTO_IMPORTO_TERZO{
 inline constexpr Campo TP_IMPORTO_9004{"TP_IMPORTO_9004", 1101, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_INDICATORI_1128{
     "TP_INDICATORI_1128", 1128, 1, TipoCampo::Testo, 0, "", 5, 1};
+// A seafarer's fixed, variable and overtime pay components of the month (TPPMCOMPRET* below).
 inline constexpr Campo TP_1203{"TP_1203", 1203, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_1210{"TP_1210", 1210, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_1217{"TP_1217", 1217, 7, TipoCampo::Decimale, 5};
@@ -363,6 +365,25 @@ inline constexpr Campo TPBONANNO{"TPBONANNO", 1899, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TPBON284IDENT{"TPBON284IDENT", 2006, 13, TipoCampo::Testo, 0, "TPBON284IMP"};
 inline constexpr Campo TPBONMESE{"TPBONMESE", 2019, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TPBONIMP{"TPBONIMP", 2021, 7, TipoCampo::Decimale, 0};
+// The seafarers' pension fund, as the monthly computation writes it for a worker of category
+// "PM" or "MF": the average daily pay of the declarations up to December 2014; from 2015 the
+// fixed, variable and overtime components of the pay and the company or individual contract ("S",
+// default "N"). The landing day has no writer: its place is chosen here.
+inline constexpr Campo TPMARRETR{"TPMARRETR",         146, 7,
+                                 TipoCampo::Decimale, 5,   "TP_RETRIBUZIONE_MEDIA_GIORNALIERA"};
+inline constexpr Campo TPPMCOMPRETFIS{"TPPMCOMPRETFIS", 1203, 7, TipoCampo::Decimale, 5, "TP_1203"};
+inline constexpr Campo TPPMCOMPRETVAR{"TPPMCOMPRETVAR", 1210, 7, TipoCampo::Decimale, 5, "TP_1210"};
+inline constexpr Campo TPPMCOMPRETSTR{"TPPMCOMPRETSTR", 1217, 7, TipoCampo::Decimale, 5, "TP_1217"};
+inline constexpr Campo TPPMCONTRINDAZ{"TPPMCONTRINDAZ", 186, 1, TipoCampo::Testo, 0, "TP_186"};
+inline constexpr Campo TPPMGIOSBARCO{"TPPMGIOSBARCO", 1031, 2, TipoCampo::Intero, 0};
+// The atypical contribution: its taxable amount and contribution as the posting of mapping 102
+// writes them, and its period and weeks, which have no writer: their places are chosen here.
+inline constexpr Campo TPCAIMPONIB{"TPCAIMPONIB",       130, 7,
+                                   TipoCampo::Decimale, 5,   "TP_IMPONIBILE_102"};
+inline constexpr Campo TPCACONTR{"TPCACONTR", 657, 7, TipoCampo::Decimale, 5, "TP_IMPORTO_102"};
+inline constexpr Campo TPCADAL{"TPCADAL", 1033, 4, TipoCampo::Data, 0};
+inline constexpr Campo TPCAAL{"TPCAAL", 1037, 4, TipoCampo::Data, 0};
+inline constexpr Campo TPCASETT{"TPCASETT", 1041, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_MESE,
@@ -590,7 +611,18 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TPBONANNO,
                                   TPBON284IDENT,
                                   TPBONMESE,
-                                  TPBONIMP};
+                                  TPBONIMP,
+                                  TPMARRETR,
+                                  TPPMCOMPRETFIS,
+                                  TPPMCOMPRETVAR,
+                                  TPPMCOMPRETSTR,
+                                  TPPMGIOSBARCO,
+                                  TPPMCONTRINDAZ,
+                                  TPCAIMPONIB,
+                                  TPCACONTR,
+                                  TPCADAL,
+                                  TPCAAL,
+                                  TPCASETT};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

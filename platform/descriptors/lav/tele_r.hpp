@@ -712,6 +712,13 @@ inline constexpr Campo TRCINQQUA2{"TRCINQQUA2", 1395, 1, TipoCampo::Testo, 0, "T
 inline constexpr Campo TRCINQQUA3{"TRCINQQUA3", 1396, 1, TipoCampo::Testo, 0, "TR_C_1384"};
 inline constexpr Campo TRCINQTIPCON{"TRCINQTIPCON", 1397, 2, TipoCampo::Testo, 0, "TR_C_1384"};
 inline constexpr Campo TRCTIPLAV{"TRCTIPLAV", 1560, 2, TipoCampo::Testo, 0, "TR_DATI_EDITORE"};
+// "S" forces the worker's taxable pay of the month to zero in the file (the ForzImpZero mark of
+// the pay data); place chosen here, on a zero-filled root, so that records written before read it
+// empty.
+inline constexpr Campo TR_RADICE_FORZ_IMP_ZERO{"TR_RADICE_FORZ_IMP_ZERO", 1563, 1,
+                                               TipoCampo::Decimale, 0};
+inline constexpr Campo TRFORZIMPZERO{"TRFORZIMPZERO",  1563, 1,
+                                     TipoCampo::Testo, 0,    "TR_RADICE_FORZ_IMP_ZERO"};
 // The contribution exemption of drivers in international transport: the progressive amount, the
 // month's amount (the total of its reconciliation lines) and the company-contribution detail's
 // total.
@@ -1112,7 +1119,9 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TRCINQQUA2,
                                   TRCINQQUA3,
                                   TRCINQTIPCON,
-                                  TRCTIPLAV};
+                                  TRCTIPLAV,
+                                  TR_RADICE_FORZ_IMP_ZERO,
+                                  TRFORZIMPZERO};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

@@ -58,6 +58,9 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
           Caso{"DatiPart_CalGiorn_C", "ucDatiPart_CalGiorn"},
           Caso{"DatiPart_EcceMass_C", "ucDatiPart_EcceMass"},
           Caso{"DatiPart_Preavviso_P", "ucDatiPart_Preavviso"},
+          Caso{"DatiPart_PrevMar_C", "ucDatiPart_PrevMar"},
+          Caso{"DatiPart_Atipica_C", "ucDatiPart_Atipica"},
+          Caso{"DatiPart_PrevMar_P", "ucDatiPart_PrevMar"},
           Caso{"DatiPart_IndVolo50_C", "ucDatiPart_IndVolo50"},
           Caso{"DatiPart_LavDom_C", "ucDatiPart_LavDom"},
           Caso{"DatiPart_SportSpet", "ucDatiPart_SportSpet"},
@@ -72,7 +75,7 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
     }
     // A node whose section the editor has none for shows an empty data area: no section, no
     // input to type in, and the tree still leads to the other nodes.
-    for (const char* k : {"DatiPart_TipSpoSpet_C", "DatiPart_Atipica_C", "DatiPart_Sindac_C"}) {
+    for (const char* k : {"DatiPart_TipSpoSpet_C", "DatiPart_Sindac_C"}) {
         SCOPED_TRACE(k);
         ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, k));
         EXPECT_EQ(e.SezioneCorrente(), nullptr);

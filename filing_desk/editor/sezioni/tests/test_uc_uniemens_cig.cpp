@@ -14,9 +14,11 @@
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/shell/i_main_gest.hpp"
 #include "platform/shell/registro_progid.hpp"
+#include "platform/ui/kal_check.hpp"
 #include "testing/archivi_prova.hpp"
 
 namespace kal::desk::editor {
@@ -300,6 +302,26 @@ TEST_F(SezioneUniemensCig, InvioConGliArchiviDellEditorRiaperti) {
     EXPECT_EQ(shell::fnComeIntero(p[4]), 2024);
     EXPECT_EQ(shell::fnComeIntero(p[5]), 3);
     EXPECT_TRUE(prompt.esaurito());
+}
+
+// The worker marked for deletion from the UniEmens-CIG flow: "&Elimina" stands on the worker's
+// month record, unticked on a month written before the mark existed (its byte zero), "S" once
+// ticked and "N" once unticked again; the pay-data record is not touched.
+TEST_F(SezioneUniemensCig, EliminaSegnaIlMeseDelLavoratore) {
+    std::string zeri = mtele->Buffer();
+    zeri[static_cast<std::size_t>(pds::mtele::MTUCIGELIMINA.offset)] = '\0';
+    mtele->ImpostaBuffer(zeri);
+    EXPECT_TRUE(mtele->Campo("MTUCIGELIMINA")->Vuoto());
+    auto s = sezione();
+    ui::KalCheck* elimina = s->KalCheck(1);
+    ASSERT_NE(elimina, nullptr);
+    EXPECT_FALSE(elimina->isChecked());
+    const std::string prima = teleR->Buffer();
+    elimina->click();
+    EXPECT_EQ(mtele->Campo("MTUCIGELIMINA")->Valore(), "S");
+    elimina->click();
+    EXPECT_EQ(mtele->Campo("MTUCIGELIMINA")->Valore(), "N");
+    EXPECT_EQ(teleR->Buffer(), prima);
 }
 
 }  // namespace
