@@ -9,6 +9,7 @@
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/testata/anno_conguaglio_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
+#include "collab_payslip/testata/buste_non_aggiornate_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
@@ -310,9 +311,10 @@ int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int /*anno*/, char* altr
                            pds::dec(d, dd::DD_ACCONTO_RATA), pds::dec(d, dd::DD_ACCONTO_RESIDUO)};
         sbCaricaDati730Sub(ctx, d, scheda.data());
     }
-    // The earlier payslips of the year bring the 730 up to date; what the previous one could not
-    // withhold joins this month's instalments.
-    if (fnBustePrecedentiAssistenzaFiscaleSub(ctx) != 0) return 1;
+    // The earlier payslips of the year not yet on the numeric sheet bring the year's figures up
+    // to date; what the previous one could not withhold of the 730 joins this month's instalments.
+    if (fnProgressiviBusteNonAggiornateSub(ctx, pds::intero(ctx->busta, sb::SB_ANNO)) != 0)
+        return 1;
     sbRiportaIncapienzaSuRate730Sub(ctx);
     (void)altriDati;
     return 0;

@@ -2210,6 +2210,51 @@ TEST_F(BustaCollaboratore, RateAddizionaliDelMese) {
     }
 }
 
+// The director's March payslip (RateAddizionaliDelMese: 30.00 municipal and 50.00 regional
+// instalments, net 2,034.04 paid as 2,034.00) saved but not yet carried onto the numeric sheet,
+// whose other data still say no instalment withheld and 270.00 / 450.00 due. April withholds one
+// instalment of each, not March's again: due 270.00 - 30.00 = 240.00 and 450.00 - 50.00 = 400.00,
+// one instalment counted as withheld, so no question about two unpaid instalments; and April
+// pays back the 0.04 March's rounding kept (carried -0.04).
+TEST_F(BustaCollaboratore, RateAddizionaliDiBustaNonRiportataNonRitrattenute) {
+    namespace dd = pds::dipd;
+    namespace rcb = pds::riga_causale_busta;
+    prova::definizioneVoceNetto(301, "ADDIZIONALE COMUNALE", "COMUN", "-");
+    prova::definizioneVoceNetto(302, "ADDIZIONALE REGIONALE", "REGION", "-");
+    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+    pds::Record a(dd::tracciato);
+    a.setIntero(dd::DD_ANNO, 2024);
+    a.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
+    a.setIntero(dd::DD_COMUNALE_PRIMO_MESE, 3);
+    a.setIntero(dd::DD_COMUNALE_NUMERO_RATE, 9);
+    a.setDec(dd::DD_COMUNALE_RATA, dec("30"));
+    a.setDec(dd::DD_COMUNALE_RESIDUO, dec("270"));
+    a.setIntero(dd::DD_REGIONALE_PRIMO_MESE, 3);
+    a.setIntero(dd::DD_REGIONALE_NUMERO_RATE, 9);
+    a.setDec(dd::DD_REGIONALE_RATA, dec("50"));
+    a.setDec(dd::DD_REGIONALE_RESIDUO, dec("450"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", a.immagine()), 0);
+    for (const int mese : {3, 4}) {
+        richiesta();
+        pds::setIntero(busta(), sb::SB_MESE, mese);
+        pds::setData(busta(), sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, mese, 27));
+        pds::setData(busta(), sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, mese, 27));
+        pds::setData(busta(), sb::SB_DATA_INIZIO, core::numeroGiorno(2024, mese, 1));
+        pds::setData(busta(), sb::SB_DATA_FINE,
+                     core::numeroGiorno(2024, mese, mese == 3 ? 31 : 30));
+        ASSERT_EQ(chiama(), 0) << mese << " " << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_TRUE(prompt_.esaurito()) << mese;
+        const char* righe = righe_.data();
+        EXPECT_EQ(pds::dec(righe, rcb::RCB_IMPORTO), dec("-30")) << mese;
+        EXPECT_EQ(pds::dec(righe + DIMENSIONE_RIGA, rcb::RCB_IMPORTO), dec("-50")) << mese;
+        EXPECT_EQ(campo(sb::SB_RIPORTO_PRECEDENTE), mese == 3 ? Dec{} : dec("-0.04")) << mese;
+        if (mese == 3) {
+            ASSERT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.04"));
+            ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+        }
+    }
+}
+
 // Marco Bianchi as an actor paying the entertainment workers' fund of 2024 (33 %, 9.19 % his)
 // instead of the separate management, 3,000.00 in March:
 //   pension IVS 3,000.00 x 9.19 % = 275.70, the company 3,000.00 x 23.81 % = 714.30; no
@@ -3186,7 +3231,8 @@ TEST_F(BustaCollaboratore, SecondaBustaRifiutataLasciaIlConguaglio) {
 //   deduction 1,910 x trunc4(15,383.60 / 22,000 = 0.6992) = 1,335.472 + 65 = 1,400.472 over
 //   365 days (335 + 31 + 31 capped) -> 1,400.47; tax due 7,355.27;
 //   withheld 6,036.36 (sheet) + 548.76 (the earlier payslip) = 6,585.12: 770.15 to withhold;
-//   net 3,000.00 - 337.20 - 770.15 = 1,892.65, to the euro 1,893.00 (difference 0.35);
+//   net 3,000.00 - 337.20 - 770.15 = 1,892.65, plus the 0.04 the earlier payslip's rounding
+//   (2,114.04 paid as 2,114.00) kept back: 1,892.69, to the euro 1,893.00 (difference 0.31);
 //   Lazio 15,000 x 1.73 % = 259.50 + 19,616.40 x 3.33 % = 653.23, less 60.00 up to 35,000:
 //   852.73; Rome 34,616.40 x 0.9 % = 311.55 (both for the next year).
 void BustaCollaboratore::secondaBustaConConguaglio(const std::string& richiesta) {
@@ -3202,7 +3248,7 @@ void BustaCollaboratore::secondaBustaConConguaglio(const std::string& richiesta)
     EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec("7355.27"));
     EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("770.15"));
     EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("1893"));
-    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("0.35"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("0.31"));
     EXPECT_EQ(campo(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec("852.73"));
     EXPECT_EQ(campo(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("311.55"));
     const auto archivi = archiviBusta();
