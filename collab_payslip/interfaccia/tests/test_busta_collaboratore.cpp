@@ -2334,6 +2334,70 @@ TEST_F(BustaCollaboratore, ConguaglioDiDicembre) {
     EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("287.58"));
 }
 
+// The director of ConguaglioDiDicembre was granted 400.00 of the further deduction of D.L.
+// 3/2020 from January to November (his numeric sheet), so only 6,036.36 - 400.00 = 5,636.36 was
+// withheld; in December his master no longer asks for it (he declared other income), and the
+// adjustment grants none. The general table spreads the give-back (art. 2 c. 4 D.L. 3/2020,
+// ten instalments from 2021 by L. 178/2020):
+//   balance 6,192.18 - 5,636.36 = 555.82 to withhold; to give back the smaller of 555.82 and
+//   400.00 = 400.00, above 60.00: the first instalment 400.00 / 10 = 40.00 stays withheld, the
+//   rest 360.00 comes back on the "DETRES" item;
+//   net 2,662.80 - 555.82 + 360.00 = 2,466.98, to the euro 2,467.00 (difference 0.02).
+// Without the table's option, or with a give-back of 60.00 or less (a sheet granting 60.00),
+// the adjustment withholds it all: net 2,662.80 - 555.82 = 2,106.98 -> 2,107.00.
+TEST_F(BustaCollaboratore, ConguaglioRestituisceAdRateLUlterioreDetrazione) {
+    namespace rcb = pds::riga_causale_busta;
+    struct Caso {
+        char opzione;
+        const char* erogata;
+        const char* resto;  // the DETRES row, "0" when none
+        const char* netto;
+        const char* totale;
+        const char* rata;
+    } casi[] = {{'S', "400", "360", "2467", "400", "40"},
+                {' ', "400", "0", "2107", "0", "0"},
+                {'S', "60", "0", "2107", "0", "0"}};
+    prova::definizioneVoceNetto(901, "RESTITUZIONE ULTERIORE DETRAZIONE", "DETRES", "+");
+    testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(1, c.opzione) + " " + c.erogata);
+        richiesta();
+        dicembreConConguaglio("5636.36");
+        {
+            isam::ArchivioAperto tabe("/usr/sub/base/tabe", 'u', 'a');
+            std::vector<char> t(static_cast<std::size_t>(tabe.lunghezzaRecord()), '\0');
+            pds::setTesto(t.data(), st::ST_TIPO, "1");
+            pds::setIntero(t.data(), st::ST_CODICE, 1);
+            ASSERT_EQ(tabe.leggiEsatto(t), 0);
+            pds::setLettera(t.data(), st::ST_DL3_RESTITUZIONE_A_RATE, c.opzione);
+            ASSERT_EQ(tabe.riscrivi(t), 0);
+        }
+        std::string n(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+            0);
+        pds::setDec(n.data(), ns::NS_ULTERIORE_DL3_EROGATA, dec(c.erogata));
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+            0);
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), dec("-555.82"));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("555.82"));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+        Dec resto;
+        for (int k = 0; k < NUMERO_RIGHE; ++k) {
+            const char* r = righe_.data() + k * DIMENSIONE_RIGA;
+            if (pds::host_busta::leggiParola(r, rcb::RCB_CODICE) == 901)
+                resto = pds::dec(r, rcb::RCB_IMPORTO);
+        }
+        EXPECT_EQ(resto, dec(c.resto));
+        const char* e =
+            pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO);
+        EXPECT_EQ(pds::dec(e, sc::SC_DL3_DA_RESTITUIRE), dec(c.totale));
+        EXPECT_EQ(pds::dec(e, sc::SC_DL3_RESTITUITA), dec(c.rata));
+    }
+}
+
 // The director taxed at a fixed rate of 20 % (on his numeric sheet), the company's seat in Rome:
 // his March payslip takes the town of the seat for his surtaxes (no surtax before the
 // adjustment) and is computed: the contributions of 337.20 stay in the taxable income, 3,000.00
