@@ -3563,9 +3563,9 @@ void rapportoPrecedente2024() {
 //   2,235.00 (difference -0.23).
 // Asked afresh without an income option, the year's income is projected: nothing on the numeric
 // sheet, no earlier payslip, March's 2,662.80, no fee planned by the contract for the months to
-// come: 2,662.80, first band, the whole 1,955.00 a year, March 1,955.00 / 365 x 31 = 166.04. With
-// an earlier employment of the year the projection is not made (which of its figures it takes is
-// not known): the window says so and the host's record stays as it was.
+// come: 2,662.80, first band, the whole 1,955.00 a year, March 1,955.00 / 365 x 31 = 166.04. An
+// earlier employment of the year (5,000.00 taxable, 200.00 of deductible charges it took off)
+// brings 5,000.00 - 200.00 = 4,800.00: 7,462.80, still the first band (up to 15,000.00).
 TEST_F(BustaCollaboratore, FinestraDetrazioni) {
     namespace sr = pds::sub_ricalcolo_detrazioni;
     ASSERT_EQ(chiama(), 0);
@@ -3606,12 +3606,22 @@ TEST_F(BustaCollaboratore, FinestraDetrazioni) {
     EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO), dec("166.04"));
 
     rapportoPrecedente2024();
+    {
+        isam::ArchivioAperto precedenti("/usr/sub/0001/dipprec", 'u', 'a');
+        std::vector<char> p(static_cast<std::size_t>(precedenti.lunghezzaRecord()), '\0');
+        pds::setTesto(p.data(), pds::dipprec::DPR_TIPO, "N");
+        pds::setIntero(p.data(), pds::dipprec::DPR_ANNO, 2024);
+        pds::setIntero(p.data(), pds::dipprec::DPR_DIPENDENTE, COLLABORATORE);
+        pds::setIntero(p.data(), pds::dipprec::DPR_PROGRESSIVO, 1);
+        ASSERT_EQ(precedenti.leggiEsatto(p), 0);
+        pds::setDec(p.data(), pds::dipprec::DPR_ONERI_DEDUCIBILI, dec("200"));
+        ASSERT_EQ(precedenti.riscrivi(p), 0);
+    }
     pds::setIntero(finestra, sr::RD_GIORNI_ANNO, 0);
-    const std::string record = record_;
-    prompt_.atteso(GenereMessaggio::Errore, "con rapporti precedenti");
     sbDatiRicalcoloDetrazioni(&puntatoreAmbiente_, record_.data());
-    EXPECT_TRUE(prompt_.esaurito());
-    EXPECT_EQ(record_, record);
+    EXPECT_EQ(pds::dec(finestra, sr::RD_REDDITO), dec("7462.80"));
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO_ANNO), dec("1955"));
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO), dec("166.04"));
 }
 
 // The projection counts a payslip already on the numeric sheet once, through the sheet: January
