@@ -6317,8 +6317,9 @@ TEST_F(BustaCollaboratore, ProgressiviFiscaliDellAnno) {
 // January 2025 of a company that adjusts the previous year in January: 2024's payslips first
 // (its January adjustment payslip with 500.00 of net tax in its new-adjustment data and 100.00
 // of credit used: 400.00; November's 548.76) and 2024's totals; with the adjustment at the end of
-// the collaboration also 2025's totals and January itself. The collaborator's earlier employment
-// of 2024 is refused (told) with nothing written.
+// the collaboration also 2025's totals and January itself. An earlier employment of 2024
+// (5,000.00 taxable, 1,150.00 of tax, 40.00 of municipal surtax and 12.00 of its advance withheld)
+// goes into 2024's totals: 5,000.00, 1,150.00 and 40.00 + 12.00 = 52.00.
 TEST_F(BustaCollaboratore, ProgressiviFiscaliDellAnnoPrecedente) {
     {
         isam::ArchivioAperto ditte("/usr/sub/base/ditte", 'u', 'a');
@@ -6358,12 +6359,37 @@ TEST_F(BustaCollaboratore, ProgressiviFiscaliDellAnnoPrecedente) {
 
     testing::creaArchivio("sub_buste", "/usr/sub/0001/progfisc");
     rapportoPrecedente2024();
-    prompt_.atteso(GenereMessaggio::Errore, "con rapporti precedenti");
+    {
+        namespace dp = pds::dipprec;
+        isam::ArchivioAperto precedenti("/usr/sub/0001/dipprec", 'u', 'a');
+        std::vector<char> p(static_cast<std::size_t>(precedenti.lunghezzaRecord()), '\0');
+        pds::setTesto(p.data(), dp::DPR_TIPO, "N");
+        pds::setIntero(p.data(), dp::DPR_ANNO, 2024);
+        pds::setIntero(p.data(), dp::DPR_DIPENDENTE, COLLABORATORE);
+        pds::setIntero(p.data(), dp::DPR_PROGRESSIVO, 1);
+        ASSERT_EQ(precedenti.leggiEsatto(p), 0);
+        pds::setDec(p.data(), dp::DPR_RITENUTE_IRPEF, dec("1150"));
+        pds::setDec(p.data(), dp::DPR_ADDIZIONALE_COMUNALE, dec("40"));
+        pds::setDec(p.data(), dp::DPR_ACCONTO_ADDIZIONALE_COMUNALE, dec("12"));
+        ASSERT_EQ(precedenti.riscrivi(p), 0);
+    }
     EXPECT_EQ(ProgressiviFiscaliBustaPaga_fnScriviFileTempW32("/usr/sub/0001/progfisc", AZIENDA, b,
                                                               nullptr, 1),
-              -1);
+              0);
     EXPECT_TRUE(prompt_.esaurito());
-    EXPECT_TRUE(archivioProgressivi().empty());
+    namespace pf = pds::sub_progressivi_fiscali;
+    isam::ArchivioAperto archivio("/usr/sub/0001/progfisc", 'r', 'm');
+    std::vector<char> t(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    pds::setLettera(t.data(), pf::PF_TIPO, 'T');
+    pds::setIntero(t.data(), pf::PF_ANNO, 2024);
+    pds::setIntero(t.data(), pf::PF_COLLABORATORE, COLLABORATORE);
+    ASSERT_EQ(archivio.leggiEsatto(t), 0);
+    EXPECT_EQ(pds::dec(t.data(), pf::PF_IMPONIBILE_RAPPORTI_PRECEDENTI), dec("5000"));
+    EXPECT_EQ(pds::dec(t.data(), pf::PF_RITENUTE_RAPPORTI_PRECEDENTI), dec("1150"));
+    EXPECT_EQ(pds::dec(t.data(), pf::PF_ALTRI_RAPPORTI_PRECEDENTI), dec("52"));
+    pds::setIntero(t.data(), pf::PF_ANNO, 2025);
+    ASSERT_EQ(archivio.leggiEsatto(t), 0);
+    EXPECT_EQ(pds::dec(t.data(), pf::PF_IMPONIBILE_RAPPORTI_PRECEDENTI), Dec{});
 }
 
 }  // namespace
