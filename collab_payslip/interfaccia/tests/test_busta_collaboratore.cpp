@@ -4282,19 +4282,23 @@ TEST_F(BustaCollaboratore, RecuperiDeiRapportiPrecedenti) {
 }
 
 // December 2023's adjustment took back the tax-wedge bonus in eight instalments: 120.00 to take
-// back, 15.00 taken; January and February 2024 took 15.00 each by hand: 75.00 is left for the
-// director's March. No rule gives the later instalments: the payslip stops; with the instalment
-// among the master's standing items it is taken: 2,114.04 (NuovaBustaCalcolataFinoAlNetto) -
-// 15.00 = 2,099.04 -> 2,099.00.
+// back, 15.00 taken (120.00 / 8); January and February 2024 took 15.00 each: 75.00 is left and
+// the director's March takes its fourth instalment, 15.00: 2,114.04
+// (NuovaBustaCalcolataFinoAlNetto) - 15.00 = 2,099.04 -> 2,099.00. An adjustment that did not
+// keep its instalment leaves 75.00 over the five to come, 15.00 again; with the instalment among
+// the master's standing items that row is taken as it stands.
 TEST_F(BustaCollaboratore, RateDelRecuperoDelTrattamentoDopoIlConguaglio) {
     prova::definizioneVoceNetto(713, "RATA RECUPERO TRATTAMENTO", "CUNRAT", "-");
     prova::bustaRegistrata(2023, COLLABORATORE, 12, 0, false, 713, "-15", true);
-    prova::recuperoBonusRegistrato(2023, COLLABORATORE, 12, "120", "15");
     for (const int mese : {1, 2})
         prova::bustaRegistrata(2024, COLLABORATORE, mese, 0, false, 713, "-15");
-    prompt_.atteso(GenereMessaggio::Errore, "(CUNRAT, 75.00 ancora da recuperare)");
-    EXPECT_EQ(chiama(), 1);
-    EXPECT_TRUE(prompt_.esaurito());
+    for (const char* rata : {"15", "0"}) {
+        prova::recuperoBonusRegistrato(2023, COLLABORATORE, 12, "120", "15", rata);
+        richiesta();
+        ASSERT_EQ(chiama(), 0) << rata << " " << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(importo("CUNRAT"), dec("-15")) << rata;
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2099")) << rata;
+    }
     vociFisseAnagrafica({{713, "15"}});
     richiesta();
     ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
