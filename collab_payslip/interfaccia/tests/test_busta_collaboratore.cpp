@@ -5517,7 +5517,10 @@ void limitiMensiliScaglioni2024() {
 //     2,439.04 -> 2,439.00;
 //   - 100.00 used (the host's): 175.00 - 100.00 = 75.00 left, IRPEF 723.76 - 100.00 = 623.76,
 //     net 2,539.04 -> 2,539.00.
-// Third parties' items subject to contributions stop the payslip.
+// The same fee subject to contributions: the contributions are on 3,500.00: 3,500.00 x 11.24 % =
+// 393.40; taxable 3,106.60: 536.6659 + 773.27 x 35 % = 270.6445 -> 807.31, less 103.22 = 704.09;
+// the fee loses the collaborator's 11.24 % it bore, 500.00 - 56.20 = 443.80, and the reduction is
+// 443.80 x 35 % = 155.33; IRPEF 704.09, net 3,500.00 - 393.40 - 704.09 = 2,402.51 -> 2,403.00.
 TEST_F(BustaCollaboratore, RiduzioneDImpostaDelleVociDiTerzi) {
     limitiMensiliScaglioni2024();
     definizioneCausale(220, "COMPENSO REVERSIBILE", "1", "0", "TERZI");
@@ -5540,9 +5543,13 @@ TEST_F(BustaCollaboratore, RiduzioneDImpostaDelleVociDiTerzi) {
     testing::creaArchivio("causa", "/usr/sub/base/causa");
     definizioneCausale(220, "COMPENSO REVERSIBILE", "1", "1", "TERZI");
     richiesta();
-    prompt_.atteso(GenereMessaggio::Errore, "voci di terzi soggette a contributi");
-    EXPECT_EQ(chiama(), 1);
-    EXPECT_TRUE(prompt_.esaurito());
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec("393.40"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("3106.60"));
+    EXPECT_EQ(campo(sb::SB_RIDUZIONE), dec("443.80"));
+    EXPECT_EQ(campo(sb::SB_RIDUZIONE_DA_TABELLA), dec("155.33"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("704.09"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2403"));
 }
 
 // A collaborator whose IRPEF is suspended: the tax body gives the month's taxable, 3,000.00 less
