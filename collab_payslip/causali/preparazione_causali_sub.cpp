@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "collab_payslip/causali/aliquote_2017_sub.hpp"
 #include "collab_payslip/causali/aliquote_2022_sub.hpp"
 #include "collab_payslip/causali/conguaglio_riportato_sub.hpp"
 #include "collab_payslip/causali/fringe_benefit_sub.hpp"
@@ -127,21 +128,6 @@ void bonusFamiglia(CalcoloBustaSubContext* ctx) {
     sbCompattaRigheCausaliSub(ctx);
 }
 
-// The steps of the preparation that are not built yet, each where it would add an item: the
-// payslip stops with its reason rather than being computed without the item.
-bool passoNonDisponibile(CalcoloBustaSubContext* ctx) {
-    const char* b = ctx->busta;
-    const int anno = pds::intero(b, sb::SB_ANNO), mese = pds::intero(b, sb::SB_MESE);
-    const char* motivo = nullptr;
-    if (anno == 2017 && mese == 9)
-        motivo =
-            "Il recupero delle aliquote contributive del 2017 del collaboratore non e' ancora "
-            "disponibile";
-    if (motivo == nullptr) return false;
-    sbRifiutaCalcoloSub(ctx, motivo);
-    return true;
-}
-
 // The 730 items of the month, each with its kind and sign (blank any), unless the collaborator's
 // withholdings are suspended; then the credits to refund.
 void vociAssistenzaFiscale(CalcoloBustaSubContext* ctx, int& riga) {
@@ -202,7 +188,7 @@ int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
     fnInserisciCausaleAddizionaleSub(ctx, "COMACC", 2, ' ', riga);
     if (soloAddizionali) return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
     vociAssistenzaFiscale(ctx, riga);
-    if (passoNonDisponibile(ctx)) return 1;
+    sbCatchUpAliquota2017Sub(ctx);
     sbCatchUpAliquota2022Sub(ctx, b);
     sbRimborsiForfetari2007Sub(ctx, b);
     sbInserisciCausaleIMCODESub(ctx, b);
