@@ -6164,12 +6164,41 @@ TEST_F(BustaCollaboratore, DataDiFineConConguaglioDifferito) {
 
     pds::setLettera(b, sb::SB_CONGUAGLIO, ' ');
     pds::setData(op, bho::BHO_DATA_FINE_PRECEDENTE, core::numeroGiorno(2024, 3, 15));
-    prompt_.atteso(GenereMessaggio::Errore,
-                   "L'aggiornamento delle voci di addizionale e di assistenza fiscale del "
-                   "collaboratore non e' ancora disponibile");
-    EXPECT_EQ(fnControllaDataFinePeriodo(&puntatoreAmbiente_, record_.data()), 1);
+    EXPECT_EQ(fnControllaDataFinePeriodo(&puntatoreAmbiente_, record_.data()), 0);
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), 'C');
+    // The refresh of the surtax items: the municipal plan of RateAddizionaliDelMese (270.00 due,
+    // 30.00 a month from March) is due whole at the end of the collaboration: the March row of
+    // 30.00 becomes 270.00, the payslip's own item of 201 stays before it.
+    namespace rcb = pds::riga_causale_busta;
+    prova::definizioneVoceNetto(301, "ADDIZIONALE COMUNALE", "COMUN", "-");
+    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+    pds::Record piano(pds::dipd::tracciato);
+    piano.setIntero(pds::dipd::DD_ANNO, 2024);
+    piano.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
+    piano.setIntero(pds::dipd::DD_COMUNALE_PRIMO_MESE, 3);
+    piano.setIntero(pds::dipd::DD_COMUNALE_NUMERO_RATE, 9);
+    piano.setDec(pds::dipd::DD_COMUNALE_RATA, dec("30"));
+    piano.setDec(pds::dipd::DD_COMUNALE_RESIDUO, dec("270"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", piano.immagine()), 0);
+    definizioneCausale(201, "GETTONE DI PRESENZA", "1", "1");
+    char* righe = righe_.data();
+    std::fill(righe_.begin(), righe_.end(), '\0');
+    scriviParola(righe, rcb::RCB_CODICE, 301);
+    pds::setLettera(righe, rcb::RCB_TIPO, 'C');
+    pds::setLettera(righe, rcb::RCB_SEGNO, '-');
+    pds::setTesto(righe, rcb::RCB_PERSONALIZZAZIONE, "COMUN");
+    pds::setDec(righe, rcb::RCB_IMPORTO, dec("-30"));
+    scriviParola(righe + DIMENSIONE_RIGA, rcb::RCB_CODICE, 201);
+    pds::setLettera(righe + DIMENSIONE_RIGA, rcb::RCB_TIPO, 'C');
+    pds::setDec(righe + DIMENSIONE_RIGA, rcb::RCB_IMPORTO, dec("500"));
+    pds::setLettera(b, sb::SB_CONGUAGLIO, ' ');
+    EXPECT_EQ(fnControllaDataFinePeriodo(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(pds::host_busta::leggiParola(righe, rcb::RCB_CODICE), 201);
+    EXPECT_EQ(pds::host_busta::leggiParola(righe + DIMENSIONE_RIGA, rcb::RCB_CODICE), 301);
+    EXPECT_EQ(pds::dec(righe + DIMENSIONE_RIGA, rcb::RCB_IMPORTO_UNITARIO), dec("270"));
+    EXPECT_EQ(pds::host_busta::leggiParola(righe + 2 * DIMENSIONE_RIGA, rcb::RCB_CODICE), 0);
+    EXPECT_TRUE(prompt_.esaurito());
 
     pds::setData(b, sb::SB_DATA_CESSAZIONE, 0);
     pds::setIntero(b, sb::SB_CODICE_ELABORAZIONE, 4);
