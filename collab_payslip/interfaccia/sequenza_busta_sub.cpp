@@ -43,6 +43,7 @@
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "collab_payslip/testata/giorni_detrazione_sub.hpp"
 #include "collab_payslip/testata/riporto_contratto_sub.hpp"
+#include "collab_payslip/testata/scadenze_mese_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -258,6 +259,7 @@ int fnCalcolaNuovaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     if (fnRicaricaAnagraficaSub(ctx) != 0 || fnAmmettiNuovaBustaSub(ctx) != 0) return 0;
     char* b = ctx->busta;
     pds::setIntero(b, sb::SB_COLLABORATORE, pds::intero(ctx->anagrafica, sd::SD_CODICE));
+    sbScadenzeCollaboratoreMeseSub(ctx);
     pds::setLettera(b, sb::SB_STORICIZZATA, '0');
     if (pds::lettera(b, sb::SB_GENERE) == 'B') {
         ctx->totaleB = Dec{};

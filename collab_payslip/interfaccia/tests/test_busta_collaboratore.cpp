@@ -2210,6 +2210,54 @@ TEST_F(BustaCollaboratore, RateAddizionaliDelMese) {
     }
 }
 
+// The deadlines of March 2024 reminded when the director's March payslip is entered: the
+// company's F24 payment of the 16th (its deadline of 16 March 2023 is of another year and stays
+// out), the general table's payment of the separate management of the 16th, then the director's
+// own renewal of his contract on the 31st (his master asking for his deadlines); the payslip
+// is computed as NuovaBustaCalcolataFinoAlNetto (net 2,114.00).
+TEST_F(BustaCollaboratore, ScadenzeDelMese) {
+    namespace sdi = pds::sub_ditte;
+    {
+        isam::ArchivioAperto ditte("/usr/sub/base/ditte", 'u', 'a');
+        std::vector<char> d(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
+        pds::setTesto(d.data(), sdi::DS_TIPO, "A");
+        pds::setIntero(d.data(), sdi::DS_DITTA, AZIENDA);
+        ASSERT_EQ(ditte.leggiEsatto(d), 0);
+        pds::setData(d.data(), sdi::DS_SCADENZA_DATA, core::numeroGiorno(2023, 3, 16), 0);
+        pds::setTesto(d.data(), sdi::DS_SCADENZA_DESCRIZIONE, "VERSAMENTO F24 2023", 0);
+        pds::setData(d.data(), sdi::DS_SCADENZA_DATA, core::numeroGiorno(2024, 3, 16), 1);
+        pds::setTesto(d.data(), sdi::DS_SCADENZA_DESCRIZIONE, "VERSAMENTO F24", 1);
+        ASSERT_EQ(ditte.riscrivi(d), 0);
+        isam::ArchivioAperto tabe("/usr/sub/base/tabe", 'u', 'a');
+        std::vector<char> t(static_cast<std::size_t>(tabe.lunghezzaRecord()), '\0');
+        pds::setTesto(t.data(), st::ST_TIPO, "1");
+        pds::setIntero(t.data(), st::ST_CODICE, 1);
+        ASSERT_EQ(tabe.leggiEsatto(t), 0);
+        pds::setData(t.data(), st::ST_SCADENZA_DATA, core::numeroGiorno(2024, 3, 16), 0);
+        pds::setTesto(t.data(), st::ST_SCADENZA_DESCRIZIONE, "GESTIONE SEPARATA", 0);
+        ASSERT_EQ(tabe.riscrivi(t), 0);
+    }
+    cambiaAnagrafica([](char* a) {
+        pds::setLettera(a, sd::SD_SCADENZE_ATTIVE, 'S');
+        pds::setLettera(a, sd::SD_SCADENZE_NEL_MESE, 'S');
+        pds::setData(a, sd::SD_SCADENZA_DATA, core::numeroGiorno(2024, 3, 31), 2);
+        pds::setTesto(a, sd::SD_SCADENZA_DESCRIZIONE, "RINNOVO CONTRATTO", 2);
+    });
+    prompt_.atteso(GenereMessaggio::Avviso, "SCADENZE AZIENDA NEL MESE");
+    prompt_.atteso(GenereMessaggio::Avviso, "SCADENZE NEL MESE");
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_TRUE(prompt_.esaurito());
+    ASSERT_EQ(prompt_.mostrati().size(), 2u);
+    EXPECT_EQ(prompt_.mostrati()[0].testo,
+              "           SCADENZE AZIENDA NEL MESE          \n\n"
+              " VERSAMENTO F24             il 16/3/2024.\n"
+              " GESTIONE SEPARATA         il 16/3/2024 .\n");
+    EXPECT_EQ(prompt_.mostrati()[1].testo,
+              "               SCADENZE NEL MESE              \n\n"
+              " RINNOVO CONTRATTO    il 31/3/2024.\n");
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
+}
+
 // The director's March payslip (RateAddizionaliDelMese: 30.00 municipal and 50.00 regional
 // instalments, net 2,034.04 paid as 2,034.00) saved but not yet carried onto the numeric sheet,
 // whose other data still say no instalment withheld and 270.00 / 450.00 due. April withholds one

@@ -41,7 +41,13 @@ inline constexpr Campo ST_FRANCHIGIA_FISCALE_SPORTIVI{"ST_FRANCHIGIA_FISCALE_SPO
 inline constexpr Campo ST_RITENUTA_ECCEDENZA_SPORTIVI{"ST_RITENUTA_ECCEDENZA_SPORTIVI", 287, 7,
                                                       TipoCampo::Decimale, 5};
 
-inline constexpr Campo campi[] = {ST_FRANCHIGIA_FISCALE_SPORTIVI,
+// The seven deadlines of the collaborators' contributions, their dates and descriptions.
+inline constexpr Campo ST_SCADENZA_DATA{"ST_SCADENZA_DATA", 813, 4, TipoCampo::Data, 0, "", 7, 4};
+inline constexpr Campo ST_SCADENZA_DESCRIZIONE{
+    "ST_SCADENZA_DESCRIZIONE", 533, 25, TipoCampo::Testo, 0, "", 7, 40};
+inline constexpr Campo campi[] = {ST_SCADENZA_DATA,
+                                  ST_SCADENZA_DESCRIZIONE,
+                                  ST_FRANCHIGIA_FISCALE_SPORTIVI,
                                   ST_RITENUTA_ECCEDENZA_SPORTIVI,
                                   ST_ALIQUOTA_TASSAZIONE_SEPARATA,
                                   ST_TIPO,
