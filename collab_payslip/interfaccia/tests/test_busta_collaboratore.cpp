@@ -2210,6 +2210,30 @@ TEST_F(BustaCollaboratore, RateAddizionaliDelMese) {
     }
 }
 
+// A child among the director's family members of 2024 with neither birth date nor tax code: his
+// March payslip warns that the child's age cannot be known (from March 2022 the children's
+// deductions depend on it); a child with a tax code, or with a birth date, warns of nothing.
+TEST_F(BustaCollaboratore, FigliSenzaDataDiNascita) {
+    struct Caso {
+        const char* cf;
+        int32_t nascita;
+        bool avviso;
+    } casi[] = {
+        {"", 0, true}, {"VRDLCU10A01H501X", 0, false}, {"", core::numeroGiorno(2010, 1, 1), false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cf);
+        testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
+        prova::aggiungiFamiliare(COLLABORATORE, 2024, 1, "F", c.cf, c.nascita, "100");
+        richiesta();
+        if (c.avviso)
+            prompt_.atteso(GenereMessaggio::Avviso,
+                           "familiari identificati come figli per i quali non \xe8 possibile "
+                           "risalire alla data di nascita");
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_TRUE(prompt_.esaurito());
+    }
+}
+
 // The deadlines of March 2024 reminded when the director's March payslip is entered: the
 // company's F24 payment of the 16th (its deadline of 16 March 2023 is of another year and stays
 // out), the general table's payment of the separate management of the 16th, then the director's
