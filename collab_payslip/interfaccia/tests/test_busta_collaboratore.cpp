@@ -52,6 +52,7 @@
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
 #include "platform/descriptors/lav/inail_posizioni.hpp"
 #include "platform/descriptors/lav/tinail.hpp"
+#include "platform/descriptors/pag/ageali.hpp"
 #include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
@@ -73,8 +74,8 @@
 #include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
-#include "platform/descriptors/sub/contrmin.hpp"
 #include "platform/descriptors/sub/contrib.hpp"
+#include "platform/descriptors/sub/contrmin.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/dipd.hpp"
@@ -2208,6 +2209,27 @@ TEST_F(BustaCollaboratore, RateAddizionaliDelMese) {
             EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.04"));
         }
     }
+}
+
+// The director's master names the relief "A01" of the age table (10.00 % of the other costs off,
+// 2.50 a day): his March payslip's other data take both for the wage-cost survey; the payslip is
+// computed as NuovaBustaCalcolataFinoAlNetto (net 2,114.00).
+TEST_F(BustaCollaboratore, AgevolazioneDellaTabellaEta) {
+    namespace ag = pds::ageali;
+    namespace sa = pds::sub_abuste;
+    testing::creaArchivio("ageali", "/usr/sub/base/ageali");
+    pds::Record r(ag::tracciato);
+    r.setTesto(ag::AG_TIPO, "A");
+    r.setTesto(ag::AG_CODICE, "A01");
+    r.setDec(ag::AG_ALIQUOTA_1, dec("10"));
+    r.setDec(ag::AG_ALIQUOTA_163, dec("2.50"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/ageali", r.immagine()), 0);
+    cambiaAnagrafica([](char* a) { pds::setTesto(a, sd::SD_CODICE_AGEVOLAZIONE, "A01"); });
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    const char* altri = pds::posto(record_.data(), bh::BH_SLOT_ALTRI_DATI);
+    EXPECT_EQ(pds::dec(altri, sa::SA_PERCENTUALE_COSTI), dec("10"));
+    EXPECT_EQ(pds::dec(altri, sa::SA_COSTO_GIORNALIERO), dec("2.50"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
 }
 
 // A child among the director's family members of 2024 with neither birth date nor tax code: his
