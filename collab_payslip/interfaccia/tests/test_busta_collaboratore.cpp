@@ -3871,6 +3871,24 @@ TEST_F(BustaCollaboratore, RecuperoImportoNonDovuto) {
     }
 }
 
+// February's payslip, paid but not yet carried onto the numeric sheet (which still has nothing
+// to take back), left 385.96 to take back: March takes it back, as it would from the sheet:
+// 2,114.04 - 385.96 = 1,728.08 -> 1,728.00, nothing left.
+TEST_F(BustaCollaboratore, RecuperoDaBustaNonRiportata) {
+    prova::definizioneVoceNetto(302, "RECUPERO COMPENSO NON DOVUTO", "RECOM", "-");
+    pds::Record febbraio = bustaPagata(2);
+    febbraio.setDec(sb::SB_DA_RIPORTARE, dec("385.96"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", febbraio.immagine()), 0);
+    std::string d(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoAltriDatiBustaW32(febbraio.immagine().data(), d.data(), 3, 1), 0);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(importo("RECOM "), dec("-385.96"));
+    EXPECT_EQ(campo(sb::SB_RECUPERATO), dec("385.96"));
+    EXPECT_EQ(campo(sb::SB_DA_RIPORTARE), Dec{});
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("1728"));
+}
+
 // The IRPEF withholdings of 300.00 suspended earlier, recovered in monthly instalments from the
 // plan's start: the director's March 2024 payslip takes the month's instalment as a deduction
 // from the net (2,114.04 before rounding, NuovaBustaCalcolataFinoAlNetto). The instalment is
