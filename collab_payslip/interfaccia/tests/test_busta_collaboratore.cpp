@@ -175,6 +175,9 @@ class BustaCollaboratore : public ::testing::Test {
         testing::creaArchivio("sub_rbuste", "/usr/sub/0001/rbuste");
         // The collaborators' dependants of the year: none declared.
         testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
+        // The municipalities' register and its merged municipalities: none.
+        testing::creaArchivio("comuni", "/usr/base/comuni");
+        testing::creaArchivio("alici3", "/usr/base/alici3");
         // The company's labour folder, where its panel records the months computed.
         std::filesystem::create_directories(radice_.cartellaDati("/usr/lav/0001"));
         richiesta();
