@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "collab_payslip/causali/aliquote_2017_sub.hpp"
 #include "collab_payslip/causali/aliquote_2022_sub.hpp"
 #include "collab_payslip/causali/conguaglio_riportato_sub.hpp"
 #include "collab_payslip/causali/fringe_benefit_sub.hpp"
@@ -127,21 +128,6 @@ void bonusFamiglia(CalcoloBustaSubContext* ctx) {
     sbCompattaRigheCausaliSub(ctx);
 }
 
-// The steps of the preparation that are not built yet, each where it would add an item: the
-// payslip stops with its reason rather than being computed without the item.
-bool passoNonDisponibile(CalcoloBustaSubContext* ctx) {
-    const char* b = ctx->busta;
-    const int anno = pds::intero(b, sb::SB_ANNO), mese = pds::intero(b, sb::SB_MESE);
-    const char* motivo = nullptr;
-    if (anno == 2017 && mese == 9)
-        motivo =
-            "Il recupero delle aliquote contributive del 2017 del collaboratore non e' ancora "
-            "disponibile";
-    if (motivo == nullptr) return false;
-    sbRifiutaCalcoloSub(ctx, motivo);
-    return true;
-}
-
 // The 730 items of the month, each with its kind and sign (blank any), unless the collaborator's
 // withholdings are suspended; then the credits to refund.
 void vociAssistenzaFiscale(CalcoloBustaSubContext* ctx, int& riga) {
@@ -164,6 +150,26 @@ void vociAssistenzaFiscale(CalcoloBustaSubContext* ctx, int& riga) {
     sbInserisciCausaliCredito730Sub(ctx, riga);
 }
 
+// Takes away the rows of the items the preparation inserts from the surtax plans and the 730:
+// the surtax instalments, the 730 debts and interests by their sign, and the 730 refunds ('+').
+void togliVociInserite(CalcoloBustaSubContext* ctx) {
+    for (std::string_view voce : {"COMUN", "REGION", "COMACC"})
+        sbEliminaRighePersonalizzazioneSub(ctx, voce);
+    using Elenco = std::span<const labor::Ritenuta730>;
+    for (const Elenco elenco :
+         {Elenco(labor::RITENUTE_730_PRIMA_ACCONTO), Elenco(labor::RITENUTE_730_DOPO_ACCONTO)})
+        for (const labor::Ritenuta730& v : elenco) {
+            if (v.segno == ' ')
+                sbEliminaRighePersonalizzazioneSub(ctx, v.personalizzazione);
+            else
+                sbEliminaRighePersonalizzazioneTipoSub(ctx, v.personalizzazione, v.segno);
+        }
+    for (std::string_view credito :
+         {"IRPVER", "IRPVEC", "ADDREG", "ADDCOM", "TASACC", "TASACO", "ADCREG", "ADCCOM", "AACOMD",
+          "AACOMC", "IMPVER", "IMPVEC", "CEDVER", "CEDVEC"})
+        sbEliminaRighePersonalizzazioneTipoSub(ctx, credito, '+');
+}
+
 }  // namespace
 
 int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
@@ -176,10 +182,17 @@ int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
         }
     }
     if (aggiorna != 0) {
-        sbRifiutaCalcoloSub(ctx,
-                            "L'aggiornamento delle voci di addizionale e di assistenza fiscale "
-                            "del collaboratore non e' ancora disponibile");
-        return 1;
+        // The surtax and 730 items the preparation inserted are taken away and inserted afresh
+        // after the rows in use, from the figures as they stand now (an end of the collaboration
+        // makes the whole residual of each plan due); the other rows stay as they are.
+        togliVociInserite(ctx);
+        int riga = fnRigheInUsoSub(ctx);
+        fnInserisciCausaleAddizionaleSub(ctx, "COMUN ", 0, ' ', riga);
+        fnInserisciCausaleAddizionaleSub(ctx, "REGION", 1, ' ', riga);
+        fnInserisciCausaleAddizionaleSub(ctx, "COMACC", 2, ' ', riga);
+        vociAssistenzaFiscale(ctx, riga);
+        sbCompattaRigheCausaliSub(ctx);
+        return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
     }
     char* b = ctx->busta;
     for (int k = 0; k < NUMERO_RIGHE; ++k)
@@ -202,7 +215,7 @@ int fnPreparaCausaliBustaSub(CalcoloBustaSubContext* ctx, int aggiorna) {
     fnInserisciCausaleAddizionaleSub(ctx, "COMACC", 2, ' ', riga);
     if (soloAddizionali) return ctx->motivoRifiuto[0] != '\0' ? 1 : 0;
     vociAssistenzaFiscale(ctx, riga);
-    if (passoNonDisponibile(ctx)) return 1;
+    sbCatchUpAliquota2017Sub(ctx);
     sbCatchUpAliquota2022Sub(ctx, b);
     sbRimborsiForfetari2007Sub(ctx, b);
     sbInserisciCausaleIMCODESub(ctx, b);

@@ -214,33 +214,11 @@ void recuperoRapportiPrecedenti(CalcoloBustaSubContext* ctx, const PianoRapporti
     impostaRigaBonus(ctx, p.voce, -importo);
 }
 
-// The instalments of a recovery the adjustment spread over the months after it. Their amount
-// has no rule here: a main base payslip with some of it still to take back and no "CUNRAT" row
-// entered by hand stops, rather than leave the rest of the recovery untaken.
-void controllaRateRecuperoBonus(CalcoloBustaSubContext* ctx) {
-    const char* b = ctx->busta;
-    // The first adjustment that can spread a recovery is December 2020's.
-    if (periodo(b) < 202101 || pds::lettera(b, sb::SB_GENERE) != 'B' ||
-        pds::intero(b, sb::SB_NUMERO) != 0 || rigaVoce(ctx, "CUNRAT") >= 0)
-        return;
-    Dec residuo;
-    if (!fnResiduoRateRecuperoBonusSub(b, residuo)) {
-        sbRifiutaCalcoloSub(ctx,
-                            "Le rate del recupero del trattamento integrativo (CUNRAT) "
-                            "delle buste precedenti del collaboratore non si possono leggere");
-        return;
-    }
-    if (residuo.segno() > 0)
-        sbRifiutaCalcoloSub(ctx,
-                            "Il recupero a rate del trattamento integrativo nei mesi dopo il "
-                            "conguaglio (CUNRAT, " +
-                                residuo.testo(2) +
-                                " ancora da recuperare) non e' ancora disponibile");
-}
-
-// A visit of the payslips after the latest adjustment that spread a recovery.
+// A visit of the payslips after the latest adjustment that spread a recovery: what is left, the
+// instalment the adjustment set and how many instalments were taken.
 struct RateRecupero {
-    Dec residuo;
+    Dec residuo, rata;
+    int prese = 0;
     bool piano = false;
     bool letta = true;
 };
@@ -260,6 +238,8 @@ bool visitaRateRecupero(const char* x, RateRecupero& r) {
         }
         r.residuo = pds::dec(e.data(), sc::SC_BONUS_DA_RECUPERARE) -
                     pds::dec(e.data(), sc::SC_BONUS_RECUPERATO_CONGUAGLIO);
+        r.rata = pds::dec(e.data(), sc::SC_BONUS_RECUPERO);
+        r.prese = 1;
         r.piano = true;
         return true;
     }
@@ -269,14 +249,12 @@ bool visitaRateRecupero(const char* x, RateRecupero& r) {
         return false;
     }
     r.residuo -= rate;
+    if (!rate.zero()) ++r.prese;
     return true;
 }
 
-}  // namespace
-
-bool fnResiduoRateRecuperoBonusSub(const char* busta, Dec& residuo) {
-    residuo = Dec{};
-    RateRecupero r;
+// The latest adjustment's plan seen from `busta`: false when a payslip that counts cannot be read.
+bool pianoRateRecupero(const char* busta, RateRecupero& r) {
     // The previous year's December, then this year's payslips before this one.
     {
         isam::ArchivioAperto buste("buste", 'r', 'm');
@@ -299,7 +277,42 @@ bool fnResiduoRateRecuperoBonusSub(const char* busta, Dec& residuo) {
     if (r.letta && !sbScorriBustePrecedentiSub(
                        busta, [&r](const char* x) { return visitaRateRecupero(x, r); }, true))
         return false;
-    if (!r.letta) return false;
+    return r.letta;
+}
+
+// The instalments of a recovery the adjustment spread over the months after it (art. 1 c. 3
+// D.L. 3/2020: eight of equal amount from the payslip that bears the adjustment): the main base
+// payslip takes the instalment the adjustment set, never more than what is left, and the eighth
+// takes whatever rounding left. A "CUNRAT" row already there (entered by hand) stays.
+void rateRecuperoBonus(CalcoloBustaSubContext* ctx) {
+    const char* b = ctx->busta;
+    // The first adjustment that can spread a recovery is December 2020's.
+    if (periodo(b) < 202101 || pds::lettera(b, sb::SB_GENERE) != 'B' ||
+        pds::intero(b, sb::SB_NUMERO) != 0 || rigaVoce(ctx, "CUNRAT") >= 0)
+        return;
+    RateRecupero r;
+    if (!pianoRateRecupero(b, r)) {
+        sbRifiutaCalcoloSub(ctx,
+                            "Le rate del recupero del trattamento integrativo (CUNRAT) "
+                            "delle buste precedenti del collaboratore non si possono leggere");
+        return;
+    }
+    if (r.residuo.segno() <= 0) return;
+    // An adjustment that did not keep its instalment spreads what is left over those to come.
+    const Dec prevista = r.rata.segno() > 0
+                             ? r.rata
+                             : arrotondato(Dec::dividi(
+                                   r.residuo, Dec::daIntero(std::max(NUMERO_RATE - r.prese, 1))));
+    const Dec rata = r.prese + 1 >= NUMERO_RATE || prevista > r.residuo ? r.residuo : prevista;
+    impostaRigaBonus(ctx, "CUNRAT", -rata);
+}
+
+}  // namespace
+
+bool fnResiduoRateRecuperoBonusSub(const char* busta, Dec& residuo) {
+    residuo = Dec{};
+    RateRecupero r;
+    if (!pianoRateRecupero(busta, r)) return false;
     residuo = r.residuo;
     return true;
 }
@@ -402,7 +415,7 @@ void sbCalcolaBonusCuneoFiscaleSub(CalcoloBustaSubContext* ctx, char* e, Dec dov
     const char* a = ctx->anagrafica;
     if (pds::lettera(b, sb::SB_TIPO_COLLABORATORE) == '5' && !principaleTipo5(b)) return;
     if (!conguaglio) {
-        controllaRateRecuperoBonus(ctx);
+        rateRecuperoBonus(ctx);
         if (ctx->motivoRifiuto[0] != '\0') return;
     }
     std::string_view voce = annoPrecedenteAlConguaglio(ctx, conguaglio) ? "CUNIAP" : "CUNIRP";

@@ -43,8 +43,8 @@ core::Dec fnDetrazioneLavoroSub(CalcoloBustaSubContext* ctx, const char* tabella
 // The deductions of the open payslip for the host's deductions window into the exchange record
 // `scambio` (ricalcolo_detrazioni): the year's amounts into the payslip's recalculated fields,
 // the month's shares and the numeric sheet's figures into the record. `proiezione` asks for the
-// days of the year and the annual income afresh (the income option 'N' none, 'F' the master's;
-// a projection of the year's income stops the payslip, not built yet); `aggiuntivi` lets the
+// days of the year and the annual income afresh (the income option 'N' none, 'F' the master's,
+// otherwise the projection of the year's income); `aggiuntivi` lets the
 // days of the payslips not yet on the numeric sheet raise the days of the year. `mesi` are the
 // payslip's twelve month marks. 0 done or nothing due, the failure of a master or sheet read, 1
 // on a secondary payslip of a collaborator of kind 5.

@@ -22,6 +22,7 @@
 #include "collab_payslip/imposta/netto_sub.hpp"
 #include "collab_payslip/imposta/prestiti_sub.hpp"
 #include "collab_payslip/imposta/recupero_netto_sub.hpp"
+#include "collab_payslip/imposta/restituzione_dl3_sub.hpp"
 #include "collab_payslip/imposta/ulteriore_famiglie_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -533,6 +534,15 @@ void sbSaldoConguaglioBustaSub(CalcoloBustaSubContext* ctx, char* e, char* altri
                                       &minimo);
     imposta(e, sc::SC_DL3_DA_RESTITUIRE, Dec{});
     imposta(e, sc::SC_DL3_RESTITUITA, Dec{});
+    // The further deduction of D.L. 3/2020 given back in instalments: the adjustment withholds
+    // the first one, the "DETRES" item pays back the rest.
+    if (Dec restituzione;
+        fnRestituzioneDetrazioneDL3Sub(ctx, b, e, restituzione) != 0 && restituzione.segno() > 0) {
+        Dec totale, rata;
+        sbInserisciCausaleDETRESSub(ctx, restituzione, totale, rata);
+        imposta(e, sc::SC_DL3_DA_RESTITUIRE, totale);
+        imposta(e, sc::SC_DL3_RESTITUITA, rata);
+    }
     // The tax-wedge bonus to take back is capped by the year's integrative treatment.
     if (pds::intero(a, sd::SD_ANNO) >= 2020 && val(e, sc::SC_BONUS_DA_RECUPERARE).segno() > 0 &&
         val(e, sc::SC_BONUS_RECUPERATO_CONGUAGLIO).segno() > 0 &&

@@ -72,6 +72,19 @@ int sbSommaRedditoBusteSub(char* busta, void* dati) {
     return BUSTA_CONTATA;
 }
 
+// The income the year's earlier employments bring to the projection: their taxable income, the
+// taxable income taxed apart, the frontier workers' exempt share and the other income, less the
+// supplementary pension contributions and the deductible charges they took off. None without
+// an earlier employment (or without the archive).
+Dec redditoRapportiPrecedenti(const CalcoloBustaSubContext* ctx, const char* numerica) {
+    labor::svc5::StrutturaArchDipPrec p{};
+    if (!fnSommaRapportiPrecedentiSub(ctx, numerica, p)) return {};
+    const auto totale = [](const char(&campo)[7]) { return Dec::carica(campo, 7); };
+    return totale(p.ImponibileFiscale) + totale(p.ImponibileDetassato) +
+           totale(p.QuotaEsenteFrontalieri) + totale(p.AltriRedditi) -
+           totale(p.ContributiPrevidenzaComplementare) - totale(p.OneriDeducibili);
+}
+
 }  // namespace
 
 bool fnCompensiContrattiFuturiSub(const char* busta, Dec& totale) {
@@ -113,16 +126,9 @@ bool sbRedditoComplessivoPrevistoSub(CalcoloBustaSubContext* ctx, const char* an
             anno.data(), pds::intero(numerica, ns::NS_ANNO), pds::intero(numerica, ns::NS_CODICE),
             1, 1) != 0)
         return true;
-    // Which of the earlier employments' figures the projection takes in is not known: rather than
-    // leave them out, the projection is not made.
-    labor::svc5::StrutturaArchDipPrec precedenti{};
-    if (fnSommaRapportiPrecedentiSub(ctx, numerica, precedenti)) {
-        sbRifiutaCalcoloSub(ctx,
-                            "La proiezione del reddito annuo del collaboratore con rapporti "
-                            "precedenti nell'anno non e' ancora disponibile");
-        return false;
-    }
-    Dec a = pds::dec(numerica, ns::NS_IMPONIBILE_FISCALE);
+    Dec a =
+        pds::dec(numerica, ns::NS_IMPONIBILE_FISCALE) + redditoRapportiPrecedenti(ctx, numerica);
+    if (a.segno() < 0) a = Dec{};
     Dec b3 = pds::dec(numerica, ns::NS_REDDITO_DETRAZIONI_3);
     SommeReddito somme{{}, {}, b, anno.data()};
     labor::files::fnLAVFunzioneStandardLetturaBusteW32(

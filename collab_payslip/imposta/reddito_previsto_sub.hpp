@@ -12,10 +12,9 @@ namespace kal::collab {
 struct CalcoloBustaSubContext;
 
 // The projection for the collaborator's numeric sheet `numerica` and master `anagrafica` into
-// `reddito` (the income for the deductions, less income 3) and `reddito3`. False when it cannot be
-// made (refused with its reason: earlier employments of the year, whose figures it would take are
-// not known); a master that cannot be read leaves both at zero, an unopened contracts archive
-// (told) stops the projection where it stands.
+// `reddito` (the income for the deductions, less income 3) and `reddito3`, the year's earlier
+// employments included. A master that cannot be read leaves both at zero, an unopened contracts
+// archive (told) stops the projection where it stands.
 bool sbRedditoComplessivoPrevistoSub(CalcoloBustaSubContext* ctx, const char* anagrafica,
                                      const char* numerica, core::Dec& reddito, core::Dec& reddito3);
 

@@ -149,13 +149,14 @@ int fnCalcolaAliquotaTassazioneSeparataSub(const char* busta, int ditta, int val
 }
 
 void sbRiduzioneSub(CalcoloBustaSubContext* ctx) {
-    // Third parties' items subject to contributions first lose the contributions' part, at a rate
-    // no rule here gives: rather than reduce the tax by the whole, the payslip stops.
+    // Third parties' items subject to contributions first lose the part the collaborator's own
+    // contributions took of them (his rate of the payslip): that part is already out of his
+    // taxable income.
     if (ctx->flagAltriContributi == 'S') {
-        sbRifiutaCalcoloSub(ctx,
-                            "La riduzione d'imposta delle voci di terzi soggette a contributi "
-                            "del collaboratore non e' ancora disponibile");
-        return;
+        char* b = ctx->busta;
+        const Dec contributi = fnArrotondatoSub(
+            fnPercentualeSub(val(b, sb::SB_RIDUZIONE), val(b, sb::SB_ALIQUOTA_COLLABORATORE)), 0);
+        pds::setDec(b, sb::SB_RIDUZIONE, val(b, sb::SB_RIDUZIONE) - contributi);
     }
     sbRiduzioneDaTabellaSub(ctx);
 }

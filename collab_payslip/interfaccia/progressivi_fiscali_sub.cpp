@@ -48,22 +48,6 @@ Dec importoVoci(const char* causali, std::initializer_list<std::string_view> voc
     return totale;
 }
 
-// 1 when the collaborator had earlier employments in the year (his master and numeric sheet of
-// the year read), else 0.
-bool conRapportiPrecedenti(int azienda, int anno, int collaboratore) {
-    std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0'), numerica(LUNGHEZZA_RECORD, '\0');
-    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno, collaboratore,
-                                                          1, 1) != 0 ||
-        labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), anno, collaboratore, 1,
-                                                        1) != 0)
-        return false;
-    labor::svc5::StrutturaArchDipPrec s;
-    labor::svc5::sbInizializzaStruttura_ArchDipPrecW32(&s);
-    return labor::svc5::fnImpostaStruttura_ArchDipPrecW32(&s, "sub", azienda, numerica.data()) ==
-               0 &&
-           labor::svc5::fnSommaCampiArchivioDipPREC_W32(&s) > 0;
-}
-
 // The walk of the payslips of a year: the current payslip, the month whose adjustment takes its
 // tax from the new-adjustment data, the archive, and whether a write failed.
 struct Scrittura {
@@ -132,22 +116,35 @@ int fnScriviRecordTempProgressiviSub(const char* busta, const char* causali,
     return scrivi(archivio, nome, r);
 }
 
-int fnScriviTotaliTempProgressiviSub(int anno, int collaboratore, isam::ArchivioAperto& archivio,
-                                     const char* nome) {
+int fnScriviTotaliTempProgressiviSub(int azienda, int anno, int collaboratore,
+                                     isam::ArchivioAperto& archivio, const char* nome) {
     std::vector<char> r(LUNGHEZZA_RECORD, '\0');
     pds::setLettera(r.data(), pf::PF_TIPO, 'T');
     pds::setIntero(r.data(), pf::PF_ANNO, anno);
     pds::setIntero(r.data(), pf::PF_COLLABORATORE, collaboratore);
-    // Without earlier employments (checked before the archive is written) their figures are 0.
-    // The previous December's taxable stays 0, as the calculation data have it: the sheet's
-    // bytes there are its months' marks.
+    // The earlier employments' taxable, tax and municipal surtax (balance and advance) of the
+    // year, and the numeric sheet's previous December's tax. The previous December's taxable
+    // stays 0, as the calculation data have it: the sheet's bytes there are its months' marks.
     std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0'), numerica(LUNGHEZZA_RECORD, '\0');
-    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno, collaboratore,
-                                                          1, 1) == 0 &&
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno, collaboratore, 1,
+                                                          1) == 0 &&
         labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), anno, collaboratore, 1,
-                                                        1) == 0)
+                                                        1) == 0) {
+        labor::svc5::StrutturaArchDipPrec p;
+        labor::svc5::sbInizializzaStruttura_ArchDipPrecW32(&p);
+        if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(&p, "sub", azienda, numerica.data()) ==
+                0 &&
+            labor::svc5::fnSommaCampiArchivioDipPREC_W32(&p) > 0) {
+            const auto totale = [](const char(&campo)[7]) { return Dec::carica(campo, 7); };
+            pds::setDec(r.data(), pf::PF_IMPONIBILE_RAPPORTI_PRECEDENTI,
+                        totale(p.ImponibileFiscale));
+            pds::setDec(r.data(), pf::PF_RITENUTE_RAPPORTI_PRECEDENTI, totale(p.RitenuteIrpef));
+            pds::setDec(r.data(), pf::PF_ALTRI_RAPPORTI_PRECEDENTI,
+                        totale(p.AddizionaleComunale) + totale(p.AccontoAddizionaleComunale));
+        }
         pds::setDec(r.data(), pf::PF_RITENUTE_DICEMBRE_PRECEDENTE,
                     pds::dec(numerica.data(), pds::sub_numerica::NS_RITENUTE_DICEMBRE_PRECEDENTE));
+    }
     return scrivi(archivio, nome, r);
 }
 
@@ -159,13 +156,6 @@ int32_t fnScriviFileTempProgressiviSub(const char* nome, int32_t azienda, const 
     const bool precedente = fnConguaglioAnnoPrecedente(busta, ditta.data()) == 1;
     const int anno = pds::intero(busta, sb::SB_ANNO);
     const int collaboratore = pds::intero(busta, sb::SB_COLLABORATORE);
-    if ((precedente && conRapportiPrecedenti(azienda, anno - 1, collaboratore)) ||
-        conRapportiPrecedenti(azienda, anno, collaboratore)) {
-        sbErroreSub(
-            "La scrittura dei progressivi fiscali del collaboratore con rapporti precedenti "
-            "nell'anno non e' ancora disponibile");
-        return -1;
-    }
     isam::ArchivioAperto archivio(nome, 'u', 'a');
     if (!archivio) {
         sbErroreSub(fmt::format("Errore <{}> in apertura archivio: {}", archivio.errore(), nome));
@@ -174,12 +164,12 @@ int32_t fnScriviFileTempProgressiviSub(const char* nome, int32_t azienda, const 
     Scrittura s{busta, tipo, &archivio, nome};
     if (precedente) {
         if (!scriviBusteAnno(s, anno - 1, 12, false) ||
-            fnScriviTotaliTempProgressiviSub(anno - 1, collaboratore, archivio, nome) != 0)
+            fnScriviTotaliTempProgressiviSub(azienda, anno - 1, collaboratore, archivio, nome) != 0)
             return -1;
         if (pds::lettera(busta, sb::SB_FINE_COLLABORAZIONE) != 'S') return 0;
     }
     if (!scriviBusteAnno(s, anno, pds::intero(busta, sb::SB_MESE), true) ||
-        fnScriviTotaliTempProgressiviSub(anno, collaboratore, archivio, nome) != 0)
+        fnScriviTotaliTempProgressiviSub(azienda, anno, collaboratore, archivio, nome) != 0)
         return -1;
     const char conguaglio = pds::lettera(busta, sb::SB_FLAG_HOST);
     if ((conguaglio != '1' && conguaglio != '2') || pds::lettera(busta, sb::SB_GENERE) != 'B')

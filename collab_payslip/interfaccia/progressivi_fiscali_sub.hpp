@@ -16,8 +16,7 @@ namespace kal::collab {
 // with the payslip's own pay-item record `causali` (or null) and `tipo` the month (1 or 2) whose
 // adjustment payslip takes its tax from its new-adjustment data: 0 done or nothing to do (the
 // company cannot be read), -1 when the archive cannot be opened or a record cannot be written
-// (told), or when the collaborator had earlier employments in the year (their figures for the
-// totals are not known: told).
+// (told).
 int32_t fnScriviFileTempProgressiviSub(const char* nome, int32_t azienda, const char* busta,
                                        const char* causali, int32_t tipo);
 // One payslip's record: 0 written or left out (a payslip paid before 1 July 2023 with
@@ -25,8 +24,9 @@ int32_t fnScriviFileTempProgressiviSub(const char* nome, int32_t azienda, const 
 int fnScriviRecordTempProgressiviSub(const char* busta, const char* causali,
                                      const char* conguaglio, isam::ArchivioAperto& archivio,
                                      const char* nome, int tipo, bool soloDaLuglio2023);
-// The totals record of the year: 0 written, 1 when it cannot be (told).
-int fnScriviTotaliTempProgressiviSub(int anno, int collaboratore, isam::ArchivioAperto& archivio,
-                                     const char* nome);
+// The totals record of the year, with the figures of the collaborator's earlier employments of
+// that year in company `azienda`: 0 written, 1 when it cannot be (told).
+int fnScriviTotaliTempProgressiviSub(int azienda, int anno, int collaboratore,
+                                     isam::ArchivioAperto& archivio, const char* nome);
 
 }  // namespace kal::collab

@@ -3,6 +3,7 @@
 #include "collab_payslip/contributi/indennita_fine_mandato_sub.hpp"
 #include "collab_payslip/interfaccia/busta_ricode_sub.hpp"
 #include "collab_payslip/interfaccia/conguaglio_precedente_sub.hpp"
+#include "collab_payslip/interfaccia/data_nascita_figli_sub.hpp"
 #include "collab_payslip/interfaccia/prima_riga_formula_sub.hpp"
 #include "collab_payslip/interfaccia/ricalcolo_busta_sub.hpp"
 #include "collab_payslip/interfaccia/salva_busta_sub.hpp"
@@ -43,6 +44,7 @@
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
 #include "collab_payslip/testata/giorni_detrazione_sub.hpp"
 #include "collab_payslip/testata/riporto_contratto_sub.hpp"
+#include "collab_payslip/testata/scadenze_mese_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -209,6 +211,9 @@ int sbCalcoloBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
         pds::setLettera(b, sbl::SBL_ATTIVA_DETRAZIONI, ' ');
     }
     if (testata == 1) return 1;
+    const int anno = pds::intero(b, sb::SB_ANNO);
+    if (anno > 2022 || (anno == 2022 && pds::intero(b, sb::SB_MESE) >= 3))
+        sbControllaDataNascitaFigliSub(pds::intero(ctx->ditta, sdi::DS_DITTA), b);
     // The pay-item table of the month (the host's rows give way to the prepared ones).
     if (fnPreparaCausaliBustaSub(ctx, 0) != 0) return 1;
     sbInizializzaImponibiliBustaSub(ctx);
@@ -258,6 +263,7 @@ int fnCalcolaNuovaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     if (fnRicaricaAnagraficaSub(ctx) != 0 || fnAmmettiNuovaBustaSub(ctx) != 0) return 0;
     char* b = ctx->busta;
     pds::setIntero(b, sb::SB_COLLABORATORE, pds::intero(ctx->anagrafica, sd::SD_CODICE));
+    sbScadenzeCollaboratoreMeseSub(ctx);
     pds::setLettera(b, sb::SB_STORICIZZATA, '0');
     if (pds::lettera(b, sb::SB_GENERE) == 'B') {
         ctx->totaleB = Dec{};

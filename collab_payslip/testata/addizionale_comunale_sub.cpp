@@ -1,6 +1,9 @@
 #include "collab_payslip/testata/addizionale_comunale_sub.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -11,11 +14,13 @@
 #include "collab_payslip/contesto/familiari_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/tabelle_anno_sub.hpp"
+#include "collab_payslip/testata/comune_soppresso_sub.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/comuni.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/comune_esteso.hpp"
 #include "platform/descriptors/home/familiari_carico.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
@@ -343,6 +348,14 @@ int calcolaAddComunale(CalcoloBustaSubContext* ctx, isam::ArchivioAperto& taddco
     return applicata;
 }
 
+// The municipality's name in the register ("/usr/base/comuni"); its code when it is not there.
+std::string nomeDelRegistro(std::string_view comune) {
+    std::vector<char> c(static_cast<std::size_t>(pds::comune_esteso::tracciato.lunghezza), ' ');
+    std::memcpy(c.data(), comune.data(), std::min<std::size_t>(comune.size(), 4));
+    if (fnLeggiComuneSub(c.data(), 0, 0) != 0) return std::string(comune);
+    return std::string(pds::testo(c.data(), co::CO_NOME));
+}
+
 }  // namespace
 
 int fnLeggiSedeAziendaSub(CalcoloBustaSubContext* ctx, std::vector<char>& unica) {
@@ -419,6 +432,10 @@ int fnAddizionaleComunaleDelComuneSub(CalcoloBustaSubContext* ctx, char* altriDa
         altriDati != nullptr ? pds::intero(altriDati, pds::sub_abuste::SA_ANNO_ADDIZIONALE) : 0;
     int anno = annoAltriDati != 0 ? annoAltriDati + (annoPrecedente && differito ? 1 : 0)
                                   : pds::intero(b, sb::SB_ANNO) - (annoPrecedente ? 1 : 0);
+    if (messaggi) {
+        const std::string codice(comune);
+        sbAvvisoComuneSoppressoSub(ctx->anagrafica, b, codice.c_str(), anno);
+    }
     isam::ArchivioAperto taddcom(ARCHIVIO_TADDCOM, 'r', 'm');
     if (!taddcom) {
         sbErroreSub(fmt::format("Errore <{}> in apertura archivio: {}", taddcom.errore(),
@@ -449,10 +466,10 @@ int fnAddizionaleComunaleDelComuneSub(CalcoloBustaSubContext* ctx, char* altriDa
         if (trovato == 0) {
             if (avvisa)
                 fnMessaggioSub(14, 12, 0, 12,
-                               fmt::format("Per il comune: {:4.4}\nnon \xe8 presente alcuna "
+                               fmt::format("Per il comune: {:40.40}\nnon \xe8 presente alcuna "
                                            "Tabella Addiz. Comunale utile per l'elaborazione "
                                            "della busta.",
-                                           comune));
+                                           nomeDelRegistro(comune)));
             return 0;
         }
         if (avvisa)

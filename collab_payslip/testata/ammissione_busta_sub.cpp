@@ -2,6 +2,7 @@
 
 #include "collab_payslip/testata/addizionale_comunale_sub.hpp"
 #include "collab_payslip/testata/fine_collaborazione_sub.hpp"
+#include "collab_payslip/testata/scadenze_mese_sub.hpp"
 
 #include <cstring>
 #include <string>
@@ -71,6 +72,7 @@ void avvisoNumericaAggiornata(int mese) {
 
 int fnCaricaAnagraficaNuovaBustaSub(CalcoloBustaSubContext* ctx, char* altriDati) {
     ctx->risultatoCaricamento = 0;
+    sbScadenzeAziendaMeseSub(ctx);
     if (fnControllaTabellaDetrazioniSub(ctx) != 0) return 1;
     ctx->giorniDetrazione = pds::intero(ctx->busta, sb::SB_ANNO_DETRAZIONI);
     pds::setIntero(ctx->anagrafica, sd::SD_ANNO, valoriModuloSub().annoBusta);

@@ -32,6 +32,9 @@ namespace kal::collab {
 namespace {
 
 namespace a7 = pds::assistenza_730;
+
+// The year whose advance rose to 100 % of the tax.
+constexpr int ANNO_ACCONTO_100 = 2013;
 namespace s7 = pds::sub_assistenza_730;
 namespace sb = pds::sub_buste;
 namespace sd = pds::sub_dip;
@@ -295,10 +298,25 @@ void sbCaricaDati730Sub(CalcoloBustaSubContext* ctx, const char* altriDati, cons
     ctx->rate730 = {};
     const char* b = ctx->busta;
     if (pds::intero(b, sb::SB_NUMERO) != 0) return;
-    // The second advances are withheld whole in November. The scaling of the 2013 advances by
-    // 100/99 belongs to that year's payslips only.
+    // The second advances are withheld whole in November.
     ctx->residui730[IRPAC2] = val(altriDati, a7::A7_IRPAC2_DOVUTO);
     ctx->residui730[IRPAC4] = val(altriDati, s7::S7_IRPAC4_DOVUTO);
+    if (pds::intero(b, sb::SB_ANNO) == ANNO_ACCONTO_100) {
+        // The 2013 advance raised from 99 % to 100 % of the tax (D.L. 133/2013): the second
+        // advance is what the whole advance at 100 % leaves after the first, less what the
+        // year's payslips already withheld of it; never below zero.
+        const auto cento = [](Dec primo, Dec secondo) {
+            const Dec totale = primo + secondo;
+            if (totale.zero()) return totale;
+            return fnArrotondatoSub(
+                Dec::dividi(totale * Dec::daIntero(100), Dec::daIntero(99)) - primo, 0);
+        };
+        Dec dichiarante = cento(val(altriDati, a7::A7_IRPAC1_DOVUTO), ctx->residui730[IRPAC2]);
+        Dec coniuge = cento(val(altriDati, s7::S7_IRPAC3_DOVUTO), ctx->residui730[IRPAC4]);
+        sbRiduzioniBuste2013Sub(ctx, dichiarante, coniuge);
+        ctx->residui730[IRPAC2] = dichiarante.segno() < 0 ? Dec{} : dichiarante;
+        ctx->residui730[IRPAC4] = coniuge.segno() < 0 ? Dec{} : coniuge;
+    }
     ctx->residui730[CEDAC2] = val(scheda, s7::S7_CEDAC2_DOVUTO);
     ctx->residui730[CEDAC4] = val(scheda, s7::S7_CEDAC4_DOVUTO);
     const int n = ctx->rateAssistenzaFiscale;
@@ -311,6 +329,27 @@ void sbCaricaDati730Sub(CalcoloBustaSubContext* ctx, const char* altriDati, cons
         const Dec residuo = dovuto - val(r, *f.trattenuto);
         ctx->residui730[d] = residuo.segno() < 0 ? Dec{} : residuo;
     }
+}
+
+void sbRiduzioniBuste2013Sub(CalcoloBustaSubContext* ctx, Dec& dichiarante, Dec& coniuge) {
+    struct Trattenuti {
+        Dec dichiarante, coniuge;
+    } t;
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        ANNO_ACCONTO_100, 1, pds::intero(ctx->busta, sb::SB_COLLABORATORE), "B", 0, 10, ' ', 0, 0,
+        [](char* busta, void* dati) {
+            auto* somme = static_cast<Trattenuti*>(dati);
+            for (auto [voce, totale] : {std::pair{std::string_view("IRPAC2"), &somme->dichiarante},
+                                        std::pair{std::string_view("IRPAC4"), &somme->coniuge}}) {
+                Dec importo;
+                fnImportoCausaliBustaRegistrataSub(busta, {&voce, 1}, false, importo);
+                *totale -= importo;
+            }
+            return 1;
+        },
+        &t);
+    dichiarante -= t.dichiarante;
+    coniuge -= t.coniuge;
 }
 
 int fnAssuntoEntroMeseConFlagSub(const pds::Campo& flag, int anno, int mese, int collaboratore) {

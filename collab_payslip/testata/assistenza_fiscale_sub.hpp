@@ -67,6 +67,11 @@ int fnEsisteAssistenzaFiscaleSub(const CalcoloBustaSubContext* ctx);
 // year (`altriDati`) and the numeric sheet (`scheda`, the one the loader read last).
 void sbCaricaDati730Sub(CalcoloBustaSubContext* ctx, const char* altriDati, const char* scheda);
 
+// Takes off the two second advances of 2013 (the declarant's and the spouse's) what the
+// collaborator's base payslips of 2013 up to October withheld of them ("IRPAC2", "IRPAC4").
+void sbRiduzioniBuste2013Sub(CalcoloBustaSubContext* ctx, core::Dec& dichiarante,
+                             core::Dec& coniuge);
+
 // The exclusion of a collaborator whose withholdings are suspended: 1 when the master of the
 // year has the flag `flag` at 'S' and its suspension date falls in the month or later.
 int fnAssuntoEntroMeseConFlagSub(const pds::Campo& flag, int anno, int mese, int collaboratore);

@@ -1,6 +1,7 @@
 #include "collab_payslip/testata/caricamento_dati_sub.hpp"
 
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
@@ -9,14 +10,18 @@
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/testata/anno_conguaglio_sub.hpp"
 #include "collab_payslip/testata/assistenza_fiscale_sub.hpp"
+#include "collab_payslip/testata/buste_non_aggiornate_sub.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/ageali.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/sub/abuste.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
 
@@ -195,6 +200,24 @@ int progressiviAnnoPrecedente(CalcoloBustaSubContext* ctx) {
     return 0;
 }
 
+// The collaborator's relief of the age table: its two amounts into the other data, where the
+// wage-cost survey takes the share of the other costs and the cost a day from.
+void agevolazioneAnagrafica(CalcoloBustaSubContext* ctx, char* altriDati) {
+    if (altriDati == nullptr) return;
+    const std::string_view codice = pds::testo(ctx->anagrafica, sd::SD_CODICE_AGEVOLAZIONE);
+    if (codice.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos) return;
+    namespace ag = pds::ageali;
+    std::vector<char> t(static_cast<std::size_t>(ag::tracciato.lunghezza), '\0');
+    pds::setLettera(t.data(), ag::AG_TIPO, 'A');
+    std::memcpy(pds::posto(t.data(), ag::AG_CODICE), codice.data(), ag::AG_CODICE.lunghezza);
+    if (labor::svc4::LeggiArchivioLire_Euro(0, 0, 'A', "/usr/sub/base/ageali", t.data(), 0) <= 0)
+        return;
+    pds::setDec(altriDati, pds::sub_abuste::SA_PERCENTUALE_COSTI,
+                pds::dec(t.data(), ag::AG_ALIQUOTA_1));
+    pds::setDec(altriDati, pds::sub_abuste::SA_COSTO_GIORNALIERO,
+                pds::dec(t.data(), ag::AG_ALIQUOTA_163));
+}
+
 }  // namespace
 
 void sbAzzeraProgressiviAnnoSub(CalcoloBustaSubContext* ctx) {
@@ -310,11 +333,12 @@ int fnCaricaDatiCalcoloSub(CalcoloBustaSubContext* ctx, int /*anno*/, char* altr
                            pds::dec(d, dd::DD_ACCONTO_RATA), pds::dec(d, dd::DD_ACCONTO_RESIDUO)};
         sbCaricaDati730Sub(ctx, d, scheda.data());
     }
-    // The earlier payslips of the year bring the 730 up to date; what the previous one could not
-    // withhold joins this month's instalments.
-    if (fnBustePrecedentiAssistenzaFiscaleSub(ctx) != 0) return 1;
+    agevolazioneAnagrafica(ctx, altriDati);
+    // The earlier payslips of the year not yet on the numeric sheet bring the year's figures up
+    // to date; what the previous one could not withhold of the 730 joins this month's instalments.
+    if (fnProgressiviBusteNonAggiornateSub(ctx, pds::intero(ctx->busta, sb::SB_ANNO)) != 0)
+        return 1;
     sbRiportaIncapienzaSuRate730Sub(ctx);
-    (void)altriDati;
     return 0;
 }
 

@@ -71,7 +71,7 @@ void bustaRegistrata(int anno, int collaboratore, int mese, int numero, bool fin
 }
 
 void recuperoBonusRegistrato(int anno, int collaboratore, int mese, const char* daRecuperare,
-                             const char* recuperato) {
+                             const char* recuperato, const char* rata) {
     namespace sb = pds::sub_buste;
     namespace sc = pds::sub_dati_conguaglio;
     std::string b(LUNGHEZZA_RECORD, '\0');
@@ -83,6 +83,7 @@ void recuperoBonusRegistrato(int anno, int collaboratore, int mese, const char* 
     std::string e(LUNGHEZZA_RECORD, '\0');
     pds::setDec(e.data(), sc::SC_BONUS_DA_RECUPERARE, testing::dec(daRecuperare));
     pds::setDec(e.data(), sc::SC_BONUS_RECUPERATO_CONGUAGLIO, testing::dec(recuperato));
+    pds::setDec(e.data(), sc::SC_BONUS_RECUPERO, testing::dec(rata));
     ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), e.data(), 3, 1), 0);
 }
 

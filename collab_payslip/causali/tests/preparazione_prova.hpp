@@ -36,8 +36,9 @@ class PreparazioneVoci : public ::testing::Test {
 void bustaRegistrata(int anno, int collaboratore, int mese, int numero, bool fine, int codice,
                      const char* importo, bool conguaglio = false);
 // The adjustment data of the stored base payslip 0 of the month ("abuste" of the current folder
-// must exist): the tax-wedge bonus it had to take back and what it took.
+// must exist): the tax-wedge bonus it had to take back, what it took and the instalment it set
+// for the months after it.
 void recuperoBonusRegistrato(int anno, int collaboratore, int mese, const char* daRecuperare,
-                             const char* recuperato);
+                             const char* recuperato, const char* rata = "0");
 
 }  // namespace kal::collab::prova

@@ -112,10 +112,11 @@ class BonusVoci : public ::testing::Test {
     // A stored base payslip 0 of the collaborator with one bonus row of the item code and
     // amount; an adjustment payslip with its adjustment data's bonus to take back and what it took.
     void registrata(int anno, int mese, bool conguaglio, int codice, const char* importo,
-                    const char* daRecuperare, const char* recuperato) {
+                    const char* daRecuperare, const char* recuperato, const char* rata = "0") {
         prova::bustaRegistrata(anno, COLLABORATORE, mese, 0, false, codice, importo, conguaglio);
         if (conguaglio)
-            prova::recuperoBonusRegistrato(anno, COLLABORATORE, mese, daRecuperare, recuperato);
+            prova::recuperoBonusRegistrato(anno, COLLABORATORE, mese, daRecuperare, recuperato,
+                                           rata);
     }
     // The item and amount of the first row ("" and 0 when none).
     std::string voce() const {
@@ -259,34 +260,38 @@ TEST_F(BonusVoci, BonusAnnualeAlConguaglio) {
 }
 
 // The months after an adjustment that took back the tax-wedge bonus in eight instalments
-// ("CUNRAT"). December 2024's adjustment had 120.00 to take back and took the first 15.00
-// (120.00 / 8): 105.00 is left for January 2025 and, after January's 15.00, 90.00 for February;
-// after seven more instalments (January to July) August has nothing left. With the least the
-// balance takes: 200.00 to take back, 100.00 taken whole and 100.00 / 8 = 12.50 of the rest, so
-// 112.50 taken and 87.50 left. The amount of the later instalments has no rule: a main base
-// payslip with some still to take back stops unless the "CUNRAT" row was entered by hand. An
-// adjustment that took all back at once ("CUNIRP") leaves nothing; an additional payslip is not
-// where an instalment is taken; 2024's adjustment made in January 2025 leaves February 105.00.
+// ("CUNRAT", art. 1 c. 3 D.L. 3/2020). December 2024's adjustment had 120.00 to take back and
+// took the first 15.00 (120.00 / 8): January 2025 takes the next 15.00 (105.00 left before it),
+// February 15.00 again (90.00 left); after seven more instalments (January to July) August has
+// nothing left. With the least the balance takes: 200.00 to take back, 100.00 taken whole and
+// 100.00 / 8 = 12.50 of the rest, so 112.50 taken and 12.50 a month after it. 120.99 to take
+// back gives instalments of 120.99 / 8 = 15.12375 -> 15.12: after the adjustment's and six
+// more (105.84) 15.15 is left, which the eighth, July's, takes whole. A row entered by hand
+// stays; an adjustment that took all back at once ("CUNIRP") leaves nothing; an additional
+// payslip is not where an instalment is taken; 2024's adjustment made in January 2025 leaves
+// February its 15.00.
 TEST_F(BonusVoci, RateDelRecuperoDopoIlConguaglio) {
     struct Registrata {
         int anno, mese, codice;
         bool conguaglio;
-        const char *importo, *daRecuperare, *recuperato;
+        const char *importo, *daRecuperare, *recuperato, *rata;
     };
-    const Registrata dicembre{2024, 12, 713, true, "-15", "120", "15"};
-    const auto rata = [](int mese) { return Registrata{2025, mese, 713, false, "-15", "0", "0"}; };
+    const Registrata dicembre{2024, 12, 713, true, "-15", "120", "15", "15"};
+    const auto rata = [](int mese, const char* importo = "-15") {
+        return Registrata{2025, mese, 713, false, importo, "0", "0", "0"};
+    };
     struct Caso {
         const char* nome;
         std::vector<Registrata> registrate;
         int mese;
         char genere;
         bool rigaAMano;
-        const char* residuo;  // "" when the payslip is computed
+        const char* riga;  // the "CUNRAT" row, "" when none
     };
     const std::vector<Caso> casi = {
-        {"gennaio", {dicembre}, 1, 'B', false, "105.00"},
-        {"gennaio con la rata a mano", {dicembre}, 1, 'B', true, ""},
-        {"febbraio", {dicembre, rata(1)}, 2, 'B', false, "90.00"},
+        {"gennaio", {dicembre}, 1, 'B', false, "-15"},
+        {"gennaio con la rata a mano", {dicembre}, 1, 'B', true, "-15"},
+        {"febbraio", {dicembre, rata(1)}, 2, 'B', false, "-15"},
         {"agosto",
          {dicembre, rata(1), rata(2), rata(3), rata(4), rata(5), rata(6), rata(7)},
          8,
@@ -294,19 +299,31 @@ TEST_F(BonusVoci, RateDelRecuperoDopoIlConguaglio) {
          false,
          ""},
         {"con il minimo",
-         {{2024, 12, 713, true, "-112.50", "200", "112.50"}},
+         {{2024, 12, 713, true, "-112.50", "200", "112.50", "12.50"}},
          1,
          'B',
          false,
-         "87.50"},
-        {"recupero intero", {{2024, 12, 712, true, "-120", "120", "120"}}, 1, 'B', false, ""},
+         "-12.50"},
+        {"l'ottava prende il resto",
+         {{2024, 12, 713, true, "-15.12", "120.99", "15.12", "15.12"},
+          rata(1, "-15.12"),
+          rata(2, "-15.12"),
+          rata(3, "-15.12"),
+          rata(4, "-15.12"),
+          rata(5, "-15.12"),
+          rata(6, "-15.12")},
+         7,
+         'B',
+         false,
+         "-15.15"},
+        {"recupero intero", {{2024, 12, 712, true, "-120", "120", "120", "0"}}, 1, 'B', false, ""},
         {"busta aggiuntiva", {dicembre}, 1, 'A', false, ""},
         {"conguaglio in gennaio",
-         {{2025, 1, 713, true, "-15", "120", "15"}},
+         {{2025, 1, 713, true, "-15", "120", "15", "15"}},
          2,
          'B',
          false,
-         "105.00"},
+         "-15"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -315,7 +332,7 @@ TEST_F(BonusVoci, RateDelRecuperoDopoIlConguaglio) {
         testing::creaArchivio("sub_abuste", "/usr/sub/0001/abuste");
         for (const Registrata& r : c.registrate)
             registrata(r.anno, r.mese, r.conguaglio, r.codice, r.importo, r.daRecuperare,
-                       r.recuperato);
+                       r.recuperato, r.rata);
         busta(2025, c.mese, core::numeroGiorno(2025, c.mese, 1),
               core::numeroGiorno(2025, c.mese, 28), 28);
         pds::setLettera(busta_.data(), sb::SB_GENERE, c.genere);
@@ -328,22 +345,14 @@ TEST_F(BonusVoci, RateDelRecuperoDopoIlConguaglio) {
             pds::setDec(r, rcb::RCB_IMPORTO, dec("-15"));
         }
         ctx_->motivoRifiuto[0] = '\0';
-        const std::string testo = std::string("(CUNRAT, ") + c.residuo + " ancora da recuperare)";
-        if (c.residuo[0] != '\0') prompt_.atteso(base::GenereMessaggio::Errore, testo);
         sbCalcolaBonusCuneoFiscaleSub(ctx_.get(), ctx_->datiConguaglio, core::Dec{}, false, 47);
         EXPECT_TRUE(prompt_.esaurito());
-        core::Dec residuo;
-        ASSERT_TRUE(fnResiduoRateRecuperoBonusSub(busta_.data(), residuo));
-        if (c.residuo[0] == '\0') {
-            EXPECT_STREQ(ctx_->motivoRifiuto, "");
+        EXPECT_STREQ(ctx_->motivoRifiuto, "");
+        if (c.riga[0] == '\0') {
+            EXPECT_EQ(voce(), "");
         } else {
-            EXPECT_EQ(residuo, dec(c.residuo));
-            EXPECT_NE(std::string(ctx_->motivoRifiuto).find(testo), std::string::npos)
-                << ctx_->motivoRifiuto;
-        }
-        if (c.rigaAMano) {
             EXPECT_EQ(voce(), "CUNRAT");
-            EXPECT_EQ(importo(), dec("-15"));
+            EXPECT_EQ(importo(), dec(c.riga));
         }
     }
     // A stored payslip after the adjustment whose pay items cannot be read stops the payslip.

@@ -52,6 +52,7 @@
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
 #include "platform/descriptors/lav/inail_posizioni.hpp"
 #include "platform/descriptors/lav/tinail.hpp"
+#include "platform/descriptors/pag/ageali.hpp"
 #include "platform/descriptors/pag/assistenza_730.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
@@ -73,8 +74,8 @@
 #include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/cbuste.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
-#include "platform/descriptors/sub/contrmin.hpp"
 #include "platform/descriptors/sub/contrib.hpp"
+#include "platform/descriptors/sub/contrmin.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/dipd.hpp"
@@ -174,6 +175,9 @@ class BustaCollaboratore : public ::testing::Test {
         testing::creaArchivio("sub_rbuste", "/usr/sub/0001/rbuste");
         // The collaborators' dependants of the year: none declared.
         testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
+        // The municipalities' register and its merged municipalities: none.
+        testing::creaArchivio("comuni", "/usr/base/comuni");
+        testing::creaArchivio("alici3", "/usr/base/alici3");
         // The company's labour folder, where its panel records the months computed.
         std::filesystem::create_directories(radice_.cartellaDati("/usr/lav/0001"));
         richiesta();
@@ -2210,6 +2214,144 @@ TEST_F(BustaCollaboratore, RateAddizionaliDelMese) {
     }
 }
 
+// The director's master names the relief "A01" of the age table (10.00 % of the other costs off,
+// 2.50 a day): his March payslip's other data take both for the wage-cost survey; the payslip is
+// computed as NuovaBustaCalcolataFinoAlNetto (net 2,114.00).
+TEST_F(BustaCollaboratore, AgevolazioneDellaTabellaEta) {
+    namespace ag = pds::ageali;
+    namespace sa = pds::sub_abuste;
+    testing::creaArchivio("ageali", "/usr/sub/base/ageali");
+    pds::Record r(ag::tracciato);
+    r.setTesto(ag::AG_TIPO, "A");
+    r.setTesto(ag::AG_CODICE, "A01");
+    r.setDec(ag::AG_ALIQUOTA_1, dec("10"));
+    r.setDec(ag::AG_ALIQUOTA_163, dec("2.50"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/base/ageali", r.immagine()), 0);
+    cambiaAnagrafica([](char* a) { pds::setTesto(a, sd::SD_CODICE_AGEVOLAZIONE, "A01"); });
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    const char* altri = pds::posto(record_.data(), bh::BH_SLOT_ALTRI_DATI);
+    EXPECT_EQ(pds::dec(altri, sa::SA_PERCENTUALE_COSTI), dec("10"));
+    EXPECT_EQ(pds::dec(altri, sa::SA_COSTO_GIORNALIERO), dec("2.50"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
+}
+
+// A child among the director's family members of 2024 with neither birth date nor tax code: his
+// March payslip warns that the child's age cannot be known (from March 2022 the children's
+// deductions depend on it); a child with a tax code, or with a birth date, warns of nothing.
+TEST_F(BustaCollaboratore, FigliSenzaDataDiNascita) {
+    struct Caso {
+        const char* cf;
+        int32_t nascita;
+        bool avviso;
+    } casi[] = {
+        {"", 0, true}, {"VRDLCU10A01H501X", 0, false}, {"", core::numeroGiorno(2010, 1, 1), false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cf);
+        testing::creaArchivio("detrfam", "/usr/sub/0001/detrfam");
+        prova::aggiungiFamiliare(COLLABORATORE, 2024, 1, "F", c.cf, c.nascita, "100");
+        richiesta();
+        if (c.avviso)
+            prompt_.atteso(GenereMessaggio::Avviso,
+                           "familiari identificati come figli per i quali non \xe8 possibile "
+                           "risalire alla data di nascita");
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_TRUE(prompt_.esaurito());
+    }
+}
+
+// The deadlines of March 2024 reminded when the director's March payslip is entered: the
+// company's F24 payment of the 16th (its deadline of 16 March 2023 is of another year and stays
+// out), the general table's payment of the separate management of the 16th, then the director's
+// own renewal of his contract on the 31st (his master asking for his deadlines); the payslip
+// is computed as NuovaBustaCalcolataFinoAlNetto (net 2,114.00).
+TEST_F(BustaCollaboratore, ScadenzeDelMese) {
+    namespace sdi = pds::sub_ditte;
+    {
+        isam::ArchivioAperto ditte("/usr/sub/base/ditte", 'u', 'a');
+        std::vector<char> d(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
+        pds::setTesto(d.data(), sdi::DS_TIPO, "A");
+        pds::setIntero(d.data(), sdi::DS_DITTA, AZIENDA);
+        ASSERT_EQ(ditte.leggiEsatto(d), 0);
+        pds::setData(d.data(), sdi::DS_SCADENZA_DATA, core::numeroGiorno(2023, 3, 16), 0);
+        pds::setTesto(d.data(), sdi::DS_SCADENZA_DESCRIZIONE, "VERSAMENTO F24 2023", 0);
+        pds::setData(d.data(), sdi::DS_SCADENZA_DATA, core::numeroGiorno(2024, 3, 16), 1);
+        pds::setTesto(d.data(), sdi::DS_SCADENZA_DESCRIZIONE, "VERSAMENTO F24", 1);
+        ASSERT_EQ(ditte.riscrivi(d), 0);
+        isam::ArchivioAperto tabe("/usr/sub/base/tabe", 'u', 'a');
+        std::vector<char> t(static_cast<std::size_t>(tabe.lunghezzaRecord()), '\0');
+        pds::setTesto(t.data(), st::ST_TIPO, "1");
+        pds::setIntero(t.data(), st::ST_CODICE, 1);
+        ASSERT_EQ(tabe.leggiEsatto(t), 0);
+        pds::setData(t.data(), st::ST_SCADENZA_DATA, core::numeroGiorno(2024, 3, 16), 0);
+        pds::setTesto(t.data(), st::ST_SCADENZA_DESCRIZIONE, "GESTIONE SEPARATA", 0);
+        ASSERT_EQ(tabe.riscrivi(t), 0);
+    }
+    cambiaAnagrafica([](char* a) {
+        pds::setLettera(a, sd::SD_SCADENZE_ATTIVE, 'S');
+        pds::setLettera(a, sd::SD_SCADENZE_NEL_MESE, 'S');
+        pds::setData(a, sd::SD_SCADENZA_DATA, core::numeroGiorno(2024, 3, 31), 2);
+        pds::setTesto(a, sd::SD_SCADENZA_DESCRIZIONE, "RINNOVO CONTRATTO", 2);
+    });
+    prompt_.atteso(GenereMessaggio::Avviso, "SCADENZE AZIENDA NEL MESE");
+    prompt_.atteso(GenereMessaggio::Avviso, "SCADENZE NEL MESE");
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_TRUE(prompt_.esaurito());
+    ASSERT_EQ(prompt_.mostrati().size(), 2u);
+    EXPECT_EQ(prompt_.mostrati()[0].testo,
+              "           SCADENZE AZIENDA NEL MESE          \n\n"
+              " VERSAMENTO F24             il 16/3/2024.\n"
+              " GESTIONE SEPARATA         il 16/3/2024 .\n");
+    EXPECT_EQ(prompt_.mostrati()[1].testo,
+              "               SCADENZE NEL MESE              \n\n"
+              " RINNOVO CONTRATTO    il 31/3/2024.\n");
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2114"));
+}
+
+// The director's March payslip (RateAddizionaliDelMese: 30.00 municipal and 50.00 regional
+// instalments, net 2,034.04 paid as 2,034.00) saved but not yet carried onto the numeric sheet,
+// whose other data still say no instalment withheld and 270.00 / 450.00 due. April withholds one
+// instalment of each, not March's again: due 270.00 - 30.00 = 240.00 and 450.00 - 50.00 = 400.00,
+// one instalment counted as withheld, so no question about two unpaid instalments; and April
+// pays back the 0.04 March's rounding kept (carried -0.04).
+TEST_F(BustaCollaboratore, RateAddizionaliDiBustaNonRiportataNonRitrattenute) {
+    namespace dd = pds::dipd;
+    namespace rcb = pds::riga_causale_busta;
+    prova::definizioneVoceNetto(301, "ADDIZIONALE COMUNALE", "COMUN", "-");
+    prova::definizioneVoceNetto(302, "ADDIZIONALE REGIONALE", "REGION", "-");
+    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+    pds::Record a(dd::tracciato);
+    a.setIntero(dd::DD_ANNO, 2024);
+    a.setIntero(dd::DD_DIPENDENTE, COLLABORATORE);
+    a.setIntero(dd::DD_COMUNALE_PRIMO_MESE, 3);
+    a.setIntero(dd::DD_COMUNALE_NUMERO_RATE, 9);
+    a.setDec(dd::DD_COMUNALE_RATA, dec("30"));
+    a.setDec(dd::DD_COMUNALE_RESIDUO, dec("270"));
+    a.setIntero(dd::DD_REGIONALE_PRIMO_MESE, 3);
+    a.setIntero(dd::DD_REGIONALE_NUMERO_RATE, 9);
+    a.setDec(dd::DD_REGIONALE_RATA, dec("50"));
+    a.setDec(dd::DD_REGIONALE_RESIDUO, dec("450"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", a.immagine()), 0);
+    for (const int mese : {3, 4}) {
+        richiesta();
+        pds::setIntero(busta(), sb::SB_MESE, mese);
+        pds::setData(busta(), sb::SB_DATA_RETRIBUZIONE, core::numeroGiorno(2024, mese, 27));
+        pds::setData(busta(), sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2024, mese, 27));
+        pds::setData(busta(), sb::SB_DATA_INIZIO, core::numeroGiorno(2024, mese, 1));
+        pds::setData(busta(), sb::SB_DATA_FINE,
+                     core::numeroGiorno(2024, mese, mese == 3 ? 31 : 30));
+        ASSERT_EQ(chiama(), 0) << mese << " " << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_TRUE(prompt_.esaurito()) << mese;
+        const char* righe = righe_.data();
+        EXPECT_EQ(pds::dec(righe, rcb::RCB_IMPORTO), dec("-30")) << mese;
+        EXPECT_EQ(pds::dec(righe + DIMENSIONE_RIGA, rcb::RCB_IMPORTO), dec("-50")) << mese;
+        EXPECT_EQ(campo(sb::SB_RIPORTO_PRECEDENTE), mese == 3 ? Dec{} : dec("-0.04")) << mese;
+        if (mese == 3) {
+            ASSERT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.04"));
+            ASSERT_EQ(fnSalvaBustaPaga(&puntatoreAmbiente_, record_.data()), -1);
+        }
+    }
+}
+
 // Marco Bianchi as an actor paying the entertainment workers' fund of 2024 (33 %, 9.19 % his)
 // instead of the separate management, 3,000.00 in March:
 //   pension IVS 3,000.00 x 9.19 % = 275.70, the company 3,000.00 x 23.81 % = 714.30; no
@@ -2287,6 +2429,70 @@ TEST_F(BustaCollaboratore, ConguaglioDiDicembre) {
     EXPECT_EQ(campo(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("287.58"));
     EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_REGIONALE), dec("764.05"));
     EXPECT_EQ(campo(sb::SB_SALDO_ADDIZIONALE_COMUNALE), dec("287.58"));
+}
+
+// The director of ConguaglioDiDicembre was granted 400.00 of the further deduction of D.L.
+// 3/2020 from January to November (his numeric sheet), so only 6,036.36 - 400.00 = 5,636.36 was
+// withheld; in December his master no longer asks for it (he declared other income), and the
+// adjustment grants none. The general table spreads the give-back (art. 2 c. 4 D.L. 3/2020,
+// ten instalments from 2021 by L. 178/2020):
+//   balance 6,192.18 - 5,636.36 = 555.82 to withhold; to give back the smaller of 555.82 and
+//   400.00 = 400.00, above 60.00: the first instalment 400.00 / 10 = 40.00 stays withheld, the
+//   rest 360.00 comes back on the "DETRES" item;
+//   net 2,662.80 - 555.82 + 360.00 = 2,466.98, to the euro 2,467.00 (difference 0.02).
+// Without the table's option, or with a give-back of 60.00 or less (a sheet granting 60.00),
+// the adjustment withholds it all: net 2,662.80 - 555.82 = 2,106.98 -> 2,107.00.
+TEST_F(BustaCollaboratore, ConguaglioRestituisceAdRateLUlterioreDetrazione) {
+    namespace rcb = pds::riga_causale_busta;
+    struct Caso {
+        char opzione;
+        const char* erogata;
+        const char* resto;  // the DETRES row, "0" when none
+        const char* netto;
+        const char* totale;
+        const char* rata;
+    } casi[] = {{'S', "400", "360", "2467", "400", "40"},
+                {' ', "400", "0", "2107", "0", "0"},
+                {'S', "60", "0", "2107", "0", "0"}};
+    prova::definizioneVoceNetto(901, "RESTITUZIONE ULTERIORE DETRAZIONE", "DETRES", "+");
+    testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(1, c.opzione) + " " + c.erogata);
+        richiesta();
+        dicembreConConguaglio("5636.36");
+        {
+            isam::ArchivioAperto tabe("/usr/sub/base/tabe", 'u', 'a');
+            std::vector<char> t(static_cast<std::size_t>(tabe.lunghezzaRecord()), '\0');
+            pds::setTesto(t.data(), st::ST_TIPO, "1");
+            pds::setIntero(t.data(), st::ST_CODICE, 1);
+            ASSERT_EQ(tabe.leggiEsatto(t), 0);
+            pds::setLettera(t.data(), st::ST_DL3_RESTITUZIONE_A_RATE, c.opzione);
+            ASSERT_EQ(tabe.riscrivi(t), 0);
+        }
+        std::string n(LUNGHEZZA_RECORD, '\0');
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 1, 1),
+            0);
+        pds::setDec(n.data(), ns::NS_ULTERIORE_DL3_EROGATA, dec(c.erogata));
+        ASSERT_EQ(
+            labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2024, COLLABORATORE, 3, 1),
+            0);
+        ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(campo(sb::SB_SALDO_CONGUAGLIO), dec("-555.82"));
+        EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("555.82"));
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
+        Dec resto;
+        for (int k = 0; k < NUMERO_RIGHE; ++k) {
+            const char* r = righe_.data() + k * DIMENSIONE_RIGA;
+            if (pds::host_busta::leggiParola(r, rcb::RCB_CODICE) == 901)
+                resto = pds::dec(r, rcb::RCB_IMPORTO);
+        }
+        EXPECT_EQ(resto, dec(c.resto));
+        const char* e =
+            pds::posto(host::operazione(record_.data()), bho::BHO_SLOT_NUOVO_CONGUAGLIO);
+        EXPECT_EQ(pds::dec(e, sc::SC_DL3_DA_RESTITUIRE), dec(c.totale));
+        EXPECT_EQ(pds::dec(e, sc::SC_DL3_RESTITUITA), dec(c.rata));
+    }
 }
 
 // The director taxed at a fixed rate of 20 % (on his numeric sheet), the company's seat in Rome:
@@ -3186,7 +3392,8 @@ TEST_F(BustaCollaboratore, SecondaBustaRifiutataLasciaIlConguaglio) {
 //   deduction 1,910 x trunc4(15,383.60 / 22,000 = 0.6992) = 1,335.472 + 65 = 1,400.472 over
 //   365 days (335 + 31 + 31 capped) -> 1,400.47; tax due 7,355.27;
 //   withheld 6,036.36 (sheet) + 548.76 (the earlier payslip) = 6,585.12: 770.15 to withhold;
-//   net 3,000.00 - 337.20 - 770.15 = 1,892.65, to the euro 1,893.00 (difference 0.35);
+//   net 3,000.00 - 337.20 - 770.15 = 1,892.65, plus the 0.04 the earlier payslip's rounding
+//   (2,114.04 paid as 2,114.00) kept back: 1,892.69, to the euro 1,893.00 (difference 0.31);
 //   Lazio 15,000 x 1.73 % = 259.50 + 19,616.40 x 3.33 % = 653.23, less 60.00 up to 35,000:
 //   852.73; Rome 34,616.40 x 0.9 % = 311.55 (both for the next year).
 void BustaCollaboratore::secondaBustaConConguaglio(const std::string& richiesta) {
@@ -3202,7 +3409,7 @@ void BustaCollaboratore::secondaBustaConConguaglio(const std::string& richiesta)
     EXPECT_EQ(campo(sb::SB_IRPEF_DOVUTA), dec("7355.27"));
     EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("770.15"));
     EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("1893"));
-    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("0.35"));
+    EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("0.31"));
     EXPECT_EQ(campo(sb::SB_ADDIZIONALE_REGIONALE_DOVUTA), dec("852.73"));
     EXPECT_EQ(campo(sb::SB_ADDIZIONALE_COMUNALE_DOVUTA), dec("311.55"));
     const auto archivi = archiviBusta();
@@ -3453,9 +3660,9 @@ void rapportoPrecedente2024() {
 //   2,235.00 (difference -0.23).
 // Asked afresh without an income option, the year's income is projected: nothing on the numeric
 // sheet, no earlier payslip, March's 2,662.80, no fee planned by the contract for the months to
-// come: 2,662.80, first band, the whole 1,955.00 a year, March 1,955.00 / 365 x 31 = 166.04. With
-// an earlier employment of the year the projection is not made (which of its figures it takes is
-// not known): the window says so and the host's record stays as it was.
+// come: 2,662.80, first band, the whole 1,955.00 a year, March 1,955.00 / 365 x 31 = 166.04. An
+// earlier employment of the year (5,000.00 taxable, 200.00 of deductible charges it took off)
+// brings 5,000.00 - 200.00 = 4,800.00: 7,462.80, still the first band (up to 15,000.00).
 TEST_F(BustaCollaboratore, FinestraDetrazioni) {
     namespace sr = pds::sub_ricalcolo_detrazioni;
     ASSERT_EQ(chiama(), 0);
@@ -3496,12 +3703,22 @@ TEST_F(BustaCollaboratore, FinestraDetrazioni) {
     EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO), dec("166.04"));
 
     rapportoPrecedente2024();
+    {
+        isam::ArchivioAperto precedenti("/usr/sub/0001/dipprec", 'u', 'a');
+        std::vector<char> p(static_cast<std::size_t>(precedenti.lunghezzaRecord()), '\0');
+        pds::setTesto(p.data(), pds::dipprec::DPR_TIPO, "N");
+        pds::setIntero(p.data(), pds::dipprec::DPR_ANNO, 2024);
+        pds::setIntero(p.data(), pds::dipprec::DPR_DIPENDENTE, COLLABORATORE);
+        pds::setIntero(p.data(), pds::dipprec::DPR_PROGRESSIVO, 1);
+        ASSERT_EQ(precedenti.leggiEsatto(p), 0);
+        pds::setDec(p.data(), pds::dipprec::DPR_ONERI_DEDUCIBILI, dec("200"));
+        ASSERT_EQ(precedenti.riscrivi(p), 0);
+    }
     pds::setIntero(finestra, sr::RD_GIORNI_ANNO, 0);
-    const std::string record = record_;
-    prompt_.atteso(GenereMessaggio::Errore, "con rapporti precedenti");
     sbDatiRicalcoloDetrazioni(&puntatoreAmbiente_, record_.data());
-    EXPECT_TRUE(prompt_.esaurito());
-    EXPECT_EQ(record_, record);
+    EXPECT_EQ(pds::dec(finestra, sr::RD_REDDITO), dec("7462.80"));
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO_ANNO), dec("1955"));
+    EXPECT_EQ(pds::dec(finestra, sr::RD_LAVORO), dec("166.04"));
 }
 
 // The projection counts a payslip already on the numeric sheet once, through the sheet: January
@@ -3655,6 +3872,24 @@ TEST_F(BustaCollaboratore, RecuperoImportoNonDovuto) {
         EXPECT_EQ(campo(sb::SB_DA_RIPORTARE), dec(c.riporto));
         EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec(c.netto));
     }
+}
+
+// February's payslip, paid but not yet carried onto the numeric sheet (which still has nothing
+// to take back), left 385.96 to take back: March takes it back, as it would from the sheet:
+// 2,114.04 - 385.96 = 1,728.08 -> 1,728.00, nothing left.
+TEST_F(BustaCollaboratore, RecuperoDaBustaNonRiportata) {
+    prova::definizioneVoceNetto(302, "RECUPERO COMPENSO NON DOVUTO", "RECOM", "-");
+    pds::Record febbraio = bustaPagata(2);
+    febbraio.setDec(sb::SB_DA_RIPORTARE, dec("385.96"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/buste", febbraio.immagine()), 0);
+    std::string d(LUNGHEZZA_RECORD, '\0');
+    ASSERT_EQ(
+        labor::files::fnLAVAccessoAltriDatiBustaW32(febbraio.immagine().data(), d.data(), 3, 1), 0);
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(importo("RECOM "), dec("-385.96"));
+    EXPECT_EQ(campo(sb::SB_RECUPERATO), dec("385.96"));
+    EXPECT_EQ(campo(sb::SB_DA_RIPORTARE), Dec{});
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("1728"));
 }
 
 // The IRPEF withholdings of 300.00 suspended earlier, recovered in monthly instalments from the
@@ -4162,19 +4397,23 @@ TEST_F(BustaCollaboratore, RecuperiDeiRapportiPrecedenti) {
 }
 
 // December 2023's adjustment took back the tax-wedge bonus in eight instalments: 120.00 to take
-// back, 15.00 taken; January and February 2024 took 15.00 each by hand: 75.00 is left for the
-// director's March. No rule gives the later instalments: the payslip stops; with the instalment
-// among the master's standing items it is taken: 2,114.04 (NuovaBustaCalcolataFinoAlNetto) -
-// 15.00 = 2,099.04 -> 2,099.00.
+// back, 15.00 taken (120.00 / 8); January and February 2024 took 15.00 each: 75.00 is left and
+// the director's March takes its fourth instalment, 15.00: 2,114.04
+// (NuovaBustaCalcolataFinoAlNetto) - 15.00 = 2,099.04 -> 2,099.00. An adjustment that did not
+// keep its instalment leaves 75.00 over the five to come, 15.00 again; with the instalment among
+// the master's standing items that row is taken as it stands.
 TEST_F(BustaCollaboratore, RateDelRecuperoDelTrattamentoDopoIlConguaglio) {
     prova::definizioneVoceNetto(713, "RATA RECUPERO TRATTAMENTO", "CUNRAT", "-");
     prova::bustaRegistrata(2023, COLLABORATORE, 12, 0, false, 713, "-15", true);
-    prova::recuperoBonusRegistrato(2023, COLLABORATORE, 12, "120", "15");
     for (const int mese : {1, 2})
         prova::bustaRegistrata(2024, COLLABORATORE, mese, 0, false, 713, "-15");
-    prompt_.atteso(GenereMessaggio::Errore, "(CUNRAT, 75.00 ancora da recuperare)");
-    EXPECT_EQ(chiama(), 1);
-    EXPECT_TRUE(prompt_.esaurito());
+    for (const char* rata : {"15", "0"}) {
+        prova::recuperoBonusRegistrato(2023, COLLABORATORE, 12, "120", "15", rata);
+        richiesta();
+        ASSERT_EQ(chiama(), 0) << rata << " " << pds::testo(busta(), sbl::SBL_STATO);
+        EXPECT_EQ(importo("CUNRAT"), dec("-15")) << rata;
+        EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2099")) << rata;
+    }
     vociFisseAnagrafica({{713, "15"}});
     richiesta();
     ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
@@ -5393,7 +5632,10 @@ void limitiMensiliScaglioni2024() {
 //     2,439.04 -> 2,439.00;
 //   - 100.00 used (the host's): 175.00 - 100.00 = 75.00 left, IRPEF 723.76 - 100.00 = 623.76,
 //     net 2,539.04 -> 2,539.00.
-// Third parties' items subject to contributions stop the payslip.
+// The same fee subject to contributions: the contributions are on 3,500.00: 3,500.00 x 11.24 % =
+// 393.40; taxable 3,106.60: 536.6659 + 773.27 x 35 % = 270.6445 -> 807.31, less 103.22 = 704.09;
+// the fee loses the collaborator's 11.24 % it bore, 500.00 - 56.20 = 443.80, and the reduction is
+// 443.80 x 35 % = 155.33; IRPEF 704.09, net 3,500.00 - 393.40 - 704.09 = 2,402.51 -> 2,403.00.
 TEST_F(BustaCollaboratore, RiduzioneDImpostaDelleVociDiTerzi) {
     limitiMensiliScaglioni2024();
     definizioneCausale(220, "COMPENSO REVERSIBILE", "1", "0", "TERZI");
@@ -5416,9 +5658,13 @@ TEST_F(BustaCollaboratore, RiduzioneDImpostaDelleVociDiTerzi) {
     testing::creaArchivio("causa", "/usr/sub/base/causa");
     definizioneCausale(220, "COMPENSO REVERSIBILE", "1", "1", "TERZI");
     richiesta();
-    prompt_.atteso(GenereMessaggio::Errore, "voci di terzi soggette a contributi");
-    EXPECT_EQ(chiama(), 1);
-    EXPECT_TRUE(prompt_.esaurito());
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec("393.40"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_FISCALE), dec("3106.60"));
+    EXPECT_EQ(campo(sb::SB_RIDUZIONE), dec("443.80"));
+    EXPECT_EQ(campo(sb::SB_RIDUZIONE_DA_TABELLA), dec("155.33"));
+    EXPECT_EQ(campo(sb::SB_IRPEF_NETTA), dec("704.09"));
+    EXPECT_EQ(campo(sb::SB_NETTO_EURO), dec("2403"));
 }
 
 // A collaborator whose IRPEF is suspended: the tax body gives the month's taxable, 3,000.00 less
@@ -6033,12 +6279,41 @@ TEST_F(BustaCollaboratore, DataDiFineConConguaglioDifferito) {
 
     pds::setLettera(b, sb::SB_CONGUAGLIO, ' ');
     pds::setData(op, bho::BHO_DATA_FINE_PRECEDENTE, core::numeroGiorno(2024, 3, 15));
-    prompt_.atteso(GenereMessaggio::Errore,
-                   "L'aggiornamento delle voci di addizionale e di assistenza fiscale del "
-                   "collaboratore non e' ancora disponibile");
-    EXPECT_EQ(fnControllaDataFinePeriodo(&puntatoreAmbiente_, record_.data()), 1);
+    EXPECT_EQ(fnControllaDataFinePeriodo(&puntatoreAmbiente_, record_.data()), 0);
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(pds::lettera(b, sb::SB_CONGUAGLIO), 'C');
+    // The refresh of the surtax items: the municipal plan of RateAddizionaliDelMese (270.00 due,
+    // 30.00 a month from March) is due whole at the end of the collaboration: the March row of
+    // 30.00 becomes 270.00, the payslip's own item of 201 stays before it.
+    namespace rcb = pds::riga_causale_busta;
+    prova::definizioneVoceNetto(301, "ADDIZIONALE COMUNALE", "COMUN", "-");
+    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
+    pds::Record piano(pds::dipd::tracciato);
+    piano.setIntero(pds::dipd::DD_ANNO, 2024);
+    piano.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
+    piano.setIntero(pds::dipd::DD_COMUNALE_PRIMO_MESE, 3);
+    piano.setIntero(pds::dipd::DD_COMUNALE_NUMERO_RATE, 9);
+    piano.setDec(pds::dipd::DD_COMUNALE_RATA, dec("30"));
+    piano.setDec(pds::dipd::DD_COMUNALE_RESIDUO, dec("270"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", piano.immagine()), 0);
+    definizioneCausale(201, "GETTONE DI PRESENZA", "1", "1");
+    char* righe = righe_.data();
+    std::fill(righe_.begin(), righe_.end(), '\0');
+    scriviParola(righe, rcb::RCB_CODICE, 301);
+    pds::setLettera(righe, rcb::RCB_TIPO, 'C');
+    pds::setLettera(righe, rcb::RCB_SEGNO, '-');
+    pds::setTesto(righe, rcb::RCB_PERSONALIZZAZIONE, "COMUN");
+    pds::setDec(righe, rcb::RCB_IMPORTO, dec("-30"));
+    scriviParola(righe + DIMENSIONE_RIGA, rcb::RCB_CODICE, 201);
+    pds::setLettera(righe + DIMENSIONE_RIGA, rcb::RCB_TIPO, 'C');
+    pds::setDec(righe + DIMENSIONE_RIGA, rcb::RCB_IMPORTO, dec("500"));
+    pds::setLettera(b, sb::SB_CONGUAGLIO, ' ');
+    EXPECT_EQ(fnControllaDataFinePeriodo(&puntatoreAmbiente_, record_.data()), 0);
+    EXPECT_EQ(pds::host_busta::leggiParola(righe, rcb::RCB_CODICE), 201);
+    EXPECT_EQ(pds::host_busta::leggiParola(righe + DIMENSIONE_RIGA, rcb::RCB_CODICE), 301);
+    EXPECT_EQ(pds::dec(righe + DIMENSIONE_RIGA, rcb::RCB_IMPORTO_UNITARIO), dec("270"));
+    EXPECT_EQ(pds::host_busta::leggiParola(righe + 2 * DIMENSIONE_RIGA, rcb::RCB_CODICE), 0);
+    EXPECT_TRUE(prompt_.esaurito());
 
     pds::setData(b, sb::SB_DATA_CESSAZIONE, 0);
     pds::setIntero(b, sb::SB_CODICE_ELABORAZIONE, 4);
@@ -6197,8 +6472,9 @@ TEST_F(BustaCollaboratore, ProgressiviFiscaliDellAnno) {
 // January 2025 of a company that adjusts the previous year in January: 2024's payslips first
 // (its January adjustment payslip with 500.00 of net tax in its new-adjustment data and 100.00
 // of credit used: 400.00; November's 548.76) and 2024's totals; with the adjustment at the end of
-// the collaboration also 2025's totals and January itself. The collaborator's earlier employment
-// of 2024 is refused (told) with nothing written.
+// the collaboration also 2025's totals and January itself. An earlier employment of 2024
+// (5,000.00 taxable, 1,150.00 of tax, 40.00 of municipal surtax and 12.00 of its advance withheld)
+// goes into 2024's totals: 5,000.00, 1,150.00 and 40.00 + 12.00 = 52.00.
 TEST_F(BustaCollaboratore, ProgressiviFiscaliDellAnnoPrecedente) {
     {
         isam::ArchivioAperto ditte("/usr/sub/base/ditte", 'u', 'a');
@@ -6238,12 +6514,37 @@ TEST_F(BustaCollaboratore, ProgressiviFiscaliDellAnnoPrecedente) {
 
     testing::creaArchivio("sub_buste", "/usr/sub/0001/progfisc");
     rapportoPrecedente2024();
-    prompt_.atteso(GenereMessaggio::Errore, "con rapporti precedenti");
+    {
+        namespace dp = pds::dipprec;
+        isam::ArchivioAperto precedenti("/usr/sub/0001/dipprec", 'u', 'a');
+        std::vector<char> p(static_cast<std::size_t>(precedenti.lunghezzaRecord()), '\0');
+        pds::setTesto(p.data(), dp::DPR_TIPO, "N");
+        pds::setIntero(p.data(), dp::DPR_ANNO, 2024);
+        pds::setIntero(p.data(), dp::DPR_DIPENDENTE, COLLABORATORE);
+        pds::setIntero(p.data(), dp::DPR_PROGRESSIVO, 1);
+        ASSERT_EQ(precedenti.leggiEsatto(p), 0);
+        pds::setDec(p.data(), dp::DPR_RITENUTE_IRPEF, dec("1150"));
+        pds::setDec(p.data(), dp::DPR_ADDIZIONALE_COMUNALE, dec("40"));
+        pds::setDec(p.data(), dp::DPR_ACCONTO_ADDIZIONALE_COMUNALE, dec("12"));
+        ASSERT_EQ(precedenti.riscrivi(p), 0);
+    }
     EXPECT_EQ(ProgressiviFiscaliBustaPaga_fnScriviFileTempW32("/usr/sub/0001/progfisc", AZIENDA, b,
                                                               nullptr, 1),
-              -1);
+              0);
     EXPECT_TRUE(prompt_.esaurito());
-    EXPECT_TRUE(archivioProgressivi().empty());
+    namespace pf = pds::sub_progressivi_fiscali;
+    isam::ArchivioAperto archivio("/usr/sub/0001/progfisc", 'r', 'm');
+    std::vector<char> t(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    pds::setLettera(t.data(), pf::PF_TIPO, 'T');
+    pds::setIntero(t.data(), pf::PF_ANNO, 2024);
+    pds::setIntero(t.data(), pf::PF_COLLABORATORE, COLLABORATORE);
+    ASSERT_EQ(archivio.leggiEsatto(t), 0);
+    EXPECT_EQ(pds::dec(t.data(), pf::PF_IMPONIBILE_RAPPORTI_PRECEDENTI), dec("5000"));
+    EXPECT_EQ(pds::dec(t.data(), pf::PF_RITENUTE_RAPPORTI_PRECEDENTI), dec("1150"));
+    EXPECT_EQ(pds::dec(t.data(), pf::PF_ALTRI_RAPPORTI_PRECEDENTI), dec("52"));
+    pds::setIntero(t.data(), pf::PF_ANNO, 2025);
+    ASSERT_EQ(archivio.leggiEsatto(t), 0);
+    EXPECT_EQ(pds::dec(t.data(), pf::PF_IMPONIBILE_RAPPORTI_PRECEDENTI), Dec{});
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/tests/tabelle_prova_sub.hpp"
 #include "collab_payslip/testata/addizionale_comunale_sub.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/base/alici3.hpp"
 #include "platform/descriptors/base/comuni.hpp"
 #include "platform/descriptors/base/taddcom.hpp"
 #include "platform/descriptors/base/unica.hpp"
@@ -51,6 +53,9 @@ class AddizionaleComunale : public ::testing::Test {
   protected:
     void SetUp() override {
         testing::creaArchivio("taddcom", "/usr/base/taddcom");
+        // The municipalities' register and its merged municipalities: none.
+        testing::creaArchivio("comuni", "/usr/base/comuni");
+        testing::creaArchivio("alici3", "/usr/base/alici3");
         aggiungi(principale("H501", 2024, "ROMA", "0.9", "12000"));
         // A town of the sample with brackets: 0.5 % up to 15,000.00, 0.8 % above.
         aggiungi(principale("Z999", 2023, "BORGO DI PROVA", "0.8", "0"));
@@ -109,6 +114,61 @@ TEST_F(AddizionaleComunale, Roma2024) {
         EXPECT_EQ(calcola("H501", c.reddito, esente, &esito), dec(c.attesa)) << c.reddito;
         EXPECT_EQ(esito, 1) << c.reddito;
         EXPECT_EQ(esente, c.esente) << c.reddito;
+    }
+}
+
+// BORGO VECCHIO (A999) was merged into BORGO NUOVO (M999) on 31 December 2023; BORGO NUOVO's
+// resolution of 30 November 2023 (in its table of 2023) came before. The December 2024
+// adjustment paid on the 20th tells so, then that BORGO VECCHIO, by the name of the register,
+// has no table at all (nothing computed); without a resolution the box says none was published;
+// paid before the merger, nothing is said of it.
+TEST_F(AddizionaleComunale, ComuneSoppresso) {
+    for (const auto& [codice, nome] :
+         {std::pair{"A999", "BORGO VECCHIO"}, std::pair{"M999", "BORGO NUOVO"}}) {
+        pds::Record c(pds::comuni::tracciato);
+        c.setTesto(pds::comuni::CO_CODICE, codice);
+        c.setTesto(pds::comuni::CO_NOME, nome);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/comuni", c.immagine()), 0);
+    }
+    pds::Record a3(pds::alici3::tracciato);
+    a3.setTesto(pds::alici3::ALI3_CODICE, "A999");
+    a3.setData(pds::alici3::ALI3_DATA_SOPPRESSIONE, core::numeroGiorno(2023, 12, 31));
+    a3.setTesto(pds::alici3::ALI3_COMUNE_SUCCESSORE, "M999");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/alici3", a3.immagine()), 0);
+    pds::setIntero(ctx_->anagrafica, sd::SD_ANNO, 2024);
+    const std::string primaParte =
+        "Per il collaboratore selezionato risulta valorizzato, nella sezione dei dati fiscali sul "
+        "campo \"Addizionale regionale e comunale al 01/01/2024\", il comune A999 BORGO VECCHIO, "
+        "soppresso in data 31/12/2023.\n\nIl nuovo comune M999 BORGO NUOVO ";
+    const std::string senzaTabella = "Per il comune: " + std::string("BORGO VECCHIO") +
+                                     std::string(27, ' ') + "\nnon \xe8 presente alcuna Tabella";
+    struct Caso {
+        int32_t delibera, pagamento;
+        const char* seconda;  // "" nothing said of the merger
+    } casi[] = {
+        {core::numeroGiorno(2023, 11, 30), core::numeroGiorno(2024, 12, 20),
+         "ha pubblicato una delibera per addizionale comunale in data 30/11/2023, antecedente la "
+         "data di soppressione del vecchio comune.\n\nSi ricorda"},
+        {0, core::numeroGiorno(2024, 12, 20),
+         "non ha pubblicato una delibera unica con le aliquote di addizionale comunale valida per "
+         "tutti i comuni soppressi.\n\nSi ricorda"},
+        {core::numeroGiorno(2023, 11, 30), core::numeroGiorno(2023, 12, 31), ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.seconda);
+        testing::creaArchivio("taddcom", "/usr/base/taddcom");
+        pds::Record nuovo = principale("M999", 2023, "BORGO NUOVO", "0.8", "0");
+        nuovo.setData(ta::TA_DATA_DELIBERA, c.delibera);
+        aggiungi(nuovo);
+        pds::setData(ctx_->busta, sb::SB_DATA_PAGAMENTO, c.pagamento);
+        if (c.seconda[0] != '\0')
+            prompt_.atteso(base::GenereMessaggio::Avviso, primaParte + c.seconda);
+        prompt_.atteso(base::GenereMessaggio::Avviso, senzaTabella);
+        bool esente = false;
+        int esito = -1;
+        EXPECT_EQ(calcola("A999", "20000", esente, &esito), Dec{});
+        EXPECT_EQ(esito, 0);
+        EXPECT_TRUE(prompt_.esaurito());
     }
 }
 

@@ -331,6 +331,10 @@ inline constexpr Campo SB_DETRAZIONE_LAVORO{"SB_DETRAZIONE_LAVORO", 1691, 7, Tip
 // The income the annual bonus and the integrative treatment test.
 inline constexpr Campo SB_REDDITO_DETRAZIONI_2{"SB_REDDITO_DETRAZIONI_2", 1789, 7,
                                                TipoCampo::Decimale, 5};
+// The answer to the recovery of the July 2017 rate: 'S' recovered on the payslip, 'N' not,
+// blank not asked yet.
+inline constexpr Campo SB_RECUPERO_ALIQUOTA_2017{"SB_RECUPERO_ALIQUOTA_2017", 1796, 1,
+                                                 TipoCampo::Testo, 0};
 // '#': the host is not asked about the ceiling.
 inline constexpr Campo SB_SENZA_DOMANDA_MASSIMALE{"SB_SENZA_DOMANDA_MASSIMALE", 1797, 1,
                                                   TipoCampo::Testo, 0};
@@ -703,6 +707,7 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_FAMILIARI_584,
                                   SB_DETRAZIONE_LAVORO,
                                   SB_REDDITO_DETRAZIONI_2,
+                                  SB_RECUPERO_ALIQUOTA_2017,
                                   SB_SENZA_DOMANDA_MASSIMALE,
                                   SB_REDDITO_DETRAZIONI,
                                   SB_DETRAZIONE_GENNAIO,

@@ -249,7 +249,18 @@ inline constexpr Campo SD_NOME_COMUNE{"SD_NOME_COMUNE", 138, 25, TipoCampo::Test
 // dependent children, '3' the one without; otherwise the family members decide.
 inline constexpr Campo SD_LIMITE_BENEFIT{"SD_LIMITE_BENEFIT", 259, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {SD_MINIMALE_GIORNALIERO,
+// The collaborator's four deadlines, their dates and descriptions, reminded on his payslips of
+// their month when both switches are 'S'.
+inline constexpr Campo SD_SCADENZA_DATA{"SD_SCADENZA_DATA", 729, 4, TipoCampo::Data, 0, "", 4, 4};
+inline constexpr Campo SD_SCADENZA_DESCRIZIONE{
+    "SD_SCADENZA_DESCRIZIONE", 745, 20, TipoCampo::Testo, 0, "", 4, 20};
+inline constexpr Campo SD_SCADENZE_ATTIVE{"SD_SCADENZE_ATTIVE", 842, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SD_SCADENZE_NEL_MESE{"SD_SCADENZE_NEL_MESE", 1453, 1, TipoCampo::Testo, 0};
+inline constexpr Campo campi[] = {SD_SCADENZA_DATA,
+                                  SD_SCADENZA_DESCRIZIONE,
+                                  SD_SCADENZE_ATTIVE,
+                                  SD_SCADENZE_NEL_MESE,
+                                  SD_MINIMALE_GIORNALIERO,
                                   SD_QUALIFICA_ENPALS,
                                   SD_DATA_NASCITA,
                                   SD_INDICATORE_DISABILITA,

@@ -29,7 +29,14 @@ inline constexpr Campo DS_PARAMETRO_466{"DS_PARAMETRO_466", 466, 2, TipoCampo::I
 inline constexpr Campo DS_RICALCOLO_DETRAZIONI{"DS_RICALCOLO_DETRAZIONI", 576, 1, TipoCampo::Testo,
                                                0};
 
-inline constexpr Campo campi[] = {DS_TIPO,
+// The company's eight deadlines, their dates and descriptions, reminded on the payslips of
+// their month.
+inline constexpr Campo DS_SCADENZA_DATA{"DS_SCADENZA_DATA", 833, 4, TipoCampo::Data, 0, "", 8, 4};
+inline constexpr Campo DS_SCADENZA_DESCRIZIONE{
+    "DS_SCADENZA_DESCRIZIONE", 633, 25, TipoCampo::Testo, 0, "", 8, 25};
+inline constexpr Campo campi[] = {DS_SCADENZA_DATA,
+                                  DS_SCADENZA_DESCRIZIONE,
+                                  DS_TIPO,
                                   DS_RICALCOLO_DETRAZIONI,
                                   DS_DITTA,
                                   DS_CODICE_FISCALE,

@@ -86,6 +86,9 @@ inline constexpr Campo NS_TRATTAMENTO_INTEGRATIVO{"NS_TRATTAMENTO_INTEGRATIVO", 
 // The further deduction.
 inline constexpr Campo NS_ULTERIORE_DETRAZIONE{"NS_ULTERIORE_DETRAZIONE", 1896, 7,
                                                TipoCampo::Decimale, 5};
+// The further deduction of D.L. 3/2020 granted by the payslips carried onto the sheet.
+inline constexpr Campo NS_ULTERIORE_DL3_EROGATA{"NS_ULTERIORE_DL3_EROGATA", 1889, 7,
+                                                TipoCampo::Decimale, 5};
 // What earlier employments of the year paid in excess and this payroll takes back: of the
 // tax-wedge bonus ("CUNRAP") and of the deductions ("DETRAP"), each its total, its monthly
 // instalment and its number of months.
@@ -263,6 +266,7 @@ inline constexpr Campo campi[] = {NS_TIPO,
                                   NS_BONUS_ANNUALE,
                                   NS_TRATTAMENTO_INTEGRATIVO,
                                   NS_ULTERIORE_DETRAZIONE,
+                                  NS_ULTERIORE_DL3_EROGATA,
                                   NS_CUNEO_PRECEDENTI_DA_RECUPERARE,
                                   NS_CUNEO_PRECEDENTI_RATA,
                                   NS_CUNEO_PRECEDENTI_MESI,

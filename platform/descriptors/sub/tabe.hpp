@@ -23,6 +23,10 @@ inline constexpr Campo ST_IMPORTO_938{"ST_IMPORTO_938", 938, 7, TipoCampo::Decim
 // 'S': the tax-wedge bonus that the year-end adjustment takes back may be spread over instalments.
 inline constexpr Campo ST_BONUS_RECUPERO_A_RATE{"ST_BONUS_RECUPERO_A_RATE", 1017, 1,
                                                 TipoCampo::Testo, 0};
+// 'S': the further deduction of D.L. 3/2020 that the year-end adjustment takes back may be spread
+// over instalments.
+inline constexpr Campo ST_DL3_RESTITUZIONE_A_RATE{"ST_DL3_RESTITUZIONE_A_RATE", 1018, 1,
+                                                  TipoCampo::Testo, 0};
 
 // The income threshold and the rate of the solidarity contribution of L. 148/2011.
 inline constexpr Campo ST_SOGLIA_SOLIDARIETA{"ST_SOGLIA_SOLIDARIETA", 477, 7, TipoCampo::Decimale,
@@ -37,11 +41,27 @@ inline constexpr Campo ST_FRANCHIGIA_FISCALE_SPORTIVI{"ST_FRANCHIGIA_FISCALE_SPO
 inline constexpr Campo ST_RITENUTA_ECCEDENZA_SPORTIVI{"ST_RITENUTA_ECCEDENZA_SPORTIVI", 287, 7,
                                                       TipoCampo::Decimale, 5};
 
-inline constexpr Campo campi[] = {ST_FRANCHIGIA_FISCALE_SPORTIVI, ST_RITENUTA_ECCEDENZA_SPORTIVI,
+// The seven deadlines of the collaborators' contributions, their dates and descriptions.
+inline constexpr Campo ST_SCADENZA_DATA{"ST_SCADENZA_DATA", 813, 4, TipoCampo::Data, 0, "", 7, 4};
+inline constexpr Campo ST_SCADENZA_DESCRIZIONE{
+    "ST_SCADENZA_DESCRIZIONE", 533, 25, TipoCampo::Testo, 0, "", 7, 40};
+inline constexpr Campo campi[] = {ST_SCADENZA_DATA,
+                                  ST_SCADENZA_DESCRIZIONE,
+                                  ST_FRANCHIGIA_FISCALE_SPORTIVI,
+                                  ST_RITENUTA_ECCEDENZA_SPORTIVI,
                                   ST_ALIQUOTA_TASSAZIONE_SEPARATA,
-    ST_TIPO,           ST_CODICE,          ST_IMPORTO_108, ST_OPZIONE_CONGUAGLIO,
-    ST_MASSIMALE_INPS, ST_MINIMA_A_GIORNI, ST_PERCENTUALI, ST_IMPORTO_938,
-    ST_SOGLIA_SOLIDARIETA, ST_ALIQUOTA_SOLIDARIETA};
+                                  ST_TIPO,
+                                  ST_CODICE,
+                                  ST_IMPORTO_108,
+                                  ST_OPZIONE_CONGUAGLIO,
+                                  ST_MASSIMALE_INPS,
+                                  ST_MINIMA_A_GIORNI,
+                                  ST_PERCENTUALI,
+                                  ST_IMPORTO_938,
+                                  ST_SOGLIA_SOLIDARIETA,
+                                  ST_ALIQUOTA_SOLIDARIETA,
+                                  ST_BONUS_RECUPERO_A_RATE,
+                                  ST_DL3_RESTITUZIONE_A_RATE};
 
 // The record kind ('1') and its number (1).
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
