@@ -249,6 +249,10 @@ std::FILE* apriConvertito(UscitaConvertita*& uscita, int descrittore, int modo) 
 
 }  // namespace
 
+std::string importoVisualizzato(core::Dec valore, int decimali) {
+    return conSeparatori(valore.testo(decimali), true);
+}
+
 std::string testoUtf8(std::string_view testo) {
     std::string out;
     out.reserve(testo.size() + testo.size() / 8);

@@ -5,7 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/decimale.hpp"
+
 namespace kal::base {
+
+// An amount as the consultant reads it in the windows, as the prints show it: "." between
+// thousands, "," as the decimal point, `decimali` decimals rounded half away from zero:
+// 4211.467 with 2 decimals is "4.211,47", -1500 is "-1.500,00".
+std::string importoVisualizzato(core::Dec valore, int decimali);
 
 // The text as a person reads it, in UTF-8. The suite's own texts (records, messages) are code
 // page 1252; a text already turned into UTF-8 on its way (a window's, a file name) keeps its
