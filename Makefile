@@ -80,28 +80,49 @@ build-test: deps
 # FERRARI's months from April to December, December with her year-end adjustment (her March,
 # computed with her company's, is carried onto her numeric card right after that run); last,
 # every archive of the sample data root with its number of records.
+# Each step's output is also kept in the sample's work folder, and the run ends with a summary of
+# the month on one screen (scripts/riepilogo-esempio.sh), which names the file of the archives'
+# table. The whole output is kept in RUNLOG, and an output that is not valid UTF-8 fails the
+# target.
 UNIEMENS_XSD := schemas/uniemens/UniEMENSind.xsd
 SAMPLE_TMP = $(abspath $(SAMPLE))/tmp
+RUNLOG ?= build/make_run.txt
 DITTE_ESEMPIO := 1 2 3 4 5 6 7
 ENTI_ESEMPIO := 5
 run: build-run
+	@mkdir -p $(dir $(RUNLOG))
+	@{ $(MAKE) --no-print-directory esempio-mese 2>&1; echo $$? > $(RUNLOG).esito; } | tee $(RUNLOG); \
+	  esito=$$(cat $(RUNLOG).esito); rm -f $(RUNLOG).esito; test "$$esito" -eq 0 || exit "$$esito"; \
+	  iconv -f UTF-8 -t UTF-8 $(RUNLOG) > /dev/null || \
+	    { echo "L'uscita di make run in $(RUNLOG) non e' UTF-8 valido"; exit 1; }
+
+.PHONY: esempio-mese
+esempio-mese:
 	rm -rf $(SAMPLE_TMP)
 	mkdir -p $(SAMPLE_TMP)
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --sovrascrivi \
 	  --senza-buste-calcolate
 	$(MAKE) --no-print-directory mesi-impiegata MESI_IMPIEGATA="$(MESI_PRIMA_DI_MARZO)"
 	for ditta in $(DITTE_ESEMPIO); do \
+	  lotto=$(SAMPLE)/home/lotto_$$(printf %04d $$ditta).txt; \
 	  TMPDIR=$(SAMPLE_TMP) $(BUILD)/apps/busta_mese/kal_busta_mese --radice $(SAMPLE) \
-	    --ditta $$ditta --anno 2024 --mese 3 --lotto 2 || exit 1; \
+	    --ditta $$ditta --anno 2024 --mese 3 --lotto 2 > $$lotto; esito=$$?; cat $$lotto; \
+	  test $$esito -eq 0 || exit 1; \
 	done
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/apps/busta_collaboratore/kal_busta_collaboratore \
-	  --radice $(SAMPLE) --ditta 1 --collaboratore 1 --anno 2024 --mese 3 --compenso 2500 --registra
+	  --radice $(SAMPLE) --ditta 1 --collaboratore 1 --anno 2024 --mese 3 --compenso 2500 --registra \
+	  > $(SAMPLE)/home/busta_collaboratore_0001_1.txt; esito=$$?; \
+	  cat $(SAMPLE)/home/busta_collaboratore_0001_1.txt; test $$esito -eq 0
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/apps/busta_collaboratore/kal_busta_collaboratore \
-	  --radice $(SAMPLE) --ditta 8 --collaboratore 1 --anno 2024 --mese 3 --compenso 800 --registra
+	  --radice $(SAMPLE) --ditta 8 --collaboratore 1 --anno 2024 --mese 3 --compenso 800 --registra \
+	  > $(SAMPLE)/home/busta_collaboratore_0008_1.txt; esito=$$?; \
+	  cat $(SAMPLE)/home/busta_collaboratore_0008_1.txt; test $$esito -eq 0
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --anno-cessati
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) \
 	  --riporta-numerica-impiegata 3
-	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --buste 2024 3
+	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --buste 2024 3 \
+	  > $(SAMPLE)/home/buste_mese.txt; esito=$$?; cat $(SAMPLE)/home/buste_mese.txt; \
+	  test $$esito -eq 0
 	printf '%s\n' $(filter-out $(ENTI_ESEMPIO),$(DITTE_ESEMPIO)) > $(SAMPLE)/home/ditte_esempio.lst
 	printf '%s\n' $(ENTI_ESEMPIO) > $(SAMPLE)/home/enti_esempio.lst
 	rm -f $(SAMPLE)/home/cReport.log $(SAMPLE)/home/cReport_mese.log
@@ -121,7 +142,9 @@ run: build-run
 	[ ! -f $(SAMPLE)/home/cReport.log ] || cat $(SAMPLE)/home/cReport.log >> $(SAMPLE)/home/cReport_mese.log
 	rm -f $(SAMPLE)/home/cReport.log
 	[ ! -f $(SAMPLE)/home/cReport_mese.log ] || mv $(SAMPLE)/home/cReport_mese.log $(SAMPLE)/home/cReport.log
-	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --avvisi
+	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --avvisi \
+	  > $(SAMPLE)/home/avvisi_mese.txt; esito=$$?; cat $(SAMPLE)/home/avvisi_mese.txt; \
+	  test $$esito -eq 0
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --dati-uniemens-cig
 	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --periodo-precedente-pa
 	TMPDIR=$(SAMPLE_TMP) QT_QPA_PLATFORM=offscreen $(BUILD)/tools/kal_dati_esempio \
@@ -132,14 +155,17 @@ run: build-run
 	  if [ "$$scritti" -ne "$$attesi" ]; then \
 	    echo "File UniEmens scritti: $$scritti, attesi $$attesi (uno per ditta)"; exit 1; \
 	  fi; \
+	  validazione=$(SAMPLE)/home/uniemens_validazione.txt; rm -f $$validazione; \
 	  while IFS= read -r file; do \
 	    if xmllint --noout --nonet --schema $(UNIEMENS_XSD) "$$file"; then \
-	      echo "Validazione con lo schema INPS di $$file: file valido"; \
+	      echo "Validazione con lo schema INPS di $$file: file valido" | tee -a $$validazione; \
 	    else \
 	      echo "Validazione con lo schema INPS di $$file: file NON valido"; exit 1; \
 	    fi; \
 	  done < $(SAMPLE)/home/uniemens_file.lst
-	@xargs -d '\n' $(BUILD)/tools/kal_controlli_uniemens < $(SAMPLE)/home/uniemens_file.lst
+	@xargs -d '\n' $(BUILD)/tools/kal_controlli_uniemens < $(SAMPLE)/home/uniemens_file.lst \
+	  > $(SAMPLE)/home/uniemens_controlli.txt; esito=$$?; cat $(SAMPLE)/home/uniemens_controlli.txt; \
+	  test $$esito -eq 0
 	@file=$$(grep '_0001_' $(SAMPLE)/home/uniemens_file.lst); \
 	  echo "Collaboratori dichiarati nel file $$file:"; \
 	  sed -n '/<Collaboratore>/,/<\/Collaboratore>/s/^ *//p' "$$file"; \
@@ -150,19 +176,22 @@ run: build-run
 	  TMPDIR=$(SAMPLE_TMP) $(BUILD)/bin/kal_unione_uniemens --radice $(SAMPLE) --uscita "$$unito" \
 	    "$$1" "$$2" || exit 1; \
 	  if xmllint --noout --nonet --schema $(UNIEMENS_XSD) "$$unito"; then \
-	    echo "Validazione con lo schema INPS del file unito $$unito: file valido"; \
+	    echo "Validazione con lo schema INPS del file unito $$unito: file valido" | \
+	      tee -a $(SAMPLE)/home/uniemens_validazione.txt; \
 	  else \
 	    echo "Validazione con lo schema INPS del file unito $$unito: file NON valido"; exit 1; \
 	  fi; \
 	  $(BUILD)/tools/kal_controlli_uniemens "$$unito"
 	$(MAKE) --no-print-directory stampa-quadratura
 	$(MAKE) --no-print-directory mesi-impiegata MESI_IMPIEGATA="$(MESI_DOPO_MARZO)"
-	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --riepilogo
+	TMPDIR=$(SAMPLE_TMP) $(BUILD)/tools/kal_dati_esempio --radice $(SAMPLE) --riepilogo \
+	  > $(SAMPLE)/home/archivi.txt
 	$(BUILD)/tools/archivi_esempio/kal_archivi_esempio --radice $(SAMPLE)/archivi_contabili
 	$(BUILD)/apps/archivi_contabili/kal_archivi_contabili --radice $(SAMPLE)/archivi_contabili \
 	  elenca clienti
 	$(BUILD)/apps/archivi_contabili/kal_archivi_contabili --radice $(SAMPLE)/archivi_contabili \
 	  elenca conti
+	@scripts/riepilogo-esempio.sh $(SAMPLE) 03/2024
 
 # The company reconciliation of March 2024 of the sample's companies, printed unattended into a
 # PDF file of the work folder (the printer settings of the print say so), then the individual

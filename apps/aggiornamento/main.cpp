@@ -22,6 +22,7 @@
 #include <string>
 #include <system_error>
 #include <vector>
+#include "platform/base/testi.hpp"
 
 namespace {
 
@@ -32,7 +33,24 @@ void uso(const char* programma) {
 
 }  // namespace
 
+// The help of --help, one line of meaning for each option.
+constexpr const char* AIUTO =
+    "KalUpdateAgent: controlla gli aggiornamenti di un prodotto presso il servizio locale e "
+    "pubblica quanto scaricato.\n"
+    "uso: KalUpdateAgent [--pacchetti CARTELLA] P=<codice prodotto> [AUTO] [SHOW] [HIT]\n"
+    "  --pacchetti CARTELLA  cartella locale che fa da servizio: i suoi file (pacchetti \"*.zip\" "
+    "e documenti) sono pubblicati, la cartella resta com'\xe8\n"
+    "  P=CODICE              codice del prodotto da controllare (obbligatorio)\n"
+    "  AUTO                  aggiornamento automatico: la verifica \xe8 messa in coda presso il "
+    "servizio\n"
+    "  SHOW                  mostra la finestra dell'aggiornamento\n"
+    "  HIT                   chiamata HIT: non supportata, l'esecuzione termina con il codice -98\n"
+    "  --help, -h            mostra questo aiuto\n";
+
 int main(int argc, char** argv) {
+    // What the front prints reaches the terminal, or its file, in UTF-8.
+    kal::base::usciteStandardUtf8();
+    if (kal::base::aiutoRichiesto(argc, argv, AIUTO)) return 0;
     using namespace kal::update;
     std::error_code ec;
     std::filesystem::path programma = std::filesystem::read_symlink("/proc/self/exe", ec);

@@ -21,6 +21,7 @@
 #include "apps/archivi_contabili/fronte_archivi.hpp"
 #include "apps/calcolo_mensile/installazione.hpp"
 #include "archive_objects/servizi/servizi_esterni.hpp"
+#include "platform/base/testi.hpp"
 
 namespace {
 
@@ -47,7 +48,25 @@ bool codiceAzienda(const char* testo, int& codice) {
 
 }  // namespace
 
+// The help of --help, one line of meaning for each option.
+constexpr const char* AIUTO =
+    "kal_archivi_contabili: elenca e cerca i record degli archivi contabili di un'installazione, "
+    "classe per classe.\n"
+    "uso: kal_archivi_contabili --radice CARTELLA [--azienda N] classi\n"
+    "     kal_archivi_contabili --radice CARTELLA [--azienda N] elenca CLASSE\n"
+    "     kal_archivi_contabili --radice CARTELLA [--azienda N] cerca CLASSE VALORE...\n"
+    "  --radice CARTELLA  cartella degli archivi contabili\n"
+    "  --azienda N        codice dell'azienda, da 1 a 99999 (12 se non indicato)\n"
+    "  classi             elenca le classi di archivio\n"
+    "  elenca CLASSE      elenca i record della classe\n"
+    "  cerca CLASSE VALORE...  cerca il record con i valori della prima chiave della classe, "
+    "nell'ordine della chiave\n"
+    "  --help, -h         mostra questo aiuto\n";
+
 int main(int argc, char** argv) {
+    // What the front prints reaches the terminal, or its file, in UTF-8.
+    kal::base::usciteStandardUtf8();
+    if (kal::base::aiutoRichiesto(argc, argv, AIUTO)) return 0;
     using namespace kal::archivi::fronte;
     std::string radice;
     int azienda = 12;

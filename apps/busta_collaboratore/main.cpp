@@ -17,6 +17,7 @@
 
 #include "apps/busta_collaboratore/busta_collaboratore.hpp"
 #include "apps/calcolo_mensile/installazione.hpp"
+#include "platform/base/testi.hpp"
 
 namespace {
 
@@ -38,7 +39,27 @@ bool numero(const char* testo, int minimo, int massimo, int& valore) {
 
 }  // namespace
 
+// The help of --help, one line of meaning for each option.
+constexpr const char* AIUTO =
+    "kal_busta_collaboratore: calcola con il motore dei collaboratori la busta del mese di un "
+    "collaboratore.\n"
+    "uso: kal_busta_collaboratore --radice CARTELLA --ditta N --collaboratore N --anno AAAA --mese "
+    "MM --compenso IMPORTO [--contratto N] [--registra]\n"
+    "  --radice CARTELLA  cartella dell'installazione (dati in CARTELLA/dati, lavoro in "
+    "CARTELLA/home)\n"
+    "  --ditta N          codice della ditta\n"
+    "  --collaboratore N  codice del collaboratore\n"
+    "  --anno AAAA        anno della busta\n"
+    "  --mese MM          mese della busta, da 1 a 12 (pagata l'ultimo giorno del mese)\n"
+    "  --compenso IMPORTO  compenso lordo del mese, in euro (1500.00)\n"
+    "  --contratto N      contratto dell'anno del collaboratore (1 se non indicato)\n"
+    "  --registra         registra la busta calcolata negli archivi della ditta, tutta o niente\n"
+    "  --help, -h         mostra questo aiuto\n";
+
 int main(int argc, char** argv) {
+    // What the front prints reaches the terminal, or its file, in UTF-8.
+    kal::base::usciteStandardUtf8();
+    if (kal::base::aiutoRichiesto(argc, argv, AIUTO)) return 0;
     std::string radice;
     kal::app::RichiestaBustaCollaboratore r;
     bool conCompenso = false;

@@ -76,16 +76,25 @@ bool salvataggioRegistrato(int salvataggio, std::FILE* uscita) {
 // names its event are confirmed with 1, the proposed deduction days are kept as proposed; the other
 // requests take 0, their affirmative answer.
 int32_t rispondiAlMotore(char* record, int32_t azione) {
-    if (uscitaHost != nullptr)
-        std::fprintf(uscitaHost, "Richiesta del motore: azione %d\n", azione);
-    if (finestraConfermata(record, azione)) return 1;
+    if (finestraConfermata(record, azione)) {
+        stampaRichiestaDelMotore(uscitaHost, azione, "confermata con quanto proposto");
+        return 1;
+    }
     if (azioneNonDisponibile(azione) != nullptr) {
+        stampaRichiestaDelMotore(uscitaHost, azione, "non eseguita");
         if (azioneRifiutata < 0) azioneRifiutata = azione;
         return rifiutaAzione(record, azione, uscitaHost);
     }
-    if (azione == payslip::AZIONE_GIORNI_DEDUZIONE && record != nullptr)
+    if (azione == payslip::AZIONE_GIORNI_DEDUZIONE && record != nullptr) {
+        stampaRichiestaDelMotore(uscitaHost, azione, "mantenuti i giorni proposti");
         return payslip::leggiParola(host::parte(record, bh::tracciato), bh::BH_ARGOMENTO_1);
-    return azione == 0 || azione == payslip::AZIONE_DATI_CASSA_EDILE ? 1 : 0;
+    }
+    if (azione == payslip::AZIONE_DATI_CASSA_EDILE) {
+        stampaRichiestaDelMotore(uscitaHost, azione, "confermati i dati proposti");
+        return 1;
+    }
+    stampaRichiestaDelMotore(uscitaHost, azione, "si'");
+    return azione == 0 ? 1 : 0;
 }
 
 std::string importo(const char* record, const pds::Campo& campo) {
@@ -339,6 +348,34 @@ const char* azioneNonDisponibile(int32_t azione) {
         default:
             return "la richiesta";
     }
+}
+
+const char* richiestaDelMotore(int32_t azione) {
+    if (const char* finestra = azioneNonDisponibile(azione); finestra != nullptr) return finestra;
+    switch (azione) {
+        case 0:
+            return "un'altra busta del mese per il dipendente";
+        case 1:
+            return "la conferma della busta base con l'opzione dei giorni del lotto";
+        case 4:
+            return "l'aggiornamento della busta con i dati INAIL del dipendente";
+        case payslip::AZIONE_DATI_CASSA_EDILE:
+            return "la finestra dei dati della Cassa Edile";
+        case 9:
+            return "la conferma dei familiari a carico per gli assegni";
+        case payslip::AZIONE_GIORNI_DEDUZIONE:
+            return "i giorni di detrazione del mese";
+        case payslip::AZIONE_BUSTA_REGISTRATA:
+            return "la registrazione della busta calcolata";
+        default:
+            return "la richiesta";
+    }
+}
+
+void stampaRichiestaDelMotore(std::FILE* uscita, int32_t azione, const char* risposta) {
+    if (uscita == nullptr) return;
+    std::fprintf(uscita, "Richiesta del motore: azione %d, %s: %s\n", azione,
+                 richiestaDelMotore(azione), risposta);
 }
 
 int32_t rifiutaAzione(const char* record, int32_t azione, std::FILE* uscita) {

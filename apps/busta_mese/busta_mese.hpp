@@ -60,6 +60,15 @@ struct OspiteBusta {
 // deduction days (24) and the payslip the batch registered (36).
 const char* azioneNonDisponibile(int32_t azione);
 
+// What the engine asks with a host action, in the consultant's words: the window or the choice it
+// would open, as azioneNonDisponibile names it, or the question this front answers.
+const char* richiestaDelMotore(int32_t azione);
+
+// Prints the line that says what the engine asked with the action and what the front answered:
+// "Richiesta del motore: azione 5, la finestra dei dati della Cassa Edile: confermati i dati
+// proposti".
+void stampaRichiestaDelMotore(std::FILE* uscita, int32_t azione, const char* risposta);
+
 // The answer to an action this front cannot carry out: says on `uscita` which action, what it
 // needed and for which payslip of the host record, and gives the engine the answer it takes for
 // an action not done, with which it stops the payslip before registering anything of it.

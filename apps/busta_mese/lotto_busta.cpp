@@ -140,10 +140,12 @@ void chiudiDipendente() {
 // cannot carry out is refused, and the payslip with it; every other request is answered as the
 // single-payslip front answers it (yes).
 int32_t rispondiAlLotto(char* record, int32_t azione) {
-    if (finestraConfermata(record, azione)) return 1;
+    if (finestraConfermata(record, azione)) {
+        stampaRichiestaDelMotore(stampa.uscita, azione, "confermata con quanto proposto");
+        return 1;
+    }
     if (azioneNonDisponibile(azione) != nullptr) {
-        if (stampa.uscita != nullptr)
-            std::fprintf(stampa.uscita, "Richiesta del motore: azione %d\n", azione);
+        stampaRichiestaDelMotore(stampa.uscita, azione, "non eseguita");
         if (stampa.esito != nullptr && record != nullptr) {
             const char* busta = pds::posto(host::parte(record, bh::tracciato), bh::BH_SLOT_BUSTA);
             const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
@@ -172,16 +174,20 @@ int32_t rispondiAlLotto(char* record, int32_t azione) {
     // of range would have the engine ask again).
     if (azione == payslip::AZIONE_GIORNI_DEDUZIONE && record != nullptr)
         return payslip::leggiParola(host::parte(record, bh::tracciato), bh::BH_ARGOMENTO_1);
-    if (stampa.uscita != nullptr)
-        std::fprintf(stampa.uscita, "Richiesta del motore: azione %d\n", azione);
     // A run makes the month's payslip of each employee once: a further payslip of a month that
     // already holds one (action 0) is declined, so that a run done again adds nothing.
     if (azione == 0) {
+        stampaRichiestaDelMotore(stampa.uscita, azione, "no");
         if (stampa.uscita != nullptr)
             std::fprintf(stampa.uscita, "  il mese ha gia' la busta del dipendente: saltato\n");
         return 0;
     }
-    return azione == payslip::AZIONE_DATI_CASSA_EDILE ? 1 : 0;
+    if (azione == payslip::AZIONE_DATI_CASSA_EDILE) {
+        stampaRichiestaDelMotore(stampa.uscita, azione, "confermati i dati proposti");
+        return 1;
+    }
+    stampaRichiestaDelMotore(stampa.uscita, azione, "si'");
+    return 0;
 }
 
 // The table of the registered payslips with their totals, then the employees taken up who got

@@ -30,6 +30,7 @@
 #include "apps/busta_mese/lotto_busta.hpp"
 #include "apps/busta_mese/registrazione_intera.hpp"
 #include "apps/calcolo_mensile/installazione.hpp"
+#include "platform/base/testi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/env/ambiente.hpp"
@@ -58,7 +59,36 @@ bool numero(const char* testo, int minimo, int massimo, int& valore) {
 
 }  // namespace
 
+// The help of --help, one line of meaning for each option.
+constexpr const char* AIUTO =
+    "kal_busta_mese: calcola con il motore delle buste le buste paga del mese di una ditta.\n"
+    "uso: kal_busta_mese --radice CARTELLA --ditta N --dipendente N --anno AAAA --mese MM "
+    "[--operazione TIPO] [--azione AZIONE]\n"
+    "     kal_busta_mese --radice CARTELLA --ditta N --dipendente N --anno AAAA --mese MM --azione "
+    "INSERISCI|MODIFICA|ELIMINA --causale N [--quantita Q]\n"
+    "     kal_busta_mese --radice CARTELLA --ditta N --anno AAAA --mese MM --lotto 2|3\n"
+    "  --radice CARTELLA  cartella dell'installazione (dati in CARTELLA/dati, lavoro in "
+    "CARTELLA/home)\n"
+    "  --ditta N          codice della ditta, da 1 a 9999\n"
+    "  --dipendente N     codice del dipendente, da 1 a 32767\n"
+    "  --anno AAAA        anno della busta\n"
+    "  --mese MM          mese della busta, da 1 a 12\n"
+    "  --operazione TIPO  IMM nuova busta del mese (predefinita); DIP, DIP1, DIP3 ricalcolo della "
+    "busta memorizzata senza registrarlo; DIP2 ricalcolo registrato; BIM rielaborazione della "
+    "busta memorizzata, salvata (senza --dipendente tutte le buste base del mese)\n"
+    "  --azione AZIONE    SALVA registra la busta calcolata; RIAPRI mostra la busta memorizzata "
+    "aperta in variazione; ANNULLA annulla la sua variazione; CANCELLA la cancella con quanto ne "
+    "dipende; INSERISCI, MODIFICA, ELIMINA correggono una voce della busta memorizzata\n"
+    "  --causale N        codice della voce da correggere\n"
+    "  --quantita Q       quantit\xe0 della voce da inserire o modificare\n"
+    "  --lotto 2|3        tutte le buste del mese della ditta in una elaborazione: 2 ogni "
+    "dipendente, 3 i dipendenti del file di selezione \"calccc_seldip\" della cartella di lavoro\n"
+    "  --help, -h         mostra questo aiuto\n";
+
 int main(int argc, char** argv) {
+    // What the front prints reaches the terminal, or its file, in UTF-8.
+    kal::base::usciteStandardUtf8();
+    if (kal::base::aiutoRichiesto(argc, argv, AIUTO)) return 0;
     std::string radice;
     kal::app::RichiestaBusta r;
     const char* azione = nullptr;

@@ -18,6 +18,7 @@
 #include "apps/calcolo_mensile/installazione.hpp"
 #include "apps/calcolo_mensile/riepilogo_mese.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
+#include "platform/base/testi.hpp"
 #include "platform/core/cp1252.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
@@ -49,7 +50,24 @@ bool numero(const char* testo, int minimo, int massimo, int& valore) {
 
 }  // namespace
 
+// The help of --help, one line of meaning for each option.
+constexpr const char* AIUTO =
+    "kal_calcolo_mensile: calcola la dichiarazione mensile di un mese per un elenco di ditte e ne "
+    "mostra il resoconto.\n"
+    "uso: kal_calcolo_mensile --radice CARTELLA --anno AAAA --mese MM [--lettera L] DITTA...\n"
+    "  --radice CARTELLA  cartella dell'installazione (dati in CARTELLA/dati, lavoro in "
+    "CARTELLA/home)\n"
+    "  --anno AAAA        anno della dichiarazione\n"
+    "  --mese MM          mese della dichiarazione, da 1 a 12\n"
+    "  --lettera L        sezione: D dipendenti (predefinita), C collaboratori, P percipienti, I "
+    "pubblici dipendenti, E ex ENPALS, M agricoli, T tutte\n"
+    "  DITTA...           codici delle ditte da calcolare, da 1 a 9999\n"
+    "  --help, -h         mostra questo aiuto\n";
+
 int main(int argc, char** argv) {
+    // What the front prints reaches the terminal, or its file, in UTF-8.
+    kal::base::usciteStandardUtf8();
+    if (kal::base::aiutoRichiesto(argc, argv, AIUTO)) return 0;
     std::string radice;
     int anno = 0, mese = 0;
     char lettera = 'D';

@@ -18,6 +18,7 @@
 #include "apps/desk/finestra_host.hpp"
 #include "apps/desk/riga_comando.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/base/testi.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/servizio_messaggi_qt.hpp"
@@ -53,7 +54,32 @@ int eseguiFinestra(QApplication& app, const RigaComando& riga) {
 
 }  // namespace
 
+// The help of --help, one line of meaning for each option.
+constexpr const char* AIUTO =
+    "kal_desk: il programma che ospita i job della scrivania, nella sua finestra o senza "
+    "finestre.\n"
+    "uso: kal_desk [--radice CARTELLA] [--job PROGID] [--mese N] [--ditta N]\n"
+    "     kal_desk [--radice CARTELLA] --opk PROGID --ditte FILE [--numero-ditte N] (--opzioni "
+    "FILE | [--descrittore NOME] --campo NOME=VALORE ...)\n"
+    "  --radice CARTELLA     radice dei programmi della suite (il suo etc/kal.ini indica dati e "
+    "cartella di lavoro); senza, quella dell'ambiente\n"
+    "  --job PROGID          job da aprire nella finestra (predefinito il calcolo mensile delle "
+    "dichiarazioni)\n"
+    "  --mese N              mese unico da passare al job\n"
+    "  --ditta N             ditta da rendere quella corrente\n"
+    "  --opk PROGID          job da eseguire senza finestre, con le risposte dell'esecuzione non "
+    "presidiata\n"
+    "  --ditte FILE          elenco delle ditte su cui eseguire il job\n"
+    "  --numero-ditte N      solo le prime N ditte dell'elenco\n"
+    "  --opzioni FILE        file con l'immagine del record delle opzioni del job\n"
+    "  --descrittore NOME    tracciato del record delle opzioni (predefinito \"lavmente\")\n"
+    "  --campo NOME=VALORE   valore di un campo del record delle opzioni; si ripete per ogni "
+    "campo\n"
+    "  --help, -h            mostra questo aiuto\n";
+
 int main(int argc, char** argv) {
+    // What the front prints reaches the terminal, or its file, in UTF-8.
+    kal::base::usciteStandardUtf8();
     std::string errore;
     const auto riga =
         desk_host::leggiRigaComando(std::vector<std::string>(argv + 1, argv + argc), errore);
@@ -62,7 +88,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (riga->modo == desk_host::ModoHost::Aiuto) {
-        std::printf("%s", desk_host::testoUso());
+        std::printf("%s", AIUTO);
         return 0;
     }
     if (!riga->radice.empty()) {

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include "platform/base/testi.hpp"
 
 namespace {
 
@@ -65,7 +66,18 @@ bool schermoDisponibile() {
 
 }  // namespace
 
+// The help of --help, one line of meaning for each option.
+constexpr const char* AIUTO =
+    "KalDbInstaller: installa l'istanza del server di database della suite con l'installatore che "
+    "le sta accanto e scrive il file di connessione \"etc/sql.ini\".\n"
+    "uso: KalDbInstaller\n"
+    "  non ha opzioni: le impostazioni sono in \"KalDbInstaller.ini\" accanto al programma\n"
+    "  --help, -h         mostra questo aiuto\n";
+
 int main(int argc, char** argv) {
+    // What the front prints reaches the terminal, or its file, in UTF-8.
+    kal::base::usciteStandardUtf8();
+    if (kal::base::aiutoRichiesto(argc, argv, AIUTO)) return 0;
     using namespace kal::dbinstaller;
     std::error_code ec;
     std::filesystem::path programma = std::filesystem::read_symlink("/proc/self/exe", ec);

@@ -19,6 +19,7 @@
 
 #include "apps/desk/presentatori_console.hpp"
 #include "filing_desk/file/c_unione_tele.hpp"
+#include "platform/base/testi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/lavmente_unione.hpp"
@@ -59,7 +60,22 @@ void cartellaRuntime() {
 
 }  // namespace
 
+// The help of --help, one line of meaning for each option.
+constexpr const char* AIUTO =
+    "kal_unione_uniemens: unisce da due a dieci file UniEmens in uno solo e ne stampa il "
+    "resoconto.\n"
+    "uso: kal_unione_uniemens [--radice CARTELLA] [--solo-aziendale] --uscita FILE FILE1 FILE2 "
+    "[... FILE10]\n"
+    "  --radice CARTELLA  cartella dell'installazione (senza, quella dell'ambiente)\n"
+    "  --solo-aziendale   unisce soltanto le denunce aziendali\n"
+    "  --uscita FILE      file unito da scrivere\n"
+    "  FILE1 FILE2 ...    file da unire; il primo \xe8 la base\n"
+    "  --help, -h         mostra questo aiuto\n";
+
 int main(int argc, char** argv) {
+    // What the front prints reaches the terminal, or its file, in UTF-8.
+    kal::base::usciteStandardUtf8();
+    if (kal::base::aiutoRichiesto(argc, argv, AIUTO)) return 0;
     std::string radice, uscita;
     bool soloAziendale = false;
     std::vector<std::string> file;

@@ -23,6 +23,7 @@
 #include "filing_desk/editor/frm_quadratura_azi.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/base/testi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
@@ -228,8 +229,10 @@ void frmLavMenTel::cmdQuadraturaAzi_Click() {
 void frmLavMenTel::sbAggiornaQuadratura() {
     if (fraQuadratura_ == nullptr || record_[indice(RecordEditor::ATele)] == nullptr) return;
     const std::string& a = rec(RecordEditor::ATele).Buffer();
-    totaliQuadratura_[0]->setText(QString::fromStdString(pds::dec(a, at::ATDAQUADEB_ORI).testo(2)));
-    totaliQuadratura_[1]->setText(QString::fromStdString(pds::dec(a, at::ATDAQUACRE_ORI).testo(2)));
+    totaliQuadratura_[0]->setText(
+        QString::fromStdString(base::importoVisualizzato(pds::dec(a, at::ATDAQUADEB_ORI), 2)));
+    totaliQuadratura_[1]->setText(
+        QString::fromStdString(base::importoVisualizzato(pds::dec(a, at::ATDAQUACRE_ORI), 2)));
     lblDifferenza_->setText(ui::daAnsi(DifferenzaQuadratura()));
     sbDisponiPannelloLaterale();
 }
@@ -239,8 +242,10 @@ std::string frmLavMenTel::TotaleQuadratura(int i) const {
 }
 
 std::string frmLavMenTel::DifferenzaQuadratura() const {
-    // The difference as stored in the position's month, computed at each load and recomputation.
-    return pds::dec(rec(RecordEditor::ATele).Buffer(), at::ATDIFDEBCRE).testo(2);
+    // The difference as stored in the position's month, computed at each load and recomputation,
+    // as the consultant reads it.
+    return base::importoVisualizzato(pds::dec(rec(RecordEditor::ATele).Buffer(), at::ATDIFDEBCRE),
+                                     2);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,11 +8,23 @@
 #include <string>
 
 #include "apps/calcolo_mensile/installazione.hpp"
+#include "platform/base/testi.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/errori.hpp"
 #include "tools/archivi_esempio/esempi_archivi.hpp"
 
+// The help of --help, one line of meaning for each option.
+constexpr const char* AIUTO =
+    "kal_archivi_esempio: crea gli archivi contabili di esempio di ogni famiglia di classi e li "
+    "riempie di record di esempio.\n"
+    "uso: kal_archivi_esempio --radice CARTELLA\n"
+    "  --radice CARTELLA  cartella in cui creare gli archivi\n"
+    "  --help, -h         mostra questo aiuto\n";
+
 int main(int argc, char** argv) {
+    // What the front prints reaches the terminal, or its file, in UTF-8.
+    kal::base::usciteStandardUtf8();
+    if (kal::base::aiutoRichiesto(argc, argv, AIUTO)) return 0;
     std::string radice;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--radice") == 0) radice = argv[++i];

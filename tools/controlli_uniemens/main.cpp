@@ -5,9 +5,21 @@
 
 #include <cstdio>
 
+#include "platform/base/testi.hpp"
 #include "platform/xml/controlli_uniemens.hpp"
 
+// The help of --help, one line of meaning for each option.
+constexpr const char* AIUTO =
+    "kal_controlli_uniemens: applica a file UniEmens i controlli di contenuto dell'INPS oltre lo "
+    "schema e ne stampa i rilievi.\n"
+    "uso: kal_controlli_uniemens FILE...\n"
+    "  FILE...            file UniEmens da controllare (uscita 1 se uno ha rilievi)\n"
+    "  --help, -h         mostra questo aiuto\n";
+
 int main(int argc, char** argv) {
+    // What the front prints reaches the terminal, or its file, in UTF-8.
+    kal::base::usciteStandardUtf8();
+    if (kal::base::aiutoRichiesto(argc, argv, AIUTO)) return 0;
     if (argc < 2) {
         std::fprintf(stderr, "uso: kal_controlli_uniemens FILE...\n");
         return 2;

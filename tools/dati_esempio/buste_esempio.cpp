@@ -46,12 +46,12 @@ constexpr int CALCOLO_REGIONALE_ORDINARIO = 1;
 template <typename Operazione>
 int nelRegistro(std::FILE* registro, Operazione&& operazione) {
     std::fflush(stdout);
-    const int salvato = ::dup(::fileno(stdout));
+    const int salvato = ::dup(STDOUT_FILENO);
     if (salvato < 0) return operazione();
-    ::dup2(::fileno(registro), ::fileno(stdout));
+    ::dup2(::fileno(registro), STDOUT_FILENO);
     const int esito = operazione();
     std::fflush(stdout);
-    ::dup2(salvato, ::fileno(stdout));
+    ::dup2(salvato, STDOUT_FILENO);
     ::close(salvato);
     return esito;
 }

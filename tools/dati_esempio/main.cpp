@@ -53,6 +53,7 @@
 #include <string>
 
 #include "filing_engine/run/periodo_calcolo.hpp"
+#include "platform/base/testi.hpp"
 #include "platform/env/ambiente.hpp"
 #include "tools/dati_esempio/avvisi_calcolo.hpp"
 #include "tools/dati_esempio/buste_esempio.hpp"
@@ -102,7 +103,43 @@ bool contieneArchivi(const std::string& radice) {
 
 }  // namespace
 
+// The help of --help, one line of meaning for each option.
+constexpr const char* AIUTO =
+    "kal_dati_esempio: crea l'installazione di esempio della suite e ne esegue i passi di prova di "
+    "make run.\n"
+    "uso: kal_dati_esempio --radice CARTELLA [--sovrascrivi] [--senza-buste-calcolate | "
+    "--lavoratori N PART_TIME | --riepilogo | --avvisi | --buste ANNO MESE | --uniemens ANNO MESE "
+    "[--escludi CF,CF...] | --riporta-numerica-impiegata MESE | --anno-cessati | "
+    "--dati-uniemens-cig] [--ditta N]\n"
+    "  --radice CARTELLA             cartella dell'installazione (dati in CARTELLA/dati, lavoro in "
+    "CARTELLA/home)\n"
+    "  --sovrascrivi                 sostituisce i dati di un'installazione che ha gi\xe0 archivi\n"
+    "  --senza-buste-calcolate       crea l'installazione senza le buste che calcola il motore\n"
+    "  --lavoratori N PART_TIME      al posto della ditta di esempio, una ditta generata di N "
+    "impiegati, PART_TIME a tempo parziale\n"
+    "  --riepilogo                   stampa ogni archivio dei dati con lunghezza del record, "
+    "chiavi e numero di record\n"
+    "  --avvisi                      stampa quanti avvisi ha scritto nel suo report l'ultimo "
+    "calcolo mensile\n"
+    "  --buste ANNO MESE             stampa le buste del mese delle ditte di esempio con il netto "
+    "e chi le ha calcolate\n"
+    "  --uniemens ANNO MESE          scrive nella cartella di lavoro il file UniEmens del mese di "
+    "ogni ditta calcolata e ne stampa il percorso\n"
+    "  --escludi CF,CF...            con --uniemens, lascia fuori i lavoratori di questi codici "
+    "fiscali\n"
+    "  --riporta-numerica-impiegata MESE  riporta sulla numerica le buste del mese dell'impiegata "
+    "FERRARI GIULIA (ditta 0002)\n"
+    "  --anno-cessati                calcola e registra con il motore l'anno del dipendente "
+    "cessato della ditta 0001\n"
+    "  --dati-uniemens-cig           immette e salva nell'editor delle dichiarazioni i dati "
+    "UniEmens-CIG di marzo 2024 della fonderia\n"
+    "  --ditta N                     con --buste o --uniemens, la sola ditta N\n"
+    "  --help, -h                    mostra questo aiuto\n";
+
 int main(int argc, char** argv) {
+    // What the front prints reaches the terminal, or its file, in UTF-8.
+    kal::base::usciteStandardUtf8();
+    if (kal::base::aiutoRichiesto(argc, argv, AIUTO)) return 0;
     std::string radice;
     bool riepilogo = false;
     bool avvisi = false;

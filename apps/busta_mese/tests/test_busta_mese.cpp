@@ -182,7 +182,10 @@ TEST_F(BustaMese, NuovaBustaDelMeseGiaElaborato) {
               std::string::npos);
     // The month holds the stored payslip: the host is asked to confirm a further one, which is
     // computed and not registered.
-    EXPECT_NE(e.testo.find("Richiesta del motore: azione 0\n"), std::string::npos);
+    EXPECT_NE(
+        e.testo.find(
+            "Richiesta del motore: azione 0, un'altra busta del mese per il dipendente: si'\n"),
+        std::string::npos);
     EXPECT_EQ(e.esito, 0);
     EXPECT_NE(e.testo.find("Esito: 0 (busta calcolata)"), std::string::npos);
     EXPECT_EQ(diversi(archiviAzienda(), prima_), "");
@@ -550,7 +553,10 @@ class BustaOperaioEdile : public ::testing::Test {
 TEST_F(BustaOperaioEdile, NuovaBustaDiMarzoFinoAlNetto) {
     const Esecuzione e = app::prova::calcolaESalva(3, "IMM");
     ASSERT_EQ(e.esito, 0) << e.testo;
-    EXPECT_NE(e.testo.find("Richiesta del motore: azione 5\n"), std::string::npos);
+    EXPECT_NE(
+        e.testo.find("Richiesta del motore: azione 5, la finestra dei dati della Cassa Edile: "
+                     "confermati i dati proposti\n"),
+        std::string::npos);
     namespace bu = pds::buste;
     const std::string b = app::prova::bustaMemorizzata(1, 3);
     ASSERT_FALSE(b.empty()) << e.testo;

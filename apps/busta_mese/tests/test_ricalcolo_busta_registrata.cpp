@@ -391,7 +391,11 @@ TEST_F(RicalcoloBustaRegistrata, ImmissioneSulMeseGiaElaboratoEUnaBustaUlteriore
         return app::calcolaBustaMese(r, stdout);
     });
     EXPECT_EQ(e.esito, 0) << e.testo;
-    EXPECT_NE(e.testo.find("Richiesta del motore: azione 0\n"), std::string::npos) << e.testo;
+    EXPECT_NE(
+        e.testo.find(
+            "Richiesta del motore: azione 0, un'altra busta del mese per il dipendente: si'\n"),
+        std::string::npos)
+        << e.testo;
 
     std::vector<std::string> zero = recordDellaBusta(1);
     ASSERT_FALSE(zero[0].empty());

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
+#include "platform/base/testi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -214,7 +215,7 @@ void ucEnpRetributivi::sbRicalcolaTotali() {
     // No row: the totals are blank, not zero.
     const bool vuoti = totali == nullptr || lista.RowCount() == 0;
     for (std::size_t i = 0; i < totali_.size(); ++i)
-        totali_[i]->setText(vuoti ? QString() : ui::daAnsi(somme[i].testo(2)));
+        totali_[i]->setText(vuoti ? QString() : ui::daAnsi(base::importoVisualizzato(somme[i], 2)));
 }
 
 }  // namespace kal::desk::editor

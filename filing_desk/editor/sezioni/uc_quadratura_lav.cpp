@@ -8,6 +8,7 @@
 #include "filing_desk/editor/frm_quadratura_azi.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/frm_gestione_tele_ril.hpp"
+#include "platform/base/testi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
@@ -125,8 +126,10 @@ void ucQuadraturaLav::sbCaricaQuadratura() {
     lista_->hide();
     lista_->Reload();
     lista_->show();
-    debito_->setText(QString::fromStdString(core::Dec::carica(dare.data(), 7).testo(2)));
-    credito_->setText(QString::fromStdString(core::Dec::carica(avere.data(), 7).testo(2)));
+    debito_->setText(
+        QString::fromStdString(base::importoVisualizzato(core::Dec::carica(dare.data(), 7), 2)));
+    credito_->setText(
+        QString::fromStdString(base::importoVisualizzato(core::Dec::carica(avere.data(), 7), 2)));
 }
 
 bool ucQuadraturaLav::IUCGest_Validate(cValidate&) {

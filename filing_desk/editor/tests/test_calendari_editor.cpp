@@ -15,6 +15,7 @@
 #include "filing_desk/editor/registro_sezioni.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/base/testi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
@@ -320,7 +321,7 @@ TEST_F(CalendariEditor, DifferenzaDellaPosizioneCalcolataSenzaSegnareModifiche) 
     EXPECT_EQ(differenza, pds::dec(a, pds::atele::ATDADATQUADEB).arrotondato(0) -
                               pds::dec(a, pds::atele::ATDADATQUACRE).arrotondato(0));
     EXPECT_NE(differenza, core::Dec::daIntero(0));
-    EXPECT_EQ(e->DifferenzaQuadratura(), differenza.testo(2));
+    EXPECT_EQ(e->DifferenzaQuadratura(), base::importoVisualizzato(differenza, 2));
     // The computed figure alone leaves the worker unmodified: Esc asks nothing.
     EXPECT_FALSE(e->fnRecordDenunciaModificati());
     EXPECT_TRUE(e->Execute("ESC"));

@@ -208,16 +208,16 @@ TEST_F(MeseEditor, RicalcoloDeiTotaliDellaPosizione) {
     prompt.tolleraDiagnostiche();
     ASSERT_TRUE(e->FrameQuadratura()->isVisible());
     // As the computation left them.
-    EXPECT_EQ(e->TotaleQuadratura(0), "4211.47");
+    EXPECT_EQ(e->TotaleQuadratura(0), "4.211,47");
     // The other employee's contribution, the shown worker's own none yet.
     e->sbQuadratura_FunzioneRicalcolo();
     const std::string& a = e->RecordDenuncia(RecordEditor::ATele).Buffer();
     EXPECT_EQ(pds::dec(a, pds::atele::ATDAQUADEB_ORI), *core::Dec::daTesto("500"));
     EXPECT_EQ(pds::dec(a, pds::atele::ATDADATQUADEB), *core::Dec::daTesto("500"));
-    EXPECT_EQ(e->DifferenzaQuadratura(), "500.00");
-    EXPECT_EQ(e->TotaleQuadratura(0), "500.00");
-    EXPECT_EQ(e->TotaleQuadratura(1), "0.00");
-    EXPECT_EQ(e->TotaleQuadratura(2), "500.00");
+    EXPECT_EQ(e->DifferenzaQuadratura(), "500,00");
+    EXPECT_EQ(e->TotaleQuadratura(0), "500,00");
+    EXPECT_EQ(e->TotaleQuadratura(1), "0,00");
+    EXPECT_EQ(e->TotaleQuadratura(2), "500,00");
     // The recomputation alone leaves the worker unmodified.
     EXPECT_FALSE(e->fnRecordDenunciaModificati());
     // The shown worker's contribution as edited counts, not the archive's.
@@ -226,7 +226,7 @@ TEST_F(MeseEditor, RicalcoloDeiTotaliDellaPosizione) {
     EXPECT_EQ(pds::dec(e->RecordDenuncia(RecordEditor::ATele).Buffer(),
                        pds::atele::ATDAQUADEB_ORI),
               *core::Dec::daTesto("1500"));
-    EXPECT_EQ(e->DifferenzaQuadratura(), "1500.00");
+    EXPECT_EQ(e->DifferenzaQuadratura(), "1.500,00");
     // Saved, the totals are the position's record.
     EXPECT_TRUE(e->Execute("SaveContinue"));
     EXPECT_EQ(pds::dec(mese.leggiAtele(), pds::atele::ATDAQUADEB_ORI), *core::Dec::daTesto("1500"));

@@ -87,4 +87,20 @@ TEST(Testi, NumbersAreShownTheItalianWay) {
     messaggi.atteso(GenereMessaggio::Diagnostica, "FormatStr");
 }
 
+// The amounts of the windows read as the prints show them.
+TEST(Testi, AmountsOfTheWindowsInTheItalianForm) {
+    struct Caso {
+        const char* valore;
+        int decimali;
+        const char* atteso;
+    } casi[] = {
+        {"4211.47", 2, "4.211,47"}, {"4211.465", 2, "4.211,47"}, {"-1500", 2, "-1.500,00"},
+        {"0.5", 2, "0,50"},         {"999.995", 2, "1.000,00"},  {"1234567.5", 1, "1.234.567,5"},
+        {"-0.004", 2, "0,00"},      {"500", 0, "500"},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(importoVisualizzato(*kal::core::Dec::daTesto(c.valore), c.decimali), c.atteso)
+            << c.valore;
+}
+
 }  // namespace

@@ -448,8 +448,8 @@ TEST_F(DettaglioMappaturaFinestra, QuadraturaIndividualeDelLavoratore) {
         EXPECT_EQ(s.Lista()->item(0, 0)->text().toStdString(), "M100");
         EXPECT_EQ(s.Lista()->item(0, 2)->text().toStdString(), "15.00");
         EXPECT_EQ(s.Lista()->item(1, 2)->text().toStdString(), "40.00");
-        EXPECT_EQ(s.Totale(0)->text().toStdString(), "55.00");
-        EXPECT_EQ(s.Totale(1)->text().toStdString(), "0.00");
+        EXPECT_EQ(s.Totale(0)->text().toStdString(), "55,00");
+        EXPECT_EQ(s.Totale(1)->text().toStdString(), "0,00");
         EXPECT_TRUE(s.AltriCampiCompilati(*mtele));
         EXPECT_NE(mtele->Campo("TMPBROWSE")->Valore(), tmpPrima);
         EXPECT_EQ(mtele->IsChanged(), cambiatoPrima);
@@ -562,7 +562,7 @@ TEST_F(DettaglioMappaturaFinestra, DipendenteECollaboratoreDelloStessoCodiceRest
         a.ospita(s, *mtele);
         ASSERT_EQ(s.Lista()->RowCount(), 1);
         EXPECT_EQ(s.Lista()->item(0, 0)->text().toStdString(), "M100");
-        EXPECT_EQ(s.Totale(0)->text().toStdString(), "7.50");
+        EXPECT_EQ(s.Totale(0)->text().toStdString(), "7,50");
         ASSERT_TRUE(mtele->Campo("MTLAVSPORSPET")->ImpostaValore(""));
     }
 

@@ -70,7 +70,7 @@ TEST_F(DatiRetributiviEnpals, TotaliDelleRigheDelMese) {
     // February are another worker-month's and count nowhere.
     const Caso casi[] = {
         {"nessuna riga: totali vuoti", false, {"", "", "", "", ""}},
-        {"due righe", true, {"150.00", "10.00", "5.00", "1.00", "166.00"}},
+        {"due righe", true, {"150,00", "10,00", "5,00", "1,00", "166,00"}},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.descrizione);
@@ -113,12 +113,12 @@ TEST_F(DatiRetributiviEnpals, NuovaRigaEdEliminazioneRifannoITotali) {
     };
     s.Elenco(0).ButtonClick("Nuovo");
     ASSERT_EQ(s.Elenco(0).lista->RowCount(), 2);
-    EXPECT_EQ(totali(s), (std::vector<std::string>{"150.00", "10.00", "5.00", "0.00", "165.00"}));
+    EXPECT_EQ(totali(s), (std::vector<std::string>{"150,00", "10,00", "5,00", "0,00", "165,00"}));
     // Deleting the first row leaves 50 + 5 = 55 at once.
     s.Elenco(0).lista->SelectRow(1);
     prompt.atteso(base::GenereMessaggio::Domanda, "Conferma cancellazione dell'elemento?", 0);
     s.Elenco(0).ButtonClick("Elimina");
-    EXPECT_EQ(totali(s), (std::vector<std::string>{"50.00", "0.00", "5.00", "0.00", "55.00"}));
+    EXPECT_EQ(totali(s), (std::vector<std::string>{"50,00", "0,00", "5,00", "0,00", "55,00"}));
     EXPECT_EQ(a.conta("exenpdet"), 1);
     EXPECT_TRUE(prompt.esaurito());
 }
