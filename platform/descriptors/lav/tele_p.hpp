@@ -364,6 +364,15 @@ inline constexpr Campo TPBON284IDENT{"TPBON284IDENT", 2006, 13, TipoCampo::Testo
 inline constexpr Campo TPBONMESE{"TPBONMESE", 2019, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TPBONIMP{"TPBONIMP", 2021, 7, TipoCampo::Decimale, 0};
 
+// The sport and entertainment worker's type of working relationship ("LP", "AP", "LA", "SC")
+// and qualification code; place chosen here (bytes 1760-1763), the type on a zero-filled root so
+// that records written before read it empty.
+inline constexpr Campo TP_RADICE_TIPO_RAPPORTO_SPET{"TP_RADICE_TIPO_RAPPORTO_SPET", 1760, 2,
+                                                    TipoCampo::Decimale, 0};
+inline constexpr Campo TPSPETIPRAP{"TPSPETIPRAP",    1760, 2,
+                                   TipoCampo::Testo, 0,    "TP_RADICE_TIPO_RAPPORTO_SPET"};
+inline constexpr Campo TPSPECODQUAL{"TPSPECODQUAL", 1762, 2, TipoCampo::Intero, 0};
+
 inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_MESE,
                                   TP_ANNO,
@@ -590,7 +599,10 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TPBONANNO,
                                   TPBON284IDENT,
                                   TPBONMESE,
-                                  TPBONIMP};
+                                  TPBONIMP,
+                                  TP_RADICE_TIPO_RAPPORTO_SPET,
+                                  TPSPETIPRAP,
+                                  TPSPECODQUAL};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),
