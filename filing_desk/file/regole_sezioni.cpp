@@ -202,6 +202,9 @@ constexpr RegolaSezione regole[] = {
     {"TipoLavoratore_CompDir", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
     {"SportSpet", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
     {"DatiMeseSportSpet", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
+    // The days of the earlier years' band go with the month's pay rows: INPS takes them only
+    // beside the month's data, which an empty month has none of.
+    {"GiorniFasciaPrec", R::PresenteSeCampiORighe, 0, {}, "OP", {}, {}, {}, 7},
     {"FondiSpecialiMP", R::EsclusaSenzaContenuto},
     {"FondoFS", R::EsclusaSenzaContenuto},
     {"FondoFSMP", R::EsclusaSenzaContenuto},

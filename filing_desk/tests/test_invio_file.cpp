@@ -2894,6 +2894,40 @@ TEST_F(InvioFileRighe, TipoBraniEDirittiDelloSportESpettacolo) {
     passaLoSchema();
 }
 
+// The days of the earlier years' band (120) of a sports or entertainment worker go with his
+// month's pay rows: with an ordinary-pay period (1 to 31 March, 26 days, 2,150 euros) SportSpet
+// carries them before the month's data.
+TEST_F(InvioFileRighe, GiorniFasciaPrecedentiConIDatiDelMese) {
+    datiRetributivi({}, {{"TPGGFASCIAPREC", "120"}});
+    scrivi("tele_s", 7, "TS", "OC",
+           {{"TS_GIORNI_PERIODO", "26"},
+            {"TS_DATA_INIZIO", std::to_string(core::numeroGiorno(2024, 3, 1))},
+            {"TS_DATA_FINE", std::to_string(core::numeroGiorno(2024, 3, 31))},
+            {"TS_IMPORTO", "2150.00"}},
+           1);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    const auto sport =
+        datiRetributiviNelFile(doc).select_node("DatiParticolari/FondiSpeciali/SportSpet").node();
+    ASSERT_TRUE(sport) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(sport.child_value("GiorniFasciaPrec"), "120");
+    EXPECT_TRUE(sport.child("DatiMeseSportSpet").child("RetribuzioneOrdinaria"));
+    passaLoSchema();
+}
+
+// Without pay rows the month has no data, which INPS's schema wants beside the band's days:
+// SportSpet is left out and the file stays valid.
+TEST_F(InvioFileRighe, GiorniFasciaPrecedentiSenzaRigheFuoriDalFile) {
+    datiRetributivi({}, {{"TPGGFASCIAPREC", "120"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    const auto dr = datiRetributiviNelFile(doc);
+    ASSERT_TRUE(dr) << prova::contenutoFile(fileSalvato_);
+    EXPECT_FALSE(dr.select_node("DatiParticolari/FondiSpeciali/SportSpet"))
+        << prova::contenutoFile(fileSalvato_);
+    passaLoSchema();
+}
+
 // A worker of another sector has no qualification of the sport and entertainment workers: his
 // special-data record written before the qualification had its place reads it zero and empty,
 // and the file carries no TipoLavSportSpet, SalaIncisione or Diritti for him.

@@ -372,6 +372,8 @@ inline constexpr Campo TP_RADICE_TIPO_RAPPORTO_SPET{"TP_RADICE_TIPO_RAPPORTO_SPE
 inline constexpr Campo TPSPETIPRAP{"TPSPETIPRAP",    1760, 2,
                                    TipoCampo::Testo, 0,    "TP_RADICE_TIPO_RAPPORTO_SPET"};
 inline constexpr Campo TPSPECODQUAL{"TPSPECODQUAL", 1762, 2, TipoCampo::Intero, 0};
+// The sport and entertainment worker's days of the band of the years before; place chosen here.
+inline constexpr Campo TPGGFASCIAPREC{"TPGGFASCIAPREC", 1764, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_MESE,
@@ -602,7 +604,8 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TPBONIMP,
                                   TP_RADICE_TIPO_RAPPORTO_SPET,
                                   TPSPETIPRAP,
-                                  TPSPECODQUAL};
+                                  TPSPECODQUAL,
+                                  TPGGFASCIAPREC};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),
