@@ -188,6 +188,10 @@ constexpr RegolaSezione regole[] = {
     {"InquadramentoLav_CompDir", R::EsclusaSeVuota},
     {"AzSportSpet_RetrSpec", R::EsclusaSeVuota},
     {"AzSportSpet_CompDir", R::EsclusaSeVuota},
+    // The former separate fund's worker: his previous month's pay in cents, or else his days of
+    // the band (the schema takes one of the two).
+    {"RetribuzionePrecedente", R::Centesimi, 23, {"END_RETRPREC"}},
+    {"GiorniFascia", R::EsclusaSeCampiPieni, 23, {"END_RETRPREC"}},
     {"Matricola_RetrSpec", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
     {"Qualifica1_RetrSpec", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
     {"Qualifica2_RetrSpec", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},

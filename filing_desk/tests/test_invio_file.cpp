@@ -3562,6 +3562,70 @@ TEST_F(InvioFileFamiglie, RetribuzioniDelLavoratoreDelloSpettacolo) {
                                                 "CodiceAliquota", "Agevolazione", "Contributo"}));
 }
 
+// The former separate fund's worker declares his previous month's pay or his days of the band,
+// one or the other, before his pay rows: a pay of 1,250.00 is written in cents (125000) and the
+// band's days are then left out even when keyed; without a pay the 12 days are written.
+TEST_F(InvioFileFamiglie, RetribuzionePrecedenteOGiorniFasciaDelLavoratoreDelloSpettacolo) {
+    schemaDiProva();
+    posizione(1, "1111111111");
+    struct Caso {
+        const char* cf;
+        const char* retribuzione;
+        const char* giorni;
+    };
+    const Caso casi[] = {{"SPTMRA80A01H501X", "1250.00", "12"}, {"SPTLRA80A01H501W", "", "12"}};
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 3, 2));
+        for (const Caso& c : casi) {
+            auto r = pds_.RecordVuoto(23);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            scheda(1, c.cf, true);
+            chiaveMtele(*r, "EC", "1111111111", c.cf);
+            r->Campo("MTCOGN")->ImpostaValore("SPETTACOLI");
+            r->Campo("MTNOME")->ImpostaValore("MARIA");
+            r->Campo("END_RETRPREC")->ImpostaValore(c.retribuzione);
+            r->Campo("END_GGFASCIA")->ImpostaValore(c.giorni);
+            ASSERT_EQ(r->Save(1), 0);
+        }
+    }
+    for (const Caso& c : casi)
+        riga("exenpdet", 24,
+             {{"EXE_ANNO", "2024"},
+              {"EXE_MESE", "3"},
+              {"EXE_POSIZIONE", "1111111111"},
+              {"EXE_LAVORATORE", c.cf},
+              {"EXE_PROGRESSIVO", "1"},
+              {"EXE_PROGRESSIVO_2", "1"},
+              {"EXE_TIPO_CONTRIBUZIONE", "1"},
+              {"EXE_QUALIFICA", "42"},
+              {"EXE_CODICE_37", "01"},
+              {"EXE_CODICE", "RN"},
+              {"EXE_GIORNI", "10"},
+              {"EXE_IMPONIBILE", "1500.00"},
+              {"EXE_INIZIO", giorno(2024, 3, 1)},
+              {"EXE_FINE", giorno(2024, 3, 10)},
+              {"EXE_CONBASE", "326.70"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto denuncia = [&doc](const char* cf) {
+        const std::string percorso = fmt::format(
+            "Azienda/PosSportSpet/DenIndivPosSportSpet[CodiceFiscaleLavoratore='{}']", cf);
+        return doc.document_element().select_node(percorso.c_str()).node();
+    };
+    const auto prima = denuncia("SPTMRA80A01H501X");
+    ASSERT_TRUE(prima) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(prima.child_value("RetribuzionePrecedente"), "125000");
+    EXPECT_FALSE(prima.child("GiorniFascia")) << "one of the two";
+    EXPECT_STREQ(prima.child("RetribuzionePrecedente").next_sibling().name(), "DatiRetribuzione");
+    EXPECT_FALSE(prima.child("DatiRetribuzione").child("RetribuzionePrecedente"));
+    const auto seconda = denuncia("SPTLRA80A01H501W");
+    ASSERT_TRUE(seconda) << prova::contenutoFile(fileSalvato_);
+    EXPECT_FALSE(seconda.child("RetribuzionePrecedente"));
+    EXPECT_STREQ(seconda.child_value("GiorniFascia"), "12");
+}
+
 // The wage-supplement events of the pay data: one EventoCIG per event row of the pay-data
 // record in progressive order, with its identifier, type and availability declaration; a pay
 // datum without events has no GestioneEventiCIG.
