@@ -109,6 +109,10 @@ constexpr RegolaFamiglia regoleSpettacolo[] = {
     {"Aggiuntivo", "EXE_CONAGG", F::Centesimi, V::Zero},
     {"Solidarieta", "EXE_CONSOL", F::Centesimi, V::Zero},
     {"TrattenutePensioni", "EXE_TRATPENS", F::Centesimi},
+    // The row's previous pay in cents (its days of the band, the other of the two, follow the
+    // builder's rules) and the piece the pay is for.
+    {"RetribuzionePrecedente_DR", "ENR_RETRPREC", F::Centesimi},
+    {"CodiceBrano", "ENR_CODBRANO"},
 };
 
 // One wage-supplement event of the pay data (tele_cg "BC", or "BP" for the previous month's

@@ -192,6 +192,7 @@ constexpr RegolaSezione regole[] = {
     // the band (the schema takes one of the two).
     {"RetribuzionePrecedente", R::Centesimi, 23, {"END_RETRPREC"}},
     {"GiorniFascia", R::EsclusaSeCampiPieni, 23, {"END_RETRPREC"}},
+    {"GiorniFascia_DR", R::EsclusaSeCampiPieni, 24, {"ENR_RETRPREC"}},
     {"Matricola_RetrSpec", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
     {"Qualifica1_RetrSpec", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
     {"Qualifica2_RetrSpec", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},

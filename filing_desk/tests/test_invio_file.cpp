@@ -3564,7 +3564,8 @@ TEST_F(InvioFileFamiglie, RetribuzioniDelLavoratoreDelloSpettacolo) {
 
 // The former separate fund's worker declares his previous month's pay or his days of the band,
 // one or the other, before his pay rows: a pay of 1,250.00 is written in cents (125000) and the
-// band's days are then left out even when keyed; without a pay the 12 days are written.
+// band's days are then left out even when keyed; without a pay the 12 days are written. Each pay
+// row likewise, with the piece its pay is for.
 TEST_F(InvioFileFamiglie, RetribuzionePrecedenteOGiorniFasciaDelLavoratoreDelloSpettacolo) {
     schemaDiProva();
     posizione(1, "1111111111");
@@ -3589,7 +3590,11 @@ TEST_F(InvioFileFamiglie, RetribuzionePrecedenteOGiorniFasciaDelLavoratoreDelloS
             ASSERT_EQ(r->Save(1), 0);
         }
     }
-    for (const Caso& c : casi)
+    // Each pay row too: the first worker's an earlier pay of 800.00 for the piece IT0AB2400001,
+    // the second's 5 days of the band.
+    const bool primo[] = {true, false};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Caso& c = casi[i];
         riga("exenpdet", 24,
              {{"EXE_ANNO", "2024"},
               {"EXE_MESE", "3"},
@@ -3605,7 +3610,11 @@ TEST_F(InvioFileFamiglie, RetribuzionePrecedenteOGiorniFasciaDelLavoratoreDelloS
               {"EXE_IMPONIBILE", "1500.00"},
               {"EXE_INIZIO", giorno(2024, 3, 1)},
               {"EXE_FINE", giorno(2024, 3, 10)},
-              {"EXE_CONBASE", "326.70"}});
+              {"EXE_CONBASE", "326.70"},
+              {"ENR_RETRPREC", primo[i] ? "800.00" : ""},
+              {"ENR_GGFASCIA", primo[i] ? "" : "5"},
+              {"ENR_CODBRANO", primo[i] ? "IT0AB2400001" : ""}});
+    }
     ASSERT_EQ(esegui(), InvioSalvato);
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
@@ -3619,11 +3628,18 @@ TEST_F(InvioFileFamiglie, RetribuzionePrecedenteOGiorniFasciaDelLavoratoreDelloS
     EXPECT_STREQ(prima.child_value("RetribuzionePrecedente"), "125000");
     EXPECT_FALSE(prima.child("GiorniFascia")) << "one of the two";
     EXPECT_STREQ(prima.child("RetribuzionePrecedente").next_sibling().name(), "DatiRetribuzione");
-    EXPECT_FALSE(prima.child("DatiRetribuzione").child("RetribuzionePrecedente"));
+    const auto rigaPrima = prima.child("DatiRetribuzione");
+    EXPECT_STREQ(rigaPrima.child_value("RetribuzionePrecedente"), "80000");
+    EXPECT_FALSE(rigaPrima.child("GiorniFascia"));
+    EXPECT_STREQ(rigaPrima.child_value("CodiceBrano"), "IT0AB2400001");
     const auto seconda = denuncia("SPTLRA80A01H501W");
     ASSERT_TRUE(seconda) << prova::contenutoFile(fileSalvato_);
     EXPECT_FALSE(seconda.child("RetribuzionePrecedente"));
     EXPECT_STREQ(seconda.child_value("GiorniFascia"), "12");
+    const auto rigaSeconda = seconda.child("DatiRetribuzione");
+    EXPECT_FALSE(rigaSeconda.child("RetribuzionePrecedente"));
+    EXPECT_STREQ(rigaSeconda.child_value("GiorniFascia"), "5");
+    EXPECT_FALSE(rigaSeconda.child("CodiceBrano"));
 }
 
 // The wage-supplement events of the pay data: one EventoCIG per event row of the pay-data

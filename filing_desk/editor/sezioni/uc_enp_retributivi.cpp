@@ -31,7 +31,10 @@ std::vector<DialogoRiga::Campo> campiRiga() {
             {"Contributo solidariet\xE0", "EXE_CONSOL", 12},
             {"Trattenute pensioni", "EXE_TRATPENS", 13},
             // The row's contribution kind, which the payroll fills with the same codes.
-            {"Tipo rapporto", "EXE_TIPO_CONTRIBUZIONE", 3}};
+            {"Tipo rapporto", "EXE_TIPO_CONTRIBUZIONE", 3},
+            {"Retribuzione precedente", "ENR_RETRPREC", 15},
+            {"Giorni fascia", "ENR_GGFASCIA", 16},
+            {"Codice brano", "ENR_CODBRANO", 14}};
 }
 
 // The rows repeat the worker-month's key; the last part is the row's progressive.
@@ -109,7 +112,10 @@ frmInsModDatRetExEnp::frmInsModDatRetExEnp() : DialogoRiga("Dati retributivi", c
         KalInput(i)->KalTipo(TIPO_DATA);
     KalInput(6)->KalTipo(1);
     KalInput(6)->KalLenL(2);
-    for (int i : {8, 11, 10, 12, 13}) {
+    KalInput(16)->KalTipo(1);
+    KalInput(16)->KalLenL(3);
+    KalInput(14)->KalLenL(12);
+    for (int i : {8, 11, 10, 12, 13, 15}) {
         KalInput(i)->KalTipo(7);
         KalInput(i)->KalLenL(9);
     }
@@ -166,6 +172,11 @@ void frmInsModDatRetExEnp::controlla(ui::LogValidazione& log, ui::KalInput*& pri
     if (!vuoto("EXE_TIPO_CONTRIBUZIONE") &&
         !tipi.ContieneCodice(r.Campo("EXE_TIPO_CONTRIBUZIONE")->Valore()))
         difetto(2, "Tipo rapporto: valore non valido", 3);
+    if (!vuoto("ENR_RETRPREC") && !vuoto("ENR_GGFASCIA"))
+        difetto(2,
+                "Retribuzione precedente/Giorni fascia: la compilazione dei due campi \xE8 "
+                "alternativa fra di loro",
+                15);
     if (vuoto("EXE_CODICE")) difetto(1, "Tipo retribuzione: campo obbligatorio", 0);
     if (vuoto("EXE_INIZIO")) difetto(1, "Data inizio: campo obbligatorio", 4);
     if (vuoto("EXE_FINE")) difetto(1, "Data fine: campo obbligatorio", 5);

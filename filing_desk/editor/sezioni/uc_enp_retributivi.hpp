@@ -22,8 +22,9 @@ namespace kal::desk::editor {
 
 // The row dialog "Dati retributivi" of one "exenpdet" row: every amount is typed by the user.
 // The kind of employment is one of the list "Tipo rapporto" (F5), described beside its input;
-// "Conferma" refuses a kind out of the list and warns of a missing pay type, period, day count
-// or kind of employment.
+// "Conferma" refuses a kind out of the list and a row with both its previous pay and its days of
+// the band (one or the other), and warns of a missing pay type, period, day count or kind of
+// employment. The code of the piece the pay is for is kept with the row.
 class frmInsModDatRetExEnp : public DialogoRiga {
   public:
     frmInsModDatRetExEnp();

@@ -225,5 +225,51 @@ TEST_F(DatiRetributiviEnpals, RigaConTipoRapportoEControlli) {
         EXPECT_TRUE(lista.ContieneCodice(codice)) << codice;
 }
 
+// The row's previous pay (800.00) and its days of the band (5) are one or the other: both
+// refuse the row, the focus on the previous pay; either alone is written, with the code of the
+// piece the pay is for.
+TEST_F(DatiRetributiviEnpals, RetribuzionePrecedenteOGiorniFasciaDellaRiga) {
+    toolbox::AISArchivio arc;
+    ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/exenpdet", 3, 2, 0));
+    struct Caso {
+        const char* retribuzione;
+        const char* giorni;
+        bool scritta;
+    };
+    long progressivo = 0;
+    for (const Caso& k :
+         {Caso{"800.00", "", true}, Caso{"", "5", true}, Caso{"800.00", "5", false}}) {
+        SCOPED_TRACE(std::string(k.retribuzione) + "/" + k.giorni);
+        auto r = a.vuoto(24);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("EXE_PROGRESSIVO_2")->ImpostaIntero(++progressivo);
+        frmInsModDatRetExEnp d;
+        d.Record(r.get());
+        d.NuovaRiga(true);
+        d.show();
+        prova::digita(d.KalInput(0), "RN");
+        prova::digita(d.KalInput(3), "1");
+        prova::digita(d.KalInput(4), "01/03/2024");
+        prova::digita(d.KalInput(5), "31/03/2024");
+        prova::digita(d.KalInput(6), "21");
+        prova::digita(d.KalInput(15), k.retribuzione);
+        prova::digita(d.KalInput(16), k.giorni);
+        prova::digita(d.KalInput(14), "IT0AB2400001");
+        const auto difetti = prova::confermaConLog(d);
+        EXPECT_EQ(d.Changed(), k.scritta);
+        if (k.scritta) {
+            EXPECT_TRUE(difetti.empty());
+            EXPECT_EQ(r->Campo("ENR_CODBRANO")->Valore(), "IT0AB2400001");
+            r->Delete();
+        } else {
+            EXPECT_EQ(difetti, (std::vector<std::pair<int, std::string>>{
+                                   {2,
+                                    "Retribuzione precedente/Giorni fascia: la compilazione dei "
+                                    "due campi \xE8 alternativa fra di loro"}}));
+            EXPECT_EQ(d.focusWidget(), d.KalInput(15));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kal::desk::editor
