@@ -692,6 +692,9 @@ void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsport
         case RispostaSezione::EsclusaSeCampiVuoti:
             if (tuttiVuoti()) Cancel = true;
             break;
+        case RispostaSezione::EsclusaSeCampiPieni:
+            if (!tuttiVuoti()) Cancel = true;
+            break;
         case RispostaSezione::Centesimi:
         case RispostaSezione::Millesimi:
             if (vuoto(0))

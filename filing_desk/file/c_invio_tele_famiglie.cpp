@@ -103,15 +103,19 @@ void cInvioTele::sbEsportaRadiceFamiglia(const FamigliaSezioni& famiglia,
         return;
     }
     if (famiglia.record == 7) {
-        // The sports and entertainment worker's ordinary-pay periods and special pays: one
-        // element per row of their kind of his month; the reader's own export passes through.
+        // The sports and entertainment worker's ordinary-pay periods, special pays, recorded
+        // pieces and rights payments: one element per row of their kind of his month; the
+        // reader's own export passes through.
         if (m_oLettoriDatiRetributivi == nullptr) {
             Cancel = true;
             return;
         }
         if (m_oLettoriDatiRetributivi->InCorso(nome)) return;
-        m_oLettoriDatiRetributivi->fnEsportaRigheVociLavoratore(
-            &oSezione, nome == "RetribuzioneOrdinaria" ? 'O' : 'P', 7, {});
+        const char tipo = nome == "RetribuzioneOrdinaria" ? 'O'
+                          : nome == "Brano"               ? 'M'
+                          : nome == "CompensoDiritti"     ? 'N'
+                                                          : 'P';
+        m_oLettoriDatiRetributivi->fnEsportaRigheVociLavoratore(&oSezione, tipo, 7, {});
         Cancel = true;
         return;
     }

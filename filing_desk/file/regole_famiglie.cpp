@@ -116,6 +116,10 @@ constexpr RegolaFamiglia regoleSpettacolo[] = {
     {"Aggiuntivo", "EXE_CONAGG", F::Centesimi, V::Zero},
     {"Solidarieta", "EXE_CONSOL", F::Centesimi, V::Zero},
     {"TrattenutePensioni", "EXE_TRATPENS", F::Centesimi},
+    // The row's previous pay in cents (its days of the band, the other of the two, follow the
+    // builder's rules) and the piece the pay is for.
+    {"RetribuzionePrecedente_DR", "ENR_RETRPREC", F::Centesimi},
+    {"CodiceBrano", "ENR_CODBRANO"},
 };
 
 // One wage-supplement event of the pay data (tele_cg "BC", or "BP" for the previous month's
@@ -205,6 +209,28 @@ constexpr RegolaFamiglia regoleRetribuzioneSpeciale[] = {
     {"DataFine", "TS_DATA_FINE_P", F::Data},
 };
 
+// One piece a sports or entertainment worker recorded in a studio (tele_s "M", working record 7):
+// its code and pay band, the conventional base in whole euros, the studio contribution and the
+// day of the recording.
+constexpr RegolaFamiglia regoleBrano[] = {
+    {"CodBrano", "TSBRACOD"},
+    {"CodiceFascia", "TSBRAFASCIA", F::Intero},
+    {"ImponibileConv", "TSBRAIMPCONV", F::Euro, V::Zero},
+    {"ContributoSalaInc", "TSBRACONTR", F::EuroVirgola, V::Zero},
+    {"DataBrano", "TSBRADATA", F::Data},
+};
+
+// One payment of rights to a sports or entertainment worker (tele_s "N", working record 7): the
+// amount in whole euros, its contribution and the period of the original performance; its
+// classification follows the builder's other rules.
+constexpr RegolaFamiglia regoleCompensoDiritti[] = {
+    {"ImportoDiritti", "TSDIRIMP", F::Euro, V::Zero},
+    {"ContributoDiritti", "TSDIRCONTR", F::EuroVirgola, V::Zero},
+    {"PeriodoPrestOriginaria"},
+    {"DataInizio", "TSDIRDATINI", F::Data},
+    {"DataFine", "TSDIRDATFIN", F::Data},
+};
+
 // The collaborator of the month (mtele, working record 4): the first and last day of his
 // activity in the month, which the schema wants as dates; the other elements are mapped.
 constexpr RegolaFamiglia regoleCollaboratore[] = {
@@ -254,6 +280,8 @@ constexpr FamigliaSezioni famiglie[] = {
     {"F1_Ammortamento", 21, regoleAmmortamento},
     {"RetribuzioneOrdinaria", 7, regoleRetribuzioneOrdinaria},
     {"RetribuzioneSpeciale", 7, regoleRetribuzioneSpeciale},
+    {"Brano", 7, regoleBrano},
+    {"CompensoDiritti", 7, regoleCompensoDiritti},
     {"Collaboratore", 4, regoleCollaboratore, {}, false},
     {"E0_PeriodoNelMese", 20, regolePeriodoPA, {}, false},
     {"V1_PeriodoPrecedente", 20, regolePeriodoPA, {}, false},

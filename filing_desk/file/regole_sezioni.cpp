@@ -64,6 +64,7 @@ constexpr RegolaSezione regole[] = {
     {"CodiceQualifica", R::TreCifre},
     {"CodiceQualificaLavSport", R::TreCifre},
     {"CodiceQualificaLavSportMP", R::TreCifre},
+    {"CodiceQualificaMP", R::TreCifre},
     {"NumeroAttivita", R::TreCifre},
     {"CellLav", R::SoloCifreTelefono},
     {"RegimePost95", R::Speciale},
@@ -179,8 +180,40 @@ constexpr RegolaSezione regole[] = {
     // The special funds of the month hold a sports or entertainment worker's ordinary-pay periods
     // and special pays: present with those rows too.
     {"FondiSpeciali", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
+    // The sports and entertainment worker's type and qualification, when he has them; his pieces
+    // recorded in a studio ('M' rows) and his rights payments ('N' rows), present with their rows.
+    {"TipoLavSportSpet", R::EsclusaSeVuota},
+    {"TipoLavSportSpetMP", R::EsclusaSeVuota},
+    {"SalaIncisione", R::PresenteSeCampiORighe, 0, {}, "M", {}, {}, {}, 7},
+    {"Diritti", R::PresenteSeCampiORighe, 0, {}, "N", {}, {}, {}, 7},
+    // The classification of a special pay or a rights payment: the entertainment company's group
+    // code and activity number, or else the INPS position and qualifications, never both.
+    {"InquadramentoLav_RetrSpec", R::EsclusaSeVuota},
+    {"InquadramentoLav_CompDir", R::EsclusaSeVuota},
+    {"AzSportSpet_RetrSpec", R::EsclusaSeVuota},
+    {"AzSportSpet_CompDir", R::EsclusaSeVuota},
+    // The former separate fund's worker: his previous month's pay in cents, or else his days of
+    // the band (the schema takes one of the two).
+    {"RetribuzionePrecedente", R::Centesimi, 23, {"END_RETRPREC"}},
+    {"GiorniFascia", R::EsclusaSeCampiPieni, 23, {"END_RETRPREC"}},
+    {"GiorniFascia_DR", R::EsclusaSeCampiPieni, 24, {"ENR_RETRPREC"}},
+    {"Matricola_RetrSpec", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
+    {"Qualifica1_RetrSpec", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
+    {"Qualifica2_RetrSpec", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
+    {"Qualifica3_RetrSpec", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
+    {"TipoContribuzione_RetrSpec", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
+    {"TipoLavoratore_RetrSpec", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
+    {"Matricola_CompDir", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
+    {"Qualifica1_CompDir", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
+    {"Qualifica2_CompDir", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
+    {"Qualifica3_CompDir", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
+    {"TipoContribuzione_CompDir", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
+    {"TipoLavoratore_CompDir", R::EsclusaSeCampiPieni, 7, {"TSCODGRU", "TSNUMATT"}},
     {"SportSpet", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
     {"DatiMeseSportSpet", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
+    // The days of the earlier years' band go with the month's pay rows: INPS takes them only
+    // beside the month's data, which an empty month has none of.
+    {"GiorniFasciaPrec", R::PresenteSeCampiORighe, 0, {}, "OP", {}, {}, {}, 7},
     {"FondiSpecialiMP", R::EsclusaSenzaContenuto},
     // The seafarers' pension fund: the average daily pay up to 2014, the pay components, the
     // contract and the landing day from 2015.

@@ -21,6 +21,8 @@ enum class RispostaSezione {
     EsclusaSenzaContenuto,
     // Left out when all the listed fields of the working record are empty.
     EsclusaSeCampiVuoti,
+    // Left out when one of the listed fields of the working record holds a value.
+    EsclusaSeCampiPieni,
     // The first field times 100 (times 1000); left out when it is empty.
     Centesimi,
     Millesimi,

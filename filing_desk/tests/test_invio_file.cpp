@@ -2923,6 +2923,148 @@ TEST_F(InvioFileRighe, RetribuzioniOrdinarieESpecialiDelloSportESpettacolo) {
     prova::elementoPassaLoSchemaUniemens(speciale, radice_.dati() + "/speciale.xml");
 }
 
+// A sports or entertainment worker's type and qualification and his special rows: the
+// qualification 7 written in three digits ("007") without a type of relationship (he is an
+// employee); two pieces recorded in a studio ("M": band 6 and band 1, conventional bases 1,200.00
+// and 800.00, contributions 396.00 and 264.00 at 33%), one SalaIncisione with two Brano; one
+// rights payment ("N": 1,500.00, contribution 495.00, for 8 to 21 January) classified by the
+// company's entertainment registration, whose INPS classification is then left out (the schema
+// takes one of the two); a special pay classified by the INPS position and qualifications alone.
+// The whole file passes INPS's schema.
+TEST_F(InvioFileRighe, TipoBraniEDirittiDelloSportESpettacolo) {
+    datiRetributivi({}, {{"TPSPECODQUAL", "7"}});
+    const auto giorno = [](int mese, int g) {
+        return std::to_string(core::numeroGiorno(2024, mese, g));
+    };
+    scrivi("tele_s", 7, "TS", "MC",
+           {{"TSBRACOD", "IT0AB2400001"},
+            {"TSBRAFASCIA", "6"},
+            {"TSBRAIMPCONV", "1200.00"},
+            {"TSBRACONTR", "396.00"},
+            {"TSBRADATA", giorno(3, 12)}},
+           1);
+    scrivi("tele_s", 7, "TS", "MC",
+           {{"TSBRACOD", "IT0AB2400002"},
+            {"TSBRAFASCIA", "1"},
+            {"TSBRAIMPCONV", "800.00"},
+            {"TSBRACONTR", "264.00"},
+            {"TSBRADATA", giorno(3, 12)}},
+           2);
+    scrivi("tele_s", 7, "TS", "NC",
+           {{"TSCODGRU", "123456"},
+            {"TSNUMATT", "1"},
+            {"TSINQMATR", "1111111111"},
+            {"TSINQQUA1", "1"},
+            {"TSINQTIPCON", "00"},
+            {"TSINQTIPLAV", "ST"},
+            {"TSDIRIMP", "1500.00"},
+            {"TSDIRCONTR", "495.00"},
+            {"TSDIRDATINI", giorno(1, 8)},
+            {"TSDIRDATFIN", giorno(1, 21)}},
+           3);
+    scrivi("tele_s", 7, "TS", "PC",
+           {{"TSP_CAUSALE", "TR"},
+            {"TSP_IMPORTO", "198.33"},
+            {"TS_DATA_INIZIO_P", giorno(3, 1)},
+            {"TS_DATA_FINE_P", giorno(3, 31)},
+            {"TSINQMATR", "1111111111"},
+            {"TSINQQUA1", "1"},
+            {"TSINQTIPCON", "00"},
+            {"TSINQTIPLAV", "ST"}},
+           4);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    const auto dr = datiRetributiviNelFile(doc);
+    const auto particolari = dr.child("DatiParticolari");
+    ASSERT_TRUE(particolari) << prova::contenutoFile(fileSalvato_);
+    const auto tipo = particolari.child("TipoLavSportSpet");
+    ASSERT_TRUE(tipo) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(tipo.child_value("CodiceQualifica"), "007");
+    EXPECT_FALSE(tipo.child("TipoRapportoLav"));
+    const auto brani = particolari.select_nodes("SalaIncisione/Brano");
+    ASSERT_EQ(brani.size(), 2u) << prova::contenutoFile(fileSalvato_);
+    EXPECT_EQ(testi(particolari, "SalaIncisione/Brano/CodBrano"),
+              (std::vector<std::string>{"IT0AB2400001", "IT0AB2400002"}));
+    const auto primo = brani[0].node();
+    EXPECT_STREQ(primo.child_value("CodiceFascia"), "6");
+    EXPECT_STREQ(primo.child_value("ImponibileConv"), "1200");
+    EXPECT_STREQ(primo.child_value("ContributoSalaInc"), "396,00");
+    EXPECT_STREQ(primo.child_value("DataBrano"), "2024-03-12");
+    const auto diritti = particolari.select_nodes("Diritti/CompensoDiritti");
+    ASSERT_EQ(diritti.size(), 1u);
+    const auto compenso = diritti[0].node();
+    const auto inquadramento = compenso.child("InquadramentoLav");
+    EXPECT_STREQ(inquadramento.child("AzSportSpet").child_value("CodiceGruppo"), "123456");
+    EXPECT_STREQ(inquadramento.child("AzSportSpet").child_value("NumeroAttivita"), "001");
+    EXPECT_FALSE(inquadramento.child("Matricola")) << "one of the two classifications";
+    EXPECT_FALSE(inquadramento.child("Qualifica1"));
+    EXPECT_FALSE(inquadramento.child("TipoLavoratore"));
+    EXPECT_STREQ(compenso.child_value("ImportoDiritti"), "1500");
+    EXPECT_STREQ(compenso.child_value("ContributoDiritti"), "495,00");
+    EXPECT_STREQ(compenso.child("PeriodoPrestOriginaria").child_value("DataInizio"), "2024-01-08");
+    EXPECT_STREQ(compenso.child("PeriodoPrestOriginaria").child_value("DataFine"), "2024-01-21");
+    const auto speciale = dr.select_node(
+                                "DatiParticolari/FondiSpeciali/SportSpet/DatiMeseSportSpet/"
+                                "RetribuzioneSpeciale/InquadramentoLav")
+                              .node();
+    ASSERT_TRUE(speciale) << prova::contenutoFile(fileSalvato_);
+    EXPECT_FALSE(speciale.child("AzSportSpet"));
+    EXPECT_STREQ(speciale.child_value("Matricola"), "1111111111");
+    EXPECT_STREQ(speciale.child_value("Qualifica1"), "1");
+    EXPECT_STREQ(speciale.child_value("TipoContribuzione"), "00");
+    EXPECT_STREQ(speciale.child_value("TipoLavoratore"), "ST");
+    passaLoSchema();
+}
+
+// The days of the earlier years' band (120) of a sports or entertainment worker go with his
+// month's pay rows: with an ordinary-pay period (1 to 31 March, 26 days, 2,150 euros) SportSpet
+// carries them before the month's data.
+TEST_F(InvioFileRighe, GiorniFasciaPrecedentiConIDatiDelMese) {
+    datiRetributivi({}, {{"TPGGFASCIAPREC", "120"}});
+    scrivi("tele_s", 7, "TS", "OC",
+           {{"TS_GIORNI_PERIODO", "26"},
+            {"TS_DATA_INIZIO", std::to_string(core::numeroGiorno(2024, 3, 1))},
+            {"TS_DATA_FINE", std::to_string(core::numeroGiorno(2024, 3, 31))},
+            {"TS_IMPORTO", "2150.00"}},
+           1);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    const auto sport =
+        datiRetributiviNelFile(doc).select_node("DatiParticolari/FondiSpeciali/SportSpet").node();
+    ASSERT_TRUE(sport) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(sport.child_value("GiorniFasciaPrec"), "120");
+    EXPECT_TRUE(sport.child("DatiMeseSportSpet").child("RetribuzioneOrdinaria"));
+    passaLoSchema();
+}
+
+// Without pay rows the month has no data, which INPS's schema wants beside the band's days:
+// SportSpet is left out and the file stays valid.
+TEST_F(InvioFileRighe, GiorniFasciaPrecedentiSenzaRigheFuoriDalFile) {
+    datiRetributivi({}, {{"TPGGFASCIAPREC", "120"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    const auto dr = datiRetributiviNelFile(doc);
+    ASSERT_TRUE(dr) << prova::contenutoFile(fileSalvato_);
+    EXPECT_FALSE(dr.select_node("DatiParticolari/FondiSpeciali/SportSpet"))
+        << prova::contenutoFile(fileSalvato_);
+    passaLoSchema();
+}
+
+// A worker of another sector has no qualification of the sport and entertainment workers: his
+// special-data record written before the qualification had its place reads it zero and empty,
+// and the file carries no TipoLavSportSpet, SalaIncisione or Diritti for him.
+TEST_F(InvioFileRighe, NessunTipoSportSpettacoloSenzaQualifica) {
+    datiRetributivi({});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    const auto dr = datiRetributiviNelFile(doc);
+    ASSERT_TRUE(dr) << prova::contenutoFile(fileSalvato_);
+    for (const char* e : {"DatiParticolari/TipoLavSportSpet", "DatiParticolari/SalaIncisione",
+                          "DatiParticolari/Diritti"})
+        EXPECT_FALSE(dr.select_node(e)) << e << prova::contenutoFile(fileSalvato_);
+    passaLoSchema();
+}
+
 // A sports or entertainment worker whose only particulars are his ordinary-pay period (1 to 31
 // March, 26 days, 2,150 euros) keeps DatiParticolari and its containers down to the period: his
 // weeks are declared in the entertainment sections, so his pay data hold none.
@@ -3627,6 +3769,86 @@ TEST_F(InvioFileFamiglie, RetribuzioniDelLavoratoreDelloSpettacolo) {
                                                 "CodiceQualifica", "TipoRapporto",
                                                 "CodiceRetribuzione", "ImportoRetribuzione",
                                                 "CodiceAliquota", "Agevolazione", "Contributo"}));
+}
+
+// The former separate fund's worker declares his previous month's pay or his days of the band,
+// one or the other, before his pay rows: a pay of 1,250.00 is written in cents (125000) and the
+// band's days are then left out even when keyed; without a pay the 12 days are written. Each pay
+// row likewise, with the piece its pay is for.
+TEST_F(InvioFileFamiglie, RetribuzionePrecedenteOGiorniFasciaDelLavoratoreDelloSpettacolo) {
+    schemaDiProva();
+    posizione(1, "1111111111");
+    struct Caso {
+        const char* cf;
+        const char* retribuzione;
+        const char* giorni;
+    };
+    const Caso casi[] = {{"SPTMRA80A01H501X", "1250.00", "12"}, {"SPTLRA80A01H501W", "", "12"}};
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 3, 2));
+        for (const Caso& c : casi) {
+            auto r = pds_.RecordVuoto(23);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            scheda(1, c.cf, true);
+            chiaveMtele(*r, "EC", "1111111111", c.cf);
+            r->Campo("MTCOGN")->ImpostaValore("SPETTACOLI");
+            r->Campo("MTNOME")->ImpostaValore("MARIA");
+            r->Campo("END_RETRPREC")->ImpostaValore(c.retribuzione);
+            r->Campo("END_GGFASCIA")->ImpostaValore(c.giorni);
+            ASSERT_EQ(r->Save(1), 0);
+        }
+    }
+    // Each pay row too: the first worker's an earlier pay of 800.00 for the piece IT0AB2400001,
+    // the second's 5 days of the band.
+    const bool primo[] = {true, false};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Caso& c = casi[i];
+        riga("exenpdet", 24,
+             {{"EXE_ANNO", "2024"},
+              {"EXE_MESE", "3"},
+              {"EXE_POSIZIONE", "1111111111"},
+              {"EXE_LAVORATORE", c.cf},
+              {"EXE_PROGRESSIVO", "1"},
+              {"EXE_PROGRESSIVO_2", "1"},
+              {"EXE_TIPO_CONTRIBUZIONE", "1"},
+              {"EXE_QUALIFICA", "42"},
+              {"EXE_CODICE_37", "01"},
+              {"EXE_CODICE", "RN"},
+              {"EXE_GIORNI", "10"},
+              {"EXE_IMPONIBILE", "1500.00"},
+              {"EXE_INIZIO", giorno(2024, 3, 1)},
+              {"EXE_FINE", giorno(2024, 3, 10)},
+              {"EXE_CONBASE", "326.70"},
+              {"ENR_RETRPREC", primo[i] ? "800.00" : ""},
+              {"ENR_GGFASCIA", primo[i] ? "" : "5"},
+              {"ENR_CODBRANO", primo[i] ? "IT0AB2400001" : ""}});
+    }
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto denuncia = [&doc](const char* cf) {
+        const std::string percorso = fmt::format(
+            "Azienda/PosSportSpet/DenIndivPosSportSpet[CodiceFiscaleLavoratore='{}']", cf);
+        return doc.document_element().select_node(percorso.c_str()).node();
+    };
+    const auto prima = denuncia("SPTMRA80A01H501X");
+    ASSERT_TRUE(prima) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(prima.child_value("RetribuzionePrecedente"), "125000");
+    EXPECT_FALSE(prima.child("GiorniFascia")) << "one of the two";
+    EXPECT_STREQ(prima.child("RetribuzionePrecedente").next_sibling().name(), "DatiRetribuzione");
+    const auto rigaPrima = prima.child("DatiRetribuzione");
+    EXPECT_STREQ(rigaPrima.child_value("RetribuzionePrecedente"), "80000");
+    EXPECT_FALSE(rigaPrima.child("GiorniFascia"));
+    EXPECT_STREQ(rigaPrima.child_value("CodiceBrano"), "IT0AB2400001");
+    const auto seconda = denuncia("SPTLRA80A01H501W");
+    ASSERT_TRUE(seconda) << prova::contenutoFile(fileSalvato_);
+    EXPECT_FALSE(seconda.child("RetribuzionePrecedente"));
+    EXPECT_STREQ(seconda.child_value("GiorniFascia"), "12");
+    const auto rigaSeconda = seconda.child("DatiRetribuzione");
+    EXPECT_FALSE(rigaSeconda.child("RetribuzionePrecedente"));
+    EXPECT_STREQ(rigaSeconda.child_value("GiorniFascia"), "5");
+    EXPECT_FALSE(rigaSeconda.child("CodiceBrano"));
 }
 
 // The wage-supplement events of the pay data: one EventoCIG per event row of the pay-data

@@ -82,6 +82,7 @@
 #include "platform/descriptors/lav/ateldmag.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/azcongiu.hpp"
+#include "platform/descriptors/lav/catlav.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/lav/cigcongq.hpp"
@@ -483,6 +484,8 @@ constexpr const Tracciato* catalogo[] = {
     &tqual::tracciato,
     &tabcld::tracciato,
     &tipol::tracciato,
+    // The sport and entertainment workers' qualification codes.
+    &catlav::tracciato,
     // The relationship types and activity codes of the collaborators' declaration.
     &tiprapp::tracciato,
     &attemens::tracciato,

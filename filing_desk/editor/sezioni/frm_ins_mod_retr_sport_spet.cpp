@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "filing_desk/core/codici_campo.hpp"
+#include "filing_desk/editor/sezioni/frm_ins_mod_brani_diritti.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -25,8 +26,23 @@ constexpr const char* LISTA_PER_CODICE = "F5;Lista per codice;F5;True|";
 enum InputOrdinaria { ORD_TIPO = 0, ORD_GIORNI_LAVORATI = 2, ORD_GIORNI_UTILI = 3,
                       ORD_INIZIO = 16, ORD_FINE = 17, ORD_IMPORTO = 18 };
 // And those of a special-pay row.
-enum InputSpeciale { SPEC_CAUSALE = 2, SPEC_IMPORTO = 3, SPEC_INIZIO = 4, SPEC_FINE = 5,
-                     SPEC_NUMERO_ATTIVITA = 7, SPEC_CODICE_GRUPPO = 8 };
+enum InputSpeciale {
+    SPEC_CAUSALE = 2,
+    SPEC_IMPORTO = 3,
+    SPEC_INIZIO = 4,
+    SPEC_FINE = 5,
+    SPEC_QUALIFICA2 = 6,
+    SPEC_NUMERO_ATTIVITA = 7,
+    SPEC_CODICE_GRUPPO = 8,
+    SPEC_QUALIFICA3 = 9,
+    SPEC_QUALIFICA1 = 10,
+    SPEC_TIPO_CONTRIBUZIONE = 11,
+    SPEC_TIPO_LAVORATORE = 12,
+    SPEC_MATRICOLA = 13
+};
+constexpr InputInquadramento INQUADRAMENTO_SPECIALE{SPEC_QUALIFICA1,      SPEC_QUALIFICA2,
+                                                    SPEC_QUALIFICA3,      SPEC_TIPO_CONTRIBUZIONE,
+                                                    SPEC_TIPO_LAVORATORE, SPEC_MATRICOLA};
 
 // A level-2 fault on an input; the focus goes to the first one.
 void difetto(ui::LogValidazione& log, ui::KalInput*& primo, int livello, const char* testo,
@@ -155,6 +171,12 @@ frmInsModRetrSpec::frmInsModRetrSpec()
     : DialogoRiga("Retribuzione speciale",
                   {{"Numero attivit\xE0", "TSNUMATT", SPEC_NUMERO_ATTIVITA},
                    {"Codice gruppo", "TSCODGRU", SPEC_CODICE_GRUPPO},
+                   {"Qualifica1", "TSINQQUA1", SPEC_QUALIFICA1},
+                   {"Qualifica2", "TSINQQUA2", SPEC_QUALIFICA2},
+                   {"Qualifica3", "TSINQQUA3", SPEC_QUALIFICA3},
+                   {"Tipo contribuzione", "TSINQTIPCON", SPEC_TIPO_CONTRIBUZIONE},
+                   {"Tipo lavoratore", "TSINQTIPLAV", SPEC_TIPO_LAVORATORE},
+                   {"Matricola INPS", "TSINQMATR", SPEC_MATRICOLA},
                    {"Data inizio", "TSSPECDATINI", SPEC_INIZIO},
                    {"Data fine", "TSSPECDATFIN", SPEC_FINE},
                    {"Imponibile", "TSSPECIMP", SPEC_IMPORTO},
@@ -162,6 +184,7 @@ frmInsModRetrSpec::frmInsModRetrSpec()
     setObjectName("frmInsModRetrSpec");
     KalInput(SPEC_NUMERO_ATTIVITA)->KalLenL(3);
     KalInput(SPEC_CODICE_GRUPPO)->KalLenL(6);
+    sbPreparaInputInquadramento(*this, INQUADRAMENTO_SPECIALE);
     for (int i : {SPEC_INIZIO, SPEC_FINE})
         KalInput(i)->KalTipo(TIPO_DATA);
     KalInput(SPEC_IMPORTO)->KalTipo(TIPO_IMPORTO);
@@ -201,6 +224,8 @@ void frmInsModRetrSpec::sbListaCausali() {
 }
 
 void frmInsModRetrSpec::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {
+    // The classification's codes first, then the cause and its period.
+    sbControllaInquadramento(*this, INQUADRAMENTO_SPECIALE, log, primo);
     const toolbox::AISRecord& r = *Record();
     const toolbox::RecordField* causale = r.Campo("TSSPECCAUS");
     if (causale->Vuoto()) {

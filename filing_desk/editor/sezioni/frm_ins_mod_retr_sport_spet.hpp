@@ -2,8 +2,10 @@
 // The pay rows of a sport and entertainment worker (tele_s): "Retribuzione ordinaria", one
 // ordinary-pay row (kind "O": pay type, days worked, useful days in hundredths, the period and
 // the pay), and "Retribuzione speciale", one special-pay row (kind "P": the cause, the amount and
-// its period, the activity number and group code of the company). Both ask for the period; a
-// special pay needs its cause, and a cause outside the list is only a warning.
+// its period, the activity number and group code of the company, the worker's classification by
+// INPS position, qualifications, contribution and worker type, each code checked in its table).
+// Both ask for the period; a special pay needs its cause, and a cause outside the list is only a
+// warning.
 
 #include <string>
 

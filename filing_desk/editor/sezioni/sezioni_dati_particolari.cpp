@@ -13,6 +13,7 @@
 #include "filing_desk/editor/sezioni/uc_dati_part_preavviso.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_prev_mar.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_sport_spet.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_tip_spo_spet.hpp"
 #include "filing_desk/editor/sezioni/uc_lav_div_abile.hpp"
 #include "filing_desk/editor/sezioni/uc_lav_pensionato.hpp"
 #include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
@@ -221,6 +222,11 @@ void sbAggiungiSezioniDatiParticolari(
     // The sport and entertainment worker's ordinary and special pay, rows "O" and "P" of tele_s.
     fabbriche["KalFilingDesk.ucDatiPart_SportSpet"] = [] {
         return std::make_unique<ucDatiPart_SportSpet>();
+    };
+    // The sport and entertainment worker's type and qualification, with his recorded pieces and
+    // rights payments, rows "M" and "N" of tele_s.
+    fabbriche["KalFilingDesk.ucDatiPart_TipSpoSpet"] = [] {
+        return std::make_unique<ucDatiPart_TipSpoSpet>();
     };
 }
 

@@ -12,6 +12,14 @@ DefinizioneSezione definizione() {
     d.classe = "ucDatiPart_SportSpet";
     d.didascalia = "SportSpet";
     d.proprieta = {"RecordMTele"};
+    ControlloDati giorni;
+    giorni.campo = "TPGGFASCIAPREC";
+    giorni.etichetta = "Giorni fascia precedenti";
+    giorni.tipoInput = 1;
+    giorni.lunghezza = 4;
+    // The field stands in a frame of its own above the two lists.
+    d.riquadri = {""};
+    d.controlli = {giorni};
     return d;
 }
 
@@ -25,7 +33,14 @@ std::vector<ElencoRighe> elenchi() {
     e[0].dialogo = [](BrowseSection&) { return std::make_unique<frmInsModRetrOrd>(); };
     e[1].didascalia = "Retribuzione speciale";
     e[1].lettera = "P";
-    e[1].colonne = {{"Causale", "TSSPECCAUS"},
+    // The classification's six columns stand under the one heading "Inquadramento".
+    e[1].colonne = {{"Inquadramento", "TSINQMATR"},
+                    {"", "TSINQQUA1"},
+                    {"", "TSINQQUA2"},
+                    {"", "TSINQQUA3"},
+                    {"", "TSINQTIPCON"},
+                    {"", "TSINQTIPLAV"},
+                    {"Causale", "TSSPECCAUS"},
                     {"Importo", "TSSPECIMP"},
                     {"Data inizio", "TSSPECDATINI"},
                     {"Data fine", "TSSPECDATFIN"}};
@@ -41,9 +56,10 @@ std::vector<ElencoRighe> elenchi() {
 
 ucDatiPart_SportSpet::ucDatiPart_SportSpet()
     : BrowseSection(definizione(), fnRigheDatiParticolari(), elenchi()) {
-    const int larghezze[2][6] = {{60, 85, 85, 85, 85, 110}, {60, 90, 90, 90, 0, 0}};
+    const int larghezze[2][10] = {{60, 85, 85, 85, 85, 110, 0, 0, 0, 0},
+                                  {85, 15, 15, 15, 25, 25, 60, 90, 90, 90}};
     for (int n = 0; n < 2; ++n)
-        for (int c = 0; c < 6 && larghezze[n][c] > 0; ++c)
+        for (int c = 0; c < 10 && larghezze[n][c] > 0; ++c)
             Elenco(n).lista->setColumnWidth(c, larghezze[n][c]);
 }
 

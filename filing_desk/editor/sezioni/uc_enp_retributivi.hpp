@@ -7,6 +7,7 @@
 // new, changed or deleted row shows in them at once. Rows are entered in "Dati retributivi".
 
 #include <array>
+#include <string>
 
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/sezione_elenco.hpp"
@@ -22,8 +23,10 @@ namespace kal::desk::editor {
 
 // The row dialog "Dati retributivi" of one "exenpdet" row: every amount is typed by the user.
 // The kind of employment is one of the list "Tipo rapporto" (F5), described beside its input;
-// "Conferma" refuses a kind out of the list and warns of a missing pay type, period, day count
-// or kind of employment.
+// "Conferma" refuses a qualification, rate or relief code that its table does not hold (F5 lists
+// each, described beside its input), a kind out of the list and a row with both its previous pay
+// and its days of the band (one or the other), and warns of a missing pay type, period, day count
+// or kind of employment. The code of the piece the pay is for is kept with the row.
 class frmInsModDatRetExEnp : public DialogoRiga {
   public:
     frmInsModDatRetExEnp();
@@ -33,17 +36,29 @@ class frmInsModDatRetExEnp : public DialogoRiga {
     toolbox::AISRecord* RecordDenuncia() const { return recordDenuncia_; }
     // The description beside the kind of employment.
     QLabel* DescrizioneTipoRapporto() const { return descrizioneTipoRapporto_; }
+    // The description beside the code input of that place: 7 the qualification, 1 the rate,
+    // 2 the relief (null for any other).
+    QLabel* Descrizione(int indice) const;
     void sbAggiornaDescrizioni();
     void sbListaTipoRapporto();
+    // F5 on the qualification, the rate or the relief: the table's view from the code held; the
+    // chosen code is stored.
+    void sbListaCodice(int indice);
+    // The relief tables follow where the record comes from: the payroll's ("pag") for "P", the
+    // collaborators' ("sub") for "S", the declaration area's ("lav") otherwise.
+    std::string fnAreaAgevolazioni() const;
 
   protected:
     // The row's description is shown as it comes.
     void sbPrimaDelCollegamento() override { sbAggiornaDescrizioni(); }
+    // The relief amount is open only with a relief code, and emptied when it closes.
+    void sbAbilitaCampi() override;
     void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;
 
   private:
     toolbox::AISRecord* recordDenuncia_ = nullptr;
     QLabel* descrizioneTipoRapporto_ = nullptr;
+    QLabel* descrizioni_[3] = {nullptr, nullptr, nullptr};
 };
 
 // The list "Tipo rapporto" of the entertainment rows: the kinds of employment, "code|description".

@@ -36,6 +36,22 @@ inline constexpr Campo EXE_CONSOL{"EXE_CONSOL", 90, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo EXE_IMPORTO_109{"EXE_IMPORTO_109", 109, 7, TipoCampo::Decimale, 5};
 // Month of the payslip that produced the row.
 inline constexpr Campo EXE_MESE_BUSTA{"EXE_MESE_BUSTA", 118, 2, TipoCampo::Intero, 0};
+// The qualification, the rate code, the relief code and amount under the names of the desk's row
+// window.
+inline constexpr Campo ENR_CODQUAL{"ENR_CODQUAL", 35, 2, TipoCampo::Intero, 0, "EXE_QUALIFICA"};
+inline constexpr Campo ENR_CODALI{"ENR_CODALI", 37, 2, TipoCampo::Testo, 0, "EXE_CODICE_37"};
+inline constexpr Campo ENR_CODAGEV{"ENR_CODAGEV",    39, 2,
+                                   TipoCampo::Testo, 0,  "EXE_CODICE_AGEVOLAZIONE"};
+inline constexpr Campo ENR_IMPAGE{"ENR_IMPAGE", 69, 7, TipoCampo::Decimale, 5, "EXE_AGEVOLAZIONE"};
+// The row's previous pay or days of the band, one or the other, and the code of the piece the pay
+// is for, keyed in at the desk under the declaration's names; places chosen here (bytes 120-140),
+// the code on a zero-filled root so that rows written before read it empty.
+inline constexpr Campo ENR_RETRPREC{"ENR_RETRPREC", 120, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo ENR_GGFASCIA{"ENR_GGFASCIA", 127, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EXE_RADICE_CODICE_BRANO{"EXE_RADICE_CODICE_BRANO", 129, 12,
+                                               TipoCampo::Decimale, 0};
+inline constexpr Campo ENR_CODBRANO{"ENR_CODBRANO",   129, 12,
+                                    TipoCampo::Testo, 0,   "EXE_RADICE_CODICE_BRANO"};
 
 inline constexpr Campo campi[] = {EXE_ANNO,
                                   EXE_MESE,
@@ -58,7 +74,15 @@ inline constexpr Campo campi[] = {EXE_ANNO,
                                   EXE_CONAGG,
                                   EXE_CONSOL,
                                   EXE_IMPORTO_109,
-                                  EXE_MESE_BUSTA};
+                                  EXE_MESE_BUSTA,
+                                  ENR_CODQUAL,
+                                  ENR_CODALI,
+                                  ENR_CODAGEV,
+                                  ENR_IMPAGE,
+                                  ENR_RETRPREC,
+                                  ENR_GGFASCIA,
+                                  EXE_RADICE_CODICE_BRANO,
+                                  ENR_CODBRANO};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0),     parteIntero(2),  parteTesto(4, 10),
                                           parteTesto(14, 16), parteIntero(30), parteIntero(32)};

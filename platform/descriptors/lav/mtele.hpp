@@ -154,6 +154,20 @@ inline constexpr Campo MTINVIATO{"MTINVIATO", 1900, 1, TipoCampo::Testo, 0};
 inline constexpr Campo MTUCIGINVIATO{"MTUCIGINVIATO", 1901, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DM1_INVIATO{"DM1_INVIATO", 1902, 1, TipoCampo::Testo, 0};
 inline constexpr Campo END_INVIATO{"END_INVIATO", 1903, 1, TipoCampo::Testo, 0};
+// The entertainment worker's declaration of the former separate fund: the province of his place
+// of work, and his previous month's pay or days of the band, one or the other (places chosen
+// here, bytes 900-910, the province on a zero-filled root so that records written before read it
+// empty); and where the record comes from, the payroll area the monthly computation writes into
+// its byte 138 ('P' employees, 'S' collaborators, blank for a record keyed in), read under the
+// declaration's name.
+inline constexpr Campo MT_RADICE_PROVINCIA_SPET{"MT_RADICE_PROVINCIA_SPET", 900, 2,
+                                                TipoCampo::Decimale, 0};
+inline constexpr Campo END_PRAZI{"END_PRAZI",      900, 2,
+                                 TipoCampo::Testo, 0,   "MT_RADICE_PROVINCIA_SPET"};
+inline constexpr Campo END_RETRPREC{"END_RETRPREC", 902, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo END_GGFASCIA{"END_GGFASCIA", 909, 2, TipoCampo::Intero, 0};
+inline constexpr Campo END_MODULO{"END_MODULO",     138, 1,
+                                  TipoCampo::Testo, 0,   "MT_GIORNO_ASSUNZIONE"};
 inline constexpr Campo DMAGD_INVIATO{"DMAGD_INVIATO", 1904, 1, TipoCampo::Testo, 0};
 // The employee's registration kind and his mark of a position in the agricultural section.
 inline constexpr Campo MTDTIPREG{"MTDTIPREG", 1905, 2, TipoCampo::Testo, 0};
@@ -362,6 +376,11 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MTUCIGINVIATO,
                                   DM1_INVIATO,
                                   END_INVIATO,
+                                  MT_RADICE_PROVINCIA_SPET,
+                                  END_PRAZI,
+                                  END_RETRPREC,
+                                  END_GGFASCIA,
+                                  END_MODULO,
                                   DMAGD_INVIATO,
                                   MTDTIPREG,
                                   MTDIPAGRCGDFIG,

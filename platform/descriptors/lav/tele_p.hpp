@@ -385,6 +385,17 @@ inline constexpr Campo TPCADAL{"TPCADAL", 1033, 4, TipoCampo::Data, 0};
 inline constexpr Campo TPCAAL{"TPCAAL", 1037, 4, TipoCampo::Data, 0};
 inline constexpr Campo TPCASETT{"TPCASETT", 1041, 2, TipoCampo::Intero, 0};
 
+// The sport and entertainment worker's type of working relationship ("LP", "AP", "LA", "SC")
+// and qualification code; place chosen here (bytes 1760-1763), the type on a zero-filled root so
+// that records written before read it empty.
+inline constexpr Campo TP_RADICE_TIPO_RAPPORTO_SPET{"TP_RADICE_TIPO_RAPPORTO_SPET", 1760, 2,
+                                                    TipoCampo::Decimale, 0};
+inline constexpr Campo TPSPETIPRAP{"TPSPETIPRAP",    1760, 2,
+                                   TipoCampo::Testo, 0,    "TP_RADICE_TIPO_RAPPORTO_SPET"};
+inline constexpr Campo TPSPECODQUAL{"TPSPECODQUAL", 1762, 2, TipoCampo::Intero, 0};
+// The sport and entertainment worker's days of the band of the years before; place chosen here.
+inline constexpr Campo TPGGFASCIAPREC{"TPGGFASCIAPREC", 1764, 2, TipoCampo::Intero, 0};
+
 inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_MESE,
                                   TP_ANNO,
@@ -622,7 +633,11 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TPCACONTR,
                                   TPCADAL,
                                   TPCAAL,
-                                  TPCASETT};
+                                  TPCASETT,
+                                  TP_RADICE_TIPO_RAPPORTO_SPET,
+                                  TPSPETIPRAP,
+                                  TPSPECODQUAL,
+                                  TPGGFASCIAPREC};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

@@ -128,6 +128,40 @@ inline constexpr Campo TSSPECDATINI{"TSSPECDATINI", 252, 4, TipoCampo::Data, 0, 
 inline constexpr Campo TSSPECDATFIN{"TSSPECDATFIN", 256, 4, TipoCampo::Data, 0, "TS_DATA_FINE_P"};
 inline constexpr Campo TSCODGRU{"TSCODGRU", 193, 6, TipoCampo::Testo, 0, "TS_193"};
 inline constexpr Campo TSNUMATT{"TSNUMATT", 199, 3, TipoCampo::Testo, 0, "TS_199"};
+// The entertainment worker's rows keyed in at the desk, places chosen here (bytes 311-381, which
+// no row kind held): the classification of a rights payment ('N', also of a special pay 'P': the
+// INPS position, the three qualifications, the contribution and the worker type), the rights'
+// amount, contribution and original period ('N'), and a piece recorded in a studio ('M': code,
+// band, conventional base, studio contribution and date). The texts lie on zero-filled roots, so
+// that rows written before read them empty.
+inline constexpr Campo TS_RADICE_MATRICOLA_INQ{"TS_RADICE_MATRICOLA_INQ", 311, 10,
+                                               TipoCampo::Decimale, 0};
+inline constexpr Campo TSINQMATR{"TSINQMATR",      311, 10,
+                                 TipoCampo::Testo, 0,   "TS_RADICE_MATRICOLA_INQ"};
+inline constexpr Campo TS_RADICE_QUALIFICHE_INQ{"TS_RADICE_QUALIFICHE_INQ", 321, 7,
+                                                TipoCampo::Decimale, 0};
+inline constexpr Campo TSINQQUA1{"TSINQQUA1",      321, 1,
+                                 TipoCampo::Testo, 0,   "TS_RADICE_QUALIFICHE_INQ"};
+inline constexpr Campo TSINQQUA2{"TSINQQUA2",      322, 1,
+                                 TipoCampo::Testo, 0,   "TS_RADICE_QUALIFICHE_INQ"};
+inline constexpr Campo TSINQQUA3{"TSINQQUA3",      323, 1,
+                                 TipoCampo::Testo, 0,   "TS_RADICE_QUALIFICHE_INQ"};
+inline constexpr Campo TSINQTIPCON{"TSINQTIPCON",    324, 2,
+                                   TipoCampo::Testo, 0,   "TS_RADICE_QUALIFICHE_INQ"};
+inline constexpr Campo TSINQTIPLAV{"TSINQTIPLAV",    326, 2,
+                                   TipoCampo::Testo, 0,   "TS_RADICE_QUALIFICHE_INQ"};
+inline constexpr Campo TSDIRIMP{"TSDIRIMP", 328, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TSDIRCONTR{"TSDIRCONTR", 335, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TSDIRDATINI{"TSDIRDATINI", 342, 4, TipoCampo::Data, 0};
+inline constexpr Campo TSDIRDATFIN{"TSDIRDATFIN", 346, 4, TipoCampo::Data, 0};
+inline constexpr Campo TS_RADICE_CODICE_BRANO{"TS_RADICE_CODICE_BRANO", 350, 12,
+                                              TipoCampo::Decimale, 0};
+inline constexpr Campo TSBRACOD{"TSBRACOD", 350, 12, TipoCampo::Testo, 0, "TS_RADICE_CODICE_BRANO"};
+inline constexpr Campo TSBRAFASCIA{"TSBRAFASCIA", 362, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TSBRAIMPCONV{"TSBRAIMPCONV", 364, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TSBRACONTR{"TSBRACONTR", 371, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TSBRADATA{"TSBRADATA", 378, 4, TipoCampo::Data, 0};
+
 // Each name holds exactly the bytes, the kind and the decimals of the computation's field.
 constexpr bool stessiByte(const Campo& a, const Campo& b) {
     return a.offset == b.offset && a.lunghezza == b.lunghezza && a.tipo == b.tipo &&
@@ -237,7 +271,25 @@ inline constexpr Campo campi[] = {TS_TIPO,
                                   TSSPECDATINI,
                                   TSSPECDATFIN,
                                   TSCODGRU,
-                                  TSNUMATT};
+                                  TSNUMATT,
+                                  TS_RADICE_MATRICOLA_INQ,
+                                  TSINQMATR,
+                                  TS_RADICE_QUALIFICHE_INQ,
+                                  TSINQQUA1,
+                                  TSINQQUA2,
+                                  TSINQQUA3,
+                                  TSINQTIPCON,
+                                  TSINQTIPLAV,
+                                  TSDIRIMP,
+                                  TSDIRCONTR,
+                                  TSDIRDATINI,
+                                  TSDIRDATFIN,
+                                  TS_RADICE_CODICE_BRANO,
+                                  TSBRACOD,
+                                  TSBRAFASCIA,
+                                  TSBRAIMPCONV,
+                                  TSBRACONTR,
+                                  TSBRADATA};
 // Left out: the other fields of records H, L, P, Q, E and B, whose widths are not settled.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),

@@ -91,6 +91,8 @@ TEST(CollezioneRecord, LimitiDelConfronto) {
 #include "filing_desk/editor/sezioni/uc_altre_deb_cred.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_collaboratori.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_sport_spet.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_tip_spo_spet.hpp"
 #include "platform/ui/controllo_campo.hpp"
 
 namespace kal::desk::editor {
@@ -123,6 +125,20 @@ TEST(CorniceSezioni, OgniCampoLegatoEsisteNelTracciato) {
         auto d = std::make_unique<ucAnagCollaboratori>();
         KalListView* l = d->Righe().lista;
         casi.push_back({std::move(d), 4, {{l, 9}}});
+    }
+    // The sport and entertainment worker's sections: fields of his special-data record, rows of
+    // tele_s.
+    {
+        auto d = std::make_unique<ucDatiPart_SportSpet>();
+        std::vector<std::pair<KalListView*, int>> liste = {{d->Elenco(0).lista, 7},
+                                                           {d->Elenco(1).lista, 7}};
+        casi.push_back({std::move(d), 6, liste});
+    }
+    {
+        auto d = std::make_unique<ucDatiPart_TipSpoSpet>();
+        std::vector<std::pair<KalListView*, int>> liste = {{d->Elenco(0).lista, 7},
+                                                           {d->Elenco(1).lista, 7}};
+        casi.push_back({std::move(d), 6, liste});
     }
     for (Caso& c : casi) {
         SCOPED_TRACE(c.sezione->NomeClasse());

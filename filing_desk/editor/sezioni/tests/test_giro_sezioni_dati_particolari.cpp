@@ -64,6 +64,8 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
           Caso{"DatiPart_IndVolo50_C", "ucDatiPart_IndVolo50"},
           Caso{"DatiPart_LavDom_C", "ucDatiPart_LavDom"},
           Caso{"DatiPart_SportSpet", "ucDatiPart_SportSpet"},
+          Caso{"DatiPart_TipSpoSpet_C", "ucDatiPart_TipSpoSpet"},
+          Caso{"DatiPart_TipSpoSpet_P", "ucDatiPart_TipSpoSpet"},
           Caso{"LavPensionato", "ucLavPensionato"}, Caso{"LavDivAbile", "ucLavDivAbile"},
           Caso{"UniemensCig", "ucUniemensCig"}}) {
         SCOPED_TRACE(c.nodo);
@@ -75,7 +77,7 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
     }
     // A node whose section the editor has none for shows an empty data area: no section, no
     // input to type in, and the tree still leads to the other nodes.
-    for (const char* k : {"DatiPart_TipSpoSpet_C", "DatiPart_Sindac_C"}) {
+    for (const char* k : {"DatiPart_Sindac_C"}) {
         SCOPED_TRACE(k);
         ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, k));
         EXPECT_EQ(e.SezioneCorrente(), nullptr);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <initializer_list>
 
+#include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_retr_sport_spet.hpp"
 #include "filing_desk/editor/sezioni/kal_list_view.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
@@ -20,6 +21,7 @@
 #include "platform/ui/testo_qt.hpp"
 #include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -108,8 +110,10 @@ TEST_F(SportSpettacolo, ElenchiDelMeseERigheNuoveDoveLeLeggeIlFile) {
         (std::vector<std::string>{"RN", "26", "2600", "01/03/2024", "31/03/2024", "2380.00"}));
     KalListView& speciale = *s.Elenco(1).lista;
     ASSERT_EQ(speciale.RowCount(), 1);
-    EXPECT_EQ(speciale.item(0, 0)->text().toStdString(), "TR");
-    EXPECT_EQ(speciale.item(0, 1)->text().toStdString(), "198.33");
+    // The six columns of the classification come first, empty for this row.
+    EXPECT_EQ(prova::celleRiga(speciale, 0),
+              (std::vector<std::string>{"", "", "", "", "", "", "TR", "198.33", "01/03/2024",
+                                        "31/03/2024"}));
     EXPECT_EQ(s.fnCercaUltimoRigo(1), 2);
 
     // Shift+F8: a bonus paid in March, 500.00, in the special-pay dialog, which keeps the
@@ -134,7 +138,7 @@ TEST_F(SportSpettacolo, ElenchiDelMeseERigheNuoveDoveLeLeggeIlFile) {
     EXPECT_TRUE(s.KeyUp(119, Qt::ShiftModifier));
     EXPECT_EQ(aperti, 1);
     ASSERT_EQ(speciale.RowCount(), 2);
-    EXPECT_EQ(speciale.item(1, 1)->text().toStdString(), "500.00");
+    EXPECT_EQ(speciale.item(1, 7)->text().toStdString(), "500.00");
     EXPECT_NE(padre->Campo("TMPBROWSE")->Valore(), marca);
     // The file's rule reads the stored row under its own names: cause, amount and period.
     auto p = letta("PC", 2);
@@ -313,6 +317,87 @@ TEST_F(SportSpettacolo, DescrizioniDeiCodici) {
         d.Form_Load();
         EXPECT_EQ(ui::inAnsi(d.Label(2)->text()), k.atteso);
     }
+}
+
+// The special pay's classification: each code of the INPS qualifications, the contribution type
+// and the worker type checked in its table before the cause and its period, the focus on the
+// first faulty input; an empty classification is no fault.
+TEST_F(SportSpettacolo, ClassificazioneDellaRetribuzioneSpeciale) {
+    testing::creaArchivio("tqual", "/usr/base/tqual");
+    for (const auto& [sezione, codice] : {std::pair{"A", "1"}, {"B", "A"}, {"C", "D"}})
+        testing::aggiungiRecord("/usr/base/tqual", testing::CostruttoreRecord("tqual")
+                                                       .testo("TQL_TIPO", sezione)
+                                                       .testo("TQL_CATEGORIA", codice)
+                                                       .dati());
+    prova::tabella("/usr/base/tabcld", {{0, 0, 1}, {1, 0, 2}},
+                   {prova::riga(1024, {{0, "A"}, {1, "00"}})});
+    prova::tabelleInquadramento();
+    struct Caso {
+        const char* descrizione;
+        std::initializer_list<std::pair<const char*, const char*>> inquadramento;
+        const char* causale;
+        Difetti attesi;
+        int fuoco;
+    };
+    const Caso casi[] = {
+        {"nessun inquadramento", {}, "TR", {}, -1},
+        {"inquadramento valido",
+         {{"TSINQMATR", prova::POSIZIONE},
+          {"TSINQQUA1", "1"},
+          {"TSINQQUA2", "A"},
+          {"TSINQQUA3", "D"},
+          {"TSINQTIPCON", "00"},
+          {"TSINQTIPLAV", "ST"}},
+         "TR",
+         {},
+         -1},
+        {"qualifiche e tipi sconosciuti",
+         {{"TSINQQUA1", "9"}, {"TSINQQUA3", "A"}, {"TSINQTIPCON", "99"}, {"TSINQTIPLAV", "ZZ"}},
+         "TR",
+         {{2, "Qualifica1: valore non valido"},
+          {2, "Qualifica3: valore non valido"},
+          {2, "Tipo contribuzione: valore non valido"},
+          {2, "Tipo lavoratore: valore non valido"}},
+         10},
+        {"prima l'inquadramento, poi la causale",
+         {{"TSINQQUA2", "Z"}},
+         "",
+         {{2, "Qualifica2: valore non valido"},
+          {2, "Causale retrib. speciale: campo obbligatorio"}},
+         6},
+    };
+    long progressivo = 0;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.descrizione);
+        toolbox::AISRecord* r = riga("PC", ++progressivo,
+                                     {{"TSSPECCAUS", k.causale},
+                                      {"TSSPECDATINI", "01032024"},
+                                      {"TSSPECDATFIN", "31032024"}});
+        for (const auto& [n, v] : k.inquadramento)
+            ASSERT_TRUE(r->Campo(n)->ImpostaValore(v)) << n;
+        frmInsModRetrSpec d;
+        d.Record(r);
+        d.NuovaRiga(true);
+        d.Form_Load();
+        d.show();
+        EXPECT_EQ(prova::confermaConLog(d), k.attesi);
+        EXPECT_EQ(d.result() == QDialog::Accepted, k.attesi.empty());
+        if (k.fuoco >= 0) {
+            EXPECT_EQ(d.focusWidget(), d.KalInput(k.fuoco));
+        }
+    }
+}
+
+// "Giorni fascia precedenti", on the worker's special-data record, kept beside the two lists;
+// it is no row, so a section without rows is not filled whatever it holds.
+TEST_F(SportSpettacolo, GiorniFasciaPrecedentiSulRecordDelMese) {
+    ucDatiPart_SportSpet s;
+    a.ospita(s, *padre);
+    prova::digita(s.KalInput(0), "120");
+    EXPECT_EQ(padre->Campo("TPGGFASCIAPREC")->Intero(), 120);
+    EXPECT_FALSE(s.AltriCampiCompilati(*padre));
+    cValidate v;
+    EXPECT_TRUE(s.IUCGest_Validate(v));
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/catlav.hpp"
+#include "platform/descriptors/pag/ageali.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/ui/kal_display.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -223,6 +226,138 @@ TEST_F(DatiRetributiviEnpals, RigaConTipoRapportoEControlli) {
               "denunce inviate a partire dal 1/12/2013)");
     for (const char* codice : {"0", "1", "2", "4", "5", "6", "7", "8"})
         EXPECT_TRUE(lista.ContieneCodice(codice)) << codice;
+}
+
+// The row's previous pay (800.00) and its days of the band (5) are one or the other: both
+// refuse the row, the focus on the previous pay; either alone is written, with the code of the
+// piece the pay is for.
+TEST_F(DatiRetributiviEnpals, RetribuzionePrecedenteOGiorniFasciaDellaRiga) {
+    toolbox::AISArchivio arc;
+    ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/exenpdet", 3, 2, 0));
+    struct Caso {
+        const char* retribuzione;
+        const char* giorni;
+        bool scritta;
+    };
+    long progressivo = 0;
+    for (const Caso& k :
+         {Caso{"800.00", "", true}, Caso{"", "5", true}, Caso{"800.00", "5", false}}) {
+        SCOPED_TRACE(std::string(k.retribuzione) + "/" + k.giorni);
+        auto r = a.vuoto(24);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("EXE_PROGRESSIVO_2")->ImpostaIntero(++progressivo);
+        frmInsModDatRetExEnp d;
+        d.Record(r.get());
+        d.NuovaRiga(true);
+        d.show();
+        prova::digita(d.KalInput(0), "RN");
+        prova::digita(d.KalInput(3), "1");
+        prova::digita(d.KalInput(4), "01/03/2024");
+        prova::digita(d.KalInput(5), "31/03/2024");
+        prova::digita(d.KalInput(6), "21");
+        prova::digita(d.KalInput(15), k.retribuzione);
+        prova::digita(d.KalInput(16), k.giorni);
+        prova::digita(d.KalInput(14), "IT0AB2400001");
+        const auto difetti = prova::confermaConLog(d);
+        EXPECT_EQ(d.Changed(), k.scritta);
+        if (k.scritta) {
+            EXPECT_TRUE(difetti.empty());
+            EXPECT_EQ(r->Campo("ENR_CODBRANO")->Valore(), "IT0AB2400001");
+            r->Delete();
+        } else {
+            EXPECT_EQ(difetti, (std::vector<std::pair<int, std::string>>{
+                                   {2,
+                                    "Retribuzione precedente/Giorni fascia: la compilazione dei "
+                                    "due campi \xE8 alternativa fra di loro"}}));
+            EXPECT_EQ(d.focusWidget(), d.KalInput(15));
+        }
+    }
+}
+
+// The row's codes in their tables: the qualification 44 of the entertainment qualifications, the
+// rate "01" of the declaration area's rates ("Q") and the relief "AG" of the payroll's reliefs
+// ("E", the record built by the payroll). Each is described beside its input; a code the table
+// does not hold refuses the row, in the order qualification, rate, relief, the focus on the
+// first. The relief amount is open only with a relief code and is emptied when it closes.
+TEST_F(DatiRetributiviEnpals, CodiciDellaRigaNelleLoroTabelle) {
+    const auto record = [](std::size_t lunghezza, char tipo, const char* codice,
+                           const char* descrizione) {
+        std::string r(lunghezza, '\0');
+        r[0] = tipo;
+        pds::setTesto(r.data(), pds::ageali::AG_CODICE, codice);
+        pds::setTesto(r.data(), pds::Campo{"D", 6, 50, pds::TipoCampo::Testo, 0}, descrizione);
+        return r;
+    };
+    std::string qualifica(pds::catlav::tracciato.lunghezza, '\0');
+    pds::setTesto(qualifica.data(), pds::catlav::CATLAV_TREC, "A");
+    pds::setIntero(qualifica.data(), pds::catlav::CATLAV_CODICE, 44);
+    pds::setTesto(qualifica.data(), pds::catlav::CATLAV_DESCRIZIONE, "Orchestrali");
+    testing::creaArchivio(pds::catlav::tracciato, "/usr/lav/base/catlav", {qualifica});
+    testing::creaArchivio(pds::ageali::tracciato, "/usr/lav/base/ageali",
+                          {record(512, 'Q', "01", "Aliquota ordinaria")});
+    testing::creaArchivio(pds::ageali::tracciato, "/usr/pag/base/ageali",
+                          {record(512, 'E', "AG", "Agevolazione di prova")});
+    mtele->Campo("END_MODULO")->ImpostaValore("P");
+    toolbox::AISArchivio arc;
+    ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/exenpdet", 3, 2, 0));
+    struct Caso {
+        const char* qualifica;
+        const char* aliquota;
+        const char* agevolazione;
+        std::vector<std::pair<int, std::string>> attesi;
+        int fuoco;
+    };
+    const Caso casi[] = {
+        {"44", "01", "AG", {}, -1},
+        {"99",
+         "ZZ",
+         "XX",
+         {{2, "Codice qualifica: valore non valido"},
+          {2, "Codice aliquota: valore non valido"},
+          {2, "Codice agevolazione: valore non valido"}},
+         7},
+        {"", "", "XX", {{2, "Codice agevolazione: valore non valido"}}, 2},
+    };
+    long progressivo = 0;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::string(k.qualifica) + "/" + k.aliquota + "/" + k.agevolazione);
+        auto r = a.vuoto(24);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("EXE_PROGRESSIVO_2")->ImpostaIntero(++progressivo);
+        frmInsModDatRetExEnp d;
+        d.RecordDenuncia(mtele.get());
+        d.Record(r.get());
+        d.NuovaRiga(true);
+        d.show();
+        EXPECT_FALSE(d.KalInput(9)->isEnabled()) << "no relief code yet";
+        prova::digita(d.KalInput(0), "RN");
+        prova::digita(d.KalInput(3), "1");
+        prova::digita(d.KalInput(4), "01/03/2024");
+        prova::digita(d.KalInput(5), "31/03/2024");
+        prova::digita(d.KalInput(6), "21");
+        prova::digita(d.KalInput(7), k.qualifica);
+        prova::digita(d.KalInput(1), k.aliquota);
+        prova::digita(d.KalInput(2), k.agevolazione);
+        EXPECT_TRUE(d.KalInput(9)->isEnabled());
+        prova::digita(d.KalInput(9), "100.00");
+        if (k.attesi.empty()) {
+            EXPECT_EQ(d.Descrizione(7)->text().trimmed().toStdString(), "Orchestrali");
+            EXPECT_EQ(d.Descrizione(1)->text().trimmed().toStdString(), "Aliquota ordinaria");
+            EXPECT_EQ(d.Descrizione(2)->text().trimmed().toStdString(), "Agevolazione di prova");
+        }
+        EXPECT_EQ(prova::confermaConLog(d), k.attesi);
+        if (k.fuoco >= 0) {
+            EXPECT_EQ(d.focusWidget(), d.KalInput(k.fuoco));
+            // Clearing the relief code closes its amount and empties it.
+            prova::digita(d.KalInput(2), "");
+            EXPECT_FALSE(d.KalInput(9)->isEnabled());
+            EXPECT_TRUE(r->Campo("ENR_IMPAGE")->Vuoto());
+            d.Annulla();
+        } else {
+            EXPECT_EQ(r->Campo("EXE_AGEVOLAZIONE")->Decimale().testo(2), "100.00");
+            r->Delete();
+        }
+    }
 }
 
 }  // namespace
