@@ -9,15 +9,27 @@
 #include "payslip_engine/assegni/assegni_familiari.hpp"
 #include "payslip_engine/assegni/assegni_periodi_precedenti.hpp"
 #include "payslip_engine/assegni/causale_anfcon.hpp"
+#include "payslip_engine/calendario/giorni_busta.hpp"
 #include "payslip_engine/calendario/giorni_calendario_busta.hpp"
+#include "payslip_engine/calendario/periodo_dipendente.hpp"
 #include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/solidarieta_causali.hpp"
+#include "payslip_engine/cig/maturazione_cig.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/copia_variazione.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
+#include "payslip_engine/ferie/riposo_compensativo.hpp"
+#include "payslip_engine/imposta/conguaglio_anno_precedente.hpp"
+#include "payslip_engine/mensilita_tfr/causali_automatiche_mese.hpp"
+#include "payslip_engine/testata/azzera_campi_fiscali.hpp"
+#include "payslip_engine/testata/controlli_passaggio_diretto.hpp"
+#include "payslip_engine/testata/controllo_cessazione.hpp"
+#include "payslip_engine/testata/tipo_conguaglio.hpp"
 #include "platform/base/aritmetica.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -41,6 +53,7 @@ namespace tc = pds::tabco;
 using core::Dec;
 
 constexpr int GIORNI_ASSEGNI_MESE = 26;
+constexpr int STILE_DOMANDA = 68;
 constexpr int ORE_MASSIME_MESE = 176;
 constexpr int GIORNI_MASSIMI_MESE = 26;
 // At most this many earlier payslips are listed in the message.
@@ -154,21 +167,177 @@ void assegnoPerGiorni(CalcoloBustaContext* ctx) {
 
 }  // namespace
 
-int fnControlloFineRapporto(CalcoloBustaContext* ctx, int tipoChiamata, char /*marca*/,
-                            int32_t /*dataDigitata*/, char /*secondo*/, char /*terzo*/,
-                            char* /*altriDati*/) {
-    const char* busta = ctx->recordBusta;
+int fnControlloFineRapporto(CalcoloBustaContext* ctx, int tipoChiamata, char marca,
+                            int32_t dataDigitata, char /*secondo*/, char /*terzo*/,
+                            char* altriDati) {
+    char* busta = ctx->recordBusta;
     const char x = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE);
     if (tipoChiamata == 1 && x == 'S' && pds::data(busta, bu::BU_DATA_CESSAZIONE) == 0) return -1;
     if (x != 'S' && x != ' ' && x != '\0') return -2;
     if (!(tipoChiamata >= 0 && tipoChiamata <= 3) && tipoChiamata != 19) return -3;
-    // The termination's tax adjustment of the previous year (sbPreparaConguaglioAnnoPrecedente)
-    // and the adjustment marks it moves are not available: nothing is changed.
-    sbErroreBusta(99,
-                  "Gestione del fine rapporto interrotta: la routine "
-                  "sbPreparaConguaglioAnnoPrecedente non e' ancora disponibile. La testata "
-                  "della busta non e' stata modificata.");
-    return 0;
+
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int meseDitta = pds::intero(ctx->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO);
+    const int meseConguaglio = meseDitta == 0 ? 12 : meseDitta;
+    // January or February as the company's adjustment month: the previous year's deferred
+    // adjustment is made on this payslip.
+    const bool conguaglioInizioAnno = (mese == 1 || mese == 2) && mese == meseDitta;
+    const bool base = pds::lettera(busta, bu::BU_GENERE) == 'B';
+    const bool stagionale = pds::lettera(anagrafica, di::DIP_LAVORATORE_STAGIONALE) == 'S';
+    const bool rielaborata = ctx->modoCalcolo == 1;
+    const bool conguaglioProprio = ctx->terzoSegnoConguaglio == 'S';
+    auto vuoto = [](char c) { return c == ' ' || c == '\0'; };
+    auto inserisciCausaliAutomatiche = [&] {
+        if (dataDigitata != 0) fnInserisciCausaliAutomaticheMese(ctx, altriDati, 1);
+    };
+    // The tax-adjustment letter withdrawn with the termination, unless the second letter or the
+    // operation's own setting keeps it.
+    auto ritiraConguaglioFiscale = [&] {
+        if (vuoto(pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2)) || conguaglioProprio)
+            pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, ' ');
+    };
+    auto ritiraCessazione = [&] {
+        pds::setData(busta, bu::BU_DATA_CESSAZIONE, 0);
+        pds::setLettera(busta, bu::BU_TIPO_FINE_RAPPORTO, ' ');
+        pds::setTesto(busta, bu::BU_MOTIVO_CESSAZIONE, "  ");
+        pds::setLettera(busta, bu::BU_ASPI_FINE_RAPPORTO, 'N');
+    };
+    // The header's days (and on a base payslip the family allowance) worked out again, when the
+    // user wants them.
+    auto ricalcoloTestata = [&] {
+        // A yes/no question: asked with the engine's question style, so that "N" keeps the
+        // header as it is.
+        if (fnMessaggioBusta(18, 7, 0, STILE_DOMANDA,
+                             " Si vogliono interamente ricalcolare i dati di Testata (S/N)? ") != 0)
+            return false;
+        if (rielaborata) {
+            sbImpostaPeriodoDipendente(ctx, altriDati, ctx->recordLavoro, 1);
+        } else {
+            fnCalcolaGiorniLavoratiBusta(ctx, altriDati);
+            if (base && pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'N')
+                sbCalcolaAssegniNucleoFamiliare(ctx, altriDati, 0, 1);
+        }
+        return true;
+    };
+
+    int esito = 1;
+    if (x == 'S' && tipoChiamata != 0) {
+        // The engine's own passes over a termination header change nothing of it.
+    } else if (x == 'S') {
+        int passaggio = 0;
+        if (fnEsisteAltraBustaPrecedenteAnno(ctx) == 1) {
+            fnMessaggioBusta(12, 18, 0, 12,
+                             "La scheda numerica del dipendente non risulta aggiornata con i "
+                             "progressivi di tutte le buste elaborate nell'anno.\nE' "
+                             "obbligatorio, prima d'affrontare la fase di conguaglio fine "
+                             "rapporto, compiere un controllo ed eventualmente eseguire "
+                             "l'aggiornamento ciclo mensile.");
+        } else {
+            passaggio = fnAvvisoPassaggioDiretto(anagrafica, busta, 1);
+            const bool meseConguaglioDitta =
+                mese == meseConguaglio &&
+                pds::lettera(ctx->recordDitta, pds::ditte::DT_CONGUAGLIO_AGGIUNTIVE) == 'S' &&
+                pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2) != '3';
+            if (passaggio == 0 && pds::lettera(anagrafica, di::DIP_CLASSE_LAVORATORE) != '5' &&
+                base && !conguaglioProprio && (meseConguaglioDitta || conguaglioInizioAnno))
+                fnMessaggioBusta(12, 18, 0, 12,
+                                 "Selezionando la casella \"Fine rapporto\" verr\xe0 eseguito un "
+                                 "unico conguaglio fiscale per il periodo di imposta attuale e "
+                                 "per quello precedente.");
+        }
+        if (passaggio == 1) {
+            // A worker transferred to another company ends no employment here.
+            pds::setLettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE, ' ');
+            esito = 0;
+        } else {
+            const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
+            if (cessazione != 0) {
+                if (fnControlloCessazione(ctx, &ctx->segnoConguaglioFiscale, dataDigitata,
+                                          altriDati) != 0) {
+                    esito = 0;
+                } else {
+                    sbEliminaRighePersonalizzazione(ctx, "RESIMP");
+                    if (rielaborata) {
+                        if (pds::lettera(anagrafica, di::DIP_CLASSE_LAVORATORE) == '5') {
+                            pds::setLettera(busta, bu::BU_DECESSO, 'S');
+                        } else {
+                            pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, 'C');
+                            if (dataDigitata != 0 && dataDigitata != cessazione)
+                                fnInserisciCausaliAutomaticheMese(ctx, altriDati, 1);
+                        }
+                    }
+                }
+            } else {
+                // A mark without a date ends nothing: the payslip goes back to an ordinary one.
+                inserisciCausaliAutomatiche();
+                pds::setLettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE, ' ');
+                ritiraConguaglioFiscale();
+                ctx->segnoConguaglioFiscale = ' ';
+                sbAzzeraCampiFiscaliBusta(ctx);
+                ctx->tipoConguaglio = 0;
+                pds::setIntero(busta, bu::BU_TIPO_CONGUAGLIO, 0);
+            }
+            const int32_t dataBusta = pds::data(busta, bu::BU_DATA_CESSAZIONE);
+            const bool cambiata = marca != 'S' ||
+                                  (dataDigitata != 0 && dataDigitata != dataBusta) ||
+                                  (rielaborata && dataBusta != dataDigitata);
+            if (cambiata) {
+                if (dataBusta == 0 ||
+                    fnDataInAnnoMese(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno, mese) == 1) {
+                    ricalcoloTestata();
+                } else {
+                    // A termination of an earlier month: this payslip's days are not the
+                    // month's own.
+                    sbAzzeraCampiCalcolatiBusta(ctx, altriDati);
+                }
+                if (stagionale) ctx->flagHost = 1;
+                fnMaturazioneFeriePermessiDuranteCig(ctx, 2, altriDati);
+            }
+            fnDeterminaFlagTipoConguaglio(ctx, busta);
+        }
+    } else if (pds::data(busta, bu::BU_DATA_CESSAZIONE) != 0) {
+        ritiraCessazione();
+        if (marca == 'S') {
+            pds::setIntero(busta, bu::BU_GIORNI_DETRAZIONE, fnGiorniMese(mese, anno));
+            inserisciCausaliAutomatiche();
+            pds::setLettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE, ' ');
+            ritiraConguaglioFiscale();
+            ctx->segnoConguaglioFiscale = ' ';
+            if (pds::intero(busta, bu::BU_TIPO_CONGUAGLIO) != 0 || ctx->tipoConguaglio != 0) {
+                ctx->tipoConguaglio = 0;
+                pds::setIntero(busta, bu::BU_TIPO_CONGUAGLIO, 0);
+            }
+            ricalcoloTestata();
+            fnMaturazioneFeriePermessiDuranteCig(ctx, 2, altriDati);
+        }
+        if (stagionale) ctx->flagHost = 1;
+        fnDeterminaFlagTipoConguaglio(ctx, busta);
+    } else {
+        if (pds::lettera(busta, bu::BU_NON_ATTIVO) != 'S' &&
+            pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'N')
+            pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, mese == meseConguaglio ? 'C' : ' ');
+        inserisciCausaliAutomatiche();
+        pds::setLettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE, ' ');
+        ritiraCessazione();
+        if (conguaglioProprio) pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, ' ');
+        if (vuoto(ctx->segnoConguaglioPrevidenziale)) {
+            ctx->segnoConguaglioFiscale = ' ';
+            sbAzzeraCampiFiscaliBusta(ctx);
+        }
+        if (conguaglioInizioAnno)
+            sbPreparaConguaglioAnnoPrecedente(ctx, ctx->datiNuovoConguaglio, ctx->datiSBuste);
+        if (stagionale && marca != x) ctx->flagHost = 1;
+        fnDeterminaFlagTipoConguaglio(ctx, busta);
+    }
+
+    // Whatever the mark became: the compensatory rest to pay out and the solidarity items of the
+    // additional pays follow the termination.
+    fnAvvisoRiposoCompensativo(ctx, altriDati);
+    sbRimuoviCausaliCDSR(ctx);
+    fnValorizzaCausaliCDSR(ctx);
+    return esito;
 }
 
 int fnControlloGiorniOreRetribuiti(CalcoloBustaContext* ctx, char* /*altriDati*/,

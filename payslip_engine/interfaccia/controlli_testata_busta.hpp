@@ -21,10 +21,15 @@ inline constexpr int CAMPO_FINE_RAPPORTO = 130;
 // bytes). The answer of the field's check; 1 for the fields without one and for any other number.
 int fnDopoCampoTestata(CalcoloBustaContext* ctx, int campo, const char* contenuto);
 
-// The end-of-employment mark of the header changed (`marca` 'S' or blank, the termination date
-// typed as stored, two further bytes of the field): 1 done, 0 refused or stopped, -1/-2/-3 not
-// applicable. The tax adjustment of a termination that this check prepares is not available in
-// this engine yet: the check stops with its message and answers 0, the payslip unchanged.
+// The end-of-employment mark of the header changed. `marca` and `dataDigitata` are the mark
+// ('S' or blank) and the termination date (as stored) that the field held when the user entered
+// it, followed by two further bytes of the field; the payslip already carries the new mark. With
+// the mark set: the numeric-sheet and direct-transfer warnings, the termination date checked and
+// the payslip marked for the termination's tax adjustment (without a date the mark goes); with it
+// cleared: the termination withdrawn and the payslip's ordinary year-end adjustment set again.
+// Either way the header's days may be worked out again (asked), the adjustment kind is decided
+// and the compensatory-rest and solidarity items follow. 1 done, 0 refused or stopped (told),
+// -1/-2/-3 not applicable.
 int fnControlloFineRapporto(CalcoloBustaContext* ctx, int tipoChiamata, char marca,
                             int32_t dataDigitata, char secondo, char terzo, char* altriDati);
 
