@@ -118,6 +118,7 @@ void sbCreaGrigliaMesi(ui::KalSpread& griglia) {
             ui::CellaSpread cella;
             cella.KalMacro = fnCampoMeseEsonero(r, m);
             cella.proprieta["KalTipo"] = "7";
+            cella.proprieta["KalHelp"] = AIUTI_RIGHE_ESONERO[r - 1];
             griglia.DefinisciCella(m, r, std::move(cella));
         }
     for (int m = 1; m <= MESI_ESONERO; ++m)

@@ -26,6 +26,8 @@ inline constexpr const char* BASI_MESI_ESONERO[] = {"TRESO190TEO_",  "TRESO190AZ
 inline constexpr const char* BASI_MESI_ESONERO_R2[] = {"TR2ESO190TEO",  "TR2ESO190AZI",
                                                        "TR2ESO190ESO",  "TR2ESO190ECC",
                                                        "TR2ESO190COMP", "TR2ESO190ASPI"};
+// The help topic of each quantity's cells, in both grids of the section.
+inline constexpr const char* AIUTI_RIGHE_ESONERO[] = {"36", "37", "38", "39", "40", "42"};
 inline constexpr int RIGHE_MESI_ESONERO = 6;
 inline constexpr int MESI_ESONERO = 12;
 

@@ -184,6 +184,7 @@ ucIncentivo::ucIncentivo()
             if (c == COLONNA_CORRENTE && r <= RIGHE_MESI_ESONERO) {
                 cella.KalMacro = CAMPI_CORRENTE[r - 1];
                 cella.proprieta["KalTipo"] = "7";
+                cella.proprieta["KalHelp"] = AIUTI_RIGHE_ESONERO[r - 1];
             }
             grdCorrente_->DefinisciCella(c, r, std::move(cella));
         }

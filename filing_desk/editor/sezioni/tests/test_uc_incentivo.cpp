@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 
 #include "filing_desk/editor/frm_decontrib_sud_dettaglio.hpp"
 #include "filing_desk/editor/frm_esonero_dettaglio.hpp"
+#include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_incentivo.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_incentivo.hpp"
@@ -339,6 +341,31 @@ TEST_F(SezioneIncentivo, ImportiDelCalcoloNelleGriglie) {
     for (int m = 1; m <= 12; ++m)
         EXPECT_FALSE(aperta(*s->GrigliaMesi(), m, 6)) << m;
     EXPECT_FALSE(aperta(*s->GrigliaCorrente(), 8, 6));
+}
+
+TEST_F(SezioneIncentivo, GuidaDelleCelleDelleGriglie) {
+    // F1 on a cell asks for its quantity's topic: 36 to 40 for rows 1 to 5, 42 for row 6 (open
+    // for type 20), in both grids.
+    auto s = sezione(20, {}, 2020, 6);
+    GuidaHtml guida{"lavmente.chm", 7};
+    s->IUCGest_HtmlHelp(&guida);
+    a.ospite->activateWindow();
+    const struct {
+        ui::KalSpread* griglia;
+        int riga, colonna, argomento;
+    } casi[] = {{s->GrigliaMesi(), 1, 1, 36},
+                {s->GrigliaMesi(), 6, 12, 42},
+                {s->GrigliaMesi(), 3, 5, 38},
+                {s->GrigliaCorrente(), 5, 8, 40},
+                {s->GrigliaCorrente(), 6, 8, 42}};
+    for (const auto& c : casi) {
+        c.griglia->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), c.griglia);
+        c.griglia->setCurrentCell(c.riga - 1, c.colonna - 1);
+        s->KeyUp(112, Qt::NoModifier);
+        EXPECT_EQ(guida.argomento, c.argomento) << c.riga << "," << c.colonna;
+    }
 }
 
 TEST_F(SezioneIncentivo, ContributoAggiuntivoPerTipo) {
