@@ -15,6 +15,7 @@
 #include "filing_desk/editor/sezioni/uc_quadratura_lav.hpp"
 #include "filing_desk/editor/tests/fixture_editor.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -58,16 +59,7 @@ void fotografaDettagliSezioni(const std::function<void(QWidget&, const QString&)
     // A halved exemption of 1,000.00 of taxable pay at 33%: 330.00 less the employee's 9.19%
     // (91.90) and the other shares gives 215.50; half of the 1,234.57 subject to it is 617.29.
     {
-        int dopo = teleR->Lunghezza();
-        for (const char* campo : {"TRESO190AZI", "TRESO190DETDIP", "TRESO190DETRES",
-                                  "TRESO190DETCIGS", "TRESO190DETTES", "TRESO190DETMAT"}) {
-            teleR->AggiungiCampo(campo, static_cast<int>(toolbox::TipoRecordField::Decimale), dopo,
-                                 7, 12, 2);
-            dopo += 7;
-        }
-        toolbox::AISRecord teleR2(7);
-        teleR2.AggiungiCampo("TR2ESO190DETINA",
-                             static_cast<int>(toolbox::TipoRecordField::Decimale), 0, 7, 12, 2);
+        toolbox::AISRecord teleR2(pds::tele_r2::tracciato);
         teleR2.Campo("TR2ESO190DETINA")->ImpostaValore("12.00");
         for (const auto& [campo, v] : {std::pair{"TRRIMPONIB_C", "1000.00"},
                                        {"TRRPERCTOT", "33.00"},

@@ -188,7 +188,8 @@ frmAltreADebito::frmAltreADebito(const std::string& titolo)
                            {"Num. GG", "TRVALTDNUMGG", 3},
                            {"Num. Ore", "TRVALTDNUMORE", 4},
                            {"Altro importo", "TRVALTDALTIMP", 1},
-                           {"Importo a debito", "TRVALTDIMPDEB", 2}}) {
+                           {"Importo a debito", "TRVALTDIMPDEB", 2},
+                           {"Progr. rinnovo contratto TD", "TRVALTDPROG", 5}}) {
     KalInput(0)->KalAzioni("F5;Lista per codice;F5;True|");
     connect(KalInput(0), &ui::KalInput::KalAzione, this, [this](int, const QString& tasto) {
         if (tasto == "F5") sbListaCodici();
@@ -197,6 +198,7 @@ frmAltreADebito::frmAltreADebito(const std::string& titolo)
     KalInput(4)->KalTipo(5);
     KalInput(1)->KalTipo(7);
     KalInput(2)->KalTipo(7);
+    KalInput(5)->KalTipo(1);
     for (int indice : {0, 3, 4})
         connect(KalInput(indice), &ui::KalInput::KalChange, this, [this] { sbAbilitaCampi(); });
 }
@@ -204,6 +206,30 @@ frmAltreADebito::frmAltreADebito(const std::string& titolo)
 void frmAltreADebito::ImVar(int32_t modo) {
     imVar_ = modo;
     DialogoRiga::ImVar(modo);
+    sbAbilitaCampiChiave();
+}
+
+void frmAltreADebito::sbAbilitaCampiChiave() {
+    // An existing row keeps its causal and its renewal progressive: they tell it apart.
+    if (imVar_ != 1) return;
+    KalInput(0)->setEnabled(false);
+    KalInput(5)->setEnabled(false);
+}
+
+void frmAltreADebito::sbAbilitaProgressivoRinnovo() {
+    toolbox::AISRecord* r = Record();
+    if (r == nullptr) return;
+    const toolbox::RecordField* causale = r->Campo("TRVALTDCAU");
+    const std::string codice = causale->Vuoto() ? std::string() : causale->Valore();
+    // Only the renewals of a fixed-term contract ("M7XX", "M701" ...) are numbered.
+    const bool rinnovo =
+        !codice.empty() && (fnIsCodiceCnelM7XX(codice) || fnIsCodiceCnelM7Cifra(codice));
+    KalInput(5)->setEnabled(rinnovo);
+    toolbox::RecordField* progressivo = r->Campo("TRVALTDPROG");
+    if (!rinnovo && progressivo != nullptr && !progressivo->Vuoto()) {
+        progressivo->Svuota();
+        KalInput(5)->CampoAggiornato();
+    }
 }
 
 void frmAltreADebito::sbListaCodici() {
@@ -227,7 +253,8 @@ void frmAltreADebito::sbAbilitaCampi() {
     } else if (!numeroOre->Vuoto()) {
         giorni->setEnabled(false);
     }
-    if (imVar_ == 1) KalInput(0)->setEnabled(false);
+    sbAbilitaCampiChiave();
+    if (imVar_ == 0) sbAbilitaProgressivoRinnovo();
 }
 
 void frmAltreADebito::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {

@@ -119,7 +119,8 @@ class DialogoRiga : public QDialog {
 // days and the hours exclude each other; F5 on the causal lists the DM10 codes of the debit
 // items; "Conferma" refuses an empty causal, for a new row the fictitious "M7XX" and an ordinary
 // causal the worker's month already holds (the "M7" codes with a number repeat, one a renewal
-// of a fixed-term contract), and warns of a causal that is no code of the debit items.
+// of a fixed-term contract, told apart by the renewal progressive, open only for them), and
+// warns of a causal that is no code of the debit items.
 class frmAltreADebito : public DialogoRiga {
   public:
     explicit frmAltreADebito(const std::string& titolo);
@@ -132,6 +133,9 @@ class frmAltreADebito : public DialogoRiga {
     void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;
 
   private:
+    void sbAbilitaCampiChiave();
+    void sbAbilitaProgressivoRinnovo();
+
     int32_t imVar_ = 0;
 };
 

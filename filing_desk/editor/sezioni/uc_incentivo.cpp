@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidgetItem>
 #include <QToolBar>
 #include <algorithm>
 #include <array>
@@ -14,8 +15,11 @@
 #include "filing_desk/core/periodi_esposizione.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_incentivo.hpp"
+#include "filing_desk/editor/sezioni/griglia_mesi_esonero.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "platform/ui/kal_spread.hpp"
 #include "platform/ui/testo_qt.hpp"
 
 namespace kal::desk::editor {
@@ -37,6 +41,18 @@ constexpr const char* ETICHETTA_CODICE = "Incentivo corrisposto cod. TRIE";
 constexpr const char* ETICHETTA_RECUPERO = "Incentivo corrisposto cod. L700";
 constexpr const char* ETICHETTE_PROGRESSIVI[] = {"Importo teorico", "Contributi azienda",
                                                  ETICHETTA_CODICE, ETICHETTA_RECUPERO};
+constexpr const char* CAMPI_PROGRESSIVI[] = {"TRESO190TEO_C", "TRESO190AZI_C", "TRESO190TRIE_C",
+                                             "TRESO190L700_C"};
+// The month's amounts, rows 1 to 6 of the column "Corrente".
+constexpr const char* CAMPI_CORRENTE[] = {"TRESO190TEO", "TRESO190AZI",  "TRESO190ESO",
+                                          "TRESO190ECC", "TRESO190COMP", "TRESO190ASPI"};
+// The grid of the month's amounts: 7 rows, 8 columns, the amounts in column 8.
+constexpr int RIGHE_CORRENTE = 7;
+constexpr int COLONNA_CORRENTE = 8;
+// The row of the additional contribution in both grids.
+constexpr int RIGA_CONTRIBUTO_AGGIUNTIVO = 6;
+// An amount cell or input: at most 9 digits, shown with the cents the computation keeps.
+constexpr int CIFRE_IMPORTO = 9;
 // The caption of the code label of the exemptions that pair GECO with a code of their own.
 constexpr const char* DIDASCALIA_GECO = "Incent.corrisp.cod. GECO/";
 
@@ -160,6 +176,29 @@ ucIncentivo::ucIncentivo()
         righeImporti_[n]->setObjectName(QString("lblImporto%1").arg(n + 1));
         importi->addRow(righeImporti_[n]);
     }
+    grdCorrente_ = new ui::KalSpread(Riquadro(0));
+    grdCorrente_->setObjectName("grdCorrente");
+    for (int r = 1; r <= RIGHE_CORRENTE; ++r)
+        for (int c = 1; c <= COLONNA_CORRENTE; ++c) {
+            ui::CellaSpread cella;
+            if (c == COLONNA_CORRENTE && r <= RIGHE_MESI_ESONERO) {
+                cella.KalMacro = CAMPI_CORRENTE[r - 1];
+                cella.proprieta["KalTipo"] = "7";
+                cella.proprieta["KalHelp"] = AIUTI_RIGHE_ESONERO[r - 1];
+            }
+            grdCorrente_->DefinisciCella(c, r, std::move(cella));
+        }
+    for (int c = 1; c <= COLONNA_CORRENTE; ++c)
+        grdCorrente_->setHorizontalHeaderItem(
+            c - 1, new QTableWidgetItem(c == COLONNA_CORRENTE ? "Corrente" : ""));
+    importi->addRow(grdCorrente_);
+    importi->addRow(new QLabel("Arretrato", Riquadro(0)));
+    grdMesi_ = new ui::KalSpread(Riquadro(0));
+    grdMesi_->setObjectName("grdMesi");
+    sbCreaGrigliaMesi(*grdMesi_);
+    importi->addRow(grdMesi_);
+    connect(grdMesi_, &ui::KalSpread::KalChange, this,
+            [this](int colonna, int riga) { sbCellaMeseCambiata(colonna, riga); });
     cmdDettaglio_ = new QPushButton(ui::daAnsi(DETTAGLIO_CONTRIBUTI), Riquadro(0));
     cmdDettaglio_->setObjectName("cmdDettaglio");
     importi->addRow(cmdDettaglio_);
@@ -169,7 +208,14 @@ ucIncentivo::ucIncentivo()
     for (std::size_t n = 0; n < progressivi_.size(); ++n) {
         progressivi_[n] = new QLabel(ui::daAnsi(ETICHETTE_PROGRESSIVI[n]), Riquadro(1));
         progressivi_[n]->setObjectName(QString("lblProgressivo%1").arg(n + 1));
-        progressivi->addRow(progressivi_[n]);
+        auto* in = new ui::KalInput(Riquadro(1));
+        in->setObjectName("KalInput");
+        in->Index(static_cast<int>(n));
+        in->KalMacro(CAMPI_PROGRESSIVI[n]);
+        in->KalTipo(7);
+        in->KalLenL(CIFRE_IMPORTO);
+        inputProgressivi_[n] = in;
+        progressivi->addRow(progressivi_[n], in);
     }
 
     // "Dettaglio ACAS" beside the list's toolbar, in the frame "Incentivo".
@@ -190,6 +236,71 @@ ucIncentivo::ucIncentivo()
 void ucIncentivo::IUCGest_TerminaUSC() {
     codici_.clear();
     BrowseSection::IUCGest_TerminaUSC();
+}
+
+void ucIncentivo::IUCGest_sbAttachDetachCtls(bool bAttach) {
+    if (bAttach && IUCGest_Record() != nullptr) {
+        sbAggiungiMesiDaTeleR2(*IUCGest_Record());
+        sbCopiaMesiDaTeleR2(*IUCGest_Record(), recordProprieta("RecordTelR2"));
+    }
+    BrowseSection::IUCGest_sbAttachDetachCtls(bAttach);
+}
+
+void ucIncentivo::IUCGest_Refresh() {
+    sbCaricaRighe();
+    if (toolbox::AISRecord* r = IUCGest_Record()) {
+        const bool cambiato = r->IsChanged();
+        sbAggiungiMesiDaTeleR2(*r);
+        sbCopiaMesiDaTeleR2(*r, recordProprieta("RecordTelR2"));
+        r->IsChanged(cambiato);
+    }
+    grdCorrente_->Aggiorna();
+    grdMesi_->Aggiorna();
+    IUCGest_sbAbilitaDisabilitaCampi();
+}
+
+ui::KalInput* ucIncentivo::InputProgressivo(int n) const {
+    return inputProgressivi_.at(static_cast<std::size_t>(n));
+}
+
+void ucIncentivo::sbCellaMeseCambiata(int colonna, int riga) {
+    const ui::CellaSpread* cella = grdMesi_->FieldFromCoords(colonna, riga);
+    if (cella == nullptr || IUCGest_Record() == nullptr) return;
+    const std::string& campo = cella->KalMacro;
+    const auto finisce = [&campo](const char* coda) {
+        const std::string c(coda);
+        return campo.size() >= c.size() && campo.compare(campo.size() - c.size(), c.size(), c) == 0;
+    };
+    if (!campo.empty() && (finisce("_11") || finisce("_12")))
+        sbCopiaMesiInTeleR2(*IUCGest_Record(), recordProprieta("RecordTelR2"));
+}
+
+void ucIncentivo::sbAbilitaContributoAggiuntivo(int tipo) {
+    // Table of the exemption types: the additional contribution is entered for the incentives
+    // of types 3 and 4 (months 1 to 4 only) and for types 20 and 21; the other listed types have
+    // none; types without a rule leave the cells as they are.
+    std::array<bool, MESI_ESONERO> mesi{};
+    bool corrente = false;
+    if (fra(tipo, {3, 4})) {
+        for (int m = 0; m < 4; ++m)
+            mesi[static_cast<std::size_t>(m)] = true;
+        corrente = true;
+    } else if (fra(tipo, {20, 21})) {
+        mesi.fill(true);
+        corrente = true;
+    } else if (tipo < 0 || tipo > 41 || fra(tipo, {6, 17, 24})) {
+        return;
+    }
+    // A cell whose field the record lacks stays closed.
+    const auto legata = [this](int colonna) {
+        const ui::CellaSpread* c = grdMesi_->FieldFromCoords(colonna, RIGA_CONTRIBUTO_AGGIUNTIVO);
+        return c != nullptr && IUCGest_Record() != nullptr &&
+               IUCGest_Record()->Campo(c->KalMacro) != nullptr;
+    };
+    for (int m = 1; m <= MESI_ESONERO; ++m)
+        grdMesi_->AbilitaCella(m, RIGA_CONTRIBUTO_AGGIUNTIVO,
+                               mesi[static_cast<std::size_t>(m - 1)] && legata(m));
+    grdCorrente_->AbilitaCella(COLONNA_CORRENTE, RIGA_CONTRIBUTO_AGGIUNTIVO, corrente);
 }
 
 void ucIncentivo::sbCaricaCodici() {
@@ -226,6 +337,10 @@ std::string ucIncentivo::fnPrimoPresente(const char* primo, const char* secondo)
 
 void ucIncentivo::sbAbilitaCampiSezione() {
     const int tipo = static_cast<int>(intero("TRTIPOESONERO"));
+    if (IUCGest_Record() != nullptr) {
+        sbImpostaGrigliaMesi(*grdMesi_, *IUCGest_Record(), static_cast<int16_t>(tipo));
+        sbImpostaGrigliaMesiLug22(*grdMesi_, *IUCGest_Record(), static_cast<int16_t>(tipo));
+    }
     const bool annuale = fra(tipo, {29, 30, 38, 39});
     const char* teorico = annuale ? "Esonero annuale" : RIGHE_IMPORTI[0];
     righeImporti_[0]->setText(teorico);
@@ -251,9 +366,13 @@ void ucIncentivo::sbAbilitaCampiSezione() {
         righeImporti_[2]->setText(RIGHE_IMPORTI[2]);
         righeImporti_[4]->setText(RIGHE_IMPORTI[4]);
     }
+    sbAbilitaContributoAggiuntivo(tipo);
     sbEtichetteCodici(tipo);
-    if (fnSenzaRecupero(tipo))
+    if (fnSenzaRecupero(tipo)) {
         progressivi_[3]->setText(conCodice(ETICHETTA_RECUPERO, "cod. L700", ""));
+        inputProgressivi_[3]->setEnabled(false);
+    }
+    if (IUCGest_Record() != nullptr) sbMostraMesiValorizzati(*grdMesi_, *IUCGest_Record());
     // The South-Italy relief is detailed for declarations up to June 2022.
     const bool acas = !fnIsPeriodoDaLuglio2022(static_cast<int16_t>(intero("TRMESE")),
                                                static_cast<int16_t>(intero("TRANNO")));

@@ -5,7 +5,9 @@
 // worker's reconciliation with its total, current plus arrears. The captions of the exemption
 // amounts and of the running totals follow the record's exemption type and the incentive codes
 // the list holds: the label of the incentive paid names the code in force, that of the recovery
-// the recovery code, or loses its code where the exemption has none.
+// the recovery code, or loses its code where the exemption has none. The amounts of the hiring
+// exemption (the month's in the column "Corrente", the earlier months' in the month grid, the
+// running totals) are the fields the monthly computation fills, shown and edited here.
 
 #include <QString>
 #include <array>
@@ -18,6 +20,11 @@
 
 class QLabel;
 class QPushButton;
+
+namespace kal::ui {
+class KalInput;
+class KalSpread;
+}  // namespace kal::ui
 
 namespace kal::desk::editor {
 
@@ -34,6 +41,12 @@ class ucIncentivo : public BrowseSection {
     ucIncentivo();
 
     void IUCGest_TerminaUSC() override;
+    // Attaching first brings months 11 and 12 from the second month record, so that the grid
+    // shows them.
+    void IUCGest_sbAttachDetachCtls(bool bAttach) override;
+    // Reloads the list, brings months 11 and 12 again (no change of the record's), shows the
+    // grids again and runs the enabling pass.
+    void IUCGest_Refresh() override;
 
     // The incentive codes of the rows as the list last loaded them, in row order, four
     // characters each as stored (a blank code is four blanks).
@@ -49,6 +62,12 @@ class ucIncentivo : public BrowseSection {
     QLabel* EtichettaProgressivo(int n) const;
     QPushButton* cmdDettaglio() const { return cmdDettaglio_; }
     QPushButton* cmdDettaglioACAS() const { return cmdDettaglioACAS_; }
+    // The grid of the month's amounts (column 8 "Corrente", rows 1 to 6) and the month grid
+    // (columns 1 to 12, rows as the first grid's).
+    ui::KalSpread* GrigliaCorrente() const { return grdCorrente_; }
+    ui::KalSpread* GrigliaMesi() const { return grdMesi_; }
+    // The inputs of the running totals, in the order of their labels.
+    ui::KalInput* InputProgressivo(int n) const;
 
     // The frame "Esoneri e incentivi vari", which the editor makes the parent of its button, and
     // the button's place in it, beside "Dettaglio contributi azienda mese corrente".
@@ -67,10 +86,16 @@ class ucIncentivo : public BrowseSection {
     void sbEtichetteCodici(int tipo);
     std::string fnPrimoPresente(const char* primo, const char* secondo) const;
     void sbApriDettaglioContributi();
+    // The additional-contribution cells by exemption type, and the recovery input.
+    void sbAbilitaContributoAggiuntivo(int tipo);
+    void sbCellaMeseCambiata(int colonna, int riga);
 
     std::vector<std::string> codici_;
     std::array<QLabel*, 6> righeImporti_{};
     std::array<QLabel*, 4> progressivi_{};
+    std::array<ui::KalInput*, 4> inputProgressivi_{};
+    ui::KalSpread* grdCorrente_ = nullptr;
+    ui::KalSpread* grdMesi_ = nullptr;
     QPushButton* cmdDettaglio_ = nullptr;
     QPushButton* cmdDettaglioACAS_ = nullptr;
 };

@@ -724,7 +724,120 @@ inline constexpr Campo TRFORZIMPZERO{"TRFORZIMPZERO",  1563, 1,
 // total.
 inline constexpr Campo TRESOTRASPROGR{"TRESOTRASPROGR", 1694, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TRESOTRASIMP{"TRESOTRASIMP", 1701, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TRESO190DETTOT{"TRESO190DETTOT", 1708, 7, TipoCampo::Decimale, 5};
+// The hiring exemption of the month as the editor's incentives section and the company
+// contribution detail name it. Place decided here: these names read the bytes the monthly
+// computation writes (the month's quota, available contributions, applied, excess and carry at
+// 1476-1504 with the further amount at 1778; the running totals at 1637, 1644, 1658, 1665; the
+// parts of the available contributions at 1581-1616, subtracted in the detail in the order the
+// computation subtracts them), so that the section shows what the computation worked out.
+inline constexpr Campo TRESO190TEO{"TRESO190TEO",       1476, 7,
+                                   TipoCampo::Decimale, 5,    "TR_QUOTA_ESONERO"};
+inline constexpr Campo TRESO190AZI{"TRESO190AZI",       1483, 7,
+                                   TipoCampo::Decimale, 5,    "TR_DISPONIBILE_ESONERO"};
+inline constexpr Campo TRESO190ESO{"TRESO190ESO",       1490, 7,
+                                   TipoCampo::Decimale, 5,    "TR_APPLICATO_ESONERO"};
+inline constexpr Campo TRESO190ECC{"TRESO190ECC",       1497, 7,
+                                   TipoCampo::Decimale, 5,    "TR_ECCEDENZA_ESONERO"};
+inline constexpr Campo TRESO190COMP{"TRESO190COMP",      1504, 7,
+                                    TipoCampo::Decimale, 5,    "TR_RIPORTO_ESONERO"};
+inline constexpr Campo TRESO190ASPI{"TRESO190ASPI",      1778, 7,
+                                    TipoCampo::Decimale, 5,    "TR_DESTINAZIONE_ESONERO"};
+inline constexpr Campo TRESO190TEO_C{"TRESO190TEO_C",     1637, 7,
+                                     TipoCampo::Decimale, 5,    "TR_PROGRESSIVO_1637"};
+inline constexpr Campo TRESO190AZI_C{"TRESO190AZI_C",     1644, 7,
+                                     TipoCampo::Decimale, 5,    "TR_PROGRESSIVO_1644"};
+inline constexpr Campo TRESO190TRIE_C{"TRESO190TRIE_C",    1658, 7,
+                                      TipoCampo::Decimale, 5,    "TR_PROGRESSIVO_1658"};
+inline constexpr Campo TRESO190L700_C{"TRESO190L700_C",    1665, 7,
+                                      TipoCampo::Decimale, 5,    "TR_PROGRESSIVO_1665"};
+inline constexpr Campo TRESO190DETTOT{"TRESO190DETTOT",    1581, 7,
+                                      TipoCampo::Decimale, 5,    "TR_CONTRIBUTI_CAPIENZA"};
+inline constexpr Campo TRESO190DETDIP{"TRESO190DETDIP",    1588, 7,
+                                      TipoCampo::Decimale, 5,    "TR_QUOTA_LAVORATORE_CAPIENZA"};
+inline constexpr Campo TRESO190DETRES{"TRESO190DETRES",    1595, 7,
+                                      TipoCampo::Decimale, 5,    "TR_PRIMA_PARTE_CAPIENZA"};
+inline constexpr Campo TRESO190DETCIGS{"TRESO190DETCIGS",   1602, 7,
+                                       TipoCampo::Decimale, 5,    "TR_SECONDA_PARTE_CAPIENZA"};
+inline constexpr Campo TRESO190DETTES{"TRESO190DETTES",    1609, 7,
+                                      TipoCampo::Decimale, 5,    "TR_TOTALE_TELE_S_CAPIENZA"};
+inline constexpr Campo TRESO190DETMAT{"TRESO190DETMAT",    1616, 7,
+                                      TipoCampo::Decimale, 5,    "TR_IMPORTO_ALIQUOTA_CAPIENZA"};
+// The same figures of the earlier months of the year, month by month ("G", "F", "M", "A" for
+// January to April, "5" to "10" after): the five amounts and the further amount of the event
+// group of that month. Place decided here: the event groups' bytes, which the computation fills
+// (groups 11 and 12 lie in tele_r2, TR2ESO190*11 and *12). Where bytes of a group also carry a
+// reading of other record kinds ("RP" rows, the marks) the name redefines that reading's root.
+// June's overall excess (1898) and October's further amount (2036) are left out: their bytes also
+// hold the text of TRUNIQUASEL and the credited events' marks, which every record carries blank,
+// so an amount there would read those blanks; the grid leaves those two cells unbound.
+inline constexpr Campo TRESO190TEO_G{"TRESO190TEO_G",     1511, 7,
+                                     TipoCampo::Decimale, 5,    "TR_DATI_EDITORE"};
+inline constexpr Campo TRESO190AZI_G{"TRESO190AZI_G",     1518, 7,
+                                     TipoCampo::Decimale, 5,    "TR_DATI_EDITORE"};
+inline constexpr Campo TRESO190ESO_G{"TRESO190ESO_G",     1525, 7,
+                                     TipoCampo::Decimale, 5,    "TR_DATI_EDITORE"};
+inline constexpr Campo TRESO190ECC_G{"TRESO190ECC_G",     1532, 7,
+                                     TipoCampo::Decimale, 5,    "TR_DATI_EDITORE"};
+inline constexpr Campo TRESO190COMP_G{"TRESO190COMP_G",    1539, 7,
+                                      TipoCampo::Decimale, 5,    "TR_DATI_EDITORE"};
+inline constexpr Campo TRESO190ASPI_G{"TRESO190ASPI_G", 1757, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190TEO_F{"TRESO190TEO_F",     1546, 7,
+                                     TipoCampo::Decimale, 5,    "TR_DATI_EDITORE"};
+inline constexpr Campo TRESO190AZI_F{"TRESO190AZI_F",     1553, 7,
+                                     TipoCampo::Decimale, 5,    "TR_DATI_EDITORE"};
+inline constexpr Campo TRESO190ESO_F{"TRESO190ESO_F",     1560, 7,
+                                     TipoCampo::Decimale, 5,    "TR_DATI_EDITORE"};
+inline constexpr Campo TRESO190ECC_F{"TRESO190ECC_F", 1567, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190COMP_F{"TRESO190COMP_F", 1574, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ASPI_F{"TRESO190ASPI_F", 1764, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190TEO_M{"TRESO190TEO_M",     1694, 7,
+                                     TipoCampo::Decimale, 5,    "TRESOTRASPROGR"};
+inline constexpr Campo TRESO190AZI_M{"TRESO190AZI_M",     1701, 7,
+                                     TipoCampo::Decimale, 5,    "TRESOTRASIMP"};
+inline constexpr Campo TRESO190ESO_M{"TRESO190ESO_M", 1708, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ECC_M{"TRESO190ECC_M", 1715, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190COMP_M{"TRESO190COMP_M", 1722, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ASPI_M{"TRESO190ASPI_M", 1771, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190TEO_A{"TRESO190TEO_A", 1785, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190AZI_A{"TRESO190AZI_A", 1792, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ESO_A{"TRESO190ESO_A", 1799, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ECC_A{"TRESO190ECC_A", 1806, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190COMP_A{"TRESO190COMP_A", 1813, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ASPI_A{"TRESO190ASPI_A", 1820, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190TEO_5{"TRESO190TEO_5", 1828, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190AZI_5{"TRESO190AZI_5", 1835, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ESO_5{"TRESO190ESO_5", 1842, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ECC_5{"TRESO190ECC_5", 1849, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190COMP_5{"TRESO190COMP_5", 1856, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ASPI_5{"TRESO190ASPI_5", 1729, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190TEO_6{"TRESO190TEO_6", 1870, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190AZI_6{"TRESO190AZI_6", 1877, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ESO_6{"TRESO190ESO_6", 1884, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ECC_6{"TRESO190ECC_6", 1891, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ASPI_6{"TRESO190ASPI_6", 1736, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190TEO_7{"TRESO190TEO_7", 1912, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190AZI_7{"TRESO190AZI_7", 1919, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ESO_7{"TRESO190ESO_7", 1926, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ECC_7{"TRESO190ECC_7", 1933, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190COMP_7{"TRESO190COMP_7", 1940, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ASPI_7{"TRESO190ASPI_7", 1743, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190TEO_8{"TRESO190TEO_8", 1947, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190AZI_8{"TRESO190AZI_8", 1954, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ESO_8{"TRESO190ESO_8", 1961, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ECC_8{"TRESO190ECC_8", 1968, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190COMP_8{"TRESO190COMP_8", 1975, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ASPI_8{"TRESO190ASPI_8", 1863, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190TEO_9{"TRESO190TEO_9", 40, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190AZI_9{"TRESO190AZI_9", 47, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ESO_9{"TRESO190ESO_9", 54, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ECC_9{"TRESO190ECC_9", 61, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190COMP_9{"TRESO190COMP_9", 68, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ASPI_9{"TRESO190ASPI_9", 1905, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190TEO_10{"TRESO190TEO_10", 1982, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190AZI_10{"TRESO190AZI_10", 1989, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ESO_10{"TRESO190ESO_10", 1996, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190ECC_10{"TRESO190ECC_10", 2003, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRESO190COMP_10{"TRESO190COMP_10", 2010, 7, TipoCampo::Decimale, 5};
 // The kind of the month's contribution exemption, and "S" when the exemption takes half of the
 // employer contribution, under the names of the desk's descriptor.
 inline constexpr Campo TRTIPOESONERO{"TRTIPOESONERO",   1692, 2,
@@ -1112,6 +1225,79 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TRESOTRASPROGR,
                                   TRESOTRASIMP,
                                   TRESO190DETTOT,
+                                  TRESO190TEO,
+                                  TRESO190AZI,
+                                  TRESO190ESO,
+                                  TRESO190ECC,
+                                  TRESO190COMP,
+                                  TRESO190ASPI,
+                                  TRESO190TEO_C,
+                                  TRESO190AZI_C,
+                                  TRESO190TRIE_C,
+                                  TRESO190L700_C,
+                                  TRESO190DETDIP,
+                                  TRESO190DETRES,
+                                  TRESO190DETCIGS,
+                                  TRESO190DETTES,
+                                  TRESO190DETMAT,
+                                  TRESO190TEO_G,
+                                  TRESO190AZI_G,
+                                  TRESO190ESO_G,
+                                  TRESO190ECC_G,
+                                  TRESO190COMP_G,
+                                  TRESO190ASPI_G,
+                                  TRESO190TEO_F,
+                                  TRESO190AZI_F,
+                                  TRESO190ESO_F,
+                                  TRESO190ECC_F,
+                                  TRESO190COMP_F,
+                                  TRESO190ASPI_F,
+                                  TRESO190TEO_M,
+                                  TRESO190AZI_M,
+                                  TRESO190ESO_M,
+                                  TRESO190ECC_M,
+                                  TRESO190COMP_M,
+                                  TRESO190ASPI_M,
+                                  TRESO190TEO_A,
+                                  TRESO190AZI_A,
+                                  TRESO190ESO_A,
+                                  TRESO190ECC_A,
+                                  TRESO190COMP_A,
+                                  TRESO190ASPI_A,
+                                  TRESO190TEO_5,
+                                  TRESO190AZI_5,
+                                  TRESO190ESO_5,
+                                  TRESO190ECC_5,
+                                  TRESO190COMP_5,
+                                  TRESO190ASPI_5,
+                                  TRESO190TEO_6,
+                                  TRESO190AZI_6,
+                                  TRESO190ESO_6,
+                                  TRESO190ECC_6,
+                                  TRESO190ASPI_6,
+                                  TRESO190TEO_7,
+                                  TRESO190AZI_7,
+                                  TRESO190ESO_7,
+                                  TRESO190ECC_7,
+                                  TRESO190COMP_7,
+                                  TRESO190ASPI_7,
+                                  TRESO190TEO_8,
+                                  TRESO190AZI_8,
+                                  TRESO190ESO_8,
+                                  TRESO190ECC_8,
+                                  TRESO190COMP_8,
+                                  TRESO190ASPI_8,
+                                  TRESO190TEO_9,
+                                  TRESO190AZI_9,
+                                  TRESO190ESO_9,
+                                  TRESO190ECC_9,
+                                  TRESO190COMP_9,
+                                  TRESO190ASPI_9,
+                                  TRESO190TEO_10,
+                                  TRESO190AZI_10,
+                                  TRESO190ESO_10,
+                                  TRESO190ECC_10,
+                                  TRESO190COMP_10,
                                   TRTIPOESONERO,
                                   TR50CONAZIFLAG,
                                   TRCINQMATR,
@@ -1488,6 +1674,9 @@ constexpr bool sovrapposto(const Campo& c) {
                 return true;
         return false;
     };
+    // The period's bytes hold the hiring exemption's September figures in other kinds.
+    for (const Campo& g : campiPeriodoI)
+        if (tocca(g)) return true;
     for (const Campo& g : campiGestioniI)
         if (tocca(g)) return true;
     for (const Campo& g : campiRecuperiI)

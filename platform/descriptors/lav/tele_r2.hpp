@@ -177,6 +177,37 @@ inline constexpr Campo TR2RETCONTRIMPT{"TR2RETCONTRIMPT", 526, 7, TipoCampo::Dec
 inline constexpr Campo TR2RETCONTRDEBT{"TR2RETCONTRDEBT", 533, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR2RETCONTRCRET{"TR2RETCONTRCRET", 540, 7, TipoCampo::Decimale, 5};
 
+// The hiring exemption's figures of months 11 and 12 as the editor's incentives section names
+// them: the event groups 11 and 12 above (place decided here), five amounts of group 11, five of
+// group 12, then the further amount of each.
+inline constexpr Campo TR2ESO190TEO11{"TR2ESO190TEO11",    351, 7,
+                                      TipoCampo::Decimale, 5,   "TR2_IMPORTI_EVENTO_11_12"};
+inline constexpr Campo TR2ESO190AZI11{"TR2ESO190AZI11",    358, 7,
+                                      TipoCampo::Decimale, 5,   "TR2_IMPORTI_EVENTO_11_12"};
+inline constexpr Campo TR2ESO190ESO11{"TR2ESO190ESO11",    365, 7,
+                                      TipoCampo::Decimale, 5,   "TR2_IMPORTI_EVENTO_11_12"};
+inline constexpr Campo TR2ESO190ECC11{"TR2ESO190ECC11",    372, 7,
+                                      TipoCampo::Decimale, 5,   "TR2_IMPORTI_EVENTO_11_12"};
+inline constexpr Campo TR2ESO190COMP11{"TR2ESO190COMP11",   379, 7,
+                                       TipoCampo::Decimale, 5,   "TR2_IMPORTI_EVENTO_11_12"};
+inline constexpr Campo TR2ESO190TEO12{"TR2ESO190TEO12",    386, 7,
+                                      TipoCampo::Decimale, 5,   "TR2_IMPORTI_EVENTO_11_12"};
+inline constexpr Campo TR2ESO190AZI12{"TR2ESO190AZI12",    393, 7,
+                                      TipoCampo::Decimale, 5,   "TR2_IMPORTI_EVENTO_11_12"};
+inline constexpr Campo TR2ESO190ESO12{"TR2ESO190ESO12",    400, 7,
+                                      TipoCampo::Decimale, 5,   "TR2_IMPORTI_EVENTO_11_12"};
+inline constexpr Campo TR2ESO190ECC12{"TR2ESO190ECC12",    407, 7,
+                                      TipoCampo::Decimale, 5,   "TR2_IMPORTI_EVENTO_11_12"};
+inline constexpr Campo TR2ESO190COMP12{"TR2ESO190COMP12",   414, 7,
+                                       TipoCampo::Decimale, 5,   "TR2_IMPORTI_EVENTO_11_12"};
+inline constexpr Campo TR2ESO190ASPI11{"TR2ESO190ASPI11",   421, 7,
+                                       TipoCampo::Decimale, 5,   "TR2_IMPORTI_EVENTO_11_12"};
+inline constexpr Campo TR2ESO190ASPI12{"TR2ESO190ASPI12",   428, 7,
+                                       TipoCampo::Decimale, 5,   "TR2_IMPORTI_EVENTO_11_12"};
+// The worker's INAIL contribution of the company contribution detail: the third relief total the
+// computation writes at 512 (place decided here).
+inline constexpr Campo TR2ESO190DETINA{"TR2ESO190DETINA",   512, 7,
+                                       TipoCampo::Decimale, 5,   "TR2_512"};
 inline constexpr Campo campi[] = {TR2_TIPO,
                                   TR2_MESE,
                                   TR2_ANNO,
@@ -209,6 +240,19 @@ inline constexpr Campo campi[] = {TR2_TIPO,
                                   TR2_ANTICIPO_TREDICESIMA,
                                   TR2_505,
                                   TR2_512,
+                                  TR2ESO190TEO11,
+                                  TR2ESO190AZI11,
+                                  TR2ESO190ESO11,
+                                  TR2ESO190ECC11,
+                                  TR2ESO190COMP11,
+                                  TR2ESO190TEO12,
+                                  TR2ESO190AZI12,
+                                  TR2ESO190ESO12,
+                                  TR2ESO190ECC12,
+                                  TR2ESO190COMP12,
+                                  TR2ESO190ASPI11,
+                                  TR2ESO190ASPI12,
+                                  TR2ESO190DETINA,
                                   TR2_519,
                                   TR2DSUDCONTOT,
                                   TR2DSUDCONDIP,

@@ -156,6 +156,10 @@ inline constexpr Campo TRVCSCREDANUM{"TRVCSCREDANUM", 255, 15, TipoCampo::Testo,
                                      "RV_IMPORTO_RIFERIMENTO_U"};
 inline constexpr Campo TRVCSCREDAORE{"TRVCSCREDAORE", 316, 7, TipoCampo::Decimale, 5,
                                      "RV_IMPORTO_RIFERIMENTO_U"};
+// The renewal progressive of a fixed-term contract on an other debit item ('N') of an "M7"
+// causal, which tells apart the rows of one causal. Place chosen here: bytes no reading of the
+// row covers, zero in the rows written before.
+inline constexpr Campo TRVALTDPROG{"TRVALTDPROG", 429, 2, TipoCampo::Intero, 0};
 // The incentives ('V'): kind, financing body, current and arrears amount.
 inline constexpr Campo TRVINCTIP{"TRVINCTIP", 323, 4, TipoCampo::Testo, 0, "RV_CODICE_V"};
 inline constexpr Campo TRVINCCODENT{"TRVINCCODENT", 327, 3, TipoCampo::Testo, 0, "RV_327"};
@@ -315,6 +319,7 @@ inline constexpr Campo campi[] = {RV_TIPO,
                                   TRVCDSORE,
                                   TRVCDSIMP,
                                   TRVALTDCAU,
+                                  TRVALTDPROG,
                                   TRVCOCREDANUM,
                                   TRVCOCREDAORE,
                                   TRVCSCREDANUM,

@@ -67,9 +67,11 @@ class ListaScelta : public ui::PresentatoreVistaStatica {
     int riga_;
 };
 
-// The amount due, last input of both dialogs of the frame.
+// The amount due of both dialogs of the frame.
 ui::KalInput* importo(DialogoRiga& d) {
-    return d.Input(d.NumeroInput() - 1);
+    for (int i = 0; i < d.NumeroInput(); ++i)
+        if (d.Input(i)->KalMacro() == "TRVALTDIMPDEB") return d.Input(i);
+    return nullptr;
 }
 
 void digita(ui::KalInput* in, const char* testo) {
@@ -729,6 +731,36 @@ TEST_F(DialogoRigaProva, AmmortamentiControlliLegatiAllaRiga) {
     EXPECT_EQ(d.Input(8)->text().toStdString(), "") << "no reinstatement";
     digita(d.Input(5), "31/12/2025");
     EXPECT_EQ(r->Campo("DMB_F1DATSCAD")->Intero(), core::numeroGiorno(2025, 12, 31));
+}
+
+TEST_F(DialogoRigaProva, ProgressivoRinnovoSoloPerLeCausaliM7) {
+    // A new row: the renewal progressive opens with "M701" (the second renewal of a fixed-term
+    // contract of the worker: progressive 2) and closes, emptied, once the causal is "M033".
+    auto r = riga(3);
+    frmAltreADebito d("Altre a debito");
+    d.Record(r.get());
+    d.ImVar(0);
+    ui::KalInput* progressivo = d.KalInput(5);
+    EXPECT_EQ(progressivo->KalMacro(), "TRVALTDPROG");
+    EXPECT_FALSE(progressivo->isEnabled());
+    digita(d.KalInput(0), "M701");
+    EXPECT_TRUE(progressivo->isEnabled());
+    digita(progressivo, "2");
+    EXPECT_EQ(r->Campo("TRVALTDPROG")->Intero(), 2);
+    digita(d.KalInput(0), "M033");
+    EXPECT_FALSE(progressivo->isEnabled());
+    EXPECT_TRUE(r->Campo("TRVALTDPROG")->Vuoto());
+    // A row written before the progressive had its place reads it empty.
+    EXPECT_TRUE(riga(4, "M702")->Campo("TRVALTDPROG")->Vuoto());
+    // An existing row keeps causal and progressive.
+    auto esistente = riga(5, "M702");
+    esistente->Campo("TRVALTDPROG")->ImpostaIntero(1);
+    frmAltreADebito m("Altre a debito");
+    m.Record(esistente.get());
+    m.ImVar(1);
+    EXPECT_FALSE(m.KalInput(0)->isEnabled());
+    EXPECT_FALSE(m.KalInput(5)->isEnabled());
+    EXPECT_EQ(esistente->Campo("TRVALTDPROG")->Intero(), 1);
 }
 
 }  // namespace

@@ -213,15 +213,7 @@ class DettaglioEsonero : public ::testing::Test {
   protected:
     void SetUp() override {
         r = a.teleR();
-        // The figures the catalogue does not place: laid after the record, by name.
-        int dopo = r->Lunghezza();
-        for (const char* campo : {"TRESO190AZI", "TRESO190DETDIP", "TRESO190DETRES",
-                                  "TRESO190DETCIGS", "TRESO190DETTES", "TRESO190DETMAT"}) {
-            r->AggiungiCampo(campo, 5, dopo, 7, 12, 2);
-            dopo += 7;
-        }
-        r2 = std::make_unique<toolbox::AISRecord>(7);
-        r2->AggiungiCampo("TR2ESO190DETINA", 5, 0, 7, 12, 2);
+        r2 = a.vuoto(34);
         for (const auto& [campo, v] : {std::pair{"TRRIMPONIB_C", "1000.00"},
                                        {"TRRPERCTOT", "33.00"},
                                        {"TRESO190DETTOT", "330.00"},

@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidgetItem>
+#include <utility>
+#include <vector>
 
 #include "filing_desk/editor/frm_decontrib_sud_dettaglio.hpp"
 #include "filing_desk/editor/frm_esonero_dettaglio.hpp"
+#include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_incentivo.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_incentivo.hpp"
@@ -20,6 +25,7 @@
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "platform/ui/kal_spread.hpp"
 #include "platform/ui/testo_qt.hpp"
 #include "testing/archivi_prova.hpp"
 
@@ -39,8 +45,11 @@ class SezioneIncentivo : public ::testing::Test {
     // The worker's month of the year and month given, with its exemption type, and one
     // incentive row for each code given (current amount 100.00 each).
     std::unique_ptr<ucIncentivo> sezione(int tipo, std::initializer_list<const char*> codici,
-                                         int anno = 2024, int mese = 3) {
+                                         int anno = 2024, int mese = 3,
+                                         toolbox::AISRecord* teleR2 = nullptr) {
         teleR = a.teleR();
+        for (const auto& [campo, valore] : calcolo)
+            EXPECT_TRUE(teleR->Campo(campo)->ImpostaValore(valore)) << campo;
         teleR->Campo("TRANNO")->ImpostaIntero(anno);
         teleR->Campo("TRMESE")->ImpostaIntero(mese);
         teleR->Campo("TRTIPOESONERO")->ImpostaIntero(tipo);
@@ -63,14 +72,50 @@ class SezioneIncentivo : public ::testing::Test {
         }
         auto s = std::make_unique<ucIncentivo>();
         EXPECT_TRUE(s->ImpostaProprieta("RecordMTele", mtele.get()));
+        if (teleR2 != nullptr) {
+            EXPECT_TRUE(s->ImpostaProprieta("RecordTelR2", teleR2));
+        }
         a.ospita(*s, *teleR);
         return s;
     }
     static std::string testo(const QString& t) { return t.toStdString(); }
+    // The section over a month record holding what the computation wrote for the worker of the
+    // exemption figures below.
+    std::unique_ptr<ucIncentivo> sezioneConCalcolo(int tipo) {
+        calcolo = {{"TR_QUOTA_ESONERO", "500.00"},
+                   {"TR_DISPONIBILE_ESONERO", "470.20"},
+                   {"TR_APPLICATO_ESONERO", "470.20"},
+                   {"TR_ECCEDENZA_ESONERO", "29.80"},
+                   {"TR_CONTRIBUTI_CAPIENZA", "660.00"},
+                   {"TR_QUOTA_LAVORATORE_CAPIENZA", "183.80"},
+                   {"TR_SECONDA_PARTE_CAPIENZA", "6.00"},
+                   {"TR_PROGRESSIVO_1637", "1500.00"},
+                   {"TRESO190ESO_F", "470.20"}};
+        testing::creaArchivio("tele_rv", "/usr/lav/0001/tele_rv");
+        return sezione(tipo, {}, 2024, 3, teleR2.get());
+    }
+    static std::string cella(const ui::KalSpread& g, int colonna, int riga) {
+        const QTableWidgetItem* it = g.item(riga - 1, colonna - 1);
+        return it != nullptr ? it->text().toStdString() : std::string();
+    }
+    static bool aperta(const ui::KalSpread& g, int colonna, int riga) {
+        const QTableWidgetItem* it = g.item(riga - 1, colonna - 1);
+        return it != nullptr && (it->flags() & Qt::ItemIsEditable);
+    }
+    // An amount as an amount cell shows it.
+    std::string importo(const char* valore) const {
+        auto r = a.teleR();
+        r->Campo("TRESO190TEO")->ImpostaValore(valore);
+        ui::CellaSpread c;
+        c.proprieta["KalTipo"] = "7";
+        return ui::KalSpread::TestoCella(c, *r->Campo("TRESO190TEO"));
+    }
 
     prova::Ambiente a;
     testing::PromptScriptato prompt;
-    std::unique_ptr<toolbox::AISRecord> teleR, mtele;
+    std::unique_ptr<toolbox::AISRecord> teleR, mtele, teleR2;
+    // Fields the computation wrote in the month record, by name, before the section shows it.
+    std::vector<std::pair<const char*, const char*>> calcolo;
 };
 
 TEST_F(SezioneIncentivo, EtichetteDelTipoDiEsonero) {
@@ -255,6 +300,90 @@ TEST_F(SezioneIncentivo, RigaPostataConIlTotale) {
     EXPECT_EQ(s->Elenco(0).lista->RowCount(), 0);
     EXPECT_TRUE(s->CodiciIncentivo().empty());
     EXPECT_TRUE(prompt.esaurito());
+}
+
+// The exemption for hiring under-36s (type 31, code GI36, 2024): 100 % of the employer's
+// contributions up to 6,000.00 a year, 500.00 a month (6,000.00 / 12). The worker earns 2,000.00
+// in March 2024; the computation writes the month's IVS contributions 660.00 (33.00 %: 23.81 %
+// employer, 9.19 % worker), the worker's share 183.80 (2,000.00 x 9.19 %), the contribution of
+// art. 25 L. 845/78 6.00 (0.30 %), so the available contributions are 660.00 - 183.80 - 6.00 =
+// 470.20; applied = the smaller of 500.00 and 470.20 = 470.20; excess 500.00 - 470.20 = 29.80.
+TEST_F(SezioneIncentivo, ImportiDelCalcoloNelleGriglie) {
+    teleR2 = a.vuoto(34);
+    teleR2->Campo("TR2ESO190TEO11")->ImpostaValore("500.00");
+    teleR2->Campo("TR2ESO190ESO12")->ImpostaValore("470.20");
+    auto s = sezioneConCalcolo(31);
+    // The column "Corrente" shows what the computation wrote, by the computation's own names.
+    EXPECT_EQ(cella(*s->GrigliaCorrente(), 8, 1), importo("500.00"));
+    EXPECT_EQ(cella(*s->GrigliaCorrente(), 8, 2), importo("470.20"));
+    EXPECT_EQ(cella(*s->GrigliaCorrente(), 8, 3), importo("470.20"));
+    EXPECT_EQ(cella(*s->GrigliaCorrente(), 8, 4), importo("29.80"));
+    EXPECT_EQ(s->GrigliaCorrente()->horizontalHeaderItem(7)->text(), "Corrente");
+    EXPECT_EQ(teleR->Campo("TRESO190DETTOT")->Decimale(), *core::Dec::daTesto("660.00"));
+    EXPECT_EQ(teleR->Campo("TRESO190DETDIP")->Decimale(), *core::Dec::daTesto("183.80"));
+    EXPECT_EQ(teleR->Campo("TRESO190DETCIGS")->Decimale(), *core::Dec::daTesto("6.00"));
+    // The running total of the theoretical amount: January to March, 3 x 500.00 = 1,500.00.
+    EXPECT_EQ(s->InputProgressivo(0)->KalMacro(), "TRESO190TEO_C");
+    EXPECT_EQ(teleR->Campo("TRESO190TEO_C")->Decimale(), *core::Dec::daTesto("1500.00"));
+    // Months 11 and 12 come from the second month record, February from the month record.
+    EXPECT_EQ(cella(*s->GrigliaMesi(), 11, 1), importo("500.00"));
+    EXPECT_EQ(cella(*s->GrigliaMesi(), 12, 3), importo("470.20"));
+    EXPECT_EQ(cella(*s->GrigliaMesi(), 2, 3), importo("470.20"));
+    EXPECT_FALSE(teleR->IsChanged());
+    // A change in November is written through to the second month record; October's is not.
+    s->GrigliaMesi()->item(2, 10)->setText(ui::daAnsi(importo("12.00")));
+    EXPECT_EQ(teleR2->Campo("TR2ESO190ESO11")->Decimale(), *core::Dec::daTesto("12.00"));
+    s->GrigliaMesi()->item(2, 9)->setText(ui::daAnsi(importo("7.00")));
+    EXPECT_EQ(teleR->Campo("TRESO190ESO_10")->Decimale(), *core::Dec::daTesto("7.00"));
+    EXPECT_TRUE(teleR2->Campo("TR2ESO190ESO11")->Decimale() == *core::Dec::daTesto("12.00"));
+    // GI36 has no recovery code: the recovery total is closed; no additional contribution.
+    EXPECT_FALSE(s->InputProgressivo(3)->isEnabled());
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_FALSE(aperta(*s->GrigliaMesi(), m, 6)) << m;
+    EXPECT_FALSE(aperta(*s->GrigliaCorrente(), 8, 6));
+}
+
+TEST_F(SezioneIncentivo, GuidaDelleCelleDelleGriglie) {
+    // F1 on a cell asks for its quantity's topic: 36 to 40 for rows 1 to 5, 42 for row 6 (open
+    // for type 20), in both grids.
+    auto s = sezione(20, {}, 2020, 6);
+    GuidaHtml guida{"lavmente.chm", 7};
+    s->IUCGest_HtmlHelp(&guida);
+    a.ospite->activateWindow();
+    const struct {
+        ui::KalSpread* griglia;
+        int riga, colonna, argomento;
+    } casi[] = {{s->GrigliaMesi(), 1, 1, 36},
+                {s->GrigliaMesi(), 6, 12, 42},
+                {s->GrigliaMesi(), 3, 5, 38},
+                {s->GrigliaCorrente(), 5, 8, 40},
+                {s->GrigliaCorrente(), 6, 8, 42}};
+    for (const auto& c : casi) {
+        c.griglia->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), c.griglia);
+        c.griglia->setCurrentCell(c.riga - 1, c.colonna - 1);
+        s->KeyUp(112, Qt::NoModifier);
+        EXPECT_EQ(guida.argomento, c.argomento) << c.riga << "," << c.colonna;
+    }
+}
+
+TEST_F(SezioneIncentivo, ContributoAggiuntivoPerTipo) {
+    struct Caso {
+        int tipo;
+        int mesiAperti;  // months 1 to n open
+        bool corrente;
+    };
+    for (const Caso& c : {Caso{3, 4, true}, Caso{4, 4, true}, Caso{20, 12, true},
+                          Caso{21, 12, true}, Caso{7, 0, false}, Caso{29, 0, false}}) {
+        SCOPED_TRACE(c.tipo);
+        testing::creaArchivio("tele_rv", "/usr/lav/0001/tele_rv");
+        auto s = sezione(c.tipo, {});
+        // October's additional contribution has no field of its own: its cell stays closed.
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_EQ(aperta(*s->GrigliaMesi(), m, 6), m <= c.mesiAperti && m != 10) << m;
+        EXPECT_EQ(aperta(*s->GrigliaCorrente(), 8, 6), c.corrente);
+    }
 }
 
 }  // namespace
