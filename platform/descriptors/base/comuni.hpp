@@ -17,12 +17,12 @@ inline constexpr Campo CO_NOME_CHIAVE{"CO_NOME_CHIAVE", 4, 25, TipoCampo::Testo,
 inline constexpr Campo campi[] = {CO_CODICE, CO_NOME, CO_PROVINCIA, CO_CAP};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 4)};
-// Keys 1 and 2 order the towns by province and by postal code, key 3 by name (names repeat across
-// provinces); the places of keys 1 and 2 are chosen here.
-inline constexpr ParteChiave chiave1[] = {parteTesto(44, 2), parteTesto(0, 4)};
-inline constexpr ParteChiave chiave2[] = {parteTesto(46, 5), parteTesto(0, 4)};
+// Key 1 finds the towns of a province, key 3 a town by its name (names repeat across provinces);
+// key 2, by postal code, is a place chosen here so that the name's key is the fourth.
+inline constexpr ParteChiave chiave1[] = {parteTesto(44, 2)};
+inline constexpr ParteChiave chiave2[] = {parteTesto(46, 5)};
 inline constexpr ParteChiave chiave3[] = {parteTesto(4, 25)};
-inline constexpr Chiave chiavi[] = {{false, chiave0}, {false, chiave1}, {false, chiave2}, {true, chiave3}};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}, {true, chiave2}, {true, chiave3}};
 
 inline constexpr Tracciato tracciato{"comuni", 512, campi, chiavi, 0, ""};
 static_assert(tracciatoValido(tracciato));

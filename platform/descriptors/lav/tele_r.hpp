@@ -714,11 +714,11 @@ inline constexpr Campo TRCINQTIPCON{"TRCINQTIPCON", 1397, 2, TipoCampo::Testo, 0
 inline constexpr Campo TRCTIPLAV{"TRCTIPLAV", 1560, 2, TipoCampo::Testo, 0, "TR_DATI_EDITORE"};
 // "S" forces the worker's taxable pay of the month to zero in the file (the ForzImpZero mark of
 // the pay data); place chosen here, on a zero-filled root, so that records written before read it
-// empty.
-inline constexpr Campo TR_RADICE_FORZ_IMP_ZERO{"TR_RADICE_FORZ_IMP_ZERO", 1563, 1,
+// empty (not in the event groups' bytes, which the monthly computation fills).
+inline constexpr Campo TR_RADICE_FORZ_IMP_ZERO{"TR_RADICE_FORZ_IMP_ZERO", 780, 1,
                                                TipoCampo::Decimale, 0};
-inline constexpr Campo TRFORZIMPZERO{"TRFORZIMPZERO",  1563, 1,
-                                     TipoCampo::Testo, 0,    "TR_RADICE_FORZ_IMP_ZERO"};
+inline constexpr Campo TRFORZIMPZERO{"TRFORZIMPZERO",  780, 1,
+                                     TipoCampo::Testo, 0,   "TR_RADICE_FORZ_IMP_ZERO"};
 // The contribution exemption of drivers in international transport: the progressive amount, the
 // month's amount (the total of its reconciliation lines) and the company-contribution detail's
 // total.
@@ -1680,6 +1680,9 @@ constexpr bool sovrapposto(const Campo& c) {
     for (const Campo& g : campiGestioniI)
         if (tocca(g)) return true;
     for (const Campo& g : campiRecuperiI)
+        if (tocca(g)) return true;
+    // His own data of 1785-1880 lie on the hiring exemption's event groups of other kinds.
+    for (const Campo& g : campiPropriI)
         if (tocca(g)) return true;
     return false;
 }
