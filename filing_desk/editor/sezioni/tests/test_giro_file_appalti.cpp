@@ -12,6 +12,7 @@
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
+#include "filing_desk/editor/sezioni/tests/giro_file_esempio.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/tests/giro_esempio.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
@@ -30,23 +31,13 @@ namespace kal::desk::editor {
 namespace {
 
 TEST(GiroFileAppalti, LAppaltoInseritoArrivaNelFileValido) {
-    desk::prova::assicuraApplicazioneQt();
-    testing::RadiceTemporanea radice;
-    const std::string esempio = radice.cartella() + "/esempio";
-    std::string lavoratore;
-    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(esempio, lavoratore));
-    desk::prova::LogRegistrato log;
-    prova::tabelleDelLavoratore(lavoratore);
-    const std::string cf(pds::testo(lavoratore, pds::mtele::MTCFDIP));
-
-    RoutineEditor routine;
-    routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
-    impostaRoutineEditor(&routine);
-    toolbox::AISRecord opzioni(pds::lavmente::tracciato);
+    prova::GiroFileEsempio g;
+    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(g.esempio, g.lavoratore));
+    g.pronto();
     {
         testing::PromptScriptato prompt;
         frmLavMenTel e;
-        prova::apriMarzoEsempioNellEditor(e, opzioni, lavoratore);
+        prova::apriMarzoEsempioNellEditor(e, g.opzioni, g.lavoratore);
         if (::testing::Test::HasFatalFailure()) return;
         ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, "GestAppalti"));
         auto* appalti = dynamic_cast<SezioneLavoratore*>(e.SezioneCorrente());
@@ -65,7 +56,7 @@ TEST(GiroFileAppalti, LAppaltoInseritoArrivaNelFileValido) {
         finestreSezioni().eseguiDialogo = {};
         EXPECT_EQ(dialoghi, 1);
         ASSERT_TRUE(e.Execute("SaveContinue"));
-        for (const auto& l : log.mostrati)
+        for (const auto& l : g.log.mostrati)
             for (const auto& m : l)
                 ADD_FAILURE() << m.testo;
     }
@@ -73,8 +64,8 @@ TEST(GiroFileAppalti, LAppaltoInseritoArrivaNelFileValido) {
 
     std::string file;
     std::string xml;
-    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(esempio, file, xml));
-    const auto lav = xml.find("<CFLavoratore>" + cf + "</CFLavoratore>");
+    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(g.esempio, file, xml));
+    const auto lav = xml.find("<CFLavoratore>" + g.cf + "</CFLavoratore>");
     ASSERT_NE(lav, std::string::npos);
     const auto inizio = xml.find("<GestioneAppalti>", lav);
     ASSERT_NE(inizio, std::string::npos) << "the award is in the worker's declaration";
@@ -91,7 +82,7 @@ TEST(GiroFileAppalti, LAppaltoInseritoArrivaNelFileValido) {
     // One award only, and it belongs to this worker.
     EXPECT_EQ(gestione.find("<Appalto>", gestione.find("<Appalto>") + 1), std::string::npos);
     EXPECT_EQ(xml.find("<GestioneAppalti>", fine), std::string::npos);
-    prova::verificaSchemaUniemens(esempio, file);
+    prova::verificaSchemaUniemens(g.esempio, file);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/sezioni/tests/giro_file_esempio.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_lav_div_abile.hpp"
 #include "filing_desk/editor/tests/giro_esempio.hpp"
@@ -32,23 +33,13 @@ namespace kal::desk::editor {
 namespace {
 
 TEST(GiroFileDivAbile, IlBeneficioDelDisabileArrivaNelFileValido) {
-    desk::prova::assicuraApplicazioneQt();
-    testing::RadiceTemporanea radice;
-    const std::string esempio = radice.cartella() + "/esempio";
-    std::string lavoratore;
-    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(esempio, lavoratore));
-    desk::prova::LogRegistrato log;
-    prova::tabelleDelLavoratore(lavoratore);
-    const std::string cf(pds::testo(lavoratore, pds::mtele::MTCFDIP));
-
-    RoutineEditor routine;
-    routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
-    impostaRoutineEditor(&routine);
-    toolbox::AISRecord opzioni(pds::lavmente::tracciato);
+    prova::GiroFileEsempio g;
+    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(g.esempio, g.lavoratore));
+    g.pronto();
     {
         testing::PromptScriptato prompt;
         frmLavMenTel e;
-        prova::apriMarzoEsempioNellEditor(e, opzioni, lavoratore);
+        prova::apriMarzoEsempioNellEditor(e, g.opzioni, g.lavoratore);
         if (::testing::Test::HasFatalFailure()) return;
         ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, "LavDivAbile"));
         auto* sezione = dynamic_cast<ucLavDivAbile*>(e.SezioneCorrente());
@@ -66,7 +57,7 @@ TEST(GiroFileDivAbile, IlBeneficioDelDisabileArrivaNelFileValido) {
         sezione->KeyUp(112, Qt::ControlModifier);
         finestreSezioni().dettaglioMappatura = {};
         ASSERT_TRUE(e.Execute("SaveContinue"));
-        for (const auto& l : log.mostrati)
+        for (const auto& l : g.log.mostrati)
             for (const auto& m : l)
                 ADD_FAILURE() << m.testo;
     }
@@ -74,8 +65,8 @@ TEST(GiroFileDivAbile, IlBeneficioDelDisabileArrivaNelFileValido) {
 
     std::string file;
     std::string xml;
-    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(esempio, file, xml));
-    const auto lav = xml.find("<CFLavoratore>" + cf + "</CFLavoratore>");
+    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(g.esempio, file, xml));
+    const auto lav = xml.find("<CFLavoratore>" + g.cf + "</CFLavoratore>");
     ASSERT_NE(lav, std::string::npos);
     const auto inizio = xml.find("<LavDivAbile>", lav);
     ASSERT_NE(inizio, std::string::npos) << "the worker's benefit";
@@ -84,7 +75,7 @@ TEST(GiroFileDivAbile, IlBeneficioDelDisabileArrivaNelFileValido) {
     EXPECT_EQ(prova::elementoXml(beneficio, "ImportoCorrenteBen"), "312,50") << beneficio;
     EXPECT_EQ(beneficio.find("ImportoArretrBen"), std::string::npos) << "no arrears: left out";
     EXPECT_EQ(prova::elementoXml(beneficio, "CausaleStatDivAbile"), "D75") << beneficio;
-    prova::verificaSchemaUniemens(esempio, file);
+    prova::verificaSchemaUniemens(g.esempio, file);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/tests/giro_file_esempio.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_incentivo.hpp"
 #include "filing_desk/editor/tests/giro_esempio.hpp"
@@ -34,23 +35,13 @@ namespace {
 constexpr int F8 = 119;
 
 TEST(GiroFileIncentivo, LEsoneroUnder36ArrivaNelFileValido) {
-    desk::prova::assicuraApplicazioneQt();
-    testing::RadiceTemporanea radice;
-    const std::string esempio = radice.cartella() + "/esempio";
-    std::string lavoratore;
-    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(esempio, lavoratore));
-    desk::prova::LogRegistrato log;
-    prova::tabelleDelLavoratore(lavoratore);
-    const std::string cf(pds::testo(lavoratore, pds::mtele::MTCFDIP));
-
-    RoutineEditor routine;
-    routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
-    impostaRoutineEditor(&routine);
-    toolbox::AISRecord opzioni(pds::lavmente::tracciato);
+    prova::GiroFileEsempio g;
+    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(g.esempio, g.lavoratore));
+    g.pronto();
     {
         testing::PromptScriptato prompt;
         frmLavMenTel e;
-        prova::apriMarzoEsempioNellEditor(e, opzioni, lavoratore);
+        prova::apriMarzoEsempioNellEditor(e, g.opzioni, g.lavoratore);
         if (::testing::Test::HasFatalFailure()) return;
         ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, "Incentivo"));
         auto* sezione = dynamic_cast<ucIncentivo*>(e.SezioneCorrente());
@@ -69,7 +60,7 @@ TEST(GiroFileIncentivo, LEsoneroUnder36ArrivaNelFileValido) {
         EXPECT_EQ(dialoghi, 1);
         EXPECT_EQ(sezione->Elenco(0).lista->RowCount(), 1);
         ASSERT_TRUE(e.Execute("SaveContinue"));
-        for (const auto& l : log.mostrati)
+        for (const auto& l : g.log.mostrati)
             for (const auto& m : l)
                 ADD_FAILURE() << m.testo;
     }
@@ -77,8 +68,8 @@ TEST(GiroFileIncentivo, LEsoneroUnder36ArrivaNelFileValido) {
 
     std::string file;
     std::string xml;
-    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(esempio, file, xml));
-    const auto lav = xml.find("<CFLavoratore>" + cf + "</CFLavoratore>");
+    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(g.esempio, file, xml));
+    const auto lav = xml.find("<CFLavoratore>" + g.cf + "</CFLavoratore>");
     ASSERT_NE(lav, std::string::npos);
     const auto inizio = xml.find("<Incentivo>", lav);
     ASSERT_NE(inizio, std::string::npos) << "the worker's incentive";
@@ -87,7 +78,7 @@ TEST(GiroFileIncentivo, LEsoneroUnder36ArrivaNelFileValido) {
     EXPECT_EQ(prova::elementoXml(incentivo, "CodEnteFinanziatore"), "H00") << incentivo;
     EXPECT_EQ(prova::elementoXml(incentivo, "ImportoCorrIncentivo"), "470,20") << incentivo;
     EXPECT_EQ(incentivo.find("ImportoArrIncentivo"), std::string::npos) << "no arrears: left out";
-    prova::verificaSchemaUniemens(esempio, file);
+    prova::verificaSchemaUniemens(g.esempio, file);
 }
 
 }  // namespace

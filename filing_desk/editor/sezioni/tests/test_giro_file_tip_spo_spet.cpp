@@ -16,6 +16,7 @@
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
 #include "filing_desk/editor/sezioni/kal_list_view.hpp"
+#include "filing_desk/editor/sezioni/tests/giro_file_esempio.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_tip_spo_spet.hpp"
 #include "filing_desk/editor/tests/giro_esempio.hpp"
@@ -37,27 +38,17 @@ namespace {
 constexpr int32_t DITTA_LIRICA = 6;
 
 TEST(GiroFileTipoSportSpettacolo, QualificaBraniEDirittiArrivanoNelFileValido) {
-    desk::prova::assicuraApplicazioneQt();
-    testing::RadiceTemporanea radice;
-    const std::string esempio = radice.cartella() + "/esempio";
-    std::string lavoratore;
-    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseDittaCalcolata(esempio, DITTA_LIRICA, lavoratore));
-    desk::prova::LogRegistrato log;
-    prova::tabelleDelLavoratore(lavoratore);
-    const std::string cf(pds::testo(lavoratore, pds::mtele::MTCFDIP));
-
-    RoutineEditor routine;
-    routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
-    impostaRoutineEditor(&routine);
-    toolbox::AISRecord opzioni(pds::lavmente::tracciato);
-    opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
-    opzioni.Campo("TMPMESE")->ImpostaIntero(3);
+    prova::GiroFileEsempio g;
+    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseDittaCalcolata(g.esempio, DITTA_LIRICA, g.lavoratore));
+    g.pronto();
+    g.opzioni.Campo("TMPANNO")->ImpostaIntero(2024);
+    g.opzioni.Campo("TMPMESE")->ImpostaIntero(3);
     {
         testing::PromptScriptato prompt;
         frmLavMenTel e;
-        prova::caricaEditorEsempio(e, opzioni, DITTA_LIRICA);
+        prova::caricaEditorEsempio(e, g.opzioni, DITTA_LIRICA);
         if (::testing::Test::HasFatalFailure()) return;
-        prova::apriLavoratoreNellEditor(e, lavoratore, "AnagDipendenti");
+        prova::apriLavoratoreNellEditor(e, g.lavoratore, "AnagDipendenti");
         if (::testing::Test::HasFatalFailure()) return;
         prova::completaAnagraficaEsempio(e);
         if (::testing::Test::HasFatalFailure()) return;
@@ -90,7 +81,7 @@ TEST(GiroFileTipoSportSpettacolo, QualificaBraniEDirittiArrivanoNelFileValido) {
         EXPECT_EQ(sezione->Elenco(0).lista->RowCount(), 1);
         EXPECT_EQ(sezione->Elenco(1).lista->RowCount(), 1);
         ASSERT_TRUE(e.Execute("SaveContinue"));
-        for (const auto& l : log.mostrati)
+        for (const auto& l : g.log.mostrati)
             for (const auto& m : l)
                 ADD_FAILURE() << m.testo;
     }
@@ -98,8 +89,8 @@ TEST(GiroFileTipoSportSpettacolo, QualificaBraniEDirittiArrivanoNelFileValido) {
 
     std::string file;
     std::string xml;
-    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(esempio, file, xml, DITTA_LIRICA));
-    const auto lav = xml.find("<CFLavoratore>" + cf + "</CFLavoratore>");
+    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(g.esempio, file, xml, DITTA_LIRICA));
+    const auto lav = xml.find("<CFLavoratore>" + g.cf + "</CFLavoratore>");
     ASSERT_NE(lav, std::string::npos);
     const std::string tipo = prova::elementoXml(xml, "TipoLavSportSpet", lav);
     EXPECT_EQ(prova::elementoXml(tipo, "CodiceQualifica"), "044") << tipo;
@@ -115,7 +106,7 @@ TEST(GiroFileTipoSportSpettacolo, QualificaBraniEDirittiArrivanoNelFileValido) {
     EXPECT_EQ(prova::elementoXml(diritti, "ContributoDiritti"), "495,00") << diritti;
     EXPECT_EQ(prova::elementoXml(diritti, "DataInizio"), "2024-01-08") << diritti;
     EXPECT_EQ(diritti.find("InquadramentoLav"), std::string::npos) << diritti;
-    prova::verificaSchemaUniemens(esempio, file);
+    prova::verificaSchemaUniemens(g.esempio, file);
 }
 
 }  // namespace
