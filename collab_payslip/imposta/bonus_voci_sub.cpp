@@ -14,6 +14,7 @@
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
 #include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
+#include "collab_payslip/imposta/rapporti_precedenti_sub.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
@@ -346,33 +347,13 @@ bool sbImportoBonusErogatoSub(const char* busta, std::string_view personalizzazi
 }
 
 void sbBonusRapportiPrecedentiSub(const char* ditta, const char* anagrafica, Dec& totale) {
-    char percorso[32];
-    std::snprintf(percorso, sizeof percorso, "/usr/sub/%04d/dipprec",
-                  pds::intero(ditta, pds::sub_ditte::DS_DITTA));
-    isam::ArchivioAperto precedenti(percorso, 'r', 'm');
-    if (!precedenti) {
-        char testo[96];
-        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s",
-                      precedenti.errore(), percorso);
-        sbErroreSub(testo);
-        return;
-    }
-    const int anno = pds::intero(anagrafica, sd::SD_ANNO);
-    const int collaboratore = pds::intero(anagrafica, sd::SD_CODICE);
-    std::vector<char> r(static_cast<std::size_t>(precedenti.lunghezzaRecord()), '\0');
-    pds::setLettera(r.data(), dp::DPR_TIPO, 'N');
-    pds::setIntero(r.data(), dp::DPR_ANNO, anno);
-    pds::setIntero(r.data(), dp::DPR_DIPENDENTE, collaboratore);
-    for (int rc = precedenti.leggiDaChiave(r); rc == 0; rc = precedenti.leggiSuccessivo(r)) {
-        const char* x = r.data();
-        if (pds::lettera(x, dp::DPR_TIPO) != 'N' || pds::intero(x, dp::DPR_ANNO) != anno ||
-            pds::intero(x, dp::DPR_DIPENDENTE) != collaboratore)
-            break;
-        if (pds::lettera(x, dp::DPR_PASSAGGIO_DIRETTO) == 'S' ||
-            pds::lettera(x, dp::DPR_SOLO_CERTIFICAZIONE) == 'S')
-            continue;
-        totale += pds::dec(x, bs::SBO_BONUS_EROGATO_RAPPORTO);
-    }
+    sbPerRapportiPrecedentiSub(pds::intero(ditta, pds::sub_ditte::DS_DITTA), anagrafica,
+                               [&totale](const char* x) {
+                                   if (pds::lettera(x, dp::DPR_PASSAGGIO_DIRETTO) == 'S' ||
+                                       pds::lettera(x, dp::DPR_SOLO_CERTIFICAZIONE) == 'S')
+                                       return;
+                                   totale += pds::dec(x, bs::SBO_BONUS_EROGATO_RAPPORTO);
+                               });
 }
 
 void sbCalcolaBonusIrpefSub(CalcoloBustaSubContext* ctx, Dec dovuto, bool conguaglio,

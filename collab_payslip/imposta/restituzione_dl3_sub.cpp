@@ -1,4 +1,5 @@
 #include "collab_payslip/imposta/restituzione_dl3_sub.hpp"
+#include "collab_payslip/imposta/rapporti_precedenti_sub.hpp"
 
 #include <fmt/format.h>
 
@@ -81,27 +82,10 @@ int fnRestituzioneDetrazioneDL3Sub(CalcoloBustaSubContext* ctx, const char* bust
 }
 
 void fnDetrazioneDL3PrecedentiRapportiSub(int ditta, const char* anagrafica, Dec& totale) {
-    const std::string percorso = fmt::format("/usr/sub/{:04d}/dipprec", ditta);
-    isam::ArchivioAperto precedenti(percorso.c_str(), 'r', 'm');
-    if (!precedenti) {
-        sbErroreSub(
-            fmt::format("Errore <{}> in apertura archivio: {}", precedenti.errore(), percorso));
-        return;
-    }
-    const int anno = pds::intero(anagrafica, sd::SD_ANNO);
-    const int collaboratore = pds::intero(anagrafica, sd::SD_CODICE);
-    std::vector<char> r(static_cast<std::size_t>(precedenti.lunghezzaRecord()), '\0');
-    pds::setLettera(r.data(), dp::DPR_TIPO, 'N');
-    pds::setIntero(r.data(), dp::DPR_ANNO, anno);
-    pds::setIntero(r.data(), dp::DPR_DIPENDENTE, collaboratore);
-    for (int rc = precedenti.leggiDaChiave(r); rc == 0; rc = precedenti.leggiSuccessivo(r)) {
-        const char* x = r.data();
-        if (pds::lettera(x, dp::DPR_TIPO) != 'N' || pds::intero(x, dp::DPR_ANNO) != anno ||
-            pds::intero(x, dp::DPR_DIPENDENTE) != collaboratore)
-            break;
+    sbPerRapportiPrecedentiSub(ditta, anagrafica, [&totale](const char* x) {
         if (pds::lettera(x, dp::DPR_SOLO_CERTIFICAZIONE) != 'S')
             totale += pds::dec(x, dp::DPR_ULTERIORE_EROGATA);
-    }
+    });
 }
 
 void sbTotaleDetrazioneDL3Buste(const char* busta, Dec& totale, bool daLuglio) {
