@@ -27,7 +27,6 @@ namespace {
 
 constexpr int LD = 7;
 constexpr int LAYOUT_VOCE = 36;
-constexpr int LUNGHEZZA_CHIAVE = 38;
 namespace vo = pds::tele_rv_voce;
 
 constexpr std::string_view CODICI_BASE[] = {"L024", "L025", "L026", "L094", "L095", "L096",

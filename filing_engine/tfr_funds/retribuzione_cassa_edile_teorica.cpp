@@ -36,7 +36,6 @@ namespace lf = labor::files;
 
 constexpr int LD = 7;
 constexpr int NUMERO_VOCI = 40;
-constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr const char* TABCAE = "/usr/pag/base/tabcae";
 namespace ca = pds::causa;
 
