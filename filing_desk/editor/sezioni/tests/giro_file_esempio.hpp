@@ -5,6 +5,8 @@
 // `lavoratore`, `pronto` gives the worker's code tables, his fiscal code and the editor's
 // routines.
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "filing_desk/editor/routine_editor.hpp"
@@ -30,6 +32,12 @@ struct GiroFileEsempio {
         cf = std::string(pds::testo(lavoratore, pds::mtele::MTCFDIP));
         routine.fnCercaUltimoW32 = &fnCercaUltimoW32;
         impostaRoutineEditor(&routine);
+    }
+
+    // The run showed no message to the consultant (each one fails the running test).
+    void nessunMessaggio() const {
+        for (const auto& l : log.mostrati)
+            for (const auto& m : l) ADD_FAILURE() << m.testo;
     }
 
     testing::RadiceTemporanea radice;

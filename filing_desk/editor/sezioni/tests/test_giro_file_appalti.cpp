@@ -56,9 +56,7 @@ TEST(GiroFileAppalti, LAppaltoInseritoArrivaNelFileValido) {
         finestreSezioni().eseguiDialogo = {};
         EXPECT_EQ(dialoghi, 1);
         ASSERT_TRUE(e.Execute("SaveContinue"));
-        for (const auto& l : g.log.mostrati)
-            for (const auto& m : l)
-                ADD_FAILURE() << m.testo;
+        g.nessunMessaggio();
     }
     impostaRoutineEditor(nullptr);
 

@@ -57,9 +57,7 @@ TEST(GiroFileDivAbile, IlBeneficioDelDisabileArrivaNelFileValido) {
         sezione->KeyUp(112, Qt::ControlModifier);
         finestreSezioni().dettaglioMappatura = {};
         ASSERT_TRUE(e.Execute("SaveContinue"));
-        for (const auto& l : g.log.mostrati)
-            for (const auto& m : l)
-                ADD_FAILURE() << m.testo;
+        g.nessunMessaggio();
     }
     impostaRoutineEditor(nullptr);
 

@@ -60,9 +60,7 @@ TEST(GiroFileIncentivo, LEsoneroUnder36ArrivaNelFileValido) {
         EXPECT_EQ(dialoghi, 1);
         EXPECT_EQ(sezione->Elenco(0).lista->RowCount(), 1);
         ASSERT_TRUE(e.Execute("SaveContinue"));
-        for (const auto& l : g.log.mostrati)
-            for (const auto& m : l)
-                ADD_FAILURE() << m.testo;
+        g.nessunMessaggio();
     }
     impostaRoutineEditor(nullptr);
 
