@@ -454,10 +454,13 @@ TEST_F(RegistraBusta, LaRegistrazioneFinaleRiportaGliArchiviDiLavoroDallaTemp) {
         // The family-allowance arrears carry the payslip's own letter, the residues and the
         // wage-supplement periods 'A'.
         const char lettera = archivio == "busanfp" ? 'B' : 'A';
+        // A lambda names the bindings through copies of their own.
+        const pds::Tracciato* layout = tracciato;
+        const pds::Campo* numero = progressivo;
         auto record = [&](const pds::Record& di, int n) {
-            pds::Record r(*tracciato);
+            pds::Record r(*layout);
             sbChiaveBusta(di.dati(), r.dati(), lettera);
-            r.setIntero(*progressivo, n);
+            r.setIntero(*numero, n);
             return r.immagine();
         };
         ASSERT_EQ(testing::aggiungiRecord(temp_ + "/" + archivio, record(b, 1)), 0);

@@ -171,13 +171,14 @@ TEST_F(SezioneGestioneCIG, TastiDelleIndennitaEDellaSchedaStatistica) {
     for (const auto& [tasto, mappatura, campo] :
          {std::tuple{113, 133, "TRCIGSCREIND"}, std::tuple{112, 132, "TRCIGOCREIND"}}) {
         SCOPED_TRACE(campo);
+        const int codiceMappatura = mappatura;  // a lambda names a binding through a copy
         for (bool conferma : {false, true}) {
             a.ospite->ricalcoli = 0;
             int aperture = 0;
             finestreSezioni().dettaglioMappatura = [&](const DettaglioMappatura& d,
                                                        std::string& totale) {
                 ++aperture;
-                EXPECT_EQ(d.codiceMappatura, mappatura);
+                EXPECT_EQ(d.codiceMappatura, codiceMappatura);
                 totale.assign(7, '\0');
                 importo.salva(totale.data(), 7);
                 return conferma;
