@@ -241,4 +241,12 @@ void sbCaricaTabelleAnnoSub(CalcoloBustaSubContext* ctx, const char* altriDati) 
     caricaContratto(ctx);
 }
 
+char fnOpzioneTabellaGeneraleSub(const pds::Campo& campo) {
+    std::vector<char> tabe(st::tracciato.lunghezza, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(1, 0, CODICE_TABE, "/usr/sub/base/tabe", tabe.data(),
+                                            0) < 1)
+        return ' ';
+    return pds::lettera(tabe.data(), campo);
+}
+
 }  // namespace kal::collab

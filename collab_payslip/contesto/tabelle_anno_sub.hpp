@@ -4,6 +4,10 @@
 
 #include <string_view>
 
+namespace kal::pds {
+struct Campo;
+}
+
 namespace kal::collab {
 
 struct CalcoloBustaSubContext;
@@ -19,5 +23,8 @@ int fnLeggiTabellaDetrazioniSub(CalcoloBustaSubContext* ctx, char* buffer, const
 // is blank.
 std::string_view codiceComuneSub(const char* anagrafica);
 void sbCaricaTabelleAnnoSub(CalcoloBustaSubContext* ctx, const char* altriDati);
+// A one-letter option of the collaborators' general table ("/usr/sub/base/tabe"), read silently;
+// blank when the table cannot be read.
+char fnOpzioneTabellaGeneraleSub(const pds::Campo& campo);
 
 }  // namespace kal::collab

@@ -13,6 +13,7 @@
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
 #include "collab_payslip/contesto/righe_sub.hpp"
+#include "collab_payslip/contesto/tabelle_anno_sub.hpp"
 #include "collab_payslip/imposta/addizionale_regionale_sub.hpp"
 #include "collab_payslip/imposta/rapporti_precedenti_sub.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -44,7 +45,6 @@ namespace bs = pds::sub_bonus;
 namespace rcb = pds::riga_causale_busta;
 namespace ns = pds::sub_numerica;
 
-constexpr int CODICE_TABE = '1';
 // A recovery above this amount may be spread over the instalments that follow the adjustment.
 constexpr int SOGLIA_RATE = 60;
 constexpr int NUMERO_RATE = 8;
@@ -82,13 +82,6 @@ int rigaVoce(const CalcoloBustaSubContext* ctx, std::string_view voce) {
 }
 
 // The collaborators' general table: its option byte, blank when the table cannot be read.
-char opzioneTabe(const pds::Campo& campo) {
-    std::vector<char> tabe(st::tracciato.lunghezza, '\0');
-    if (labor::svc4::LeggiArchivioLire_Euro(1, 0, CODICE_TABE, "/usr/sub/base/tabe", tabe.data(),
-                                            0) < 1)
-        return ' ';
-    return pds::lettera(tabe.data(), campo);
-}
 
 // The bonus row set afresh to the amount: its own row or the first free one, a row whose amount
 // was fixed by hand left alone; '+' for an amount paid, '-' (the amount made positive) for one
@@ -470,7 +463,7 @@ void sbCalcolaBonusCuneoFiscaleSub(CalcoloBustaSubContext* ctx, char* e, Dec dov
             }
         } else if (ctx->flagRicalcoloB == 0 && dovuto.zero() &&
                    daRecuperare > Dec::daIntero(SOGLIA_RATE) &&
-                   opzioneTabe(st::ST_BONUS_RECUPERO_A_RATE) == 'S' &&
+                   fnOpzioneTabellaGeneraleSub(st::ST_BONUS_RECUPERO_A_RATE) == 'S' &&
                    pds::lettera(b, sbl::SBL_CONGUAGLIO_IN_CORSO) != 'S') {
             voce = "CUNRAT";
             trattenuto = arrotondato(Dec::dividi(daRecuperare, Dec::daIntero(NUMERO_RATE)));
@@ -490,7 +483,7 @@ int fnRecuperoBonusRateSub(CalcoloBustaSubContext* ctx, const char* e, Dec& impo
     importo = Dec{};
     if (ctx->flagRicalcoloB != 0) return 0;
     if (pds::dec(e, sc::SC_BONUS_DA_RECUPERARE) <= Dec::daIntero(SOGLIA_RATE) ||
-        opzioneTabe(st::ST_BONUS_RECUPERO_A_RATE) != 'S')
+        fnOpzioneTabellaGeneraleSub(st::ST_BONUS_RECUPERO_A_RATE) != 'S')
         return 0;
     if (!pds::dec(e, sc::SC_TRATTAMENTO_CONGUAGLIO).zero() ||
         pds::dec(e, sc::SC_ULTERIORE_DL3_CONGUAGLIO).segno() <= 0)

@@ -1,4 +1,5 @@
 #include "collab_payslip/imposta/restituzione_dl3_sub.hpp"
+#include "collab_payslip/contesto/tabelle_anno_sub.hpp"
 #include "collab_payslip/imposta/rapporti_precedenti_sub.hpp"
 
 #include <fmt/format.h>
@@ -22,7 +23,6 @@
 #include "platform/descriptors/sub/tabe.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
-#include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
 
@@ -38,18 +38,9 @@ namespace rcb = pds::riga_causale_busta;
 
 using core::Dec;
 
-constexpr int CODICE_TABE = '1';
 // A give-back up to this amount is withheld at once.
 constexpr int SOGLIA_RATE = 60;
 
-// The table's option to spread the give-back, blank when the table cannot be read.
-char opzioneRate() {
-    std::vector<char> tabe(st::tracciato.lunghezza, '\0');
-    if (labor::svc4::LeggiArchivioLire_Euro(1, 0, CODICE_TABE, "/usr/sub/base/tabe", tabe.data(),
-                                            0) < 1)
-        return ' ';
-    return pds::lettera(tabe.data(), st::ST_DL3_RESTITUZIONE_A_RATE);
-}
 
 // The further deduction the numeric sheet of the master's year counts as granted.
 Dec erogataNumerica(const CalcoloBustaSubContext* ctx) {
@@ -68,7 +59,8 @@ int fnRestituzioneDetrazioneDL3Sub(CalcoloBustaSubContext* ctx, const char* bust
     sbEliminaRighePersonalizzazioneTipoSub(ctx, "DETRES", '+');
     importo = Dec{};
     if (ctx->flagRicalcoloB != 0) return 0;
-    if (opzioneRate() != 'S') return 0;
+    // The general table lets the give-back be spread.
+    if (fnOpzioneTabellaGeneraleSub(st::ST_DL3_RESTITUZIONE_A_RATE) != 'S') return 0;
     const Dec saldo = pds::dec(busta, sb::SB_SALDO_CONGUAGLIO);
     if (saldo.segno() >= 0 || !pds::dec(datiConguaglio, sc::SC_ULTERIORE_DL3_CONGUAGLIO).zero())
         return 0;
