@@ -29,6 +29,7 @@
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/controllo_sezione.hpp"
 #include "filing_desk/editor/frm_ex_dmag_trimestre.hpp"
+#include "filing_desk/editor/frm_lav_men_tel_interno.hpp"
 #include "filing_desk/editor/registro_sezioni.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/c_coll_rec_uniemens.hpp"
@@ -60,27 +61,14 @@
 
 namespace kal::desk::editor {
 
-namespace mt = pds::mtele;
-namespace tr = pds::tele_r;
 namespace tr2 = pds::tele_r2;
 namespace tp = pds::tele_p;
-namespace at = pds::atele;
 namespace cd = pds::ced;
 
 namespace {
 
-constexpr int ROLE_CHIAVE = Qt::UserRole;
-constexpr int ROLE_TAG = Qt::UserRole + 1;
-constexpr int ROLE_IMMAGINE = Qt::UserRole + 2;
-constexpr int ROLE_SPUNTA = Qt::UserRole + 3;
-
 constexpr int IMMAGINE_COMPILATA = 8;
 constexpr int IMMAGINE_VUOTA = 9;
-
-// Twips to pixels at 96 DPI.
-constexpr int pixel(int twips) {
-    return twips / 15;
-}
 
 // Flag characters 1 to 40 are the worker record's, the rest the pay-data record's.
 constexpr int FLAG_MTELE = mt::MT_INDICATORI_SEZIONE.ripetizioni;
@@ -101,12 +89,6 @@ const std::vector<int> NODI_IP = {15, 16, 17, 18, 19, 20, 21};
 
 // The kinds of declaration a worker key may name; the former entertainment workers' kind only
 // up to 2014, when their declaration joined the employees'.
-// A text field's value without its padding.
-std::string pulito(std::string_view testo) {
-    const auto fine = testo.find_last_not_of(std::string_view(" \0", 2));
-    return fine == std::string_view::npos ? std::string() : std::string(testo.substr(0, fine + 1));
-}
-
 bool fnTipoRecordValido(char tipo, int anno) {
     switch (tipo) {
         case 'D':
@@ -2049,9 +2031,7 @@ void frmLavMenTel::sbNavigaAzienda(int pulsante) {
 }
 
 bool frmLavMenTel::Execute(std::string_view azione) {
-    std::string a(azione);
-    std::transform(a.begin(), a.end(), a.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string a = maiuscolo(azione);
     if (a == "SAVE" || a == "SAVECONTINUE") {
         if (imVar_ == IMVAR_SELEZIONE) return false;
         return fnSalvaDenuncia(a == "SAVE");

@@ -75,8 +75,9 @@ enum class RecordEditor : int {
 };
 inline constexpr int NUMERO_RECORD_EDITOR = 13;
 
-// The declaration archives the editor keeps open while it shows a company.
-enum class ArchivioEditor : int { ATele, MTele, TeleP, TeleR, TeleR2 };
+// The declaration archives the editor keeps open while it shows a company (the editor's files
+// name them).
+enum class ArchivioEditor : int;
 inline constexpr int NUMERO_ARCHIVI_EDITOR = 5;
 
 class frmLavMenTel : public QWidget, public shell::IMainForm {

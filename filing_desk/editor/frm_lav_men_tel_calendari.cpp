@@ -14,6 +14,7 @@
 #include "filing_desk/core/predicati_denuncia.hpp"
 #include "filing_desk/editor/albero_sezioni.hpp"
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/editor/frm_lav_men_tel_interno.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/calendario_giornaliero.hpp"
 #include "platform/descriptors/lav/atele.hpp"
@@ -28,9 +29,6 @@ namespace kal::desk::editor {
 
 namespace {
 
-namespace at = pds::atele;
-namespace mt = pds::mtele;
-namespace tr = pds::tele_r;
 namespace cal = pds::calendario_giornaliero;
 
 constexpr int ARCHIVIO_ASSENTE = 2;

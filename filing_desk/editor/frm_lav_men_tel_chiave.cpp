@@ -12,6 +12,7 @@
 #include "filing_desk/core/colonne_vista.hpp"
 #include "filing_desk/core/viste_lavoratori.hpp"
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/editor/frm_lav_men_tel_interno.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
@@ -28,9 +29,6 @@
 
 namespace kal::desk::editor {
 
-namespace mt = pds::mtele;
-namespace tr = pds::tele_r;
-namespace at = pds::atele;
 namespace dp = pds::dip;
 
 namespace {

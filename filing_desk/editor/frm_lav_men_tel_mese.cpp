@@ -20,6 +20,7 @@
 #include "filing_desk/core/nome_mese.hpp"
 #include "filing_desk/editor/controllo_sezione.hpp"
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/editor/frm_lav_men_tel_interno.hpp"
 #include "filing_desk/editor/frm_quadratura_azi.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "platform/base/messaggi.hpp"
@@ -39,10 +40,6 @@
 
 namespace kal::desk::editor {
 
-namespace mt = pds::mtele;
-namespace tr = pds::tele_r;
-namespace at = pds::atele;
-
 namespace {
 
 constexpr int DECIMALE = 7;
@@ -53,18 +50,6 @@ constexpr std::size_t CHIAVE_TELE_R =
 // The key of a worker record: type, month, year, position, worker and element.
 constexpr std::size_t CHIAVE_MTELE =
     static_cast<std::size_t>(pds::mtele::MTNUMELE.offset + pds::mtele::MTNUMELE.lunghezza);
-
-std::string pulito(std::string_view testo) {
-    const auto fine = testo.find_last_not_of(std::string_view(" \0", 2));
-    return fine == std::string_view::npos ? std::string() : std::string(testo.substr(0, fine + 1));
-}
-
-std::string maiuscolo(std::string_view testo) {
-    std::string s(testo);
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
 
 enum class Direzione { Primo, Precedente, Successivo, Ultimo, Nessuna };
 

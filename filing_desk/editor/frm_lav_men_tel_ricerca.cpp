@@ -22,6 +22,7 @@
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/controllo_sezione.hpp"
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/editor/frm_lav_men_tel_interno.hpp"
 #include "filing_desk/editor/righe_ricerca.hpp"
 #include "filing_desk/editor/sezioni/c_coll_rec_uniemens.hpp"
 #include "filing_desk/editor/uc_grid_ricerca.hpp"
@@ -34,13 +35,6 @@
 namespace kal::desk::editor {
 
 namespace {
-
-constexpr int ROLE_CHIAVE = Qt::UserRole;
-constexpr int ROLE_SPUNTA = Qt::UserRole + 3;
-
-constexpr int pixel(int twips) {
-    return twips / 15;
-}
 
 // The column beside the sections lays its frames out itself, at every change of its size.
 class ColonnaLaterale : public QWidget {

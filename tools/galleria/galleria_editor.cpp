@@ -21,7 +21,6 @@
 #include "filing_desk/editor/sezioni/righe_variazioni.hpp"
 #include <QRadioButton>
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
-#include "filing_desk/editor/galleria/galleria_uniemens_cig.hpp"
 #include "filing_desk/editor/sezioni/uc_altre_deb_cred.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti_p.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
@@ -41,6 +40,7 @@
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
 #include "testing/archivi_prova.hpp"
+#include "tools/galleria/editor/galleria_uniemens_cig.hpp"
 
 namespace kal::galleria {
 

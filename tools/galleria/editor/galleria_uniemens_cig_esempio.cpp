@@ -17,7 +17,6 @@
 
 #include "filing_desk/editor/controllo_sezione.hpp"
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
-#include "filing_desk/editor/galleria/galleria_uniemens_cig.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_uniemens_cig.hpp"
 #include "filing_desk/editor/sezioni/frm_uniemens_cig_info_agg.hpp"
 #include "filing_desk/editor/sezioni/uc_uniemens_cig.hpp"
@@ -29,6 +28,7 @@
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
+#include "tools/galleria/editor/galleria_uniemens_cig.hpp"
 
 namespace kal::galleria {
 

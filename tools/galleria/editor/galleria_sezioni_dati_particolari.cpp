@@ -21,7 +21,6 @@
 #include <memory>
 #include <tuple>
 
-#include "filing_desk/editor/galleria/galleria_uniemens_cig.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_retr_sport_spet.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_sport_spet.hpp"
@@ -43,6 +42,7 @@
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
 #include "testing/archivi_prova.hpp"
+#include "tools/galleria/editor/galleria_uniemens_cig.hpp"
 
 namespace kal::galleria {
 
