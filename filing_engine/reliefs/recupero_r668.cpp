@@ -12,7 +12,7 @@
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/calendar/fondo_solidarieta.hpp"
-#include "filing_engine/employees/dati_retributivi.hpp"
+#include "filing_engine/employees/lunghezza_lavoro_tele_r.hpp"
 #include "filing_engine/employees/variazioni_periodi.hpp"
 #include "filing_engine/exemptions/esoneri_scansione_buste.hpp"
 #include "filing_engine/posting/aggiorna_ril_sal.hpp"

@@ -10,7 +10,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/cornice_stampa.hpp"
 #include "filing_engine/archives/righe_stampa_arretrati.hpp"
-#include "filing_engine/employees/dati_retributivi.hpp"
+#include "filing_engine/employees/lunghezza_lavoro_tele_r.hpp"
 #include "filing_engine/posting/anagrafica_dipendente.hpp"
 #include "filing_engine/posting/busta_conguaglio_periodo.hpp"
 #include "filing_engine/posting/codici_rapporto.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/employees/mappatura_causali_busta.hpp"
+#include "filing_engine/pay_records/mappatura_causali_busta.hpp"
 
 #include <fmt/format.h>
 
