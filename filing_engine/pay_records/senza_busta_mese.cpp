@@ -34,7 +34,6 @@
 #include "filing_engine/employees/flag_tipo_dipendente.hpp"
 #include "filing_engine/employees/importi_spettacolo_tele_p.hpp"
 #include "filing_engine/employees/lavoratore_dma_riduzione.hpp"
-#include "filing_engine/employees/lunghezza_lavoro_tele_r.hpp"
 #include "filing_engine/employees/periodo_recupero_2021.hpp"
 #include "filing_engine/employees/record_tele_r.hpp"
 #include "filing_engine/employees/recupero_acas.hpp"
