@@ -25,7 +25,7 @@
 #include "filing_engine/declarants/collaboratori_sub_calendario.hpp"
 #include "filing_engine/declarants/collaboratori_sub_contributi.hpp"
 #include "filing_engine/declarants/contratti_collaboratore.hpp"
-#include "filing_engine/driver/liste_avvisi.hpp"
+#include "filing_engine/declarants/liste_avvisi.hpp"
 #include "filing_engine/employees/mappatura_contratto.hpp"
 #include "filing_engine/reconciliation/totali_quadratura.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"

@@ -12,7 +12,7 @@
 #include "filing_engine/declarants/sport_spettacolo_o.hpp"
 #include "filing_engine/declarants/sport_spettacolo_p.hpp"
 #include "filing_engine/declarants/tabella_importi_spettacolo.hpp"
-#include "filing_engine/employees/posizione_ente_busta.hpp"
+#include "filing_engine/posting/posizione_ente_busta.hpp"
 #include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -7,7 +7,7 @@
 #include "filing_engine/declarants/causale_contratto.hpp"
 #include "filing_engine/declarants/percentuale_infortunio.hpp"
 #include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
-#include "filing_engine/employees/posizione_ente_busta.hpp"
+#include "filing_engine/posting/posizione_ente_busta.hpp"
 #include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -12,7 +12,7 @@
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/declarants/busta_licenziamento.hpp"
 #include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
-#include "filing_engine/employees/posizione_ente_busta.hpp"
+#include "filing_engine/posting/posizione_ente_busta.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -14,7 +14,7 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/calendario.hpp"
 #include "filing_engine/calendar/date_finestra.hpp"
-#include "filing_engine/employees/record_mtele_precedente.hpp"
+#include "filing_engine/calendar/record_mtele_precedente.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/verifiche_lavoratore.hpp"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "filing_engine/archives/campi_record.hpp"
-#include "filing_engine/employees/posizione_ente_busta.hpp"
+#include "filing_engine/posting/posizione_ente_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

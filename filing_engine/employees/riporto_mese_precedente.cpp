@@ -9,7 +9,7 @@
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/calendario_giornaliero.hpp"
-#include "filing_engine/employees/copie_mese_precedente.hpp"
+#include "filing_engine/calendar/copie_mese_precedente.hpp"
 #include "filing_engine/posting/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

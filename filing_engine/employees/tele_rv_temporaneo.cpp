@@ -14,7 +14,7 @@
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
-#include "filing_engine/employees/dati_retributivi.hpp"
+#include "filing_engine/employees/lunghezza_lavoro_tele_r.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/covid_sospensione.hpp"
 #include "filing_engine/posting/incentivo_dichiarato.hpp"

@@ -17,7 +17,7 @@
 #include "filing_engine/exemptions/incentivo_occupazionale.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
-#include "filing_engine/tfr_funds/voci_busta.hpp"
+#include "filing_engine/posting/voci_busta.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

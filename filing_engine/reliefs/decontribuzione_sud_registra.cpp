@@ -13,7 +13,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
-#include "filing_engine/employees/dati_retributivi.hpp"
+#include "filing_engine/employees/lunghezza_lavoro_tele_r.hpp"
 #include "filing_engine/employees/periodo_recupero_2021.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/decontribuzione_sud_filtro.hpp"

@@ -8,7 +8,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progressivi.hpp"
-#include "filing_engine/tfr_funds/voci_busta.hpp"
+#include "filing_engine/posting/voci_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"

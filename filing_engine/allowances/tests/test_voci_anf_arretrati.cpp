@@ -13,7 +13,7 @@
 #include "filing_engine/allowances/voci_anf_arretrati.hpp"
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/employees/dati_retributivi.hpp"
+#include "filing_engine/employees/lunghezza_lavoro_tele_r.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/cig/elabora_eventi_cig.hpp"
 #include "filing_engine/cig/eventi_cig_giornalieri.hpp"
 #include "filing_engine/cig/massimale_cig_2022.hpp"
 #include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
+#include "filing_engine/employees/elabora_eventi_cig.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/evcig.hpp"

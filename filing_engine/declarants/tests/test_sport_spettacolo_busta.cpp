@@ -15,7 +15,7 @@
 #include "filing_engine/declarants/sport_spettacolo_busta.hpp"
 #include "filing_engine/declarants/sport_spettacolo_malattia.hpp"
 #include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
-#include "filing_engine/employees/posizione_ente_busta.hpp"
+#include "filing_engine/posting/posizione_ente_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -6,7 +6,7 @@
 
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/report.hpp"
-#include "filing_engine/driver/liste_avvisi.hpp"
+#include "filing_engine/declarants/liste_avvisi.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/employees/avviso_apprendista.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -9,7 +9,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
-#include "filing_engine/employees/dati_retributivi.hpp"
+#include "filing_engine/pay_records/dati_retributivi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

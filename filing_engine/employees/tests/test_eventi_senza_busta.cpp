@@ -13,7 +13,7 @@
 #include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/employees/eventi_senza_busta.hpp"
-#include "filing_engine/employees/senza_busta_mese.hpp"
+#include "filing_engine/pay_records/senza_busta_mese.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"

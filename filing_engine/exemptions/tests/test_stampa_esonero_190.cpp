@@ -15,7 +15,7 @@
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/driver/stampe.hpp"
-#include "filing_engine/employees/dati_retributivi.hpp"
+#include "filing_engine/employees/lunghezza_lavoro_tele_r.hpp"
 #include "filing_engine/exemptions/archivio_esonero_190.hpp"
 #include "filing_engine/exemptions/prospetti_esonero_190.hpp"
 #include "filing_engine/exemptions/stampa_esonero_190.hpp"

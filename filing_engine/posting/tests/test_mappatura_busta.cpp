@@ -11,7 +11,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/employees/mappatura_causali_busta.hpp"
+#include "filing_engine/pay_records/mappatura_causali_busta.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "filing_engine/posting/mappatura_busta.hpp"
-#include "filing_engine/tfr_funds/voci_busta.hpp"
+#include "filing_engine/posting/voci_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/causa.hpp"

@@ -11,7 +11,7 @@
 
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/driver/intestazioni_congedi.hpp"
+#include "filing_engine/declarants/intestazioni_congedi.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/posting/voci_legge_104.hpp"
 #include "platform/core/codifiche.hpp"

@@ -12,7 +12,7 @@
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/employees/dati_retributivi.hpp"
+#include "filing_engine/employees/lunghezza_lavoro_tele_r.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/reliefs/recupero_r668.hpp"
 #include "platform/core/codifiche.hpp"

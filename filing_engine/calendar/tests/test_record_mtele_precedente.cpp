@@ -12,7 +12,7 @@
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
-#include "filing_engine/employees/record_mtele_precedente.hpp"
+#include "filing_engine/calendar/record_mtele_precedente.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/sezioni_lavoratore.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/employees/voce_disint.hpp"
+#include "filing_engine/pay_records/voce_disint.hpp"
 
 #include <cstring>
 #include <span>
@@ -8,12 +8,12 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/eventi_voci_busta.hpp"
-#include "filing_engine/employees/mappatura_causali_busta.hpp"
+#include "filing_engine/pay_records/mappatura_causali_busta.hpp"
 #include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/voci_busta.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
-#include "filing_engine/tfr_funds/voci_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

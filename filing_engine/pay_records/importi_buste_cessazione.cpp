@@ -1,12 +1,12 @@
-#include "filing_engine/employees/importi_buste_cessazione.hpp"
+#include "filing_engine/pay_records/importi_buste_cessazione.hpp"
 
 #include <cstring>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/employees/mappatura_causali_busta.hpp"
 #include "filing_engine/employees/sgravi_contributi_busta.hpp"
+#include "filing_engine/pay_records/mappatura_causali_busta.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/voci_qualifica_inps.hpp"
 #include "platform/core/codifiche.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/employees/dati_retributivi.hpp"
+#include "filing_engine/pay_records/dati_retributivi.hpp"
 
 #include <fmt/format.h>
 
@@ -45,9 +45,9 @@
 #include "filing_engine/employees/esoneri_tipi.hpp"
 #include "filing_engine/employees/evento_pta.hpp"
 #include "filing_engine/employees/fringe_benefit.hpp"
-#include "filing_engine/employees/importi_buste_cessazione.hpp"
 #include "filing_engine/employees/lavoratore_dma.hpp"
 #include "filing_engine/employees/lavoratore_dma_riduzione.hpp"
+#include "filing_engine/employees/lunghezza_lavoro_tele_r.hpp"
 #include "filing_engine/employees/retribuzione_contrattuale.hpp"
 #include "filing_engine/employees/retribuzione_teorica.hpp"
 #include "filing_engine/employees/ricalcolo_novembre_2023.hpp"
@@ -56,6 +56,7 @@
 #include "filing_engine/employees/variazioni_periodi.hpp"
 #include "filing_engine/exemptions/esoneri_mese.hpp"
 #include "filing_engine/exemptions/esoneri_senza_busta.hpp"
+#include "filing_engine/pay_records/importi_buste_cessazione.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/esoneri_voci_lavoratore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
@@ -64,6 +65,7 @@
 #include "filing_engine/posting/stessa_denuncia_codici.hpp"
 #include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "filing_engine/posting/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/voci_busta.hpp"
 #include "filing_engine/posting/voci_congedi_causali.hpp"
 #include "filing_engine/posting/voci_congedo_parentale.hpp"
 #include "filing_engine/posting/voci_elam.hpp"
@@ -73,7 +75,6 @@
 #include "filing_engine/reliefs/recupero_r668.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_busta.hpp"
 #include "filing_engine/tfr_funds/cassa_edile_tele_r2.hpp"
-#include "filing_engine/tfr_funds/voci_busta.hpp"
 #include "filing_engine/tfr_funds/voci_contributo_fondo.hpp"
 #include "filing_engine/tfr_funds/voci_fondo_solidarieta.hpp"
 #include "filing_engine/tfr_funds/voci_fsta.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/exemptions/esoneri_codici_aziendali.hpp"
+#include "filing_engine/company_items/esoneri_codici_aziendali.hpp"
 
 #include <fmt/format.h>
 

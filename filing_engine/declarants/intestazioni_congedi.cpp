@@ -1,4 +1,4 @@
-#include "filing_engine/driver/intestazioni_congedi.hpp"
+#include "filing_engine/declarants/intestazioni_congedi.hpp"
 
 #include <string>
 

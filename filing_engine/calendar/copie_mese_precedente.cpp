@@ -1,4 +1,4 @@
-#include "filing_engine/employees/copie_mese_precedente.hpp"
+#include "filing_engine/calendar/copie_mese_precedente.hpp"
 
 #include <cstring>
 #include <span>

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
-#include "filing_engine/employees/record_tele_p.hpp"
+#include "filing_engine/pay_records/record_tele_p.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

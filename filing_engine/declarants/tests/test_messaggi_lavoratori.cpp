@@ -10,7 +10,7 @@
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/driver/messaggi_lavoratori.hpp"
+#include "filing_engine/declarants/messaggi_lavoratori.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/cig/elabora_eventi_cig.hpp"
+#include "filing_engine/employees/elabora_eventi_cig.hpp"
 
 #include <algorithm>
 #include <cstring>

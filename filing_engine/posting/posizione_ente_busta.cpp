@@ -1,4 +1,4 @@
-#include "filing_engine/employees/posizione_ente_busta.hpp"
+#include "filing_engine/posting/posizione_ente_busta.hpp"
 
 #include <cstring>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "filing_engine/employees/record_mtele_precedente.hpp"
+#include "filing_engine/calendar/record_mtele_precedente.hpp"
 
 #include <algorithm>
 #include <array>
@@ -15,16 +15,16 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/calendar/calendario_giornaliero.hpp"
+#include "filing_engine/calendar/copie_mese_precedente.hpp"
 #include "filing_engine/calendar/giorni_lavorativi_evento_cig.hpp"
 #include "filing_engine/calendar/ore_giornaliere_conor.hpp"
-#include "filing_engine/employees/busta_conguaglio_periodo.hpp"
-#include "filing_engine/employees/copie_mese_precedente.hpp"
-#include "filing_engine/employees/posizione_ente_busta.hpp"
+#include "filing_engine/posting/busta_conguaglio_periodo.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/posizione_ente_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/sezioni_lavoratore.hpp"
 #include "filing_engine/posting/verifiche_lavoratore.hpp"
-#include "filing_engine/tfr_funds/voci_busta.hpp"
+#include "filing_engine/posting/voci_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
-#include "filing_engine/employees/senza_busta_mese.hpp"
+#include "filing_engine/pay_records/senza_busta_mese.hpp"
 #include "filing_engine/posting/tests/test_voci_datate_supporto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"

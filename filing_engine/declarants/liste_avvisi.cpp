@@ -1,6 +1,6 @@
-#include "filing_engine/driver/liste_avvisi.hpp"
-#include "filing_engine/driver/intestazioni_congedi.hpp"
-#include "filing_engine/driver/messaggi_lavoratori.hpp"
+#include "filing_engine/declarants/liste_avvisi.hpp"
+#include "filing_engine/declarants/intestazioni_congedi.hpp"
+#include "filing_engine/declarants/messaggi_lavoratori.hpp"
 
 #include <fmt/format.h>
 

@@ -14,7 +14,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/exemptions/esoneri_codici_aziendali.hpp"
+#include "filing_engine/company_items/esoneri_codici_aziendali.hpp"
 #include "filing_engine/exemptions/tele_da_ac.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/file_quadratura_lavoratori.hpp"

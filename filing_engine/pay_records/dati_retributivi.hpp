@@ -6,10 +6,6 @@
 
 namespace kal::filing {
 
-// Length of the builders' tele_r work record: the stored 2,048 bytes and the event groups 11 and
-// 12 that tele_r2 keeps.
-constexpr int LUNGHEZZA_LAVORO_TELE_R = 2252;
-
 // `recordLavoratore` is the worker's mtele "DC" record of the month (its weekly contract hours
 // may be cleared); `imponibile` the given taxable pay and `valore1` to `valore3` the further given
 // values (7-byte decimals), each null when not given. 0 done, 1 when the records cannot be

@@ -1,4 +1,4 @@
-#include "filing_engine/employees/mappatura_causali_busta.hpp"
+#include "filing_engine/pay_records/mappatura_causali_busta.hpp"
 
 #include <fmt/format.h>
 
@@ -15,12 +15,12 @@
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/report.hpp"
+#include "filing_engine/calendar/record_mtele_precedente.hpp"
 #include "filing_engine/cig/integrazione_cig.hpp"
 #include "filing_engine/cig/voce_cig_straordinaria.hpp"
 #include "filing_engine/declarants/recupero_l701.hpp"
 #include "filing_engine/employees/aspi_fine_rapporto.hpp"
 #include "filing_engine/employees/causali_recupero_sprec.hpp"
-#include "filing_engine/employees/record_mtele_precedente.hpp"
 #include "filing_engine/employees/sgravi.hpp"
 #include "filing_engine/exemptions/incentivo_disabili.hpp"
 #include "filing_engine/exemptions/incentivo_gargio_2016.hpp"

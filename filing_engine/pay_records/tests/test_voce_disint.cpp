@@ -9,7 +9,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
-#include "filing_engine/employees/voce_disint.hpp"
+#include "filing_engine/pay_records/voce_disint.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

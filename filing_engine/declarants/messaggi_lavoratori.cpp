@@ -1,4 +1,4 @@
-#include "filing_engine/driver/messaggi_lavoratori.hpp"
+#include "filing_engine/declarants/messaggi_lavoratori.hpp"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "filing_engine/employees/voci_cessazione_tele_p.hpp"
+#include "filing_engine/pay_records/voci_cessazione_tele_p.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -7,8 +7,8 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
-#include "filing_engine/employees/record_tele_p.hpp"
-#include "filing_engine/employees/voce_disint.hpp"
+#include "filing_engine/pay_records/record_tele_p.hpp"
+#include "filing_engine/pay_records/voce_disint.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/verifiche_lavoratore.hpp"

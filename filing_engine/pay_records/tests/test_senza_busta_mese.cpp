@@ -13,7 +13,7 @@
 #include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
-#include "filing_engine/employees/senza_busta_mese.hpp"
+#include "filing_engine/pay_records/senza_busta_mese.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/tfr_funds/voci_busta.hpp"
+#include "filing_engine/posting/voci_busta.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "filing_engine/employees/busta_conguaglio_periodo.hpp"
+#include "filing_engine/posting/busta_conguaglio_periodo.hpp"
 
 #include <cstring>
 #include <vector>
