@@ -13,6 +13,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/presenze/calendario_lavoro.hpp"
 #include "payslip_engine/presenze/giorni_settimana_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/calendario/valore_assind.hpp"
 #include "payslip_engine/causali/ammissibilita_causale.hpp"
 #include "payslip_engine/causali/preparazione_causali.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
@@ -13,10 +12,12 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/movimenti_ferie_busta.hpp"
 #include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/eventi/righe_automatiche.hpp"
 #include "payslip_engine/eventi/valorizzazione_conor.hpp"
-#include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
+#include "payslip_engine/presenze/valore_assind.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

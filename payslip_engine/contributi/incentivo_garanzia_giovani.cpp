@@ -15,7 +15,6 @@
 #include "payslip_engine/contributi/rilievo_elementi.hpp"
 #include "payslip_engine/contributi/rilievo_supporto.hpp"
 #include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
-#include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/calctrace/archivio_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"

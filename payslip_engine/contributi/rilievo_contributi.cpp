@@ -14,7 +14,6 @@
 #include "payslip_engine/contributi/rilievo_supporto.hpp"
 #include "payslip_engine/contributi/tabella_posizioni_agricole.hpp"
 #include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
-#include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/modulo_contributi_rilsalari.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/assegni/calendario_lavoro_busta.hpp"
 #include "payslip_engine/assegni/documentazione_assegni.hpp"
-#include "payslip_engine/calendario/calendario_lavoro_busta.hpp"
 #include "payslip_engine/causali/preparazione_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"

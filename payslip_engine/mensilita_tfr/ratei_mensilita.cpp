@@ -20,7 +20,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/ferie/base_ferie.hpp"
+#include "payslip_engine/testata/base_ferie.hpp"
 #include "payslip_engine/testata/categoria_assenza.hpp"
 #include "payslip_engine/testata/passaggio_diretto.hpp"
 #include "platform/calctrace/modifica_log.hpp"

@@ -1,5 +1,6 @@
 #include "payslip_engine/testata/scadenze_dipendente.hpp"
 
+#include "payslip_engine/interfaccia/testata_busta.hpp"
 #include "payslip_engine/testata/periodo_busta.hpp"
 
 #include <cstdio>

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/causali/retribuzione_contrattuale_busta.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/contesto/bus_confs.hpp"
@@ -22,6 +21,7 @@
 #include "payslip_engine/contributi/passi_contributi_busta.hpp"
 #include "payslip_engine/contributi/quota_mensile_massima.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_mensili.hpp"
+#include "payslip_engine/mensilita_tfr/retribuzione_contrattuale_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"

@@ -17,6 +17,8 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
+#include "payslip_engine/fondi/effetti_causale.hpp"
+#include "payslip_engine/imposta/mensilita_aggiuntive.hpp"
 #include "payslip_engine/interfaccia/calcolo_causali.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
