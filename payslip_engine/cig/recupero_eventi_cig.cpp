@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/evento_cig_dipendente.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"

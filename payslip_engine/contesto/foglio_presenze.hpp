@@ -6,12 +6,13 @@
 // Routines of presenze/foglio_presenze that stages below the attendance sheet apply too, so they
 // sit here, in the calculation context's folder, where every stage that uses them can see them.
 
-#include "platform/isam/archivio_aperto.hpp"
 #include <cstdint>
 #include <map>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::payslip {
 

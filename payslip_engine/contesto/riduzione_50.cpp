@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string_view>
 
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

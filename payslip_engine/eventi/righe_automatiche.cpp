@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/foglio_presenze.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/eventi/prospetti_busta.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "platform/base/arrotondamento.hpp"

@@ -49,7 +49,9 @@ constexpr const char* TESTO_ALTRE_INDENNITA =
     "ai fini della tassazione complessiva del TFR e per l'esposizione sul modello di "
     "Certificazione Unica.";
 
-LogCalcoliArg campoLog(const pds::Campo& c) { return {c.offset, 0, calclog::ARG_NUMERO}; }
+LogCalcoliArg campoLog(const pds::Campo& c) {
+    return {c.offset, 0, calclog::ARG_NUMERO};
+}
 LogCalcoliArg testoLog(const char* t) {
     LogCalcoliArg d{};
     return fnLogArgTesto(&d, t);
@@ -102,7 +104,8 @@ void sbEffettiCausaleValorizzata(CalcoloBustaContext* ctx, char* altriDati, int 
             sbEliminaRigheCollegateEventoCig(ctx, std::atoi(ctx->codiceDittaTesto), codice, busta);
             // Rows removed before this one move it up the grid.
             int m = n;
-            while (m > 0 && codiceRiga(ctx, m) != codice) --m;
+            while (m > 0 && codiceRiga(ctx, m) != codice)
+                --m;
             if (codiceRiga(ctx, m) != codice) return;
             n = m;
             r = riga(ctx, n);

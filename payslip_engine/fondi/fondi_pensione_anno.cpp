@@ -418,5 +418,4 @@ void sbContributoMinimoAnnuoFondo(CalcoloBustaContext* ctx, const char* ditta,
     }
 }
 
-
 }  // namespace kal::payslip

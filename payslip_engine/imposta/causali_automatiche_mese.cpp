@@ -105,17 +105,15 @@ void riprenotaLibroFerie(CalcoloBustaContext* ctx) {
         char tipo;
         const pds::Campo* meseInizio;
     };
-    constexpr Libro LIBRI[] = {{'F', &dt::DT_INIZIO_FERIE},
-                               {'P', &dt::DT_INIZIO_PERMESSI},
-                               {'A', &dt::DT_INIZIO_ALTRI}};
+    constexpr Libro LIBRI[] = {
+        {'F', &dt::DT_INIZIO_FERIE}, {'P', &dt::DT_INIZIO_PERMESSI}, {'A', &dt::DT_INIZIO_ALTRI}};
     for (int i = 0; i < 3; ++i) {
         if (esito.movimenti[i] != 0) continue;
         const int mese = pds::intero(ctx->recordDitta, *LIBRI[i].meseInizio);
         if (mese != 0 && mese != 12)
             fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta, LIBRI[i].tipo, '5', -1);
         for (const char codice : {'6', '1', '8'})
-            fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta, LIBRI[i].tipo, codice,
-                                     -1);
+            fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta, LIBRI[i].tipo, codice, -1);
     }
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
         fnScaricaAssenzeGoduteFeper(ctx, ctx->recordBusta, ctx->recordDitta,

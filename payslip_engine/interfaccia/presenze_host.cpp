@@ -9,7 +9,6 @@
 
 namespace kal::payslip {
 
-
 int fnScriviDipeTmpComando(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                            char* datiBusteCE) {
     if (fnScriviFileDipeTmp(ctx) != 0) return -1;

@@ -697,8 +697,7 @@ void sbPredefinitiDitta(CaricamentoTestata& x) {
         copiaCampo(anagrafica, dip::DIP_CONTRATTO, ctx->recordDitta, dt::DT_CONTRATTO_SGRAVI);
         copiaCampo(anagrafica, dip::DIP_LIVELLO, ctx->recordDitta, dt::DT_LIVELLO_SGRAVI);
     }
-    std::memcpy(x.t.progressivi.importoAnagrafica, pds::posto(anagrafica, dip::DIP_IMPORTO_575),
-                7);
+    std::memcpy(x.t.progressivi.importoAnagrafica, pds::posto(anagrafica, dip::DIP_IMPORTO_575), 7);
 }
 
 // The year-end adjustment made in January or February takes the year before: the result of the

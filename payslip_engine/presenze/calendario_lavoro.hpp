@@ -12,8 +12,9 @@
 // Routines of calendario/calendario_lavoro that apply the rules of the attendance sheet, so they
 // sit in its folder, above the rules they call.
 
-#include "platform/labor/calendario_nazionale.hpp"
 #include <cstdint>
+
+#include "platform/labor/calendario_nazionale.hpp"
 
 namespace kal::payslip {
 

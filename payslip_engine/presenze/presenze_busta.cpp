@@ -1,6 +1,6 @@
+#include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/assegni/giorni_assegni_presenze.hpp"
 #include "payslip_engine/contesto/foglio_presenze.hpp"
-#include "payslip_engine/presenze/presenze_busta.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -50,11 +50,16 @@ constexpr const char* ARCHIVIO_TABQU = "/usr/pag/base/tabqu";
 // The switch of a selector among the four (1, 2, 4, 8); -1 for any other.
 int indiceSelettore(int selettore) {
     switch (selettore) {
-        case 1: return 0;
-        case 2: return 1;
-        case 4: return 2;
-        case 8: return 3;
-        default: return -1;
+        case 1:
+            return 0;
+        case 2:
+            return 1;
+        case 4:
+            return 2;
+        case 8:
+            return 3;
+        default:
+            return -1;
     }
 }
 
@@ -165,9 +170,8 @@ int esclusa(CalcoloBustaContext* ctx, const RicercaVoce& r, const FormaVoce& for
 
 }  // namespace
 
-int fnBaseFerieTabellaQualifica(CalcoloBustaContext* ctx, const char* ditta,
-                                const char* anagrafica, const char* busta, char* base,
-                                int selettore) {
+int fnBaseFerieTabellaQualifica(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
+                                const char* busta, char* base, int selettore) {
     const int indice = indiceSelettore(selettore);
     if (indice < 0) return 0;
     char contratto[DIMENSIONE_RECORD];
@@ -221,12 +225,13 @@ int fnElementoEsclusoBaseFerie(CalcoloBustaContext* ctx, const char* /*ditta*/,
     if (ac::fnLetturaArchivioTabcoCAU_W32(&richiesta, fnCopiaRecordTabco, &r) < 0 || !r.trovata)
         return 0;
     if (apprend) {
-        const FormaVoce forma{tv::TV_CAA_CAUSALE, &tv::TV_CAA_SELETTORE, nullptr, nullptr, nullptr,
-                              tv::TV_CAA_ESCLUSA_FERIE};
+        const FormaVoce forma{
+            tv::TV_CAA_CAUSALE,      &tv::TV_CAA_SELETTORE, nullptr, nullptr, nullptr,
+            tv::TV_CAA_ESCLUSA_FERIE};
         return esclusa(ctx, r, forma, richiesta, indice);
     }
-    const FormaVoce forma{tv::TV_CAU_CAUSALE, nullptr, &tv::TV_CAU_INTERVALLO, &tv::TV_CAU_MESE,
-                          &tv::TV_CAU_ANNO, tv::TV_CAU_ESCLUSA_FERIE};
+    const FormaVoce forma{tv::TV_CAU_CAUSALE, nullptr,          &tv::TV_CAU_INTERVALLO,
+                          &tv::TV_CAU_MESE,   &tv::TV_CAU_ANNO, tv::TV_CAU_ESCLUSA_FERIE};
     return esclusa(ctx, r, forma, richiesta, indice);
 }
 
@@ -270,13 +275,13 @@ int fnElementoEsclusoBaseFerieContratto(CalcoloBustaContext* ctx, const char* di
         const int intervalloVoce = pds::intero(voce, tv::TV_AZA_SELETTORE);
         if (intervalloVoce != 0 && intervalloVoce != intervalloApprendista(ctx, richiesta))
             return 0;
-        if (fnMeseBaseFerie(busta, voce, tv::TV_AZA_INTERVALLO, tv::TV_AZA_MESE,
-                            tv::TV_AZA_ANNO) != 1)
+        if (fnMeseBaseFerie(busta, voce, tv::TV_AZA_INTERVALLO, tv::TV_AZA_MESE, tv::TV_AZA_ANNO) !=
+            1)
             return 0;
         return pds::lettera(voce, tv::TV_AZA_ESCLUSA_FERIE, indice) == 'S' ? 1 : 0;
     }
-    const FormaVoce forma{tv::TV_AZI_CAUSALE, nullptr, &tv::TV_AZI_INTERVALLO, &tv::TV_AZI_MESE,
-                          &tv::TV_AZI_ANNO, tv::TV_AZI_ESCLUSA_FERIE};
+    const FormaVoce forma{tv::TV_AZI_CAUSALE, nullptr,          &tv::TV_AZI_INTERVALLO,
+                          &tv::TV_AZI_MESE,   &tv::TV_AZI_ANNO, tv::TV_AZI_ESCLUSA_FERIE};
     return esclusa(ctx, r, forma, richiesta, indice);
 }
 

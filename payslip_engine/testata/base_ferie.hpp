@@ -14,9 +14,8 @@ struct CalcoloBustaContext;
 
 // The contractual base of the selector into `base` (7-byte decimal): 1 given, 0 none (the level
 // record or the qualification missing, the validity over, the selector's switch not 'S').
-int fnBaseFerieTabellaQualifica(CalcoloBustaContext* ctx, const char* ditta,
-                                const char* anagrafica, const char* busta, char* base,
-                                int selettore);
+int fnBaseFerieTabellaQualifica(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
+                                const char* busta, char* base, int selettore);
 // 1 when the contract's pay item `codice` is left out of the base of the selector, else 0.
 int fnElementoEsclusoBaseFerie(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
                                const char* busta, int codice, int selettore);
