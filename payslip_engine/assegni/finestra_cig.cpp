@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "payslip_engine/assegni/sviluppo_cig.hpp"
 #include "payslip_engine/cig/sviluppo_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"

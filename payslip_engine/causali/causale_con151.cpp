@@ -12,6 +12,7 @@
 #include "payslip_engine/contesto/dipendente_idoneo.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/righe_voci_legge.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"

@@ -13,6 +13,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/decimale.hpp"

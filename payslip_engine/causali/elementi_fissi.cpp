@@ -21,6 +21,7 @@
 #include "payslip_engine/contesto/sgravio_applicabile.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/eventi/ore_periodo_busta.hpp"
+#include "payslip_engine/mensilita_tfr/ore_mensili_part_time.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_presenze.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"

@@ -10,7 +10,6 @@
 
 #include "fmt/format.h"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/importo_cig_causale.hpp"
 #include "payslip_engine/cig/sviluppo_cig.hpp"
 #include "payslip_engine/cig/tfr_cigs_zero_ore.hpp"
@@ -21,7 +20,9 @@
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"

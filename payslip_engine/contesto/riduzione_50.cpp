@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/righe_busta.hpp"
-#include "payslip_engine/testata/tabelle_base.hpp"
+#include "payslip_engine/contesto/tabelle_base.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

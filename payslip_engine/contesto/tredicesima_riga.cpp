@@ -3,8 +3,8 @@
 #include <string>
 
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
+#include "payslip_engine/contesto/ratei_mensilita.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 

@@ -47,6 +47,7 @@
 #include "payslip_engine/fondi/tfr_fondo_anno.hpp"
 #include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
 #include "payslip_engine/imposta/fondi_pensione_anno.hpp"
+#include "payslip_engine/mensilita_tfr/ore_mensili_part_time.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_mensili.hpp"
 #include "payslip_engine/mensilita_tfr/retribuzione_contrattuale_busta.hpp"
 #include "platform/base/testi.hpp"

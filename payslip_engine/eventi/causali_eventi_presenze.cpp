@@ -7,16 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/eventi/causali_carenza_malattia.hpp"
 #include "payslip_engine/eventi/causali_con151.hpp"
 #include "payslip_engine/eventi/congedo_parentale_presenze.hpp"
 #include "payslip_engine/eventi/paghe_evento.hpp"
 #include "payslip_engine/eventi/quote_mensilita_permessi.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/eventi/straordinari_presenze.hpp"
 #include "payslip_engine/presenze/banca_ore.hpp"
 #include "payslip_engine/presenze/cig_solidarieta_presenze.hpp"

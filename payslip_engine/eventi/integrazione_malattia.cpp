@@ -20,6 +20,8 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
+#include "payslip_engine/contesto/tabelle_base.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/eventi/assenze_malattia_mensili.hpp"
 #include "payslip_engine/eventi/carenza_malattia.hpp"

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "payslip_engine/calendario/ore_periodo_busta.hpp"
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

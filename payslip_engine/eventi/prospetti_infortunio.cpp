@@ -19,6 +19,7 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/eventi/assenze_infortunio.hpp"
 #include "payslip_engine/eventi/conteggi_infortunio.hpp"
 #include "payslip_engine/eventi/paghe_evento.hpp"

@@ -10,6 +10,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/tabelle_base.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/testata/passaggio_diretto.hpp"

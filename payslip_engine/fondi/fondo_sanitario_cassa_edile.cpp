@@ -14,6 +14,8 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/log_cassa_edile.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/fondi/calcolo_cassa_edile.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "payslip_engine/fondi/retribuzioni_convenzionali_cassa_edile.hpp"

@@ -15,6 +15,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/imponibili_dicembre_2023.hpp"
 #include "payslip_engine/contributi/letture_esoneri.hpp"
+#include "payslip_engine/contributi/scatti_esclusi_tfr.hpp"
 #include "payslip_engine/contributi/tempo_lavorato.hpp"
 #include "payslip_engine/contributi/tfr_busta.hpp"
 #include "payslip_engine/mensilita_tfr/aiuti_tfr_anno.hpp"

@@ -8,6 +8,7 @@
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/notax_area.hpp"
 #include "payslip_engine/imposta/notax_stagionali.hpp"

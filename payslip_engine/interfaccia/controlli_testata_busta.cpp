@@ -25,6 +25,7 @@
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/ferie/maturazione_cig.hpp"
 #include "payslip_engine/ferie/riposo_compensativo.hpp"
+#include "payslip_engine/imposta/assegni_familiari.hpp"
 #include "payslip_engine/imposta/causali_automatiche_mese.hpp"
 #include "payslip_engine/imposta/conguaglio_anno_precedente.hpp"
 #include "payslip_engine/imposta/controllo_cessazione.hpp"

@@ -28,6 +28,7 @@
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
+#include "payslip_engine/mensilita_tfr/ore_mensili_part_time.hpp"
 #include "payslip_engine/testata/date_cessazione.hpp"
 #include "payslip_engine/testata/impostazione_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"

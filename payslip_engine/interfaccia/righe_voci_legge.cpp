@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/interfaccia/gestione_causale.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"

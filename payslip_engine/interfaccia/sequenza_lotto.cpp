@@ -34,6 +34,7 @@
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_detrazioni_host.hpp"
 #include "payslip_engine/interfaccia/rielabora_busta.hpp"
+#include "payslip_engine/interfaccia/scadenze_dipendente.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/testata/note_busta.hpp"

@@ -18,6 +18,7 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/eventi/dati_malattia_busta.hpp"
 #include "payslip_engine/eventi/eventi_periodici_busta.hpp"
+#include "payslip_engine/eventi/lavoro_domicilio.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/fondi/enti_bilaterali_busta.hpp"
 #include "payslip_engine/imposta/compagni_busta.hpp"

@@ -15,6 +15,8 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/mensilita_tfr/accantonamenti_ferie_permessi.hpp"

@@ -18,6 +18,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/fondi/effetti_causale.hpp"
 #include "payslip_engine/mensilita_tfr/causale_cig.hpp"
+#include "payslip_engine/mensilita_tfr/importo_cig_causale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

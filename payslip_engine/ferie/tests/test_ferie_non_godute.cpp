@@ -20,6 +20,7 @@
 #include "payslip_engine/fondi/effetti_causale.hpp"
 #include "payslip_engine/imposta/mensilita_aggiuntive.hpp"
 #include "payslip_engine/interfaccia/calcolo_causali.hpp"
+#include "payslip_engine/interfaccia/preparazione_causali.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -12,6 +12,7 @@
 
 #include "payslip_engine/causali/festivita_contratto.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/causali_automatiche_mese.hpp"
 #include "payslip_engine/imposta/mensilita_aggiuntive.hpp"
