@@ -8,6 +8,7 @@
 
 #include "payslip_engine/assegni/assegni_dati_dipendente.hpp"
 #include "payslip_engine/assegni/causale_anfcon.hpp"
+#include "payslip_engine/assegni/giorni_assegni_cig.hpp"
 #include "payslip_engine/assegni/giorni_assegni_presenze.hpp"
 #include "payslip_engine/assegni/incremento_assegni.hpp"
 #include "payslip_engine/assegni/incremento_assegni_dati_f.hpp"

@@ -18,8 +18,6 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/imposta/driver_detrazioni.hpp"
-#include "payslip_engine/imposta/ulteriore_detrazione.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/scambio_assegni_host.hpp"
@@ -66,15 +64,6 @@ struct AnnoAssegni {
 };
 AnnoAssegni annoAssegni(int mese, int anno) {
     return mese >= 7 ? AnnoAssegni{anno, mese - 7} : AnnoAssegni{anno - 1, mese + 5};
-}
-
-bool esclusa(const CalcoloBustaContext* ctx) {
-    const char* busta = ctx->recordBusta;
-    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0)
-        return true;
-    const char stato = pds::lettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE);
-    if (stato == '2' || stato == '4' || stato == '7') return true;
-    return fnOpzioneDittaDataDipendenteMese(ctx) != 0;
 }
 
 // The allowance flag of the supplementary master of a year: the context's own for the payslip's
@@ -210,6 +199,15 @@ bool importoDaTabella(CalcoloBustaContext* ctx, const char* t) {
 }
 
 }  // namespace
+
+bool esclusa(const CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0)
+        return true;
+    const char stato = pds::lettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE);
+    if (stato == '2' || stato == '4' || stato == '7') return true;
+    return fnOpzioneDittaDataDipendenteMese(ctx) != 0;
+}
 
 char fnCodiceSituazioneFamiliare(const char* anagrafica) {
     if (pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S') return 'S';
@@ -354,8 +352,6 @@ void sbCalcolaImportoAssegniMese(CalcoloBustaContext* ctx, int senzaRiproporzion
         pds::setLettera(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_ANF_QUALIFICA, '1');
 }
 
-namespace {
-
 // The allowance of earlier periods and the arrears, each a step of its own, with the removal of
 // the rows they replace: 0 (done, or not due: not a base payslip, or no allowance on it).
 int periodiPrecedentiEArretrati(CalcoloBustaContext* ctx) {
@@ -368,50 +364,6 @@ int periodiPrecedentiEArretrati(CalcoloBustaContext* ctx) {
     sbCalcolaArretratiAssegniFamiliari(ctx);
     for (int codice : {10446, 10447, 10448})
         fnRimuoviRigheCodiceCausale(ctx, codice);
-    return 0;
-}
-
-}  // namespace
-
-int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, int tipo,
-                                    int periodiPrecedenti) {
-    if (ctx == nullptr || ctx->recordBusta == nullptr || esclusa(ctx)) return 0;
-    char* busta = ctx->recordBusta;
-    int detrazioniAltre = 0;
-    if (pds::intero(busta, bu::BU_NUMERO) > 0) {
-        int giorni = 0, giorniAssegni = 0;
-        fnGiorniAltreBusteMese(ctx, &giorni, &giorniAssegni, &detrazioniAltre);
-    }
-    const bool base = ctx->datiBusta.tipoBusta == 'B';
-    if (tipo != 2) {
-        for (const pds::Campo* c : {&bu::BU_IMPORTO_CIG, &bu::BU_ANF_MENSILE, &bu::BU_IMPORTO_CIG_2,
-                                    &bu::BU_TOTALE_TIPO_2, &bu::BU_TOTALE_IMPORTI_CIG})
-            pds::setDec(busta, *c, Dec{});
-        if (ctx->datiSBuste != nullptr)
-            pds::setDec(ctx->datiSBuste, pds::sbuste::SB_ANF_GIORNALIERO, Dec{});
-        if (base && pds::lettera(busta, bu::BU_DOCUMENTAZIONE_ANF) != 'N') {
-            sbCalcolaImportoAssegniMese(ctx, tipo);
-            if (pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) == 0) {
-                pds::setIntero(busta, bu::BU_FASCIA_ANF, 0);
-                pds::setDec(busta, bu::BU_IMPORTO_CIG, Dec{});
-                pds::setDec(busta, bu::BU_TOTALE_IMPORTI_CIG, Dec{});
-            }
-        }
-        if (tipo == 0 && periodiPrecedenti != 0) periodiPrecedentiEArretrati(ctx);
-    }
-    const int anno = pds::intero(busta, bu::BU_ANNO);
-    if (!base || anno < 2007) return 0;
-    // The employee and family deductions of the month.
-    sbCalcolaDetrazioniDipendenteFamiliari(ctx, busta, nullptr, altriDati, anno,
-                                           pds::intero(busta, bu::BU_MESE) - 1, detrazioniAltre, 0,
-                                           1, 0);
-    pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_DETRAZIONE_TABELLA, Dec{});
-    pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_DETRAZIONE_TABELLA_2, Dec{});
-    // The further deduction for large families of the month, on the income the deductions took.
-    if (pds::intero(busta, bu::BU_NUMERO) == 0)
-        fnCalcolaDetrazioneDaTabella(
-            ctx, ctx->anagraficaDipendente, busta, pds::posto(busta, bu::BU_REDDITO_NOTAX),
-            pds::posto(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_DETRAZIONE_TABELLA), 1);
     return 0;
 }
 

@@ -8,12 +8,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The driver. `tipo` 0 full computation, 1 the amount of the month only, 2 the deductions only;
-// with `periodiPrecedenti` (kind 0) the allowance of earlier periods and the arrears follow, as
-// the steps of their own, and the employee and family deductions last. 0.
-int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, int tipo,
-                                    int periodiPrecedenti);
-
 // The allowance of earlier periods and the arrears alone (a new payslip): nothing for a payslip
 // excluded from the allowance, one that is not a base payslip or takes no allowance. 0.
 int sbAssegniPeriodiPrecedentiEArretrati(CalcoloBustaContext* ctx);
@@ -41,5 +35,10 @@ int fnAzzeraRigheAssegniFamiliari(CalcoloBustaContext* ctx, char* altriDati, int
 
 // In place: round(round(amount / 26) x days), both to the currency.
 void ANF_sbRiproporzionaImportoPerGiorni(char* importo, int giorni);
+
+bool esclusa(const CalcoloBustaContext* ctx);
+// The allowance of earlier periods and the arrears, each a step of its own, with the removal of
+// the rows they replace: 0 (done, or not due: not a base payslip, or no allowance on it).
+int periodiPrecedentiEArretrati(CalcoloBustaContext* ctx);
 
 }  // namespace kal::payslip

@@ -49,24 +49,6 @@ void sbCercaSabatoLavorativo(const CalcoloBustaContext* ctx, const char* record,
 // 1 when the January grid of the employee's calendar of the payslip's year holds an 'S' cell
 // (cached in the context); 0 when not or when the calendar cannot be read.
 int fnCalendarioHaGiorniS(CalcoloBustaContext* ctx, int codice);
-// Counts the working days of a month into `giorni` and their hours into `ore` (7-byte decimals).
-// Kinds 1 and 4 count the whole month, the others from the hiring day to the termination day;
-// kind 3 leaves out the holidays on a Saturday of a calendar with Saturdays off. Without
-// attendance management the hours are the days times the daily hours. A company that keeps
-// attendance takes the hours from the sheet over the same days, up to the first day it lacks:
-// kind 1 the ordinary hours ("ORD" entries), the other kinds the hours of the day with its
-// absences; kind 3 takes its days from the sheet too (the days with hours), and kinds 4 and 5
-// give the hours as days to a vertical or mixed part-timer and to a cyclic timetable of the
-// period. A sheet that gives no hours leaves `ore` (and kind 3's `giorni`) as the caller had them.
-// 0 counted (or nothing to count: outputs untouched); 1 the calendar could not be read.
-int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, int tipo, int mese,
-                            int anno);
-// 1 when the Saturday of the week (Monday to Sunday) of the 4-byte date `data` is a holiday for
-// the employee of master `anagrafica` and payslip `busta` in company `azienda`: by the holiday
-// entries of his attendance sheet when it has that day, else by his calendar ('F'); 0 otherwise,
-// also when the company record cannot be read.
-int fnIsGiornoFestivoDipendente(int azienda, const char* anagrafica, const char* busta,
-                                const char* data);
 // The week of the year of a date (weeks Sunday to Saturday, week 1 holds 1 January).
 int fnSettimanaDellAnno(const char* data);
 

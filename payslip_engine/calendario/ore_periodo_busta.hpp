@@ -22,10 +22,4 @@ int fnContaGiorniLavorativiPeriodo(CalcoloBustaContext* ctx, int* lavorativi, in
 int fnContaGiorniLavorativiPresenze(CalcoloBustaContext* ctx, const char* busta, int* lavorativi,
                                     int* altri, int daDecorrenza);
 
-// Inserts or refreshes the item's row: 0 done or nothing to change (a row fixed by entry stays as
-// it is, an item the payslip kind does not admit is left out), -1 not applicable (attendance
-// management, no reduced-hours agreement, or one not yet in force on the payslip's date) or not
-// possible (no definition, no free row).
-int fnInserisciCausaleOREPER(CalcoloBustaContext* ctx, char* busta);
-
 }  // namespace kal::payslip

@@ -8,6 +8,7 @@
 
 #include "payslip_engine/causali/causali_fisse.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/causali_fisse.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"

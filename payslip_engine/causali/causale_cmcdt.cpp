@@ -2,6 +2,7 @@
 
 #include "payslip_engine/causali/base_retributiva.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 
 namespace kal::payslip {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/causali_fisse.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
@@ -209,14 +210,6 @@ void sbAvvisoCausaliApast(CalcoloBustaContext* ctx) {
             return;
         }
     }
-}
-
-int fnIsCausaleWelfare(const char* personalizzazione) {
-    static constexpr const char* WELFARE[] = {"FRIPRE", "PRVBEN", "PRVPRE", "ASSBEN",
-                                              "ASSPRE", "BENWEL", "BENPRE"};
-    for (const char* w : WELFARE)
-        if (std::strncmp(personalizzazione, w, 6) == 0) return 1;
-    return 0;
 }
 
 }  // namespace kal::payslip

@@ -38,7 +38,4 @@ int fnCercaMensilitaPagata(char* busta, void* ricerca);
 // From 2014, repeats the notice on the APAST items when a row still carries one.
 void sbAvvisoCausaliApast(CalcoloBustaContext* ctx);
 
-// 1 when the six-character personalisation is one of the company-welfare items.
-int fnIsCausaleWelfare(const char* personalizzazione);
-
 }  // namespace kal::payslip

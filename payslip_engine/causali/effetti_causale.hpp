@@ -7,8 +7,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The side effects and subjections of row n.
-void sbEffettiCausaleValorizzata(CalcoloBustaContext* ctx, char* altriDati, int n);
 // RIPEN rows: the amount into the payslip's pension withholdings, with the sign changed.
 void sbCausaleRIPEN(CalcoloBustaContext* ctx, int n);
 // ANTCE rows: the Cassa Edile advance, told when it exceeds the month's provision.

@@ -11,7 +11,7 @@
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/causali/causali_contratto.hpp"
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
-#include "payslip_engine/causali/causali_ulteriori.hpp"
+#include "payslip_engine/causali/definizioni_causali.hpp"
 #include "payslip_engine/causali/elementi_aggiuntivi.hpp"
 #include "payslip_engine/causali/indennita_vitto.hpp"
 #include "payslip_engine/causali/personalizzazione_righe.hpp"
@@ -30,10 +30,12 @@
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/filtro_codici_righe.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/movimenti_ferie_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
-#include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
-#include "payslip_engine/imposta/assistenza_fiscale.hpp"
+#include "payslip_engine/eventi/causali_eventi_presenze.hpp"
+#include "payslip_engine/eventi/lavoro_domicilio.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
@@ -69,7 +71,6 @@ using core::Dec;
 
 constexpr int RIGHE = riga_causale::NUMERO_RIGHE;
 constexpr int AZIONE_CAUSALE_IN_PREPARAZIONE = 28;
-constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
 constexpr const char* ARCHIVIO_TABCAE = "/usr/pag/base/tabcae";
 constexpr const char* ARCHIVIO_ORARI = "/usr/pag/base/orari";
 constexpr std::size_t LUNGHEZZA_PERSONALIZZAZIONE = 6;
@@ -90,48 +91,8 @@ constexpr AddizionalePassaggio ADDIZIONALI_PASSAGGIO[] = {
     {"REGION", 1, &PassaggioDirettoEsito::conRegionale},
     {"COMACC", 2, &PassaggioDirettoEsito::conAccontoComunale}};
 
-// The surcharge and tax-assistance withholdings of a month, in the order they take the rows.
-using Ritenuta = labor::Ritenuta730;
-constexpr const auto& RITENUTE_PRIMA_ACCONTO = labor::RITENUTE_730_PRIMA_ACCONTO;
-constexpr const auto& RITENUTE_DOPO_ACCONTO = labor::RITENUTE_730_DOPO_ACCONTO;
-
-// The 730 credits refunded in the payslip, in the order they take the rows, each with the amount
-// the compensation of the month left to refund.
-constexpr const char* RIMBORSI_730[] = {"IRPVER", "IRPVEC", "ADDREG", "ADDCOM", "TASACC",
-                                        "TASACO", "ADCREG", "ADCCOM", "AACOMD", "AACOMC",
-                                        "IMPVER", "IMPVEC", "CEDVER", "CEDVEC"};
-
 int aziendaDelContesto(const CalcoloBustaContext* ctx) {
     return std::atoi(ctx->codiceDittaTesto);
-}
-
-// The first definition of the open archive whose personalisation is `nome` (six characters, blank
-// padded), read on the personalisation key from code 0. 1 found (into `definizione`), 0 missing
-// (reported), -1 read error (reported).
-int primaDefinizione(isam::ArchivioAperto& causa, std::string_view nome, char* definizione) {
-    if (causa.selezionaChiave(ca::CHIAVE_PERSONALIZZAZIONE) != 0) {
-        sbErroreLetturaArchivio(ARCHIVIO_CAUSA, causa.errore());
-        return -1;
-    }
-    std::vector<char> immagine(static_cast<std::size_t>(causa.lunghezzaRecord()), 0);
-    if (immagine.size() < static_cast<std::size_t>(ca::tracciato.lunghezza)) {
-        sbErroreLetturaArchivio(ARCHIVIO_CAUSA, isam::ELUNGHEZZA);
-        return -1;
-    }
-    pds::setTesto(immagine.data(), ca::CA_CLASSE, nome);
-    pds::setLettera(immagine.data(), ca::CA_TIPO, '\0');
-    pds::setIntero(immagine.data(), ca::CA_CODICE, 0);
-    const int rc = causa.leggiDaChiave(immagine);
-    if (rc == 0 && pds::testo(immagine.data(), ca::CA_CLASSE) == nome) {
-        std::memcpy(definizione, immagine.data(), ca::tracciato.lunghezza);
-        return 1;
-    }
-    if (rc != 0 && rc != isam::ENOREC && rc != isam::ENOCURR) {
-        sbErroreLetturaArchivio(ARCHIVIO_CAUSA, rc);
-        return -1;
-    }
-    fnSegnalaPersonalizzazioneAssente(std::string(nome).c_str());
-    return 0;
 }
 
 void copiaLettera(char* r, const pds::Campo& versoRiga, const char* definizione,
@@ -147,32 +108,9 @@ int annoRiferimentoArretrati(int annoBusta) {
     return annoBusta;
 }
 
-// Step 2: the row records of the item work archive are confirmed, except those of rows already
-// confirmed or marked by the engine.
-void confermaRigheBusCausa(CalcoloBustaContext* ctx) {
-    char percorso[LUNGHEZZA_PERCORSO];
-    if (fnPathArchivioBusCausa(0, percorso) <= 0) return;
-    for (int n = 0; n < RIGHE; ++n) {
-        const char* r = riga(ctx, n);
-        if (pds::lettera(r, rcb::RCB_FLAG_PERIODO) == 'S' ||
-            pds::lettera(r, rcb::RCB_BYTE_367) == 'X')
-            continue;
-        fnConfermaRecordBusCausa(percorso, ctx->recordBusta, codiceRiga(ctx, n));
-    }
-}
-
-// Step 3: every row goes, with the CIG event records of its item and the ledger movements it
-// had booked.
-void eliminaTutteLeRighe(CalcoloBustaContext* ctx) {
-    char percorso[LUNGHEZZA_PERCORSO];
-    const bool conEventi = fnPathArchivioEvCigBs(0, percorso) > 0;
-    for (int n = 0; n < RIGHE; ++n) {
-        const char* r = riga(ctx, n);
-        if (conEventi && fnIsCausaleCIG(pds::posto(r, rcb::RCB_PERSONALIZZAZIONE)) == 1)
-            fnConfermaRecordEvCigBs(percorso, ctx->recordBusta, codiceRiga(ctx, n));
-        fnEliminaRigaCausale(ctx, n);
-    }
-}
+// Step 6: the items that need their dates and quantity from the user go to the host with the
+// definition work record; a positive answer brings them back into the row.
+}  // namespace
 
 // The surcharges of a direct transfer the other company's payslip does not carry yet.
 void inserisciAddizionaliPassaggio(CalcoloBustaContext* ctx, int* conteggio,
@@ -189,56 +127,6 @@ void inserisciAddizionaliPassaggio(CalcoloBustaContext* ctx, int* conteggio,
             fnInserisciCausaleAddizionale(ctx, a.personalizzazione, a.selezione, ' ', conteggio,
                                           causa);
 }
-
-// Step 5: the contract table record of the employee's contract and level must exist; then the
-// automatic sources, 'T' rows first.
-int inserisciCausaliContratto(CalcoloBustaContext* ctx, int* conteggio) {
-    const char* anagrafica = ctx->anagraficaDipendente;
-    char contratto[DIMENSIONE_RECORD] = {};
-    pds::setLettera(contratto, pds::tabco::TC_TIPO, '1');
-    std::memcpy(pds::posto(contratto, pds::tabco::TC_CONTRATTO),
-                pds::posto(anagrafica, dip::DIP_CONTRATTO), pds::tabco::TC_CONTRATTO.lunghezza);
-    copiaLettera(contratto, pds::tabco::TC_LIVELLO, anagrafica, dip::DIP_LIVELLO);
-    const int letto = labor::svc4::LeggiArchivioLire_Euro(0, 0, '1', ARCHIVIO_TABCO, contratto, 1);
-    if (letto != 1) return letto;
-
-    char chiave[DIMENSIONE_RECORD] = {};
-    std::memcpy(chiave, contratto, static_cast<std::size_t>(pds::tabco::TC_LIVELLO.fine()));
-    // An apprentice takes the items of the contract's apprentices' level, by his interval.
-    const bool apprendista = ctx->tabelle.codiceRetribuzioneQualifica[0] == 'A';
-    for (const char tipo : {'T', 'C'}) {
-        sbCausaliDipendente(ctx, tipo, conteggio);
-        if (apprendista) {
-            sbCausaliContrattoApprendista(ctx, tipo, conteggio, chiave);
-            sbCausaliContrattoAziendaApprendista(ctx, tipo, conteggio);
-        } else {
-            sbCausaliContratto(ctx, tipo, conteggio, chiave);
-            sbCausaliContrattoAzienda(ctx, tipo, conteggio);
-        }
-        // The agreement's additional elements are ordinary rows.
-        if (tipo == 'C') {
-            if (apprendista)
-                sbInserisciElementiTeagcontApprendista(ctx, tipo, conteggio);
-            else
-                sbInserisciElementiTeagcont(ctx, tipo, conteggio);
-        }
-        // The items the building workers' fund table presets for the payslip.
-        sbCausaliPreimpostate(ctx, tipo, conteggio);
-        // A domestic worker's board allowance is a header row, added on the 'C' round.
-        if (tipo == 'C') sbAggiungiINDVIT(ctx, 'T', conteggio);
-        sbCausaliFondo(ctx, tipo, conteggio);
-    }
-    // The rows just added by the automatic sources take their definition's personalisation and
-    // unit, by which the contract contribution rows ("COCONT") are picked: an employee classified
-    // through the classification table loses them, the others give them the month's hours.
-    sbRiportaPersonalizzazioneRighe(ctx);
-    sbAdeguaRigheCOCONT(ctx, "COCONT", conteggio);
-    return 1;
-}
-
-// Step 6: the items that need their dates and quantity from the user go to the host with the
-// definition work record; a positive answer brings them back into the row.
-}  // namespace
 
 void sbChiediCausaliHostPreparazione(CalcoloBustaContext* ctx) {
     char* scambio = ctx->recordLavoro;
@@ -265,21 +153,6 @@ void sbChiediCausaliHostPreparazione(CalcoloBustaContext* ctx) {
 }
 
 namespace {
-
-// Step 8: the payslip's records of the CIG event and item work archives are cleared; the
-// family-allowance days the remaining wage-supplement items held go back to the payslip.
-void pulisciArchiviLavoro(CalcoloBustaContext* ctx) {
-    char percorso[LUNGHEZZA_PERCORSO];
-    if (fnPathArchivioEvCigBs(0, percorso) > 0)
-        fnCancellaRecordEvCigBsBusta(percorso, ctx->recordBusta, 1);
-    if (fnPathArchivioBusCausa(0, percorso) > 0)
-        fnConfermaOCancellaBusCausaBusta(percorso, ctx->recordBusta, 1);
-    // The wage-supplement records of items no longer on the rows.
-    if (fnNuovaCig_SetPathArc(0, percorso) > 0)
-        fnCancellaRecordCigsolBusta(ctx, percorso, 0, ctx->recordBusta, ctx->datiNuovoConguaglio,
-                                    fnFiltroConservaCodiciRighe, ctx);
-    sbRipristinaGiorniAssegniCig(ctx->recordBusta);
-}
 
 // The default days or hours of a row whose quantity is zero.
 void quantitaPredefinita(CalcoloBustaContext* ctx, char* r) {
@@ -349,218 +222,8 @@ void sbRicaricaRighePreparate(CalcoloBustaContext* ctx, int conteggio) {
     }
 }
 
-namespace {
-
-// Inserts at row `*conteggio` the first definition of the personalisation as a calculated row
-// (unless the payslip kind refuses it) and hands the row to `completa`. false when nothing was
-// inserted; `*errore` tells a read error that ends the step.
-template <class Completa>
-bool inserisciPrimaDefinizione(CalcoloBustaContext* ctx, isam::ArchivioAperto& causa,
-                               std::string_view nome, int* conteggio, bool* errore,
-                               Completa completa) {
-    *errore = false;
-    if (*conteggio < 0 || *conteggio >= RIGHE) return false;
-    char definizione[DIMENSIONE_RECORD] = {};
-    const int trovata = primaDefinizione(causa, nome, definizione);
-    if (trovata < 0) *errore = true;
-    if (trovata != 1) return false;
-    if (fnCausaleEsclusaTipoBusta(ctx, static_cast<int>(pds::intero(definizione, ca::CA_CODICE))) !=
-        0)
-        return false;
-    const int n = *conteggio;
-    sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
-    sbImpostaRigaDaDefinizione(ctx, n, definizione, 'C');
-    completa(riga(ctx, n), definizione);
-    ++*conteggio;
-    return true;
-}
-
-// Step 10: the TFR-advance item of an employee hired in the period.
-void inserisciAnticipoTfr(CalcoloBustaContext* ctx, int* conteggio, bool* fermati) {
-    *fermati = false;
-    const char* anagrafica = ctx->anagraficaDipendente;
-    const char classe = pds::lettera(anagrafica, dip::DIP_CLASSE_LAVORATORE);
-    if (classe == '2' || classe == '4' || ctx->assuntoNelPeriodo != 1) return;
-    const int giorni = ctx->giornoAssunzione;
-    const bool aggiuntiva = pds::lettera(ctx->recordBusta, bu::BU_GENERE) == 'A';
-    if (!((giorni > 0 && !aggiuntiva) || (ctx->tipoConguaglio != 0 && ctx->tipoConguaglio != 3)))
-        return;
-    isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
-    if (!causa) {
-        sbErroreAperturaArchivio(ARCHIVIO_CAUSA, causa.errore());
-        *fermati = true;
-        return;
-    }
-    const std::string_view paga(ctx->tabelle.codiceRetribuzioneQualifica, 2);
-    const bool dip1452 = pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S';
-    const bool orario3 = pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO) == '3';
-    const char* nome = nullptr;
-    if (orario3 && pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) == 'S' && paga != "O2" &&
-        paga != "I2" && !dip1452 && giorni > 0)
-        nome = "ASTFR ";
-    else if (pds::lettera(anagrafica, dip::DIP_TIPO_PART_TIME) == 'I' &&
-             !pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE).zero() && orario3 && giorni > 0)
-        nome = "ASTFRP";
-    if (nome == nullptr) return;
-    bool errore = false;
-    inserisciPrimaDefinizione(ctx, causa, nome, conteggio, &errore,
-                              [&](char* r, const char*) {
-                                  const char unita = pds::lettera(r, rcb::RCB_UNITA);
-                                  if (unita == 'G') {
-                                      pds::setDec(r, rcb::RCB_ORE, Dec::daIntero(giorni));
-                                  } else if (unita == 'H') {
-                                      char ore[7];
-                                      fnMoltiplicaDecimalePerIntero(
-                                          giorni, pds::posto(anagrafica, dip::DIP_ORE_GIORNALIERE),
-                                          ore);
-                                      std::memcpy(pds::posto(r, rcb::RCB_ORE), ore, sizeof ore);
-                                  }
-                              });
-}
-
-}  // namespace
-
 int fnBustaSenzaPreparazioneCausali(const char* busta) {
     return busta != nullptr && fnIsBustaAggiuntivaTipoN(busta) == 1 ? 1 : 0;
-}
-
-int fnInserisciCausaliDopoRicarica(CalcoloBustaContext* ctx, int* conteggio) {
-    if (ctx == nullptr || ctx->recordBusta == nullptr || conteggio == nullptr) return 0;
-    char* busta = ctx->recordBusta;
-    const char* anagrafica = ctx->anagraficaDipendente;
-    const bool passaggioDiretto = pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5';
-
-    // 10. The TFR advance of an employee hired in the period.
-    bool fermati = false;
-    inserisciAnticipoTfr(ctx, conteggio, &fermati);
-    if (fermati) return -1;
-
-    // 11-15. The COVEL and recovery items and the withholdings, from one opening of the
-    // definitions.
-    isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
-    if (causa) {
-        bool errore = false;
-        if (pds::lettera(anagrafica, dip::DIP_COVEL) == 'S')
-            inserisciPrimaDefinizione(
-                ctx, causa, "COVEL ", conteggio, &errore, [](char* r, const char* definizione) {
-                    pds::setDec(r, rcb::RCB_PERCENTUALE,
-                                pds::dec(definizione, ca::CA_PERCENTUALE_PROPOSTA));
-                });
-        const Dec recupero = Dec::carica(ctx->preparazione.importoRecuperoCompenso, 7);
-        if (!recupero.zero())
-            inserisciPrimaDefinizione(ctx, causa, "RECOM ", conteggio, &errore,
-                                      [&](char* r, const char*) {
-                                          pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, recupero);
-                                          pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
-                                      });
-
-        // 12. The 730 tax assistance of the month: the credits are set against the debts where
-        // the office asks for it, also on the termination payslip that must refund a net credit.
-        fnCalcolaAssistenzaFiscale730(ctx, busta, 1,
-                                      fnControllaEsitoRimborsiAssistenzaFiscale(ctx, 0));
-
-        // 13. The surcharges of the other payslips of a direct transfer.
-        if (passaggioDiretto) inserisciAddizionaliPassaggio(ctx, conteggio, causa);
-
-        // 14. The withholdings of the month, unless the employee was hired in it with his
-        // withholdings suspended.
-        if (fnAssuntoEntroMeseConFlag(dip::DIP_RITENUTE_SOSPESE,
-                                      static_cast<int>(pds::intero(busta, bu::BU_ANNO)),
-                                      static_cast<int>(pds::intero(busta, bu::BU_MESE)),
-                                      static_cast<int>(pds::intero(anagrafica, dip::DIP_NUMERO))) ==
-            0) {
-            for (const Ritenuta& r : RITENUTE_PRIMA_ACCONTO)
-                fnInserisciCausaleAddizionale(ctx, r.personalizzazione, r.selezione, r.segno,
-                                              conteggio, causa);
-            fnRimborsoAccontiIrpef2011(ctx, conteggio, causa);
-            for (const Ritenuta& r : RITENUTE_DOPO_ACCONTO)
-                fnInserisciCausaleAddizionale(ctx, r.personalizzazione, r.selezione, r.segno,
-                                              conteggio, causa);
-        }
-
-        // 15. The refunds of the 730 credits that the compensation left.
-        for (const char* nome : RIMBORSI_730)
-            if (const char* credito = fnImportoCredito730(ctx, nome); credito != nullptr)
-                fnInserisciCausaleAssistenzaFiscale(ctx, nome, credito, conteggio, causa);
-    }
-
-    // 16. The home-work rows of the main base payslip.
-    if (pds::lettera(anagrafica, dip::DIP_LAVORO_DOMICILIO) == 'S' &&
-        pds::intero(busta, bu::BU_NUMERO) == 0 && pds::lettera(busta, bu::BU_GENERE) == 'B')
-        fnAggiornaArchivioDomi(ctx, *conteggio, 0);
-
-    return *conteggio;
-}
-
-int fnPreparaCausaliBusta(CalcoloBustaContext* ctx, char* altriDatiBusta, char* datiSBuste,
-                          char* datiBusteCE) {
-    if (ctx == nullptr || ctx->recordBusta == nullptr) return 0;
-    char* busta = ctx->recordBusta;
-    const bool passaggioDiretto = pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5';
-
-    // 1. An additional payslip of a direct transfer keeps what it has.
-    if (passaggioDiretto && fnBustaSenzaPreparazioneCausali(busta) == 1) return 1;
-
-    // 2-3. Every row goes, with what it had left in the work archives.
-    confermaRigheBusCausa(ctx);
-    eliminaTutteLeRighe(ctx);
-
-    int conteggio = 0;
-    // 4. The main payslip of a direct transfer takes only the surcharges the other company has
-    // not withheld.
-    if (passaggioDiretto && fnIsBustaSecondaria(busta) == 0) {
-        isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
-        if (!causa) {
-            sbErroreAperturaArchivio(ARCHIVIO_CAUSA, causa.errore());
-            return 0;
-        }
-        inserisciAddizionaliPassaggio(ctx, &conteggio, causa);
-        return 0;
-    }
-
-    // 5-6. The contract's items, then the host's dates and quantities.
-    if (fnBustaSenzaPreparazioneCausali(busta) == 0) {
-        const int contratto = inserisciCausaliContratto(ctx, &conteggio);
-        if (contratto != 1) return contratto;
-        sbChiediCausaliHostPreparazione(ctx);
-    }
-
-    // 7. The absence items of the attendance sheet: the rows of the month's events; a company that
-    // splits the month between two payslips also takes the events of the month before that
-    // belong to this one.
-    const char classe = pds::lettera(ctx->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE);
-    if (ctx->gestionePresenze != 0 && classe != '2' && classe != '4' && classe != '7') {
-        if (fnGeneraCausaliDaEventiMese(ctx, busta, &conteggio) != 0) return PREPARAZIONE_FERMATA;
-        const bool basePrincipale =
-            pds::lettera(busta, bu::BU_GENERE) == 'B' &&
-            (pds::intero(busta, bu::BU_NUMERO) == 0 ||
-             (passaggioDiretto && fnIsBustaSecondaria(busta) == 1));
-        if (basePrincipale) {
-            if (sbGeneraCausaliDaFoglioPresenze(ctx, altriDatiBusta, datiSBuste, datiBusteCE,
-                                                &conteggio, 1) != 0)
-                return PREPARAZIONE_FERMATA;
-            // Each generated row through its item's window: a CIG row is linked there to its
-            // authorised event.
-            sbRicaricaRigheCausali(ctx, altriDatiBusta, conteggio);
-        }
-        // The notional pay the sheet gathered for a building worker goes on its RETFIG row.
-        if (fnIsRetfigApplicabile(ctx) == 1 && !pds::dec(busta, bu::BU_QUANTITA_RETFIG).zero())
-            sbInserisciRigaRetfig(ctx, &conteggio);
-    }
-
-    // 8-9. The work archives are cleared and the rows refilled from their definitions.
-    pulisciArchiviLavoro(ctx);
-    sbRicaricaRighePreparate(ctx, conteggio);
-
-    // 10-16. The automatic items that follow the refilled rows; definitions that cannot be
-    // opened for the TFR advance end the preparation there.
-    if (fnInserisciCausaliDopoRicarica(ctx, &conteggio) < 0) return 0;
-
-    // 17-18. The further automatic items of the month; a stop word one of them set ends the
-    // preparation before the fringe-benefit threshold.
-    const int fermo = fnCausaliUlterioriPreparazione(ctx, altriDatiBusta, &conteggio);
-    if (fermo != 0) return fermo;
-    return 0;
 }
 
 void sbDescrizioneRigaITMLDT(const char* definizione, const char* busta, char* descrizione) {

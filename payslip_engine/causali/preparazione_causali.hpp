@@ -9,6 +9,8 @@
 // further items of the other parts of the calculation). The order decides which items get the 40
 // rows when they run out; no row is ever written past the last one.
 
+#include "platform/isam/archivio_aperto.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -26,8 +28,6 @@ int fnBustaSenzaPreparazioneCausali(const char* busta);
 // the attendance sheet could not be built (the message was shown): the payslip must not be
 // calculated on the rows built so far.
 inline constexpr int PREPARAZIONE_FERMATA = -2;
-int fnPreparaCausaliBusta(CalcoloBustaContext* ctx, char* altriDatiBusta, char* datiSBuste,
-                          char* datiBusteCE);
 
 // The steps of the preparation that a recalculation also runs on its own rows.
 // The items that need their dates and quantity from the user (DOSAN, DOSAH, MCAREN, CARRIM,
@@ -39,12 +39,6 @@ void sbChiediCausaliHostPreparazione(CalcoloBustaContext* ctx);
 // exposure, the payslip's reference year of arrears items, the default days or hours of a row
 // without quantity, and the definition's other columns.
 void sbRicaricaRighePreparate(CalcoloBustaContext* ctx, int conteggio);
-// The automatic items that follow the refilled rows, from row `*conteggio` on (advanced): the TFR
-// advance of a worker hired in the period, COVEL, RECOM, the 730 compensation, the surcharges of a
-// direct transfer, the withholdings of the month, the refunds of the 730 credits and the
-// home-work rows. Nothing is inserted into a full grid. The final count; -1 when the definitions
-// could not be opened for the TFR advance (reported; nothing after it was done).
-int fnInserisciCausaliDopoRicarica(CalcoloBustaContext* ctx, int* conteggio);
 
 // Converts absence row n between days and hours when its definition's unit is not the one the
 // employee's absences are kept in: the row takes the first absence item of the other unit and
@@ -57,5 +51,9 @@ int sbConvertiUnitaRigaAssenza(CalcoloBustaContext* ctx, int n);
 // 110): the description the fund's table gives the item, blank-padded to the row's 25
 // characters, replaces `descrizione`; otherwise it is left as it is.
 void sbDescrizioneRigaITMLDT(const char* definizione, const char* busta, char* descrizione);
+
+// The surcharges of a direct transfer the other company's payslip does not carry yet.
+void inserisciAddizionaliPassaggio(CalcoloBustaContext* ctx, int* conteggio,
+                                   isam::ArchivioAperto& causa);
 
 }  // namespace kal::payslip

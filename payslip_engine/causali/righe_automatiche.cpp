@@ -10,10 +10,10 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/eventi/prospetti_busta.hpp"
-#include "payslip_engine/imposta/notax_area.hpp"
-#include "payslip_engine/imposta/notax_stagionali.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
@@ -73,22 +73,6 @@ bool colfConVittoAlloggio(const char* anagrafica) {
     if (pds::lettera(anagrafica, dip::DIP_LAVORATORE_DOMESTICO) != 'S') return false;
     for (int i = 0; i < dip::DIP_VITTO_ALLOGGIO.ripetizioni; ++i)
         if (pds::lettera(anagrafica, dip::DIP_VITTO_ALLOGGIO, i) == 'S') return true;
-    return false;
-}
-
-// The event entries of a day of the attendance sheet that the board's attendance looks at.
-constexpr int EVENTI_PRESENZA_VITTO = 4;
-
-bool eventoDiAssenzaCoperta(std::string_view classe) {
-    for (const char* c : {"MAL", "MAO", "INF", "MAF"})
-        if (classe.starts_with(c)) return true;
-    return false;
-}
-
-bool giornoNeiPeriodi(int32_t giorno, const PeriodoProspetto* periodi) {
-    for (int i = 0; i < MASSIMO_PERIODI_PROSPETTI; ++i)
-        if (periodi[i].inizio != 0 && giorno >= periodi[i].inizio && giorno <= periodi[i].fine)
-            return true;
     return false;
 }
 
@@ -195,129 +179,6 @@ Dec fnImpostaRigaDeduzioneNoTax(CalcoloBustaContext* ctx, int n, const char* def
     return firmata;
 }
 
-int fnCalcolaDeduzioneNOTAX(CalcoloBustaContext* ctx, char* busta) {
-    namespace ab = pds::abuste;
-    if (ctx == nullptr || busta == nullptr) return 0;
-    if (pds::lettera(busta, bu::BU_MODO_NOTAX) == ' ')
-        pds::setLettera(busta, bu::BU_MODO_NOTAX, 'N');
-    const int annoFiscale = pds::intero(busta, bu::BU_ANNO_FISCALE);
-    if ((annoFiscale != 0 ? annoFiscale : pds::intero(busta, bu::BU_ANNO)) <= 2002) return 0;
-
-    int riga = -1;
-    Dec importoRiga;
-    for (int n = 0; n < RIGHE && codiceRiga(ctx, n) > 0; ++n) {
-        if (!pds::inizia(ctx->righeCausali[n], rcb::RCB_PERSONALIZZAZIONE, "NOTAX")) continue;
-        riga = n;
-        const Dec a = pds::dec(ctx->righeCausali[n], rcb::RCB_IMPORTO);
-        importoRiga = a.segno() < 0 ? -a : a;
-        break;
-    }
-    const char* anagrafica = ctx->anagraficaDipendente;
-    if (pds::lettera(anagrafica, dip::DIP_CATEGORIA_LAVORATORE) == 'N') {
-        sbCompattaRigheCausali(ctx);
-        return 0;
-    }
-    std::vector<char> numerica(DIMENSIONE_RECORD, 0);
-    if (labor::files::fnLAVAccessoNumericaDipendentiW32(
-            numerica.data(), pds::intero(anagrafica, dip::DIP_ANNO),
-            pds::intero(anagrafica, dip::DIP_NUMERO), 1, 1) != 0)
-        return 1;
-
-    const bool stagionale = pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S';
-    const int giorniPeriodo = pds::intero(busta, bu::BU_GIORNI_NOTAX);
-    char* conguaglio = ctx->datiNuovoConguaglio;
-    const char modo = pds::lettera(busta, bu::BU_MODO_NOTAX);
-    const Dec imponibile = Dec::carica(ctx->datiBusta.importoNoTax, 7);
-    char* campoImponibile = pds::posto(busta, bu::BU_IMPONIBILE_IRPEF);
-
-    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S') {
-        // A payslip typed by hand: its row's amount comes back out of the taxable income.
-        if (riga >= 0) {
-            char importo[7];
-            pds::dec(ctx->righeCausali[riga], rcb::RCB_IMPORTO).salva(importo, 7);
-            LogCalcoliArg d1{}, d2{};
-            const LogCalcoliArg imponibileArg = fnLogArgTesto(&d1, "Imponibile fiscale");
-            const LogCalcoliArg deduzioneArg = fnLogArgTesto(&d2, "Deduzione No Tax Area");
-            if (pds::lettera(ctx->righeCausali[riga], rcb::RCB_SEGNO) == '-')
-                piu_dec_log(ctx, 'Q', "&", campoImponibile, imponibileArg, importo, deduzioneArg,
-                            campoImponibile, imponibileArg);
-            else
-                meno_dec_log(ctx, 'Q', "&", campoImponibile, imponibileArg, importo, deduzioneArg,
-                             campoImponibile, imponibileArg);
-        }
-        sbCompattaRigheCausali(ctx);
-        return 0;
-    }
-
-    Dec deduzione;
-    if (giorniPeriodo == 0 && stagionale) {
-        const bool nuova = ctx->modoCalcolo == 0 &&
-                           pds::intero(conguaglio, ab::AB_NC_GIORNI_BASE_MESI_PRECEDENTI) == 0 &&
-                           pds::intero(conguaglio, ab::AB_NC_GIORNI_BASE_MESE) == 0 &&
-                           pds::intero(conguaglio, ab::AB_NC_GIORNI_ANNO_BASE) == 0;
-        const int richiesta = nuova || ctx->flagHost == 1 ? 1 : 2;
-        char risultato[7] = {};
-        sbCalcolaDeduzioneNoTaxAreaLavStag(ctx, busta, conguaglio, risultato, 0, richiesta, 0);
-        ctx->flagHost = 0;
-        deduzione = Dec::carica(risultato, 7);
-    } else if (!stagionale) {
-        if (giorniPeriodo == 0) sbCalcolaDeduzioneNoTaxArea(ctx, busta, 1);
-        const int giorni = pds::intero(busta, bu::BU_GIORNI_NOTAX);
-        // Without the days of the deduction period there is nothing to spread: no deduction.
-        if (giorni > 0) {
-            const Dec periodo = Dec::daIntero(giorni);
-            const Dec giornaliera =
-                giorni < 365 && pds::lettera(busta, bu::BU_NOTAX_BASE_PER_GIORNI) == 'S'
-                    ? Dec::dividi(pds::dec(busta, bu::BU_NOTAX_QUOTA_BASE), Dec::daIntero(365)) +
-                          Dec::dividi(pds::dec(busta, bu::BU_NOTAX_QUOTA_AGGIUNTIVA), periodo)
-                    : Dec::dividi(pds::dec(busta, bu::BU_NOTAX_DEDUZIONE), periodo);
-            deduzione = giornaliera * Dec::daIntero(pds::intero(busta, bu::BU_GIORNI_DETRAZIONE));
-        }
-    }
-    char arrotondata[7];
-    deduzione.salva(arrotondata, 7);
-    labor::svc4::fnArrotondLire_EuroW32(arrotondata, 0, valoriModulo().flagValuta);
-    deduzione = Dec::carica(arrotondata, 7);
-    if (deduzione.segno() < 0) deduzione = Dec{};
-    if (modo == 'M') deduzione = importoRiga;
-    if (deduzione > imponibile) deduzione = imponibile.segno() > 0 ? imponibile : Dec{};
-
-    auto aggiungiConcessa = [&](Dec importo) {
-        if (giorniPeriodo == 0 && stagionale)
-            pds::setDec(conguaglio, ab::AB_NC_NOTAX_CONCESSA_STAGIONALE,
-                        pds::dec(conguaglio, ab::AB_NC_NOTAX_CONCESSA_STAGIONALE) +
-                            (importo.segno() < 0 ? -importo : importo));
-    };
-    const Dec imponibileBusta = pds::dec(busta, bu::BU_IMPONIBILE_IRPEF);
-    if (riga >= 0 && (imponibileBusta.segno() <= 0 || deduzione.segno() <= 0)) {
-        fnEliminaRigaCausale(ctx, riga);
-    } else if (deduzione.segno() > 0) {
-        const bool rinnova =
-            imponibileBusta.segno() > 0 &&
-            ((riga < 0 && (modo == 'S' || modo == 'N')) ||
-             (riga >= 0 && importoRiga > imponibile) || modo == 'G' || modo == 'R' ||
-             deduzione > importoRiga ||
-             (stagionale && modo != 'M' && modo != 'C' && deduzione != importoRiga));
-        if (rinnova) {
-            char definizione[DIMENSIONE_RECORD] = {};
-            const int n = riga >= 0 ? riga : fnPrimaRigaLibera(ctx);
-            if (n >= 0 && fnLeggiCausalePersonalizzazione("NOTAX", definizione) == 1 &&
-                fnCausaleEsclusaTipoBusta(ctx, pds::intero(definizione, ca::CA_CODICE)) == 0) {
-                const Dec firmata = fnImpostaRigaDeduzioneNoTax(ctx, n, definizione, deduzione);
-                pds::setDec(busta, bu::BU_IMPONIBILE_IRPEF, imponibileBusta + firmata);
-                pds::setLettera(busta, bu::BU_MODO_NOTAX, 'S');
-                aggiungiConcessa(deduzione);
-            }
-        } else if (riga >= 0) {
-            const Dec firmata = pds::dec(ctx->righeCausali[riga], rcb::RCB_IMPORTO);
-            pds::setDec(busta, bu::BU_IMPONIBILE_IRPEF, imponibileBusta + firmata);
-            aggiungiConcessa(firmata);
-        }
-    }
-    sbCompattaRigheCausali(ctx);
-    return 0;
-}
-
 int fnAssuntoEntroMeseConFlag(const pds::Campo& flag, int anno, int mese, int dipendente) {
     std::vector<char> anagrafica(DIMENSIONE_RECORD, 0);
     if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno, dipendente, 1,
@@ -379,38 +240,6 @@ void sbInserisciRigheVittoAlloggio(CalcoloBustaContext* ctx, const char* anagraf
     sbValoreGiornalieroVittoAlloggio(ctx, anagrafica, valore);
     fnImpostaRigaPersonalizzazione(ctx, "VITALL", 'C', valore);
     fnImpostaRigaPersonalizzazione(ctx, "INDSOS", 'C', nullptr);
-}
-
-void fnGiorniPresenzaINDSOS(CalcoloBustaContext* ctx, int* giorni) {
-    *giorni = 0;
-    const char* busta = ctx->recordBusta;
-    PeriodoProspetto periodi[MASSIMO_PERIODI_PROSPETTI] = {};
-    const bool conPeriodi = fnPeriodiProspettiBusta(ctx, busta, periodi) > 0;
-    isam::ArchivioAperto pres("pres", 'r', 'm');
-    if (!pres) return;
-    const int primo = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO)).giorno;
-    const int ultimo = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_FINE)).giorno;
-    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    std::vector<char> r(static_cast<std::size_t>(pres.lunghezzaRecord()), 0);
-    std::vector<char> evento(DIMENSIONE_RECORD, 0);
-    for (int giorno = primo; giorno >= 1 && giorno <= ultimo; ++giorno) {
-        if (leggiGiornoFoglio(pres, r, dipendente, ctx->annoRiferimento, ctx->meseRiferimento,
-                              giorno) != 0)
-            continue;
-        const int32_t data = core::numeroGiorno(ctx->annoRiferimento, ctx->meseRiferimento, giorno);
-        for (int k = 0; k < EVENTI_PRESENZA_VITTO; ++k) {
-            std::fill(evento.begin(), evento.end(), '\0');
-            if (fnLeggiTabellaEventi(pds::intero(r.data(), pds::pres::PR_EVENTO, k),
-                                     evento.data()) != 1 ||
-                pds::lettera(evento.data(), pds::eventi::EV_PRESENZA_VITTO) != 'S')
-                continue;
-            if (!eventoDiAssenzaCoperta(pds::testo(evento.data(), pds::eventi::EV_MARCA)) ||
-                !conPeriodi || !giornoNeiPeriodi(data, periodi)) {
-                ++*giorni;
-                break;
-            }
-        }
-    }
 }
 
 void sbAggiornaRigaINDSOS(CalcoloBustaContext* ctx, int n, const char* anagrafica) {

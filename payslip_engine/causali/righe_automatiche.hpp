@@ -17,17 +17,6 @@ struct CalcoloBustaContext;
 // stay for a later payslip (and the full grid is reported).
 void sbInserisciCausaleRICODE(CalcoloBustaContext* ctx, char* busta);
 
-// The NOTAX row of the No Tax Area (tax years from 2003): on a payslip computed automatically,
-// the deduction of the month (for a seasonal worker the increase accrued by the payslip, for any
-// other employee the year's deduction spread over the deduction days and taken for the payslip's
-// own days; in mode 'M' the row's own amount), rounded, never negative and never above the
-// payslip's taxable base. The row is set, refreshed or removed by the payslip's NOTAX mode, and
-// its signed amount joins the payslip's taxable income (a seasonal worker's also the year's
-// granted total). On a payslip not computed automatically the row's amount is taken back out of
-// the taxable income, in the calculation log. Workers whose master says 'N' keep their row. 0;
-// 1 when the numeric sheet cannot be read (nothing changed but the blank mode).
-int fnCalcolaDeduzioneNOTAX(CalcoloBustaContext* ctx, char* busta);
-
 // Row n takes the No Tax deduction item `definizione` (kind 'C', locked) for `deduzione`, signed
 // by the item's sign; the signed amount, which the caller takes off the taxable income.
 core::Dec fnImpostaRigaDeduzioneNoTax(CalcoloBustaContext* ctx, int n, const char* definizione,
@@ -60,10 +49,6 @@ void sbValoreGiornalieroVittoAlloggio(CalcoloBustaContext* ctx, const char* anag
 // On a base payslip of a domestic worker with board or lodging: the VITALL row at the daily value
 // and the INDSOS row without an amount, both 'C' rows.
 void sbInserisciRigheVittoAlloggio(CalcoloBustaContext* ctx, const char* anagrafica);
-// The days of attendance of the month that the INDSOS item pays into `giorni`: the days of the pay
-// period whose attendance sheet carries an event marked for it, a sickness, maternity or injury
-// event only outside the periods of the payslip's statements. No days without the sheets.
-void fnGiorniPresenzaINDSOS(CalcoloBustaContext* ctx, int* giorni);
 // The INDSOS row n during the computation: set again at the daily value when no INDVIT row stands,
 // otherwise its days become zero; a row left without days is removed.
 void sbAggiornaRigaINDSOS(CalcoloBustaContext* ctx, int n, const char* anagrafica);

@@ -11,34 +11,8 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Fills row n from the definition (2,048-byte `CausaRecord`); the caller sets code, type,
-// description, kind letter and unit. The board and lodging rows of a domestic worker (VITALL,
-// INDSOS) get their days, an ASSIND row of an employee who has it its percentage, a parental-leave
-// row its percentage from the employee's INPS indemnity table, and a parental or violence-victim
-// leave row not yet valued in the month its daily pay from the leave's statement (and it is set). 0
-// when it ran to the end; -1 when a leave row has no usable INPS indemnity table (told; the row is
-// left as filled so far).
-int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione);
-// Sets row n from the definition: its code, the row type given, description, kind letter and unit,
-// then the rest of the definition's columns (`fnCaricaRigaCausale`, whose answer it gives).
-int sbImpostaRigaDaDefinizione(CalcoloBustaContext* ctx, int n, const char* definizione, char tipo);
-// Takes the row's movements out of the holiday and leave ledger and clears it (no compaction).
-void fnEliminaRigaCausale(CalcoloBustaContext* ctx, int n);
-// Used 'T' rows, then used 'C' rows, in their order; every other row cleared; the ledger booked
-// again for the rows with an absence class.
-void sbCompattaRigheCausali(CalcoloBustaContext* ctx);
 // Reads the row's definition again and refills it: 1 done, else the reader's answer (row kept).
 int fnRicaricaRigaCausale(CalcoloBustaContext* ctx, int n);
-// The first definition of the personalisation into the row that carries it or the first free row:
-// 1 and the row index, 0 when there is no definition or no row.
-int fnInserisciCausalePersonalizzazione(CalcoloBustaContext* ctx, const char* testo, int* riga,
-                                        int lunghezza);
-// The row of an item for one period (code, or the first definition of the personalisation when
-// the code is 0); marker mode 1 takes only rows marked 'X', 0 only rows not marked 'X', other
-// any row. 1 and the row index, 0 no row or definition, -1 archive error.
-int fnInserisciCausalePeriodo(CalcoloBustaContext* ctx, int codice, const char* testo,
-                              int lunghezza, const char* inizio, const char* fine, int* riga,
-                              int modoMarcatura);
 // Replaces the row of the personalisation by its definition, with the amount (when given and
 // positive) as unit value and amount; the row is set and the table compacted.
 void fnImpostaRigaPersonalizzazione(CalcoloBustaContext* ctx, const char* testo, char tipoRiga,
@@ -48,12 +22,6 @@ void fnImpostaRigaPersonalizzazione(CalcoloBustaContext* ctx, const char* testo,
 // payslip kind excludes leaves the row empty.
 void sbImpostaRigaCausalePersonalizzazione(CalcoloBustaContext* ctx, const char* testo,
                                            const char* valore);
-// Inserts the first definition of the personalisation whose byte at `posizione` is `carattere`:
-// the code found (also when no row was free), 0 when none.
-int fnInserisciCausalePersonalizzazioneCampo(CalcoloBustaContext* ctx, const char* testo, int* riga,
-                                             int lunghezza, int posizione, char carattere);
-// The first of the 40 rows whose personalisation begins with the text; -1 when none.
-int fnTrovaRigaPersonalizzazione(const CalcoloBustaContext* ctx, const char* testo);
 // The same, copying its unit value and amount to the outputs given (either may be null).
 int fnImportoRigaPersonalizzazione(const CalcoloBustaContext* ctx, const char* testo,
                                    char* unitario, char* importo);

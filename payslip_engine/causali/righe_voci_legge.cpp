@@ -10,8 +10,9 @@
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/interfaccia/gestione_causale.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -30,10 +31,6 @@ namespace bu = pds::buste;
 using core::Dec;
 
 constexpr int RIGHE = riga_causale::NUMERO_RIGHE;
-// The grid's work row, where the item of an open window stands.
-constexpr int RIGA_LAVORO = RIGHE;
-// The size code of a pay-item definition the item windows are opened with.
-constexpr int DIMENSIONE_DEFINIZIONE = 32;
 
 std::string_view vista(const char* testo) {
     return {testo, strnlen(testo, rcb::RCB_PERSONALIZZAZIONE.lunghezza)};
@@ -188,45 +185,6 @@ int fnIndiceRigaDaDefinizione(const CalcoloBustaContext* ctx, const char* testo)
                                                 definizione, 0) != 1)
             continue;
         if (pds::inizia(definizione, ca::CA_CLASSE, cercato)) return n;
-    }
-    return -1;
-}
-
-void sbRicaricaRigheCausali(CalcoloBustaContext* ctx, char* altriDati, int conteggio) {
-    char definizione[DIMENSIONE_RECORD];
-    for (int n = 0; n < conteggio && n < RIGHE && codiceRiga(ctx, n) != 0; ++n) {
-        if (labor::svc4::LeggiArchivioLire_Euro(codiceRiga(ctx, n), 0, ' ', ARCHIVIO_CAUSA,
-                                                definizione, 0) != 1)
-            continue;
-        fnCaricaRigaCausale(ctx, n, definizione);
-        std::memcpy(riga(ctx, RIGA_LAVORO), riga(ctx, n), riga_causale::DIMENSIONE);
-        fnApriFinestraCausale(ctx, altriDati, n, 0, DIMENSIONE_DEFINIZIONE, nullptr, 1);
-        // What the window settled on the item (its hourly pay, its lock) stays on the row.
-        std::memcpy(riga(ctx, n), riga(ctx, RIGA_LAVORO), riga_causale::DIMENSIONE);
-    }
-}
-
-int fnIndiceCausaleHandicap(const CalcoloBustaContext* ctx, int n) {
-    struct Gruppo {
-        std::string_view testo;
-        bool prefisso;
-        int base;
-    };
-    static constexpr Gruppo GRUPPI[] = {{"ALCIN", true, 134},   {"HANDIC", false, 149},
-                                        {"FIHAN1", false, 398}, {"FAHAN1", false, 164},
-                                        {"FAHAN2", false, 179}, {"ASHAND", false, 194},
-                                        {"CON151", false, 0}};
-    const std::string_view p = pds::testo(riga(ctx, n), rcb::RCB_PERSONALIZZAZIONE);
-    for (const Gruppo& g : GRUPPI) {
-        const bool suo = g.prefisso ? p.substr(0, g.testo.size()) == g.testo : p == g.testo;
-        if (!suo) continue;
-        int k = 0;
-        for (int i = 0; i < n; ++i) {
-            const std::string_view q = pds::testo(riga(ctx, i), rcb::RCB_PERSONALIZZAZIONE);
-            if (g.prefisso ? q.substr(0, g.testo.size()) == g.testo : q == g.testo) ++k;
-        }
-        if (g.base == 0) return k == 0 ? 211 : k <= 5 ? 392 + k : -1;
-        return k <= 15 ? g.base + k : -1;
     }
     return -1;
 }

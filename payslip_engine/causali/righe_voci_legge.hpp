@@ -31,13 +31,6 @@ void sbEliminaRighePersonalizzazioneLibere(CalcoloBustaContext* ctx, const char*
 int fnEsisteRigaPersonalizzazione(const CalcoloBustaContext* ctx, const char* testo);
 // The first used row whose definition's personalisation begins with the text; -1 none.
 int fnIndiceRigaDaDefinizione(const CalcoloBustaContext* ctx, const char* testo);
-// The rows the attendance sheet has just generated, up to `conteggio` (and the first free row):
-// each one whose definition is read is refilled from it and goes through the entry window of
-// its item, as the preparation of the rows opens it (the CIG item's window links the row to the
-// authorised event that covers its period).
-void sbRicaricaRigheCausali(CalcoloBustaContext* ctx, char* altriDati, int conteggio);
-// The calculation-log field of a care-leave row (by its place among the rows of its kind); -1.
-int fnIndiceCausaleHandicap(const CalcoloBustaContext* ctx, int n);
 // 1 for a detaxed item: definition byte 127 'D' on a payslip of July to December 2008; DETASS or
 // MAGDET with kind 'C', or PRESOS, from July 2008.
 int fnCausaleDetassazione(const char* busta, const char* definizione, char tipo);

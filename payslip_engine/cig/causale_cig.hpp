@@ -8,16 +8,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Row n of a CIG item (CIGOR, CIGST, CIGOS, CIGSS, CIGDE, CIGFI, CGSFI, CGDFI, ASSCI): valued,
-// added to the payslip's CIG totals and written on the payslip's link to its event. A row whose
-// development stops the payslip is left as it is, and the context's wage-supplement state says so.
-void sbCausaleCIG(CalcoloBustaContext* ctx, char* altriDati, int n);
-
-// Row n of a solidarity-contract item: SOLID1 to SOLID3 valued as a CIG row of slot 1 to 3 of
-// the payslip's RBuste record; SOLFIG is valued only through its wage-supplement development,
-// which may stop the payslip as for a CIG row.
-void sbCausaleSolidarieta(CalcoloBustaContext* ctx, char* altriDati, int n);
-
 // The company's CIG event of the key (year, month, INPS position, event number) into `record`
 // (2,048 bytes, when given): 1 found, 0 not, -1 when "evcig" cannot be opened (told).
 int fnEsisteEventoCig(int azienda, int anno, int mese, int posizione, int evento, char* record);

@@ -27,13 +27,4 @@ void sbVoceEventoDaFinestra(const char* finestra, char* voce);
 // event covers it.
 void sbEventoCheCopreFinestraCig(CalcoloBustaContext* ctx, char* finestra, const char* altriDati);
 
-// After the host confirmed the window of the item on row n: the payslip's link of the item in
-// the work copy of evcigbs (created when missing, with the next progressive of the kind) takes
-// the window's event, period and single-ceiling mark and the item's code; unless the row's value
-// was typed by hand or the item is the absence not advanced (kind 99), the item's cigsol record
-// is written again for the new event. 1 written, 0
-// when the work archive cannot be reached (the row then left as it was).
-int sbRegistraFinestraCig(CalcoloBustaContext* ctx, char* finestra, char* altriDati, int tipo,
-                          int n, int dimensione, const char* opzioni);
-
 }  // namespace kal::payslip

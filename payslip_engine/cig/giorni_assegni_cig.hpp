@@ -9,14 +9,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The item's days into its cigsol record `cigsol` (offset 142), counted week by week over the
-// event on the attendance sheet. Only the figurative items (CIGFI, CGSFI, CGDFI) of a company that
-// keeps attendance sheets have days; for every other item they are 0. A week in which the employee
-// worked, or was on a covered absence, takes all the item's days away; a whole month of a cyclic
-// timetable whose every working day is suspended has 26. 0.
-int sbCalcolaGiorniAssegniCig(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
-                              const char* busta, char* cigsol);
-
 // The days already attributed to the payslip's items into `giorni` (cleared first), summed over
 // the cigsol archive of company `azienda` (0: the work copy), leaving out the item of `cigsol`
 // when given. With `testEventi` the items of a type-10 link (figurative ordinary allowance of the
@@ -28,10 +20,6 @@ int fnNuovaCig_GiorniAssegniCigFigAltriEventi(int azienda, const char* busta, co
 // When one of the payslip's items of the work copy has no days, the days of all of them go back
 // to the payslip's family-allowance days (at most 26) and the items' days are cleared.
 void sbRipristinaGiorniAssegniCig(char* busta);
-
-// Fills the missing day counts of the items of a stored payslip (2,048-byte record) whose events
-// are not yet declared, in the company's cigsol archive.
-void sbGiorniAssegniCigSolidarieta(CalcoloBustaContext* ctx, const char* busta);
 
 // Day tests on a record of the attendance sheet. 1 when the day is covered (worked, a public
 // holiday, a protected absence) so that the supplement's allowance does not reach its week;
@@ -47,5 +35,9 @@ int fnEventoCigGiaDichiaratoUniemens(int azienda, const char* anagrafica, const 
 // 1 when the item's event is in the employees' CIG model declaration ("mdcigdip") of the
 // company; 0 also when it cannot be read.
 int fnEventoCigInModelloDipendente(int azienda, const char* busta, const char* cigsol);
+
+// Fixed-hours employee: monthly pay on calendar days without own hours, or a part-timer with
+// own hours paid as "I" on a fixed-amount pay code.
+bool oreFisse(const CalcoloBustaContext* ctx, const char* anagrafica);
 
 }  // namespace kal::payslip

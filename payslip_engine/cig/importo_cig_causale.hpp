@@ -39,10 +39,9 @@ int fnMassimaleIntegrazioneSolidarieta(const CalcoloBustaContext* ctx, int slot,
 void sbContaGiorniSettimanaCalendario(CalcoloBustaContext* ctx, char* contatore, int settimana,
                                       const char* calendario, int sabato);
 
-// Values row n: `solidarieta` -1 for a CIG item, 1 to 3 for SOLID1 to SOLID3. 0 valued; 1 when
-// the ceilings of the payslip's year, the calendar of the event's month or the attendance sheet
-// the row needs cannot be read, or a valuation the row needs is missing (the row is left as it
-// was, the message shown).
-int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n, int solidarieta);
+// The monthly reference pay that chooses the ceiling: the fixed elements over the year's month
+// pays (12, 13 with the 13th, one more with the 14th unless its base leaves the increments out,
+// in which case that base is added once).
+core::Dec retribuzioneRiferimento(const CalcoloBustaContext* ctx);
 
 }  // namespace kal::payslip

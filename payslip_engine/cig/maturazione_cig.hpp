@@ -14,16 +14,4 @@ struct CalcoloBustaContext;
 // worked ('F', 'L', 'X', 'Y') in the employee's calendar times the daily hours.
 int fnGiorniEventoCigMese(CalcoloBustaContext* ctx, char* ore);
 
-// One kind's reduction into `riduzione`: with the kind's CIG flag 'S', the CIG hours `ore` (null:
-// the whole month) in the kind's unit, capped at the month, re-proportioned against the annual
-// entitlement under the ledger, else added to the carried-in reduction (left alone for a hiring
-// after the 14th or a termination before the 15th); 1. Without the flag the reduction is 0; 0.
-int fnRiduzioneMaturazioneCig(CalcoloBustaContext* ctx, const char* riportata, const char* annuo,
-                              char* riduzione, const char* ore, char unita, char flagCig);
-
-// The month's reductions for CIG hours, stored in the payslip's three reduction fields; with mode
-// 2 and a reduction the accrual runs again on them. A payslip without CIG items answers at once.
-// 0 done, 1 stopped (a routine it needs is missing, told).
-int fnMaturazioneFeriePermessiDuranteCig(CalcoloBustaContext* ctx, int modo, char* altriDati);
-
 }  // namespace kal::payslip

@@ -15,20 +15,4 @@ struct CalcoloBustaContext;
 // the next counter character. Another type gives an empty name and counter 0.
 void sbNomeCausaleRecuperoCig(const CalcoloBustaContext* ctx, int tipo, char* nome, int* contatore);
 
-// One reclaim row for the event (an "evcig" record): the next free name of the event's type, the
-// definition of that personalisation, the amount (7-byte decimal) in the amount column, the
-// wage-supplement rate of the general table in the percentage column and, when the definition
-// carries the event's dates, the period from `inizio` to `fine`. 0 done; 1 when no row was made
-// (the fifteenth reclaim of the type already stands, told; no free row; no definition, or one the
-// payslip kind may not carry).
-int fnInserisciCausaleRecuperoCig(CalcoloBustaContext* ctx, const char* evento, char* altriDati,
-                                  const char* importo, int32_t inizio, int32_t fine);
-
-// The reclaim rows of the month on the main base payslip (or on the additional payslip number 0
-// of an employee whose employment an earlier payslip closed): for each fund event settled in the
-// payslip's month, the allowance ("ASSCI") that each payslip of the event's month and unit paid
-// the worker, under any of his employee codes, capped by his ceiling in the event.
-void sbCausaliRecuperoEventiCig(CalcoloBustaContext* ctx, const char* anagrafica, const char* busta,
-                                char* altriDati);
-
 }  // namespace kal::payslip

@@ -5,16 +5,11 @@
 // extraordinary supplement of INPS reason 57 (or a solidarity item whose event was entered) keeps
 // out, and less the value of the month's rest days.
 
+#include <string>
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
-
-// The reference pay into `lavoro` (new-adjustment record; decimal at 92) and the pay increases at
-// 1539. `senzaLog` 1: the development's own count (the month's earlier payslips add their items,
-// the rest days are not taken off); 0: the payslip's count. 0 done.
-int sbRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* calendario,
-                                 const char* ditta, const char* anagrafica, char* busta,
-                                 char* lavoro, int senzaLog);
 
 // For a building worker, raises the reference pay to the building contract's pay when that is
 // higher. 1 done (or not a building worker), the contract reader's answer when its record is
@@ -25,13 +20,6 @@ int sbRetribuzioneRiferimentoEdili(CalcoloBustaContext* ctx, const char* ditta,
 // 1 when the building contract record `contratto` (code 52) pays by the hour: its hourly flag 'S'
 // with an hourly amount; else 0.
 int fnContrattoEdileConImportoOrario(const char* contratto);
-
-// The reference pay and its companions in `lavoro` worked out again for the context's reference
-// month: its calendar, marked from the employee's timetable when the company keeps attendance
-// sheets, then the payslip's reference pay and the building pay. 0 done, 1 when the calendar
-// cannot be read (nothing changed).
-int sbRicalcolaRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* ditta,
-                                          const char* anagrafica, char* busta, char* lavoro);
 
 // The pay increases of the standing items that the supplement keeps out of the proportioning:
 // header rows into `testata`, counted body rows into `corpo` (7-byte decimals).
@@ -66,5 +54,9 @@ int fnVoceExFestivitaInclusa(const char* anagrafica, int importoFisso,
 // whose records cannot be read is passed over. The number of payslips walked (-1: no archive).
 int fnSommaVociPeriodoPrecedente(const char* anagrafica, const char* busta, int importoFisso,
                                  char* totale, int senzaLog);
+
+std::string codiceDefinizione(const char* def);
+// The building contract's pay record ("4", the master's building contract code, "M").
+int leggiContrattoEdile(const char* anagrafica, char* record);
 
 }  // namespace kal::payslip

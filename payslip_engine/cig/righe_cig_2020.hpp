@@ -11,10 +11,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The event rows of the payslip (nothing for a payslip not computed automatically or before
-// 2021, or without the 2019 data of the employee or the payslip's work archive of links).
-void sbVerificaEventiCigBusta(CalcoloBustaContext* ctx, int azienda, char* busta, char* altriDati);
-
 // The days of an event: 26 for a whole calendar month, otherwise the days from `primo` to
 // `ultimo` (day numbers) that are not Sundays, at most 26; 0 when `ultimo` is before `primo`.
 int fnGiorniCigCovid(int32_t primo, int32_t ultimo);
@@ -28,13 +24,6 @@ struct ImportiMese2019 {
 };
 void sbOffsetImportiMese2019(int mese, ImportiMese2019* importi);
 
-// Sets the row of the item with DM10 code `dm10` and month and year of reference (the row that
-// already holds such an item, else the first free one): quantity, unit value and amount (negated
-// for a withheld item), locked, added to the TFR base. 1 set, 0 not (no such item, no free row,
-// or an item the payslip's kind leaves out).
-int fnImpostaRigaCodiceDM10(CalcoloBustaContext* ctx, char* altriDati, const char* dm10, int mese,
-                            int anno, const char* quantita, const char* unitario,
-                            const char* importo);
 // The first item of "/usr/pag/base/causa" with that DM10 code and month and year of reference into
 // `definizione` (2,048 bytes): 1 found; 0 not (told) or when the table cannot be opened (told).
 int fnLeggiCausaleDM10MeseAnno(const char* dm10, int mese, int anno, char* definizione);

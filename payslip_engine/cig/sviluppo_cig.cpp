@@ -20,11 +20,12 @@
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
+#include "payslip_engine/presenze/ore_mensili_part_time.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/base/arrotondamento.hpp"
@@ -55,13 +56,11 @@ namespace {
 
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
-namespace ca = pds::causa;
 namespace cs = pds::cigsol;
 namespace di = pds::dip;
 namespace da = pds::dipa;
 namespace dt = pds::ditte;
 namespace ec = pds::evcig;
-namespace eb = pds::evcigbs;
 namespace fs = pds::fonsol;
 namespace mc = pds::masscig;
 namespace te = pds::tabe;
@@ -73,9 +72,6 @@ constexpr int CODICE_TABELLA_GENERALE = 54;
 constexpr int CODICE_TABELLA_SOLIDARIETA = 83;
 // The contract divisor of a solidarity fund with a fixed divisor.
 constexpr int DIVISORE_FISSO = 173;
-constexpr int GIORNI_ASSEGNI_MASSIMI = 26;
-// The month view of the employee's calendar record.
-constexpr std::size_t LUNGHEZZA_CALENDARIO = 768;
 
 constexpr const char* MESSAGGIO_MASSIMALI_FONDO =
     "Sebbene sia stata inserita una causale di Assegno ordinario/Assegno di solidariet\xe0 erogato "
@@ -99,12 +95,6 @@ Dec a5(Dec v) {
     return arrotondaDecimali(v, 5, 5);
 }
 
-std::string_view codiceCigsol(const char* cigsol) {
-    std::string_view p = pds::testo(cigsol, cs::CS_PERSONALIZZAZIONE);
-    while (!p.empty() && (p.back() == ' ' || p.back() == '\0'))
-        p.remove_suffix(1);
-    return p;
-}
 bool inizia(std::string_view codice, std::string_view prefisso) {
     return codice.substr(0, prefisso.size()) == prefisso;
 }
@@ -121,13 +111,6 @@ bool solidarietaSemplice(std::string_view codice, const char* lavoro) {
 bool leggiTabellaGenerale(char* record) {
     return labor::svc4::LeggiArchivioLire_Euro(1, 0, CODICE_TABELLA_GENERALE, ARCHIVIO_TABE, record,
                                                1) == 1;
-}
-
-// The solidarity fund's table of the company and the payslip's INPS position: the reader's answer.
-int leggiFondo(int azienda, const char* ditta, const char* busta, char* record) {
-    std::memset(record, 0, DIMENSIONE_RECORD);
-    return fnLeggiTabellaFondoSolidarieta(azienda, pds::intero(ditta, dt::DT_FONDO_SOLIDARIETA),
-                                          pds::intero(busta, bu::BU_POSIZIONE_INPS), record);
 }
 
 bool flagFondoAttivo(const char* flag) {
@@ -151,58 +134,21 @@ bool maturaMensilita(const char* anagrafica, int k) {
     return pds::lettera(anagrafica, *flag[k]) == 'S';
 }
 
-// The reference payslip of a month: the last base payslip of the month of any of the person's
-// employee codes, with its other data and new-adjustment data; the reference pay and the working
-// hours of a later payslip of the month add up with those read before it.
-struct BustaRiferimento {
-    bool trovata = false;
-    std::vector<char> busta = std::vector<char>(DIMENSIONE_RECORD, '\0');
-    std::vector<char> altri = std::vector<char>(DIMENSIONE_RECORD, '\0');
-    std::vector<char> lavoro = std::vector<char>(DIMENSIONE_RECORD, '\0');
-};
-
-int bustaRiferimentoLetta(char* busta, void* dati) {
-    auto* rif = static_cast<BustaRiferimento*>(dati);
-    std::vector<char> nc(DIMENSIONE_RECORD, '\0');
-    if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), labor::files::MODO_LEGGI,
-                                                         1) != 0)
-        std::fill(nc.begin(), nc.end(), '\0');
-    if (rif->trovata && pds::intero(busta, bu::BU_NUMERO) > 0) {
-        aggiungi(nc.data(), ab::AB_NC_RETRIBUZIONE_TEORICA,
-                 dec(rif->lavoro.data(), ab::AB_NC_RETRIBUZIONE_TEORICA));
-        aggiungi(nc.data(), ab::AB_NC_ORE, dec(rif->lavoro.data(), ab::AB_NC_ORE));
-    }
-    rif->trovata = true;
-    std::memcpy(rif->busta.data(), busta, DIMENSIONE_RECORD);
-    labor::files::fnLAVAccessoAltriDatiBustaW32(busta, rif->altri.data(), labor::files::MODO_LEGGI,
-                                                1);
-    rif->lavoro = nc;
-    return 1;
-}
-
-void cercaBustaRiferimento(const char* anagrafica, int mese, int anno, BustaRiferimento& rif) {
-    std::vector<int> rapporti;
-    {
-        isam::ArchivioAperto dip("dip", 'r', 'm');
-        if (!dip) {
-            char testo[96];
-            std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: dip",
-                          dip.errore());
-            sbErroreBusta(99, testo);
-            return;
-        }
-        if (dip.selezionaChiave(di::CHIAVE_LAVORATORE) != 0) return;
-        const std::string_view persona = pds::testo(anagrafica, di::DIP_CODICE_LAVORATORE);
-        fnScorriRapportiLavoratore(dip, anno, persona, [&](const char* r) {
-            rapporti.push_back(pds::intero(r, di::DIP_NUMERO));
-        });
-    }
-    for (const int dipendente : rapporti)
-        labor::files::fnLAVFunzioneStandardLetturaBusteW32(anno, mese, dipendente, "B", 0, mese,
-                                                           ' ', 0, 0, bustaRiferimentoLetta, &rif);
-}
-
 }  // namespace
+
+std::string_view codiceCigsol(const char* cigsol) {
+    std::string_view p = pds::testo(cigsol, cs::CS_PERSONALIZZAZIONE);
+    while (!p.empty() && (p.back() == ' ' || p.back() == '\0'))
+        p.remove_suffix(1);
+    return p;
+}
+
+// The solidarity fund's table of the company and the payslip's INPS position: the reader's answer.
+int leggiFondo(int azienda, const char* ditta, const char* busta, char* record) {
+    std::memset(record, 0, DIMENSIONE_RECORD);
+    return fnLeggiTabellaFondoSolidarieta(azienda, pds::intero(ditta, dt::DT_FONDO_SOLIDARIETA),
+                                          pds::intero(busta, bu::BU_POSIZIONE_INPS), record);
+}
 
 void sbCopiaMassimaliCig(char* destinazione, const char* sorgente, int tabella, int fondo) {
     auto copia = [&](const pds::Campo& c) {
@@ -632,282 +578,6 @@ void sbRateiInDetrazioneCig(CalcoloBustaContext* ctx, const char* anagrafica, co
                     k);
     }
     (void)ctx;
-}
-
-int sbNuovaCig_SviluppoCausali(CalcoloBustaContext* ctx, int n, char* busta,
-                               char* datiNuovoConguaglio, char* altriDati) {
-    const int azienda = aziendaContesto(ctx);
-    char* r = riga(ctx, n);
-    const int causale = codiceRiga(ctx, n);
-    char percorso[LUNGHEZZA_PERCORSO] = {};
-    if (fnNuovaCig_SetPathArc(0, percorso) <= 0) return 0;
-    // Copies of the payslip, the new-adjustment record and the other data.
-    std::vector<char> copiaBusta(busta, busta + DIMENSIONE_RECORD);
-    std::vector<char> lavoro(3000, '\0');
-    if (datiNuovoConguaglio != nullptr)
-        std::memcpy(lavoro.data(), datiNuovoConguaglio, DIMENSIONE_RECORD);
-    setDec(lavoro.data(), ab::AB_NC_VALORE_RIPOSI, Dec{});
-    std::vector<char> altri(DIMENSIONE_RECORD, '\0');
-    if (altriDati != nullptr) std::memcpy(altri.data(), altriDati, DIMENSIONE_RECORD);
-    const char* anagrafica = ctx->anagraficaDipendente;
-    const char* ditta = ctx->recordDitta;
-    std::vector<char> cigsol(LUNGHEZZA_RECORD_CIGSOL, '\0');
-    std::vector<char> evento(DIMENSIONE_RECORD, '\0');
-    std::vector<char> generale(DIMENSIONE_RECORD, '\0');
-    auto scriviRiga = [&] {
-        const Dec netta = dec(cigsol.data(), cs::CS_INTEGRAZIONE_NETTA);
-        setDec(r, rcb::RCB_IMPORTO_UNITARIO, dividi(netta, dec(cigsol.data(), cs::CS_ORE)));
-        setDec(r, rcb::RCB_PERCENTUALE, Dec{});
-        setDec(r, rcb::RCB_IMPORTO, netta);
-        pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
-    };
-    // What the development leaves on the payslip's records: the ceilings, the accruals the
-    // supplement carries.
-    auto riporta = [&] {
-        if (datiNuovoConguaglio != nullptr) {
-            sbCopiaMassimaliCig(datiNuovoConguaglio, lavoro.data(), 1, 1);
-            for (int k = 0; k < 4; ++k)
-                pds::setDec(datiNuovoConguaglio, ab::AB_NC_DEDUZIONI,
-                            pds::dec(lavoro.data(), ab::AB_NC_DEDUZIONI, k), k);
-        }
-        if (altriDati != nullptr)
-            for (int k = 0; k < 4; ++k)
-                pds::setDec(altriDati, ab::AB_DETRAZIONE_RATEI,
-                            pds::dec(altri.data(), ab::AB_DETRAZIONE_RATEI, k), k);
-    };
-    const bool conEvento =
-        eventoCausale(azienda, causale, copiaBusta.data(), ctx->recordRBuste, evento.data());
-    const bool conMeseRiferimento = conEvento &&
-                                    pds::intero(evento.data(), ec::EC_MESE_RIFERIMENTO_CIG) != 0 &&
-                                    pds::intero(evento.data(), ec::EC_ANNO_RIFERIMENTO_CIG) != 0;
-    // 1. The row the host's entry window is editing: valued from its stored record.
-    if (ctx->integrazioneSalariale.rigaInImmissione == n + 1 &&
-        fnLeggiRecordCigsol(percorso, causale, 0, copiaBusta.data(), cigsol.data()) == 1) {
-        if (leggiTabellaGenerale(generale.data())) {
-            if (!conMeseRiferimento)
-                sbRateiInDetrazioneCig(ctx, anagrafica, ditta, cigsol.data(), generale.data(),
-                                       lavoro.data(), altri.data(), n);
-            riporta();
-        }
-        scriviRiga();
-        return 1;
-    }
-    // 2. The tables and the reference pay of the context's reference month.
-    if (!leggiTabellaGenerale(generale.data())) return 0;
-    std::vector<char> fondo(DIMENSIONE_RECORD, '\0');
-    if (leggiFondo(azienda, ditta, copiaBusta.data(), fondo.data()) < 0) return 0;
-    std::vector<char> calendario(LUNGHEZZA_CALENDARIO, '\0');
-    if (fnLeggiCalendarioAnnoMese(ctx, calendario.data(), ctx->annoRiferimento,
-                                  ctx->meseRiferimento) == 0) {
-        std::vector<char> copia = lavoro;
-        char riposi[7] = {};
-        if (fnOreLavorabiliPeriodoCig(ctx, calendario.data(), ditta, anagrafica, copiaBusta.data(),
-                                      copia.data(), pds::posto(copia.data(), ab::AB_NC_ORE), riposi,
-                                      1) == ORE_PART_TIME_NON_DISPONIBILE)
-            return ORE_PART_TIME_NON_DISPONIBILE;
-        if (sbRetribuzioneRiferimentoCig(ctx, calendario.data(), ditta, anagrafica,
-                                         copiaBusta.data(), copia.data(), 1) != 0)
-            return 0;
-        // A building pay this engine cannot work out yet stops the payslip (its message was
-        // shown): a supplement on a reference pay without it would be too low.
-        const int edile =
-            sbRetribuzioneRiferimentoEdili(ctx, ditta, anagrafica, copiaBusta.data(), copia.data());
-        if (edile == ORE_PART_TIME_NON_DISPONIBILE) return ORE_PART_TIME_NON_DISPONIBILE;
-        if (edile < 0) return 0;
-        std::memcpy(pds::posto(lavoro.data(), ab::AB_NC_RETRIBUZIONE_TEORICA),
-                    pds::posto(copia.data(), ab::AB_NC_RETRIBUZIONE_TEORICA), 7);
-    }
-    // 3. The row's record.
-    if (fnLeggiRecordCigsol(percorso, causale, 0, copiaBusta.data(), cigsol.data()) != 1) return 0;
-    std::memcpy(pds::posto(cigsol.data(), cs::CS_ORE), pds::posto(r, rcb::RCB_ORE), 7);
-    pds::setIntero(cigsol.data(), cs::CS_ANNO_RIFERIMENTO, 0);
-    pds::setIntero(cigsol.data(), cs::CS_MESE_RIFERIMENTO, 0);
-    int meseRif = ctx->meseRiferimento, annoRif = ctx->annoRiferimento;
-    int importoFisso = pds::lettera(copiaBusta.data(), bu::BU_PART_TIME) == 'P' ? 1 : 0;
-    std::vector<char> copiaLavoro = lavoro;
-    if (conEvento) {
-        // 4. The ceilings of the event's link.
-        char evcigbs[LUNGHEZZA_PERCORSO] = {};
-        std::vector<char> legame(DIMENSIONE_RECORD, '\0');
-        if (fnPathArchivioEvCigBs(0, evcigbs) > 0 &&
-            fnLeggiRecordEvCigBs(evcigbs, copiaBusta.data(), causale, legame.data()) == 1) {
-            const std::string_view codice = codiceCigsol(cigsol.data());
-            if (!solidarieta(codice) ||
-                pds::lettera(evento.data(), ec::EC_SISTEMA_MARZO_2017) == 'X') {
-                const char flagFondo[2] = {pds::lettera(cigsol.data(), cs::CS_FLAG_FONDO), '\0'};
-                const char flagUnico[2] = {pds::lettera(legame.data(), eb::EB_MASSIMALE_UNICO),
-                                           '\0'};
-                fnCaricaMassimaliCig(ctx, copiaLavoro.data(), flagFondo, flagUnico);
-                sbCopiaMassimaliCig(lavoro.data(), copiaLavoro.data(), 1, 1);
-            }
-            setDec(cigsol.data(), cs::CS_MASSIMALE_EVENTO, dec(legame.data(), eb::EB_MASSIMALE));
-        }
-        // 5. The reference month: the event's, or that of the event's first day.
-        int meseEvento = 0, annoEvento = 0;
-        if (conMeseRiferimento) {
-            meseEvento = pds::intero(evento.data(), ec::EC_MESE_RIFERIMENTO_CIG);
-            annoEvento = pds::intero(evento.data(), ec::EC_ANNO_RIFERIMENTO_CIG);
-        }
-        const int primo = pds::data(cigsol.data(), cs::CS_DAL);
-        if (primo != 0) {
-            const core::DataCivile d = core::dataDaNumero(primo);
-            if (d.mese != ctx->meseRiferimento || d.anno != ctx->annoRiferimento) {
-                meseEvento = d.mese;
-                annoEvento = d.anno;
-            }
-        }
-        if (meseEvento != 0 && annoEvento != 0) {
-            meseRif = meseEvento;
-            annoRif = annoEvento;
-            // 6. The reference payslip: the person's base payslips of that month.
-            BustaRiferimento rif;
-            cercaBustaRiferimento(anagrafica, meseRif, annoRif, rif);
-            if (rif.trovata) {
-                copiaBusta = rif.busta;
-                importoFisso = pds::lettera(copiaBusta.data(), bu::BU_PART_TIME) == 'P' ? 1 : 0;
-                pds::setIntero(cigsol.data(), cs::CS_MESE_RIFERIMENTO, meseRif);
-                pds::setIntero(cigsol.data(), cs::CS_ANNO_RIFERIMENTO, annoRif);
-                if (pds::lettera(ditta, dt::DT_ORARIO_CALCOLATO) == 'S') {
-                    if (--meseRif == 0) {
-                        meseRif = 12;
-                        --annoRif;
-                    }
-                }
-                // The reference month's figures; the ceilings stay the payslip's where the
-                // reference payslip has none.
-                const bool conTabella =
-                    !dec(rif.lavoro.data(), ab::AB_NC_SOGLIA_MASSIMALE_CIG).zero();
-                const bool conFondoRif =
-                    !dec(rif.lavoro.data(), ab::AB_NC_FONDO_PRIMA_SOGLIA).zero();
-                for (const pds::Campo* campo :
-                     {&ab::AB_NC_TIPO_RETRIBUZIONE, &ab::AB_NC_DIVISORE_GIORNALIERO,
-                      &ab::AB_NC_GIORNI_FUORI_RAPPORTO, &ab::AB_NC_ORE_CONTRATTO,
-                      &ab::AB_NC_PERCENTUALE_PART_TIME, &ab::AB_NC_MENSILITA, &ab::AB_NC_ORE,
-                      &ab::AB_NC_SECONDA_PERCENTUALE, &ab::AB_NC_RETRIBUZIONE_TEORICA,
-                      &ab::AB_NC_RIDUCI_ALIQUOTA_FONDO, &ab::AB_TIPO_PART_TIME})
-                    pds::copia(lavoro.data(), rif.lavoro.data(), *campo);
-                sbCopiaMassimaliCig(lavoro.data(), rif.lavoro.data(), conTabella ? 1 : 0,
-                                    conFondoRif ? 1 : 0);
-            }
-        }
-    }
-    // 7. Days of the reference month and of the employment in it.
-    const int giorniPrima = pds::intero(cigsol.data(), cs::CS_GIORNI_PERIODO);
-    const int lavoratiPrima = pds::intero(cigsol.data(), cs::CS_GIORNI_LAVORATI);
-    int giorni = 0, lavorati = 0;
-    if (pds::lettera(cigsol.data(), cs::CS_TREDICI_MENSILITA) != 'S') {
-        giorni = core::giorniNelMese(annoRif, meseRif);
-        const core::DataCivile fine =
-            core::dataDaNumero(pds::data(copiaBusta.data(), bu::BU_DATA_CESSAZIONE));
-        const core::DataCivile inizio =
-            core::dataDaNumero(pds::data(copiaBusta.data(), bu::BU_DATA_ASSUNZIONE));
-        lavorati = (fine.anno == annoRif && fine.mese == meseRif) ? fine.giorno : giorni;
-        if (inizio.anno == annoRif && inizio.mese == meseRif) lavorati -= inizio.giorno - 1;
-    }
-    pds::setIntero(cigsol.data(), cs::CS_GIORNI_PERIODO, giorni);
-    pds::setIntero(cigsol.data(), cs::CS_GIORNI_LAVORATI, lavorati);
-    if (giorni != giorniPrima || lavorati != lavoratiPrima)
-        pds::setLettera(cigsol.data(), cs::CS_MANUALE, ' ');
-    // 8. The item.
-    fnNuovaCig_SviluppoCausale_Ricalcola2(azienda, anagrafica, copiaBusta.data(), lavoro.data(),
-                                          ctx->recordRBuste, cigsol.data(), nullptr, nullptr,
-                                          importoFisso, meseRif, annoRif);
-    // 9. The accruals, and the record written back.
-    if (!conMeseRiferimento)
-        sbRateiInDetrazioneCig(ctx, anagrafica, ditta, cigsol.data(), generale.data(),
-                               lavoro.data(), altri.data(), n);
-    sbScriviRecordCigsol(ctx, percorso, cigsol.data());
-    riporta();
-    // 10. The row.
-    scriviRiga();
-    return 1;
-}
-
-int sbNuovaCig_RegistraCausale(CalcoloBustaContext* ctx, int n, char* busta,
-                               char* datiNuovoConguaglio, char sviluppo, int primoGiorno,
-                               int ultimoGiorno, const char* massimaleEvento, char manuale,
-                               const char* flagFondo, int tipo, const char* flagMassimaleUnico) {
-    const char* r = riga(ctx, n);
-    const int causale = codiceRiga(ctx, n);
-    // 1. The row's former record goes.
-    char percorso[LUNGHEZZA_PERCORSO] = {};
-    if (fnNuovaCig_SetPathArc(0, percorso) <= 0) return 0;
-    std::vector<char> vecchio(LUNGHEZZA_RECORD_CIGSOL, '\0');
-    const bool esisteva = fnLeggiRecordCigsol(percorso, causale, 0, busta, vecchio.data()) == 1;
-    if (esisteva)
-        fnCancellaRecordCigsolBusta(ctx, percorso, causale, busta, datiNuovoConguaglio, nullptr,
-                                    nullptr);
-    // 2.
-    if (sviluppo != 'S' && manuale != 'X') return 0;
-    pds::Record nuovo(cs::tracciato);
-    char* c = nuovo.dati();
-    sbChiaveCigsol(busta, c);
-    pds::setIntero(c, cs::CS_CAUSALE, causale);
-    // 3. The values fixed by hand survive.
-    if (esisteva && pds::lettera(vecchio.data(), cs::CS_MANUALE) == 'X') {
-        for (const pds::Campo* campo : {&cs::CS_RETRIBUZIONE, &cs::CS_DIVISORE,
-                                        &cs::CS_GIORNI_PERIODO, &cs::CS_GIORNI_LAVORATI})
-            pds::copia(c, vecchio.data(), *campo);
-        pds::setLettera(c, cs::CS_MANUALE, 'X');
-    }
-    // 4.
-    static const char* const tipi[] = {"CIGOR ", "CIGST ", "CIGOS ", "CIGSS ", "CIGDE "};
-    if (tipo >= 1 && tipo <= 5)
-        pds::setTesto(c, cs::CS_PERSONALIZZAZIONE, tipi[tipo - 1]);
-    else if (tipo == 0)
-        std::memcpy(pds::posto(c, cs::CS_PERSONALIZZAZIONE),
-                    pds::posto(r, rcb::RCB_PERSONALIZZAZIONE), 6);
-    else
-        pds::setTesto(c, cs::CS_PERSONALIZZAZIONE, "      ");
-    pds::setData(c, cs::CS_DAL, primoGiorno);
-    pds::setData(c, cs::CS_AL, ultimoGiorno);
-    // 5. The family-allowance days of the item, within the payslip's 26.
-    if (fnBustaReleaseCorrente(busta) == 1) {
-        sbCalcolaGiorniAssegniCig(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta, c);
-        int giorni = pds::intero(c, cs::CS_GIORNI_EVENTO);
-        int16_t altri = 0;
-        fnNuovaCig_GiorniAssegniCigFigAltriEventi(0, busta, c, &altri, 0);
-        if (giorni + altri > GIORNI_ASSEGNI_MASSIMI)
-            giorni = std::max(0, GIORNI_ASSEGNI_MASSIMI - altri);
-        const int giorniBusta = pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI);
-        if (fnDipendenteConImportoFisso(ctx) != 0 &&
-            pds::intero(ctx->recordDitta, dt::DT_MODO_GIORNI_ASSEGNI) != 2 && giorniBusta != 0)
-            giorni = std::min(giorni, giorniBusta);
-        pds::setIntero(c, cs::CS_GIORNI_EVENTO, giorni);
-        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, std::max(0, giorniBusta - giorni));
-    }
-    // 6.
-    std::memcpy(pds::posto(c, cs::CS_ORE), pds::posto(r, rcb::RCB_ORE), 7);
-    if (massimaleEvento != nullptr)
-        std::memcpy(pds::posto(c, cs::CS_MASSIMALE_EVENTO), massimaleEvento, 7);
-    pds::setLettera(c, cs::CS_FLAG_FONDO, flagFondo != nullptr ? flagFondo[0] : 'N');
-    pds::setLettera(c, cs::CS_TREDICI_MENSILITA, 'N');
-    // 7.
-    sbScriviRecordCigsol(ctx, percorso, c);
-    const std::string_view codice = codiceCigsol(c);
-    if (!(solidarieta(codice) && manuale != 'X'))
-        fnCaricaMassimaliCig(ctx, datiNuovoConguaglio, flagFondo, flagMassimaleUnico);
-    return 1;
-}
-
-int fnArrotondaQuantitaCig(int causale, const char* personalizzazione, char* quantita) {
-    bool cig = causale < 1;
-    if (!cig) {
-        if (personalizzazione != nullptr) {
-            cig = fnIsCausaleCIG(personalizzazione) != 0;
-        } else {
-            std::vector<char> definizione(DIMENSIONE_RECORD, '\0');
-            if (labor::svc4::LeggiArchivioLire_Euro(causale, 0, ' ', ARCHIVIO_CAUSA,
-                                                    definizione.data(), 0) == 1) {
-                char codice[7] = {};
-                std::memcpy(codice, pds::posto(definizione.data(), ca::CA_CLASSE), 6);
-                cig = fnIsCausaleCIG(codice) != 0;
-            }
-        }
-    }
-    if (!cig) return 0;
-    base::KalArrot(quantita, 0, 2, 7, 3, '*');
-    return 1;
 }
 
 }  // namespace kal::payslip

@@ -4,6 +4,8 @@
 // hourly figures, the integration rate, the gross and net supplement, the share of the additional
 // monthly pays the supplement carries, and the amounts of the pay-item row.
 
+#include <string_view>
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -34,28 +36,8 @@ void sbRateiInDetrazioneCig(CalcoloBustaContext* ctx, const char* anagrafica, co
                             const char* cigsol, const char* tabellaGenerale, char* lavoro,
                             char* altriDati, int n);
 
-// Develops row n (0-39, or the context's entry row) from its cigsol record of the work copy:
-// 1 when the row was valued from it, 0 when the row has no record or a table is missing (the row
-// then left as it was), ORE_PART_TIME_NON_DISPONIBILE when the reference pay needs a reading this
-// engine does not do yet (its message shown, the row left as it was): the payslip must stop.
-int sbNuovaCig_SviluppoCausali(CalcoloBustaContext* ctx, int n, char* busta,
-                               char* datiNuovoConguaglio, char* altriDati);
-
-// Records the event of row n in the work copy of cigsol: the row's former record is deleted and,
-// when the item is to be developed (`sviluppo` 'S') or fixed by hand (`manuale` 'X'), a new one
-// written with the event's days (day numbers), ceiling (7-byte decimal or null), fund flag
-// ('S'/'T', or null) and kind of supplement (1 CIGOR, 2 CIGST, 3 CIGOS, 4 CIGSS, 5 CIGDE, 0 the
-// row's own item); its family-allowance days are taken off the payslip's. The ceilings are then
-// loaded into the new-adjustment record. 1 recorded, 0 not; ORE_PART_TIME_NON_DISPONIBILE when
-// the days need a count this engine does not do yet (the record is not written).
-int sbNuovaCig_RegistraCausale(CalcoloBustaContext* ctx, int n, char* busta,
-                               char* datiNuovoConguaglio, char sviluppo, int primoGiorno,
-                               int ultimoGiorno, const char* massimaleEvento, char manuale,
-                               const char* flagFondo, int tipo, const char* flagMassimaleUnico);
-
-// Rounds `quantita` (7-byte decimal) to 2 decimals when the item is a wage-supplement item, by its
-// personalisation (or, when null, by its definition), or when the item code is below 1: 1 when
-// rounded, else 0.
-int fnArrotondaQuantitaCig(int causale, const char* personalizzazione, char* quantita);
+std::string_view codiceCigsol(const char* cigsol);
+// The solidarity fund's table of the company and the payslip's INPS position: the reader's answer.
+int leggiFondo(int azienda, const char* ditta, const char* busta, char* record);
 
 }  // namespace kal::payslip

@@ -4,7 +4,7 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/righe_busta.hpp"
-#include "payslip_engine/testata/tabelle_base.hpp"
+#include "payslip_engine/contesto/tabelle_base.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

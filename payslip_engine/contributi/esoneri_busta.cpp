@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "payslip_engine/contesto/esoneri_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/letture_esoneri.hpp"
 #include "platform/core/codifiche.hpp"
@@ -59,15 +60,6 @@ bool usaSecondoImporto(int tipo, const char* supplementari) {
 }
 
 }  // namespace
-
-int fnMeseNelPeriodo(int mese, int anno, int32_t dataInizio, int32_t dataFine) {
-    const Mese inizio = dataInizio > 0 ? meseDi(dataInizio) : Mese{0, 0};
-    const Mese fine = dataFine > 0 ? meseDi(dataFine) : Mese{9999, 99};
-    if (anno < inizio.anno || anno > fine.anno) return 0;
-    if (anno == inizio.anno && mese < inizio.mese) return 0;
-    if (anno == fine.anno && mese > fine.mese) return 0;
-    return 1;
-}
 
 void sbMeseAnnoPrecedente(int mese, int anno, int* mesePrecedente, int* annoPrecedente) {
     *mesePrecedente = mese > 1 ? mese - 1 : 12;

@@ -12,9 +12,6 @@
 
 namespace kal::payslip {
 
-// The month relations of a period: 1 when (mese, anno) lies between the months of the two dates,
-// a missing start counting as month 0 of year 0 and a missing end as month 99 of year 9999.
-int fnMeseNelPeriodo(int mese, int anno, int32_t dataInizio, int32_t dataFine);
 // The month before (January gives December of the year before).
 void sbMeseAnnoPrecedente(int mese, int anno, int* mesePrecedente, int* annoPrecedente);
 

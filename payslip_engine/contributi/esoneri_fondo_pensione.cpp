@@ -8,6 +8,7 @@
 
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/calcolo_fondo_log.hpp"
+#include "payslip_engine/contesto/esoneri_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/aliquote_fondo_solidarieta.hpp"
@@ -29,18 +30,9 @@ namespace fs = pds::fonsol;
 namespace tq = pds::tabqu;
 using namespace valori;
 
-constexpr const char* ARCHIVIO_FONSOL = "/usr/pag/base/fonsol";
 constexpr const char* ARCHIVIO_TABQU = "/usr/pag/base/tabqu";
 
 }  // namespace
-
-int fnLeggiTabellaFondoSolidarieta(int /*azienda*/, int codiceFondo, int /*posizioneInps*/,
-                                   char* record) {
-    if (codiceFondo <= 0) return 0;
-    const int rc =
-        labor::svc4::LeggiArchivioLire_Euro(codiceFondo, 0, 'F', ARCHIVIO_FONSOL, record, 0);
-    return rc < 0 ? -1 : rc;
-}
 
 int fnAliquotaFondoSolidarietaBusta(const char* busta, const char* /*altriDati*/,
                                     char* datiNuovoConguaglio, const char* anagrafica,

@@ -7,11 +7,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The solidarity-fund record ("/usr/pag/base/fonsol" layout) of the company's fund code into
-// `record` (2,048 bytes): 1 when found, 0 when the company names no fund or the fund is not in
-// the table, -1 when the table cannot be read.
-int fnLeggiTabellaFondoSolidarieta(int azienda, int codiceFondo, int posizioneInps, char* record);
-
 // The fund's amounts of the payslip. With `codice` 0 (the INPS step) the two amounts are worked
 // out from the rates already stored: total = base x total rate / 100 and employee share = base x
 // employee rate / 100, rounded to the currency. An employee left out of the fund (supplementary

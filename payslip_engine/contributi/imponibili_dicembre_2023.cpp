@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/contesto/imponibili_dicembre_2023.hpp"
 #include "payslip_engine/contributi/ente_settore.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -78,16 +79,6 @@ int fnSommaImponibiliLuglioOttobre(int dipendente, int anno, char* somma) {
 
 int fnIsDicembre2023(int mese, int anno) {
     return mese == 12 && anno == 2023 ? 1 : 0;
-}
-
-int fnLeggiBustaPagaAzienda(int ditta, const char* chiave) {
-    char percorso[32];
-    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/buste", ditta);
-    isam::ArchivioAperto buste(percorso, 'r', 'm');
-    if (!buste) return 0;
-    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
-    std::memcpy(r.data(), chiave, static_cast<std::size_t>(bu::BU_NUMERO.fine()));
-    return buste.leggiEsatto(r) == 0 ? 1 : 0;
 }
 
 int fnHaVoce10624Novembre(int ditta, int dipendente, int anno) {

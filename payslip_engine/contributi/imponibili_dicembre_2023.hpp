@@ -19,9 +19,6 @@ int fnIsDicembre2023(int mese, int anno);
 // 1 when the employee's master of `anno` takes part in the entertainment entity with kind '2' and
 // the base payslip of November of that year holds item 10624.
 int fnHaVoce10624Novembre(int ditta, int dipendente, int anno);
-// 1 when the company's payslip archive holds a payslip with the key of `chiave`; 0 when not or
-// when the archive cannot be opened.
-int fnLeggiBustaPagaAzienda(int ditta, const char* chiave);
 // 1 when the employee's dipf data hold a code (copied into `codice`, 4 characters, when given).
 int fnCodiceDatiDipF(const char* anagrafica, char* codice);
 

@@ -13,7 +13,9 @@
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/riduzione_50.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/ente_settore.hpp"
@@ -49,7 +51,6 @@ namespace {
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace di = pds::dip;
-namespace ev = pds::eventi;
 namespace pm = pds::prospetto_malattia;
 namespace pr = pds::pres;
 namespace rcb = pds::riga_causale_busta;
@@ -88,12 +89,6 @@ std::string percorsoDitta(const char* archivio, int ditta) {
     return p;
 }
 
-bool tra(std::string_view v, std::initializer_list<std::string_view> elenco) {
-    for (std::string_view e : elenco)
-        if (v == e) return true;
-    return false;
-}
-
 // The hours of a statement are brought into days: the employee is paid by the hour or a fixed
 // amount, with no contract item of his own for the personalisation, no building-fund code and no
 // unit override to days.
@@ -118,26 +113,6 @@ bool importoFissoMese(const CalcoloBustaContext* ctx) {
 }
 
 }  // namespace
-
-bool fnEventoGiornoRetribuito(int fdEventi, int codice) {
-    if (codice == 0) return false;
-    std::vector<char> e(DIMENSIONE_RECORD, '\0');
-    pds::setLettera(e.data(), ev::EV_TIPO, 'A');
-    pds::setIntero(e.data(), ev::EV_CODICE, codice);
-    if (isam::isamrk(fdEventi, e.data(), 0) != 0) return false;
-    if (pds::lettera(e.data(), ev::EV_GENERE) != 'A') return false;
-    if (tra(pds::testo(e.data(), ev::EV_MARCA),
-            {"MAL", "MAO", "MAF", "MAS", "EMO", "RIE", "RIS", "RIC", "INF", "MAP", "DON", "IDS",
-             "CIG", "CIS", "ALL", "RID", "RIN"}) ||
-        pds::lettera(e.data(), ev::EV_PAGATO_AZIENDA) == 'S')
-        return true;
-    const int causale = pds::intero(e.data(), ev::EV_CAUSALE);
-    if (causale == 0) return false;
-    std::vector<char> d(DIMENSIONE_RECORD, '\0');
-    if (fnCausaleEsiste(causale, d.data()) != 1) return false;
-    return tra(pds::testo(d.data(), pds::causa::CA_CLASSE),
-               {"FAHAN1", "FAHAN2", "HANDIC", "FIHAN1", "ASHAND", "CON151"});
-}
 
 int fnPeriodoRiduzione50(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
                          const char* busta, int32_t* inizio, int32_t* fine) {

@@ -36,12 +36,6 @@ int fnGiorniRetribuitiNetti(const CalcoloBustaContext* ctx, int giorni);
 void sbImportiEsclusiProspetti(CalcoloBustaContext* ctx, int ditta, const char* busta,
                                int32_t inizio, char* importo, int* giorni, const char* oreGiorno);
 
-// An attendance event (code of a day's event slot) that keeps the day among the paid days: found
-// in the event table ("/usr/pag/base/eventi", open as `fdEventi`) with class 'A', and a sickness,
-// maternity, injury, wage-supplement or other protected kind, a day counted as worked, or a pay
-// item of the disability and leave personalisations.
-bool fnEventoGiornoRetribuito(int fdEventi, int codice);
-
 // The employee's attendance days from `dal` to `al` (one month) that count for the reduction.
 int fnGiorniPresenzaPeriodo(CalcoloBustaContext* ctx, int ditta, int* giorni, const char* busta,
                             int32_t dal, int32_t al);

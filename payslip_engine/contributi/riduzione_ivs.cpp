@@ -14,11 +14,14 @@
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/libreria_denuncia.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/nome_mese_busta.hpp"
+#include "payslip_engine/contesto/riduzione_ivs.hpp"
+#include "payslip_engine/contesto/tabelle_base.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/causali_riduzione_mese.hpp"
@@ -109,15 +112,6 @@ Dec treDecimali(Dec v) {
 
 Dec assoluto(Dec v) {
     return v < Dec{} ? -v : v;
-}
-
-Dec aliquota(int anno, int mese, Dec t1, Dec t2, int codice, Dec base) {
-    char a[7] = {}, b1[7] = {}, b2[7] = {}, b[7] = {};
-    t1.salva(b1, 7);
-    t2.salva(b2, 7);
-    base.salva(b, 7);
-    fnAliquotaRiduzioneIVS(anno, mese, b1, b2, codice, b, a);
-    return Dec::carica(a, 7);
 }
 
 Dec riduzione(CalcoloBustaContext* ctx, int campo, const char* testo, Dec aliq, Dec base) {
@@ -612,16 +606,6 @@ void fnQuantitaMensileTredicesima(char* risultato, char unita, const char* divis
     else if (unita == 'H')
         q = dividi(Dec::carica(importoFisso == 'P' ? oreAnno : divisoreOrario, 7), dodici());
     treDecimali(q).salva(risultato, 7);
-}
-
-void fnPercentualeCassaEdileBusta(const char* busta, char* risultato) {
-    std::memset(risultato, 0, 7);
-    const int codice = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
-    const Dec base = pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE);
-    if (codice == 0 || base.zero()) return;
-    std::vector<char> t(DIMENSIONE_RECORD, '\0');
-    if (fnLeggiTabellaBusta(codice, 1, '2', "/usr/pag/base/tabcae", t.data(), 0) != 1) return;
-    percento(base, pds::dec(t.data(), pds::tabcae::TCE_40)).salva(risultato, 7);
 }
 
 namespace {

@@ -43,10 +43,6 @@ void fnQuantitaMensileTredicesima(char* risultato, char unita, const char* divis
                                   const char* divisoreOrario, char importoFisso,
                                   const char* oreAnno);
 
-// The building workers' fund gratuity of the payslip (its gratuity base x the table's percentage);
-// zero when the payslip has no fund table or base.
-void fnPercentualeCassaEdileBusta(const char* busta, char* risultato);
-
 // 1 when the employee's base payslips of `mese` (the payslip's year) carry item 10468, 10469 or
 // 10470 with a non-zero total.
 int fnCausaliRicalcoloPresentiMese(int ditta, int dipendente, int mese, const char* busta);

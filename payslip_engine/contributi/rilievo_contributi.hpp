@@ -48,21 +48,6 @@ ContributiDatore sbContributiDatoreImporto(int ditta, const char* anagrafica, co
                                            const char* sbuste, core::Dec imponibile,
                                            const core::Dec* imponibileAggiuntivo);
 
-// The net employer contributions of an element: `tipo` 2 the payslip itself, -99 a part apart,
-// otherwise the survey code of the contributions element. `modulo` (2 x 351 bytes) receives the
-// detail when given. `ok` false when a routine it needs is missing.
-core::Dec sbContributiElementoRilSalari(const RecordRilievo& r, const VociRilievo& voci,
-                                        const RiduzioniContributiveBusta& rid, core::Dec imponibile,
-                                        const core::Dec* imponibileAggiuntivo, int tipo,
-                                        char* modulo, bool* ok);
-
-// Element 2 appended to the list (A2 the contributions, A3 the ordinary base, A4 the
-// additional-rate base); the total and the base accumulator grow by it.
-bool sbContributiBustaRilSalari(const RecordRilievo& r, const VociRilievo& voci,
-                                const RiduzioniContributiveBusta& rid,
-                                std::vector<ElementoRilSalari>& elenco, core::Dec& totale,
-                                core::Dec& base);
-
 // The solidarity contribution due on the payslip's fund contributions (sector entities,
 // bilateral bodies, assistance fund, pension fund, fund items, COCONT and M9 items), monthly or
 // over the period of a periodic table.
@@ -76,5 +61,11 @@ core::Dec sbTotaleCausale10453(const VociRilievo& voci);
 core::Dec sbTotaleCausaliFerieContributi(const VociRilievo& voci, int esteso);
 // Sum of the context rows of the personalisation (6 characters), rounded.
 core::Dec sbTotaleCausaleRighe(const CalcoloBustaContext* ctx, const char* personalizzazione);
+
+// The employer rate of the payslip as step 2 and 3 of the employer contributions give it.
+core::Dec aliquotaDatore(const char* anagrafica, const char* supplementari, const char* qualifica,
+                         const char* busta, const char* nuovoConguaglio, const char* sbuste,
+                         int ditta);
+bool leggiSupplementari(const char* anagrafica, std::vector<char>& record);
 
 }  // namespace kal::payslip

@@ -14,7 +14,7 @@
 #include "payslip_engine/contributi/rilievo_elementi.hpp"
 #include "payslip_engine/contributi/rilievo_supporto.hpp"
 #include "payslip_engine/contributi/rilievo_tfr_anno.hpp"
-#include "payslip_engine/interfaccia/cancella_busta.hpp"
+#include "payslip_engine/imposta/rilievo_contributi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -11,6 +11,7 @@
 #include "payslip_engine/contributi/rilievo_contributi.hpp"
 #include "payslip_engine/contributi/rilievo_supporto.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
+#include "payslip_engine/imposta/rilievo_contributi.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

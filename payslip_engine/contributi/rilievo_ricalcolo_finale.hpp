@@ -17,8 +17,4 @@ void sbProporzionaRateiIntermittente(CalcoloBustaContext* ctx, const char* anagr
                                      const char* busta, const char* altriDati, char* ferie,
                                      char* permessi, char* altri);
 
-// The step of the final recalculation of an open payslip: the survey on the context's rows and
-// records, then the incentive. 0 done; -1 when a routine the survey needs is missing (told).
-int sbRilievoCostiBustaAperta(CalcoloBustaContext* ctx, char* altriDati);
-
 }  // namespace kal::payslip

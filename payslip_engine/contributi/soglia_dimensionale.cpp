@@ -13,6 +13,7 @@
 
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contributi/aliquote_fondo_solidarieta.hpp"
 #include "payslip_engine/contributi/esoneri_busta.hpp"

@@ -6,12 +6,14 @@
 #include <string_view>
 
 #include "payslip_engine/calendario/calendario_evento.hpp"
-#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/assenze_malattia_mensili.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/eventi/eventi_periodici_busta.hpp"
 #include "payslip_engine/eventi/paghe_evento.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
@@ -100,13 +102,6 @@ int32_t ultimoDelMese(int32_t giorno) {
 }
 
 }  // namespace
-
-int fnDipendenteConImportoFissoMese(const CalcoloBustaContext* ctx) {
-    return fnDipendenteConImportoFisso(ctx) == 1 && tipoPaga(ctx) == '3' &&
-                   pds::lettera(master(ctx), di::DIP_MODO_RIPROPORZIONE) == 'S'
-               ? 1
-               : 0;
-}
 
 void sbQuantitaAssenzaMalattia(CalcoloBustaContext* ctx, const char* p, char* dopoMese,
                                char* dopoPrecedente, char* carenzaMese, char* carenzaPrecedente,

@@ -7,10 +7,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// 1 when the employee is paid a fixed amount (see fnDipendenteConImportoFisso) by the month: pay
-// basis '3' (master 170) with the monthly-integration flag 'S' (master 664).
-int fnDipendenteConImportoFissoMese(const CalcoloBustaContext* ctx);
-
 // The four absence quantities of a statement (7-byte decimals): after the waiting period in the
 // payslip's month, the same in the earlier month the event began in, the waiting days in the
 // payslip's month, the same in the earlier month. `unita` is the unit of the integration item,

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_intervallo.hpp"
-#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/assenze_malattia_mensili.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
@@ -13,6 +13,7 @@
 #include "payslip_engine/eventi/assenze_malattia_mensili.hpp"
 #include "payslip_engine/eventi/eventi_periodici_mese.hpp"
 #include "payslip_engine/eventi/paghe_evento.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "payslip_engine/presenze/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"

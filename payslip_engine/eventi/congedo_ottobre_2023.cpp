@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/causali/righe_voci_legge.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
 #include "payslip_engine/contesto/bus_res30.hpp"
@@ -126,6 +125,8 @@ std::string codiceFiglio(int ditta, const char* busta, int i) {
     return std::string(codice, bus_causa::LUNGHEZZA_CODICE);
 }
 
+}  // namespace
+
 // The October payslip's records of the archive, in key order.
 std::vector<std::vector<char>> recordBusta(const char* percorso, const char* busta) {
     std::vector<std::vector<char>> letti;
@@ -139,8 +140,6 @@ std::vector<std::vector<char>> recordBusta(const char* percorso, const char* bus
         &letti);
     return letti;
 }
-
-}  // namespace
 
 void sbCalcolaImportiCongedo(char* record) {
     const Dec base = pds::dec(record, rs::BR_GIORNI) * pds::dec(record, rs::BR_IMPORTO_GIORNALIERO);
@@ -307,30 +306,6 @@ int fnBustaIdoneaOttobre2023(CalcoloBustaContext* ctx, const char* busta) {
                        0
                ? 1
                : 0;
-}
-
-int fnCongediOttobre2023Immissione(CalcoloBustaContext* ctx) {
-    char* busta = ctx->recordBusta;
-    char percorso[LUNGHEZZA_PERCORSO];
-    if (fnPathArchivioBusRes30(0, percorso) <= 0 || fnBustaIdoneaOttobre2023(ctx, busta) == 0)
-        return 0;
-    const int azienda = std::atoi(ctx->codiceDittaTesto);
-    fnCancellaRecordLavoroBusta(percorso, busta, -1, ' ');
-    // The leave payslips of the first quarter without the child's tax code: the user gives the
-    // codes through the host, and they go back into those payslips.
-    if (fnCaricaBusRes30Da2023(azienda, percorso, busta) == 1) {
-        fnChiamaHostAzione40(ctx, busta, percorso);
-        fnRiportaBusRes30InBuste(azienda, percorso, busta);
-        fnCancellaRecordLavoroBusta(percorso, busta, -1, ' ');
-    }
-    const int raccolti = fnRaccogliCongediAl30_2023(ctx->recordDitta, percorso, busta);
-    if (raccolti < 0) return 1;
-    if (raccolti == 1) {
-        if (fnLimitaCongediAl30Giorni(ctx->recordDitta, percorso, busta) < 0) return 1;
-        // The records marked 'S' go; those that stand are the item's.
-        fnConfermaOCancellaBusRes30Busta(percorso, busta, 1);
-    }
-    return 0;
 }
 
 }  // namespace kal::payslip

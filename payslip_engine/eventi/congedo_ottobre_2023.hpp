@@ -7,6 +7,8 @@
 
 #include "platform/core/decimale.hpp"
 
+#include <vector>
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -40,8 +42,7 @@ int fnLimitaCongediAl30Giorni(const char* ditta, const char* percorso, const cha
 int sbGiorniCongedoAl80Pagati(const char* ditta, const char* busta, const char* codice,
                               core::Dec* giorni);
 
-// The immission's step: 0 done (also for any payslip but October 2023's), 1 stopped (the message
-// names the routine that is missing).
-int fnCongediOttobre2023Immissione(CalcoloBustaContext* ctx);
+// The October payslip's records of the archive, in key order.
+std::vector<std::vector<char>> recordBusta(const char* percorso, const char* busta);
 
 }  // namespace kal::payslip

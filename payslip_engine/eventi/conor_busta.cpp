@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/tabelle_base.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -9,7 +9,6 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
-#include "payslip_engine/ferie/festivita_contratto.hpp"
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -26,7 +25,6 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-namespace cal = pds::calenda;
 namespace dip = pds::dip;
 namespace inf = pds::infor;
 using core::Dec;
@@ -66,19 +64,6 @@ class GiorniEvento {
     int anno_ = 0, mese_ = 0;
     int lunghezzaPrima_ = -2;
     bool orarioContrattuale_ = false;
-};
-
-struct Classi {
-    int c = 0, r = 0, f = 0, e = 0, festiviSabato = 0;
-    void conta(char tipo, bool sabato) {
-        if (tipo == 'C') ++c;
-        if (tipo == 'R') ++r;
-        if (tipo == 'E') ++e;
-        if (tipo == 'F') {
-            ++f;
-            if (sabato) ++festiviSabato;
-        }
-    }
 };
 
 int32_t ultimoGiornoMese(int32_t data) {
@@ -155,60 +140,6 @@ void sbGiorniOreFasceInfortunio(CalcoloBustaContext* ctx, const char* prospetto,
             ' ', ' ');
         (Dec::carica(ore[b], 7) + Dec::carica(banda, 7)).salva(ore[b], 7);
     }
-}
-
-void sbContaGiorniCalendarioMese(CalcoloBustaContext* ctx) {
-    const char* anagrafica = ctx->anagraficaDipendente;
-    const char posizione = pds::lettera(anagrafica, dip::DIP_CLASSE_LAVORATORE);
-    if (posizione == '2' || posizione == '3') return;
-    std::vector<char> record(DIMENSIONE_RECORD, 0);
-    if (fnLeggiCalendarioAnno(ctx, record.data()) != 0) return;
-    const int mese = ctx->tabelle.meseVistaCalendario;
-    const int anno = ctx->annoRiferimento;
-    const int giorni = fnGiorniMese(mese, anno);
-    auto classiDa = [&](int dal) {
-        Classi k;
-        for (int g = dal; g <= giorni; ++g) {
-            char t = ' ';
-            fnTipoGiornoOrario(ctx, g, &t, record.data());
-            k.conta(t, core::giornoSettimana(core::numeroGiorno(anno, mese, g)) == 6);
-        }
-        return k;
-    };
-    auto giornoNelMese = [&](int32_t data) {
-        if (data <= 0) return 0;
-        const core::DataCivile c = core::dataDaNumero(data);
-        return c.anno == ctx->annoRiferimento && c.mese == ctx->meseRiferimento ? c.giorno : 0;
-    };
-    const int cessazione = giornoNelMese(pds::data(ctx->recordBusta, bu::BU_DATA_CESSAZIONE));
-    const int assunzione = giornoNelMese(pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE));
-    const Classi dopo = cessazione > 0 ? classiDa(cessazione + 1) : Classi{};
-    GiorniCalendarioPeriodo& g = ctx->giorniCalendario;
-    if (assunzione > 0) {
-        const Classi dal = classiDa(assunzione);
-        g.quattroNovembre = dal.c - dopo.c;
-        g.giorniR = dal.r - dopo.r;
-        g.festivi = dal.f - dopo.f;
-        g.festiviDomenica = dal.e - dopo.e;
-        g.festiviSabato = dal.festiviSabato - dopo.festiviSabato;
-    } else {
-        const Classi tutto = classiDa(1);
-        g.quattroNovembre = pds::intero(record.data(), cal::CA_4_NOVEMBRE, mese - 1) - dopo.c;
-        g.giorniR = pds::intero(record.data(), cal::CA_GIORNI_R, mese - 1) - dopo.r;
-        g.festivi = pds::intero(record.data(), cal::CA_FESTIVI, mese - 1) - dopo.f;
-        g.festiviDomenica = tutto.e - dopo.e;
-        g.festiviSabato = tutto.festiviSabato - dopo.festiviSabato;
-    }
-    // A Cassa Edile table that does not pay the 'C' days.
-    const int cassaEdile = pds::intero(anagrafica, dip::DIP_TABELLA_CASSA_EDILE);
-    if (cassaEdile != 0) {
-        std::vector<char> tabella(DIMENSIONE_RECORD, 0);
-        if (fnLeggiTabellaBusta(cassaEdile, 0, '2', ARCHIVIO_TABCAE, tabella.data(), 0) == 1 &&
-            pds::lettera(tabella.data(), pds::tabcae::TCE_1298) != 'S')
-            g.quattroNovembre = 0;
-    }
-    // The month's holiday rows from these counts.
-    sbCausaliFestivitaDaContratto(ctx);
 }
 
 int sbContaGiorniEvento(CalcoloBustaContext* ctx, char* prospetto, int tipo) {

@@ -7,11 +7,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The month's days of class 'C', 'R', 'F', 'E' and the 'F' days on a Saturday, for the days of
-// the month of reference in service, into the context's calendar day counts. Nothing for a
-// worker on leave or without his calendar of the year.
-void sbContaGiorniCalendarioMese(CalcoloBustaContext* ctx);
-
 // Recounts the statement's waiting days (int16 211) and its counted absence days (the first of
 // the three classes at 511, the others cleared) over the event's calendar, in the window of
 // `tipo`: 0 from the first day of the event in the period to the end of its month (the absence

@@ -16,6 +16,7 @@
 #include "payslip_engine/interfaccia/presenze_host.hpp"
 #include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
 #include "payslip_engine/testata/importo_fisso_qualifica.hpp"
+#include "payslip_engine/testata/presenze_host.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

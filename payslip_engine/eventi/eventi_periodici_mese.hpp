@@ -40,17 +40,6 @@ int fnContinuazioneEventoMeseCorrente(CalcoloBustaContext* ctx, const char* riep
 // Answer of the checks when a computation they need is missing (told).
 inline constexpr int EVENTI_NON_DISPONIBILE = -1;
 
-// The sickness and injury events of the months `anno`/`mese` and `annoPrima`/`mesePrima` that no
-// payslip paid: offered for the payslip numbered 0 (a continued sickness already paid is taken
-// without asking) and handed to the statements. `mesiSuccessivi` marks the calls for the months
-// before the month before. `dataEvasi` receives the end of the last event accepted; `segno1` and
-// `segno2` become 'S' when the summary examined is the payslip month's. 1 when an event was
-// accepted, 0 when not, EVENTI_NON_DISPONIBILE when stopped.
-int fnControllaEventiNonIndennizzati(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
-                                     char* datiBusteCE, char* segno1, char* segno2,
-                                     int32_t* dataEvasi, int anno, int mese, int annoPrima,
-                                     int mesePrima, int mesiSuccessivi);
-
 // The days of the event `codice` of the summary of `anno`/`mese` (of the context month for a
 // payslip numbered above 0) that fall before `inizio` (mode 1) or from its start to `fine` (mode
 // 0). In mode 0, with `breve` given, an entry of at most three days under an answer above three
@@ -58,11 +47,9 @@ int fnControllaEventiNonIndennizzati(CalcoloBustaContext* ctx, char* altriDati, 
 int fnGiorniEventoPeriodoPrecedente(CalcoloBustaContext* ctx, int dipendente, int anno, int mese,
                                     int32_t inizio, int32_t fine, int codice, int modo, int* breve);
 
-// The month's periodic events: the unpaid events of the months before, then each sickness and
-// injury event of the payslip month not yet handled goes to its statement. 1 when the events
-// table cannot be opened (told), EVENTI_NON_DISPONIBILE when a computation it needs is missing
-// (told), else 0.
-int sbCaricaEventiPeriodiciMese(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
-                                char* datiBusteCE);
+// The start and the end of entry `i` of a summary: the end no later than the summary month's
+// last day unless `propria`.
+int32_t inizioVoce(const char* riepilogo, int i);
+int32_t fineVoce(const char* riepilogo, int i);
 
 }  // namespace kal::payslip

@@ -9,16 +9,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Hands event `evento` (an "eventi" record), entry `indice` of the periodic events of the monthly
-// summary `riepilogo`, to the sickness program (classes MAL, MAO, MAF, MAS, EMO, RIE, RIS, RIC) or
-// the injury program (INF, MAP, RIN). `indicatore` 1 or 2 marks an event of an earlier period, 0
-// none. 1 when nothing was handed over (payslip superseded, already on the numeric sheet, an
-// additional payslip, an event outside the payslip's period, or a file that cannot be created);
-// 0 in an operation mode other than 0 outside the batch; otherwise the answer of the host command.
-int fnScriviFileMalpreTmp(CalcoloBustaContext* ctx, const char* riepilogo, const char* evento,
-                          int indice, char* altriDati, char* datiSBuste, char* datiBusteCE,
-                          int indicatore);
-
 // 1 when the event class (event byte 38) is a sickness or injury class that the statement
 // programs take.
 int fnIsClasseMalattiaInfortunio(const char* evento);

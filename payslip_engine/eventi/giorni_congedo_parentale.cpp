@@ -15,6 +15,7 @@
 #include "payslip_engine/contesto/conversioni_busta.hpp"
 #include "payslip_engine/contesto/detrfam_successivo.hpp"
 #include "payslip_engine/contesto/familiari_dipendente.hpp"
+#include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/tabelle_base.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/decimale.hpp"

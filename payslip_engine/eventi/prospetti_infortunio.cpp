@@ -10,6 +10,7 @@
 
 #include "payslip_engine/calendario/calendario_evento.hpp"
 #include "payslip_engine/calendario/ore_lavorabili_calendario.hpp"
+#include "payslip_engine/causali/conteggi_infortunio.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
@@ -18,6 +19,7 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/eventi/assenze_infortunio.hpp"
 #include "payslip_engine/eventi/conteggi_infortunio.hpp"
 #include "payslip_engine/eventi/paghe_evento.hpp"

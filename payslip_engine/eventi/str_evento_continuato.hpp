@@ -7,6 +7,8 @@
 
 #include "platform/core/decimale.hpp"
 
+#include <vector>
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -44,11 +46,6 @@ int fnFasciaEventoCarenza(CalcoloBustaContext* ctx, int32_t inizio, int32_t fine
                           const char* riepilogo, int codice, const char* evento,
                           DatiStrEvento* dati);
 
-// The waiting days the payslips of `anno`/`mese` paid (MCAREN items of exactly these dates) put
-// into STRCAR when the event's continuation changes its band: 1 when STRCAR was set.
-int fnCausaleStrcarDaCarenza(CalcoloBustaContext* ctx, int32_t inizio, int32_t fine, int anno,
-                             int mese, const char* riepilogo, int codice, const char* evento);
-
 // The day band of the carry-over rules of the indemnity record: 1 up to the first limit, 2 within
 // the second band's range, 3 outside it and above the third band's floor, else 0.
 int fnFasciaGiorniContratto(int giorni, const char* contratto);
@@ -72,15 +69,9 @@ int fnGiorniCertificatiCollegati(const char* prospetto, char modo);
 int fnFasciaEventoContinuato(CalcoloBustaContext* ctx, int32_t inizio, int32_t fineVecchia,
                              int codice, const char* evento, DatiStrEvento* dati);
 
-// The waiting days, INPS indemnity and employer top-up that the payslips of `anno`/`mese` paid for
-// a sickness that goes on into the payslip month and so changes band: STRCAR, STRIND and STRINT
-// get those amounts and the new-adjustment data the day totals; a statement of integration only,
-// with no paid day, takes its waiting days from the working days of the calendar. 1 when items
-// were given amounts; -1 (told) when the calendar cannot be read or the hours of the waiting days
-// cannot be counted from the attendance sheet: nothing set.
-int fnCausaliStrDaEventoContinuato(CalcoloBustaContext* ctx, int32_t inizio, int32_t fine,
-                                   int32_t fineVecchia, int anno, int mese,
-                                   const char* riepilogoPrima, int indice, int codice,
-                                   const char* evento);
+// The definition of item `codice` of "/usr/pag/base/causa"; false when it cannot be read.
+bool leggiDefinizione(int codice, std::vector<char>& definizione);
+// The days (end - start + 1) of the payslip's waiting-day items MCAREN and CARRIM.
+int giorniCarenzaBusta(const char* causali);
 
 }  // namespace kal::payslip

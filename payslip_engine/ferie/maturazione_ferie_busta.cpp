@@ -16,6 +16,7 @@
 #include "payslip_engine/contesto/quantita_personalizzazione.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/ferie/ex_festivita_busta.hpp"
+#include "payslip_engine/ferie/maturazione_cig.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

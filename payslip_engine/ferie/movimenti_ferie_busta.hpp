@@ -14,12 +14,6 @@ struct CalcoloBustaContext;
 // employee's contract is missing) otherwise.
 int sbMaturazioneFeriePermessiFeper(CalcoloBustaContext* ctx);
 
-// Rewrites the taken movements of the kind of row `riga` from all the payslip's rows of that kind,
-// each charged to the current year's accrual or to the residue of earlier years by its absence
-// class. 0.
-int fnScaricaAssenzeGoduteFeper(CalcoloBustaContext* ctx, char* busta, char* ditta,
-                                char* dipendente, int riga);
-
 // On save (`azione` 0) links the payslip that paid contributions on the untaken quantity of the
 // kind into the opening-residue slots of the obligation year; on delete (1) unlinks it. 0 done,
 // -1 when the payslip's pay-item record cannot be read, 1 when the ledger cannot be opened or

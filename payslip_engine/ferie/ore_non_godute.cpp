@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"

@@ -13,10 +13,6 @@ struct CalcoloBustaContext;
 // shortfall removes it. Nothing without the minimum or with a record that cannot be read.
 void sbContributoMinimoAnnuoFondo(CalcoloBustaContext* ctx, const char* ditta,
                                   const char* anagrafica, const char* busta);
-// At year end, on a payslip numbered above 0: the items of the personalisation (COMIAN) taken out
-// of the stored item record of the month's payslip numbered one less, whose cost and survey
-// records are then worked out again. Always 0: the calculation of the current payslip goes on.
-int sbEliminaCausaleBustaPrecedente(CalcoloBustaContext* ctx, const char* personalizzazione);
 // The payslip walker's callback of the minimum: adds an earlier payslip of the month.
 int fnSommaContributoMinimoBusta(char* busta, void* dati);
 

@@ -12,7 +12,9 @@
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/imposta/acconti_novembre.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/base/aritmetica.hpp"
@@ -618,27 +620,6 @@ void sbCompensaCreditoResiduo(CalcoloBustaContext* ctx, char* credito, char* cre
                                 ctx->assistenza730.rata[piano], ctx->progressivi.numeroRate,
                                 creditoCompensato,
                                 pds::posto(ctx->datiNuovoConguaglio, *PIANI[piano].compensato));
-}
-
-int fnImportoCompensatoCausale730(const char* busta, const char* datiConguaglio, char* importo,
-                                  const char* personalizzazione, char segno) {
-    if (importo == nullptr) return 0;
-    std::memset(importo, 0, 7);
-    if (busta == nullptr || datiConguaglio == nullptr || personalizzazione == nullptr ||
-        pds::lettera(busta, bu::BU_ASSISTENZA_FISCALE_CONGUAGLIO) != 'S')
-        return 0;
-    const std::string_view nome(personalizzazione, strnlen(personalizzazione, 6));
-    const Campo* campo = nullptr;
-    if (segno == '-') {
-        for (const Piano730& piano : PIANI)
-            if (nome == piano.codice) campo = piano.compensato;
-    } else {
-        for (int c = 0; c < NUMERO_CREDITI_730; ++c)
-            if (nome == PERSONALIZZAZIONI_CREDITI_730[c]) campo = CREDITI[c].compensato;
-    }
-    if (campo == nullptr) return 0;
-    salva(importo, pds::dec(datiConguaglio, *campo));
-    return 1;
 }
 
 int fnAvvisoCompensazioneAssistenzaFiscale(CalcoloBustaContext* ctx) {

@@ -71,13 +71,6 @@ int fnCalcolaAssistenzaFiscale730(CalcoloBustaContext* ctx, char* busta, int azz
 int fnCompensaCreditoDebito(char* credito, char* debito, char* rata, int numeroRate,
                             char* creditoCompensato, char* debitoCompensato);
 
-// What the compensation set off for the row of an item (its personalisation and sign: '-' the
-// debt's compensated amount, any other sign the credit's) into `importo`, from the payslip's
-// new-adjustment data; 0 when the payslip was not compensated (1559 not "S") or the item has
-// none (the amount is then 0), 1 otherwise.
-int fnImportoCompensatoCausale730(const char* busta, const char* datiConguaglio, char* importo,
-                                  const char* personalizzazione, char segno);
-
 // After the first 730 month: when the main payslip of that month set credits off against the
 // debts and is not yet posted to the numeric sheet, tells the user to update it. 1 told; 0 not;
 // -1 when "buste" cannot be opened (the error is shown).

@@ -11,6 +11,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/imposta/addizionali_rate.hpp"
 #include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"

@@ -8,13 +8,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The entry check of a new payslip of the adjustment month (context, its new-adjustment data, its
-// other data): 1 refuses the entry (the message says why), 0 lets it go on. An earlier payslip
-// that is recalculated gives up its adjustment: a new base payslip takes it from it (the earlier
-// one rewritten without it), a new additional payslip takes it over.
-int fnControllaBustaConConguaglioFineAnno(CalcoloBustaContext* ctx, char* nuovoConguaglio,
-                                          char* altriDati);
-
 // Takes the year-end adjustment off an earlier payslip of the month (its image and the
 // new-adjustment data, other data, SBuste and building-fund records read for it; the caller's
 // value is passed on): the payslip is first copied into the variation archive, then its adjustment

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/detrazione_lavoro.hpp"
 #include "payslip_engine/contesto/passi_detrazioni.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/calcolo_detrazioni.hpp"
@@ -85,10 +86,6 @@ void redditoProiettato(PassiDetrazioni& p, const StrutturaCalcoloDetrazioni* s) 
 }
 
 }  // namespace
-
-int fnAnnoBisestile(int anno) {
-    return (anno % 400 == 0 || (anno % 4 == 0 && anno % 100 != 0)) ? -1 : 0;
-}
 
 int fnGiorniAFineAnno(int data, int anno) {
     const core::DataCivile d = core::dataDaNumero(data);

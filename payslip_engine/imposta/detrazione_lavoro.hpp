@@ -24,7 +24,4 @@ void sbCorrettivoDetrazione(const StrutturaCalcoloDetrazioni* s, int tabella, ch
 // 365 for a date of an earlier year, 0 of a later one; 29 February is not counted.
 int fnGiorniAFineAnno(int data, int anno);
 
-// -1 (all bits set) for a leap year, else 0.
-int fnAnnoBisestile(int anno);
-
 }  // namespace kal::payslip

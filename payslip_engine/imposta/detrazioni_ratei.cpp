@@ -8,9 +8,12 @@
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
+#include "payslip_engine/contesto/detrazioni_ratei.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"
 #include "platform/calctrace/modifica_log.hpp"
@@ -36,7 +39,6 @@ namespace dc = pds::dipc;
 namespace dd = pds::dipd;
 namespace di = pds::dip;
 namespace dt = pds::ditte;
-namespace tc = pds::tabco;
 namespace ti = pds::tabina;
 
 // The items of one pay and the log steps under which they are valued.
@@ -292,18 +294,6 @@ void perRigheMensilita(CalcoloBustaContext* ctx, int esiti[8], F passo) {
 }
 
 }  // namespace
-
-int fnInterruttoreDetrazioneTabellaInps(const CalcoloBustaContext* ctx, char* interruttore) {
-    const int codice = pds::intero(ctx->anagraficaDipendente, di::DIP_TABELLA_INDENNITA);
-    char r[DIMENSIONE_RECORD] = {};
-    pds::setLettera(r, tc::TC_TIPO, '3');
-    pds::setIntero(r, tc::TC_CONTRATTO_NUMERO, codice);
-    pds::setLettera(r, tc::TC_LIVELLO, 'I');
-    if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, '3', "/usr/pag/base/tabco", r, 0) != 1)
-        return 0;
-    *interruttore = byteDi(r, tc::TC_MENSILITA_IN_DETRAZIONE);
-    return 1;
-}
 
 int fnSaltaDetrazioneMese(const CalcoloBustaContext* ctx, int mensilita) {
     if (mensilita < 13 || mensilita > 16) return 0;

@@ -47,8 +47,4 @@ void sbPulisciCausaliRateiAnticipati(CalcoloBustaContext* ctx, const int esiti[8
 // employee's INPS allowance table does not show.
 void sbAvvisoDetrazioniNumerica(CalcoloBustaContext* ctx);
 
-// 1 when the employee's INPS allowance table (record '3' of the contract table) is read; its
-// deduction switch into `interruttore`.
-int fnInterruttoreDetrazioneTabellaInps(const CalcoloBustaContext* ctx, char* interruttore);
-
 }  // namespace kal::payslip

@@ -11,6 +11,7 @@
 #include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/ritenute_inps_importo.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/imposta/busta_in_recupero.hpp"
 #include "payslip_engine/imposta/conguaglio_imponibile_totali.hpp"
 #include "payslip_engine/imposta/tassazione_produttivita.hpp"

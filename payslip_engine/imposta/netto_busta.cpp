@@ -1,4 +1,6 @@
 #include "payslip_engine/imposta/netto_busta.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/imposta/quote_anno_precedente.hpp"
 
 #include <cstdlib>

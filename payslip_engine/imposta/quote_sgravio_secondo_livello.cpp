@@ -14,6 +14,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/imposta/causali_ferie_busta.hpp"
 #include "payslip_engine/imposta/detassazione_conguaglio.hpp"
 #include "payslip_engine/imposta/fonti_detassazione.hpp"

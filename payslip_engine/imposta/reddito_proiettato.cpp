@@ -2,6 +2,7 @@
 
 #include "payslip_engine/assegni/assegni_familiari.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/imposta/assegni_familiari.hpp"
 #include "payslip_engine/imposta/calcolo_detrazioni.hpp"
 #include "payslip_engine/imposta/reddito_detrazioni.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -12,6 +12,7 @@
 #include "payslip_engine/contesto/bus_causa.hpp"
 #include "payslip_engine/contesto/detrfam_successivo.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/mese_elaborato.hpp"
 #include "payslip_engine/contributi/contributo_aspi.hpp"

@@ -7,6 +7,7 @@
 #include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
+#include "payslip_engine/ferie/maturazione_cig.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

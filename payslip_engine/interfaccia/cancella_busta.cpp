@@ -13,6 +13,7 @@
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contributi/incentivo_garanzia_giovani.hpp"
+#include "payslip_engine/eventi/lavoro_domicilio.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_conguaglio.hpp"
 #include "payslip_engine/interfaccia/salva_busta.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"

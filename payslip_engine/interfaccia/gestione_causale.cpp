@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "payslip_engine/assegni/finestra_cig.hpp"
+#include "payslip_engine/calendario/controlli_mensilita.hpp"
 #include "payslip_engine/causali/bonus_benzina.hpp"
 #include "payslip_engine/causali/busta_riferimento_cig.hpp"
 #include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
@@ -29,13 +31,17 @@
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/movimenti_ferie_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/eventi/giorni_congedo_parentale.hpp"
 #include "payslip_engine/eventi/giorni_congedo_violenza.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
+#include "payslip_engine/ferie/maturazione_cig.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "payslip_engine/interfaccia/aggiorna_assenze.hpp"

@@ -14,6 +14,7 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/imposta/causali_irpef_esterne.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
+#include "payslip_engine/interfaccia/testata_busta.hpp"
 #include "payslip_engine/testata/fiscali_periodo.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/base/campi.hpp"

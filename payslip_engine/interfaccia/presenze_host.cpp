@@ -9,18 +9,6 @@
 
 namespace kal::payslip {
 
-namespace {
-
-constexpr int AZIONE_AGGIORNA_PRESENZE = 21;
-
-}  // namespace
-
-int fnScriviDipeTmpChiamaHost(CalcoloBustaContext* ctx) {
-    if (fnScriviFileDipeTmp(ctx) != 0) return -1;
-    fnChiamaHost(ctx, AZIONE_AGGIORNA_PRESENZE);
-    return -99;
-}
-
 int fnScriviDipeTmpComando(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                            char* datiBusteCE) {
     if (fnScriviFileDipeTmp(ctx) != 0) return -1;

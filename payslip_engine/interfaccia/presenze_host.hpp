@@ -7,10 +7,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Writes DIPE.TMP and asks the host (action 21) to refresh the attendance: -99, the host has the
-// employee. -1 and nothing asked when the file cannot be created (its message was shown).
-int fnScriviDipeTmpChiamaHost(CalcoloBustaContext* ctx);
-
 // Writes DIPE.TMP and carries out the attendance command that recomputes the employee's sheet
 // (CIMGES; CCAGES in the batch calculation). -1 when the file cannot be created; otherwise the
 // command's answer.

@@ -22,6 +22,7 @@
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/release_busta.hpp"
 #include "payslip_engine/contributi/incentivo_garanzia_giovani.hpp"
+#include "payslip_engine/eventi/lavoro_domicilio.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/imposta/ulteriore_detrazione.hpp"
 #include "payslip_engine/interfaccia/avvisi_registrazione.hpp"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/assegni/anf_arretrati_busta.hpp"
+#include "payslip_engine/causali/restituzione_congedo_parentale.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/gruppi_detrazioni.hpp"
@@ -14,7 +15,6 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/modalita_web.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
-#include "payslip_engine/eventi/restituzione_congedo_parentale.hpp"
 #include "payslip_engine/imposta/imponibile_irpef.hpp"
 #include "payslip_engine/imposta/notax_area.hpp"
 #include "payslip_engine/imposta/notax_family.hpp"
@@ -24,6 +24,7 @@
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_detrazioni_host.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
+#include "payslip_engine/interfaccia/testata_busta.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "payslip_engine/testata/tipo_conguaglio.hpp"

@@ -23,6 +23,7 @@
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcoli_dopo_modifica.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
+#include "payslip_engine/interfaccia/testata_busta.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/testata/qualifica_esclusa.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"

@@ -19,6 +19,7 @@
 #include "payslip_engine/contributi/rilievo_ricalcolo_finale.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/fondi/fondi_pensione.hpp"
+#include "payslip_engine/imposta/rilievo_ricalcolo_finale.hpp"
 #include "payslip_engine/interfaccia/commit_causali_busta.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/requisito_dimensionale.hpp"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/assegni/calendario_lavoro_busta.hpp"
 #include "payslip_engine/assegni/documentazione_assegni.hpp"
-#include "payslip_engine/calendario/calendario_lavoro_busta.hpp"
 #include "payslip_engine/causali/preparazione_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
@@ -34,6 +34,7 @@
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_detrazioni_host.hpp"
 #include "payslip_engine/interfaccia/rielabora_busta.hpp"
+#include "payslip_engine/interfaccia/scadenze_dipendente.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/testata/note_busta.hpp"

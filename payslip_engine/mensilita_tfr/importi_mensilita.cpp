@@ -3,9 +3,10 @@
 #include <string>
 
 #include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/ratei_mensilita.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/ferie/base_ferie.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
+#include "payslip_engine/testata/base_ferie.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"

@@ -34,7 +34,6 @@ int fnIndiceBustaAggiuntiva(char lettera);
 // a step that is not available here (its message shown): the calculation must stop there and the
 // payslip must not be registered.
 inline constexpr int MENSILITA_NON_DISPONIBILE = 2;
-int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati, int modo);
 
 // Removes the first advance row of pay 13 to 16 (ANTTRE, ANTQUA, ANTQUI, ANTSED) that has no
 // period dates, and compacts the rows.

@@ -18,9 +18,10 @@
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/ratei_mensilita.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/ferie/base_ferie.hpp"
+#include "payslip_engine/testata/base_ferie.hpp"
 #include "payslip_engine/testata/categoria_assenza.hpp"
 #include "payslip_engine/testata/passaggio_diretto.hpp"
 #include "platform/calctrace/modifica_log.hpp"
@@ -125,16 +126,6 @@ int annoCompetenza(const CalcoloBustaContext* ctx) {
 bool cessazionePrimaDelMese(const CalcoloBustaContext* ctx, const core::DataCivile& c) {
     return annoCompetenza(ctx) > c.anno ||
            (annoCompetenza(ctx) == c.anno && meseCompetenza(ctx) > c.mese);
-}
-
-bool leggiContratto(const CalcoloBustaContext* ctx, char* record) {
-    const char* a = ctx->anagraficaDipendente;
-    std::memset(record, 0, DIMENSIONE_RECORD);
-    const int contratto = pds::intero(a, di::DIP_CONTRATTO);
-    pds::setLettera(record, tc::TC_TIPO, '1');
-    pds::setIntero(record, tc::TC_CONTRATTO_NUMERO, contratto);
-    pds::setLettera(record, tc::TC_LIVELLO, byteDi(a, di::DIP_LIVELLO));
-    return labor::svc4::LeggiArchivioLire_Euro(contratto, 0, '1', ARCHIVIO_TABCO, record, 1) == 1;
 }
 
 // Wage-supplement events of the month: the CIG items of the earlier payslips of the month and of
@@ -619,26 +610,6 @@ void sbAzzeraRateiDopoFineMaturazione(CalcoloBustaContext* ctx) {
         scrivi(m.maturatoTempoPieno[k], Dec{});
         scrivi(m.nonMaturatoTempoPieno[k], Dec{});
     }
-}
-
-int fnParametriMensilitaAggiuntiveTabco(CalcoloBustaContext* ctx, char* ore13, char* ore14,
-                                        int partTime) {
-    const char* d = ctx->recordDitta;
-    const char* a = ctx->anagraficaDipendente;
-    const bool modo13 = byteDi(d, dt::DT_MATURAZIONE_TREDICESIMA) != '3';
-    const bool modo14 = byteDi(d, dt::DT_MATURAZIONE_QUATTORDICESIMA) != '3';
-    if (partTime != 0) {
-        if (modo13) std::memcpy(ore13, pds::posto(a, di::DIP_RAPPORTO_TREDICESIMA), 7);
-        if (modo14) std::memcpy(ore14, pds::posto(a, di::DIP_RAPPORTO_QUATTORDICESIMA), 7);
-        return 0;
-    }
-    char contratto[DIMENSIONE_RECORD];
-    if (!leggiContratto(ctx, contratto)) return 1;
-    if (modo13 && !pds::dec(contratto, tc::TC_MESI_TREDICESIMA).zero())
-        std::memcpy(ore13, pds::posto(contratto, tc::TC_MESI_TREDICESIMA), 7);
-    if (modo14 && !pds::dec(contratto, tc::TC_MESI_QUATTORDICESIMA).zero())
-        std::memcpy(ore14, pds::posto(contratto, tc::TC_MESI_QUATTORDICESIMA), 7);
-    return 0;
 }
 
 int fnBasiMaturazioneMensilitaAggiuntiva(CalcoloBustaContext* ctx, char* altriDati, char* mensile,

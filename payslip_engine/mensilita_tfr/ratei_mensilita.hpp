@@ -23,11 +23,6 @@ void sbAzzeraRateiDopoFineMaturazione(CalcoloBustaContext* ctx);
 // (a missing record leaves them zero).
 void sbCaricaProgressiviRatei(CalcoloBustaContext* ctx);
 
-// Contract monthly hours of the 13th and 14th pay (7-byte decimals, left as they are where no
-// value applies): the part-timer's own hours, else the contract record's. 1 when the contract
-// cannot be read, else 0.
-int fnParametriMensilitaAggiuntiveTabco(CalcoloBustaContext* ctx, char* ore13, char* ore14,
-                                        int partTime);
 // Months accrued for each pay; outputs not set keep the caller's values.
 void sbMesiMaturazioneMensilitaAggiuntive(CalcoloBustaContext* ctx, int mesi[4]);
 // 1 when the competence month counts by the 15-day rule.

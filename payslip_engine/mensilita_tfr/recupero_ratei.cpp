@@ -9,9 +9,11 @@
 
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
+#include "payslip_engine/contesto/detrazioni_ratei.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/imposta/detrazioni_ratei.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 #include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"

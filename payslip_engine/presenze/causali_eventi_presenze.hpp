@@ -33,60 +33,6 @@ struct RaccoltaEventiMese {
     bool congedoParentale = false;
 };
 
-// The rows of the overtime result's slots with hours, in slot order: the item's row without dates
-// (found or made) gets the slot's hours added and the item's rate; a slot with a second item, or
-// any slot of an employee who converts overtime into compensatory rest (master 2045 'S'), then
-// takes its surcharge (sbCalcolaMaggiorazioneCausale), which goes as hours to the second item's
-// row without dates at that item's rate. `*righe` covers the rows written. 0 done;
-// STRAORDINARI_INTERROTTI (told) when converted hours find no accrued-rest item or row.
-int sbScriviCausaliStraordinario(CalcoloBustaContext* ctx, const TrasferimentoStraordinari& t,
-                                 int* righe);
-// The surcharge of `ore` overtime hours of item `causale` (definition `definizione`) just added
-// to row `riga`: `*maggiorazione` the hours the second item's surcharge is paid on, `*pagate`
-// the hours the item still pays. For an employee without the conversion into rest both are
-// `ore`. For one with it (master 2045 'S') the hours are converted by the contract table's
-// rule of the hours bank (`evento` and `*modo` as the conversion takes them): the converted
-// hours go to the accrued-rest row (STFIG), the item's row keeps the hours still paid (a row
-// left without hours goes), and the surcharge stays due on all the hours, as the agreements
-// pay it in the month the overtime is worked; only when the contract turns the hours wholly
-// into rest increased by the overtime percentage (contract 1991 'S', employee's choice 'A')
-// does the surcharge of the converted hours go with the rest. 0 done; -1 (told) when the
-// converted hours find no accrued-rest item or row.
-int sbCalcolaMaggiorazioneCausale(CalcoloBustaContext* ctx, int riga, int evento, int* modo,
-                                  const char* definizione, core::Dec ore, core::Dec* pagate,
-                                  core::Dec* maggiorazione, int causale);
-// Overtime turned into compensatory rest for the row just built, row `*righe` - 1 (item
-// `definizione`, event `evento`, the entry's raw hours `ore`). Nothing for an employee without the
-// conversion (master 2045 'S'), nor for an overtime item whose contract lacks the hours bank's
-// elements (told once in the operation: the row stays an overtime row), nor when the contract's
-// rule converts nothing; 0. Otherwise the row keeps the hours still paid and the accrued-rest row
-// (STFIG) takes the payslip's converted hours: the row already there, else a new row (`*righe`
-// raised), else, for a row wholly converted, the overtime row itself; a wholly converted row that
-// went into an accrued-rest row already there is removed (`*righe` lowered). 0 done; -1 (told)
-// when there is no accrued-rest item or no row to hold it.
-int sbStraordinarioARiposo(CalcoloBustaContext* ctx, int* righe, int evento,
-                           const char* definizione, const char* ore);
-
-// The common row of an attendance entry: item `causale`, kind 'C', the entry's quantity with the
-// definition's rate and unit amount, the event's fixed-month limit and rate, the entry's dates.
-// 1 when row `*righe` was filled (and `*righe` raised); 0 when no row was built; -1 when a
-// development the row needs is missing (told).
-int fnCostruisciRigaPresenze(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int causale,
-                             const char* evento, int* righe);
-
-// The rows of the payslip month's event table from row `*righe` on; `*righe` comes back raised by
-// the rows built. 0 done; -1 stopped (the message was shown).
-int fnGeneraCausaliDaEventiMese(CalcoloBustaContext* ctx, char* busta, int* righe);
-
-// The rows of a company that splits the attendance month between two payslips ('V'): the events
-// of the month before's sheet that belong to this payslip. `completo` 0 takes only the periodic
-// events of that month (sickness and injury to their statements, COP items, after which the
-// payslip is computed again); 1 makes the rows of the sheet's entries, valued at the item's pays
-// of the month before, from row `*righe` on. Other companies have nothing to take: 0. 0 done; -1
-// stopped (the message was shown).
-int sbGeneraCausaliDaFoglioPresenze(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
-                                    char* datiBusteCE, int* righe, int completo);
-
 // Warns when the holidays or leave of item `causale` taken (`quantita`, 7-byte decimal) exceed
 // the residue of the year the item draws on; changes nothing.
 void sbControllaResiduiFeriePermessi(CalcoloBustaContext* ctx, int causale, const char* quantita);

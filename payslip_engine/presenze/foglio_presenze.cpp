@@ -4,6 +4,7 @@
 #include <span>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
@@ -16,30 +17,6 @@
 namespace kal::payslip {
 
 namespace pr = pds::pres;
-
-void chiaveGiornoFoglio(char* record, int dipendente, int anno, int mese, int giorno) {
-    pds::setLettera(record, pr::PR_TIPO, 'A');
-    pds::setIntero(record, pr::PR_ANNO, anno);
-    pds::setIntero(record, pr::PR_MESE, mese);
-    pds::setIntero(record, pr::PR_GIORNO, giorno);
-    pds::setIntero(record, pr::PR_DIPENDENTE, dipendente);
-}
-
-int leggiGiornoFoglio(isam::ArchivioAperto& pres, std::span<char> record, int dipendente, int anno,
-                      int mese, int giorno) {
-    const std::size_t lunghezza = static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 0));
-    const std::size_t fineChiave = static_cast<std::size_t>(pr::PR_DIPENDENTE.fine());
-    if (record.size() < lunghezza || record.size() < fineChiave) return isam::ELUNGHEZZA;
-    std::fill(record.begin(), record.end(), '\0');
-    chiaveGiornoFoglio(record.data(), dipendente, anno, mese, giorno);
-    return pres.leggiEsatto(record.first(lunghezza));
-}
-
-int leggiGiornoFoglio(isam::ArchivioAperto& pres, std::span<char> record, int dipendente,
-                      int32_t data) {
-    const core::DataCivile c = core::dataDaNumero(data);
-    return leggiGiornoFoglio(pres, record, dipendente, c.anno, c.mese, c.giorno);
-}
 
 FoglioPresenzeDipendente::FoglioPresenzeDipendente(int dipendente)
     : pres_("pres", 'r', 'm'),

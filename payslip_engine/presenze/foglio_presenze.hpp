@@ -13,19 +13,6 @@
 
 namespace kal::payslip {
 
-// Sets the sheet's key of day (`anno`, `mese`, `giorno`) of employee `dipendente` in `record`, a
-// sheet record image: the start of an exact read or of a walk over the sheet's days.
-void chiaveGiornoFoglio(char* record, int dipendente, int anno, int mese, int giorno);
-// Reads the sheet's day (`anno`, `mese`, `giorno`) of employee `dipendente` by its exact key into
-// `record`: the whole buffer is cleared, the key set, and the archive's record read into its first
-// lunghezzaRecord() bytes. Answers the reader's code, 0 when the sheet has the day (the record
-// length error when the buffer cannot hold the archive's record or the key).
-int leggiGiornoFoglio(isam::ArchivioAperto& pres, std::span<char> record, int dipendente, int anno,
-                      int mese, int giorno);
-// The same for the day number `data`.
-int leggiGiornoFoglio(isam::ArchivioAperto& pres, std::span<char> record, int dipendente,
-                      int32_t data);
-
 class FoglioPresenzeDipendente {
   public:
     explicit FoglioPresenzeDipendente(int dipendente);

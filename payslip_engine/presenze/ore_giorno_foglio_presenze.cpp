@@ -5,9 +5,10 @@
 #include <string_view>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/cig/sviluppo_cig.hpp"
+#include "payslip_engine/contesto/assenze_malattia_mensili.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/eventi/assenze_malattia_mensili.hpp"
+#include "payslip_engine/contesto/foglio_presenze.hpp"
+#include "payslip_engine/contesto/sviluppo_cig.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/giorni_settimana_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"

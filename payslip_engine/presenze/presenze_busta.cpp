@@ -1,5 +1,7 @@
-#include "payslip_engine/assegni/giorni_assegni_presenze.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
+#include "payslip_engine/assegni/giorni_assegni_presenze.hpp"
+#include "payslip_engine/contesto/assenze_malattia_mensili.hpp"
+#include "payslip_engine/contesto/foglio_presenze.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,7 +35,6 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
-#include "payslip_engine/eventi/assenze_malattia_mensili.hpp"
 #include "payslip_engine/interfaccia/rielabora_busta.hpp"
 #include "payslip_engine/presenze/banca_ore.hpp"
 #include "payslip_engine/presenze/codici_straordinario.hpp"

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -24,9 +24,6 @@ namespace {
 namespace bu = pds::buste;
 namespace di = pds::dip;
 namespace dt = pds::ditte;
-namespace rcb = pds::riga_causale_busta;
-
-constexpr int RIGA_INSERIMENTO = riga_causale::NUMERO_RIGHE;
 
 struct Mensilita {
     const char* fonte;
@@ -48,23 +45,12 @@ const Mensilita MENSILITA[4] = {
      &dt::DT_FINE_MATURAZIONE_16, &di::DIP_SEDICESIMA},
 };
 
-// The month names of the messages, nine characters; an empty name outside 1 to 12.
-const char* nomeMese(int mese) {
-    static constexpr const char* NOMI[13] = {
-        "",          "GENNAIO  ", "FEBBRAIO ", "MARZO    ", "APRILE   ", "MAGGIO   ", "GIUGNO   ",
-        "LUGLIO   ", "AGOSTO   ", "SETTEMBRE", "OTTOBRE  ", "NOVEMBRE ", "DICEMBRE "};
-    return mese >= 1 && mese <= 12 ? NOMI[mese] : NOMI[0];
-}
-
 char byteDi(const char* r, const pds::Campo& c) {
     return pds::lettera(r, c);
 }
 
 void avvisoAzienda(const std::string& testo) {
     fnMessaggioBusta(16, 23, 0, 12, testo.c_str());
-}
-void avvisoDipendente(const std::string& testo) {
-    fnMessaggioBusta(6, 21, 0, 12, testo.c_str());
 }
 
 std::string formato(const char* modello, const char* a, const char* b = "") {
@@ -73,60 +59,15 @@ std::string formato(const char* modello, const char* a, const char* b = "") {
     return testo;
 }
 
-void rimuoviRigaInserimento(CalcoloBustaContext* ctx) {
-    fnEliminaRigaCausale(ctx, RIGA_INSERIMENTO);
-}
-
-void controllaRiga(CalcoloBustaContext* ctx, int k) {
-    const Mensilita& m = MENSILITA[k];
-    const char* d = ctx->recordDitta;
-    const char* busta = ctx->recordBusta;
-    if (byteDi(d, *m.paga) == 'N') {
-        avvisoAzienda(
-            formato("All'interno dei parametri azienda non \xe8 stata selezionata "
-                    "l'erogazione dei ratei di %s mensilit\xe0.",
-                    m.numero));
-        rimuoviRigaInserimento(ctx);
-        return;
-    }
-    const bool cessazione = byteDi(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
-    const bool passa = k == 2 ? byteDi(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C' : cessazione;
-    const char genereDitta = byteDi(d, *m.genere);
-    if (genereDitta == byteDi(busta, bu::BU_GENERE) || passa) {
-        const int meseDitta = pds::intero(d, *m.mese);
-        if (pds::intero(busta, bu::BU_MESE) != meseDitta && !cessazione) {
-            if (k == 0) {
-                avvisoAzienda(
-                    formato("All'interno dell'Azienda \xe8 stata selezionata "
-                            "l'erogazione dei ratei di 13^ nel mese di : %s",
-                            nomeMese(meseDitta)));
-                rimuoviRigaInserimento(ctx);
-                return;
-            }
-            pds::setLettera(riga(ctx, RIGA_INSERIMENTO), rcb::RCB_BLOCCATA, 1);
-            if (fnChiediMeseErogazioneDiverso(m.numero, meseDitta, busta, 1) != 0)
-                rimuoviRigaInserimento(ctx);
-            return;
-        }
-        if (byteDi(ctx->anagraficaDipendente, *m.dipendente) == 'N') {
-            avvisoDipendente(
-                formato("All'interno dell'anagrafica dipendente non \xe8 stata "
-                        "selezionata l'erogazione dei ratei di %s mensilit\xe0.",
-                        m.numero));
-            rimuoviRigaInserimento(ctx);
-        }
-        return;
-    }
-    avvisoAzienda(formato(genereDitta == 'B'
-                              ? "All'interno dell'Azienda \xe8 stata selezionata l'erogazione dei "
-                                "ratei di %s nella Busta Base."
-                              : "All'interno dell'Azienda \xe8 stata selezionata l'erogazione dei "
-                                "ratei di %s nella Busta Aggiuntiva.",
-                          m.numero));
-    rimuoviRigaInserimento(ctx);
-}
-
 }  // namespace
+
+// The month names of the messages, nine characters; an empty name outside 1 to 12.
+const char* nomeMese(int mese) {
+    static constexpr const char* NOMI[13] = {
+        "",          "GENNAIO  ", "FEBBRAIO ", "MARZO    ", "APRILE   ", "MAGGIO   ", "GIUGNO   ",
+        "LUGLIO   ", "AGOSTO   ", "SETTEMBRE", "OTTOBRE  ", "NOVEMBRE ", "DICEMBRE "};
+    return mese >= 1 && mese <= 12 ? NOMI[mese] : NOMI[0];
+}
 
 int fnBustePrecedentiNonAggiornate(const char* busta) {
     isam::ArchivioAperto buste("buste", 'r', 'm');
@@ -188,16 +129,6 @@ int fnChiediMeseErogazioneDiverso(const char* mensilita, int mese, const char* b
               "mese in corso.\nSi vuole continuare?",
         mensilita, nomeMese(mese));
     return fnMessaggioBusta(16, 23, 0, 140, testo.c_str());
-}
-
-int sbControllaCausaleMensilitaAggiuntiva(CalcoloBustaContext* ctx) {
-    for (int k = 0; k < 4; ++k) {
-        const char* r = riga(ctx, RIGA_INSERIMENTO);
-        if (pds::testo(r, rcb::RCB_PERSONALIZZAZIONE).substr(0, 5) ==
-            std::string_view(MENSILITA[k].fonte))
-            controllaRiga(ctx, k);
-    }
-    return 0;
 }
 
 int fnControllaBustaMensilitaAggiuntiva(CalcoloBustaContext* ctx, int chiedi) {

@@ -8,10 +8,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The entry row (the 41st row of the context): an item of an additional pay (TREDI, QUATT, QUIND,
-// SEDIC and their variants) that the settings do not allow is refused with a message and removed,
-// or, when only the month differs from the company's, after a question. 0.
-int sbControllaCausaleMensilitaAggiuntiva(CalcoloBustaContext* ctx);
 // 1 when the additional payslip of the context (its letter 'T', 'Q', 'D', 'S') may be created, 0
 // when the company's settings refuse it (the reason shown). With `chiedi` set a 14th to 16th
 // payslip in a month other than the company's is created only on the user's yes.
@@ -26,5 +22,8 @@ int fnChiediMeseErogazioneDiverso(const char* mensilita, int mese, const char* b
 // all are; -1 when "buste" cannot be opened (told). The search stops at the first payslip found:
 // the month's additional-pay checks only ask whether one exists.
 int fnBustePrecedentiNonAggiornate(const char* busta);
+
+// The month names of the messages, nine characters; an empty name outside 1 to 12.
+const char* nomeMese(int mese);
 
 }  // namespace kal::payslip

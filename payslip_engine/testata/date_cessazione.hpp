@@ -9,11 +9,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// 0 the date is accepted, 1 refused (the messages have been shown). `uscita` is the caller's
-// adjustment mark, blanked when the date is withdrawn; `dataPrecedente` the termination date the
-// payslip had before (0 none); `altriDati` the payslip's other-data record.
-int fnControllaDateCessazione(CalcoloBustaContext* ctx, char* uscita, int32_t dataPrecedente,
-                              char* altriDati);
 // 1 when a base or additional payslip of the employee lies after the termination month and
 // before the payslip's month; 0 otherwise, also when "buste" cannot be opened (shown).
 int fnEsistonoBusteDopoLicenziamento(CalcoloBustaContext* ctx);

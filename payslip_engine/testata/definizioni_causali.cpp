@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/causali/causali_fisse.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/testata/causale_riposi_annui.hpp"
@@ -37,7 +36,6 @@ namespace dt = pds::ditte;
 constexpr const char* ARCHIVIO_PERCA = "/usr/pag/base/perca";
 constexpr const char* ARCHIVIO_FONCAU = "/usr/pag/base/foncau";
 constexpr const char* ARCHIVIO_TCOLF = "/usr/pag/base/tcolf";
-
 
 // The definitions whose personalisation begins with `testo`, in key order (personalisation, then
 // code), offered to `prendi` until it takes one: 1 taken (the record in `record`), 0 none, -1 the
@@ -227,32 +225,6 @@ int fnLeggiTcolf(int anno, char* record) {
     if (tcolf.leggiEsatto(immagine) != 0) return 1;
     std::memcpy(record, immagine.data(), static_cast<std::size_t>(pds::tcolf::tracciato.lunghezza));
     return 0;
-}
-
-void sbCausaliDipendente(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio) {
-    namespace s5 = labor::svc5;
-    s5::StrutturaArchDipCau richiesta;
-    s5::sbInizializzaStruttura_ArchDipCauW32(&richiesta);
-    if (s5::fnImpostaStruttura_ArchDipCauW32(&richiesta,
-                                             pds::intero(ctx->recordDitta, dt::DT_DITTA),
-                                             ctx->anagraficaDipendente) != 0)
-        return;
-    BloccoCausaliFisse blocco{tipoRiga, *conteggio, ctx};
-    if (s5::fnLetturaArchivioDipCAU_W32(&richiesta, fnSelezionaCausaleFissa, &blocco) < 0) {
-        sbErroreAperturaArchivio((std::string(richiesta.Cartella) + "/dipcau").c_str(),
-                                 isam::get_iserrno());
-        return;
-    }
-    *conteggio = blocco.indice;
-    if (blocco.scartate > 0) {
-        char testo[200];
-        std::snprintf(
-            testo, sizeof testo,
-            "Attenzione !! Tutte le righe della busta sono occupate: %d causali fisse del "
-            "dipendente non sono state inserite",
-            blocco.scartate);
-        sbErroreBusta(99, testo);
-    }
 }
 
 void sbCausaliFondo(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio) {

@@ -42,11 +42,6 @@ int fnCausaleEsclusaTipoBusta(CalcoloBustaContext* ctx, int codice);
 // layout (error shown, nothing written).
 int fnLeggiTcolf(int anno, char* record);
 
-// The employee's fixed items of the year ("dipcau" of the company folder) of row type `tipoRiga`
-// into the rows from `*conteggio` on, advancing it. Rows are never filled past the last one: the
-// items left out for a full grid, and a list that cannot be read, are reported.
-void sbCausaliDipendente(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio);
-
 // 1 when the fund's item list ("/usr/pag/base/foncau") holds the item; 0 when not or on error.
 // The items of the employee's fund (payslip fund codes, both set) of the row type into the rows
 // from `*conteggio` on, for the payslip's month and year, each with the fund's quantity,

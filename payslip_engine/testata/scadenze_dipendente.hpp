@@ -8,10 +8,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Sets the pay period of the current payslip and handles the deadlines that fall in it: 0 when
-// none does, else the user's answer to the cut (0 yes) or the result of the header reload; 1
-// when a further payslip's period cannot be set (refused).
-int sbAvvisoScadenzeDipendente(CalcoloBustaContext* ctx);
 // The number of distinct pending deadlines on the earliest date of the period with one (0 none,
 // also when the archive cannot be opened); `scadenza` (256 bytes) receives the last of them, its
 // date moved forward by the extension days for the apprentice-level deadlines.
@@ -28,5 +24,7 @@ void sbRipristinoScadenzeDipendente(CalcoloBustaContext* ctx, const char* busta,
 // (none when it cannot be read) and those that the payslips of the payslip's month before it
 // (kinds A and B) carry.
 int fnGiorniSospensioneApprendistato(const char* anagrafica, const char* busta);
+
+bool descrizioneApprendista(const char* scadenza);
 
 }  // namespace kal::payslip

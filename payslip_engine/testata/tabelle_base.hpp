@@ -6,12 +6,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Loads qualification, reliefs, contract and its sections, the building workers' fund table of
-// the payslip's fund code, cost centre, INAIL table and general table into `ctx->tabelle`. 0
-// loaded; -1 the load stopped (an archive that cannot be opened or read, with its message, or data
-// that need a computation this engine does not make yet): the items not reached stay cleared, those
-// loaded stay.
-int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* altriDati);
 // The qualification's pay percentage (121) and second percentage (107) of the qualification
 // table, for the payslip's pay period, into the payslip (1923 and 1944). A qualification that is
 // not in the table leaves the payslip as it was. 0 done (also when not found); -1 when the table
@@ -35,7 +29,8 @@ void sbAzzeraValoriConvenzionaliCassaEdile(CalcoloBustaContext* ctx);
 // month: `*conPeriodo` receives 1 when one is, 0 when none is; a contract that is missing or not
 // held by periods leaves it as it was. Returns 0.
 int fnContrattoConPeriodoNelMese(CalcoloBustaContext* ctx, int* conPeriodo);
-// 1 when the code is not 0 and the pay item exists in "/usr/pag/base/causa"; else 0.
-int fnCausaleEsiste(int codice, char* record);
+
+// The contract record '1' of the employee's contract and level into `record`: the reader's answer.
+int leggiContratto(const CalcoloBustaContext* ctx, char* record, int conversione);
 
 }  // namespace kal::payslip

@@ -15,16 +15,6 @@ struct CalcoloBustaContext;
 inline constexpr int TESTATA_CAMPI_QUALIFICA = 1;
 inline constexpr int TESTATA_PAGA_BASE_BUSTA = 2;
 
-// Loads the header of the payslip in the context (`altriDati` its other-data record, `anno` the
-// payslip's year). With the context read-only (a payslip opened for variation) no record field is
-// written and no question is asked, except the qualification percentage 50 of contribution type
-// "82"; the context figures are loaded all the same. 0 done (also when a contract paid by kind
-// "2" or a tax adjustment of an earlier year ends the load early); 1 failure: an employee record,
-// the contract record or a table the load needs is missing or cannot be read (told when it is a
-// table archive), or a check before the calculation refused the payslip. The context is then
-// partly loaded and the caller abandons the operation.
-int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, int opzioni);
-
 // Reads the employee master of the payslip's year over the context's copy, copies its flag 665
 // into the payslip (1531) and reloads the supplementary data of the same year. 0 reloaded; 1 when
 // the master cannot be read (the context is then unchanged).

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "payslip_engine/causali/causali_fisse.hpp"
+#include "payslip_engine/contesto/causali_fisse.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/righe_busta.hpp"

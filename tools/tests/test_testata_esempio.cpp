@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/interfaccia/testata_busta.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/decimale.hpp"

@@ -18,6 +18,7 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/imposta/giorni_notax.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
+#include "payslip_engine/interfaccia/testata_busta.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"

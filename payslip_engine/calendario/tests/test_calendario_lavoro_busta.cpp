@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/assegni/calendario_lavoro_busta.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/calendario/calendario_lavoro_busta.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
+#include "payslip_engine/causali/lavoro_domicilio.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/eventi/lavoro_domicilio.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/domi.hpp"

@@ -13,6 +13,8 @@
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/mensilita_tfr/ore_mensili_part_time.hpp"
+#include "payslip_engine/presenze/ore_mensili_part_time.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"

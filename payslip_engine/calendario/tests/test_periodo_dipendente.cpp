@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "payslip_engine/assegni/periodo_dipendente.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/calendario/periodo_dipendente.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/causali/causali_ulteriori.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/imposta/causali_ulteriori.hpp"
 #include "payslip_engine/imposta/rate_sospese.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

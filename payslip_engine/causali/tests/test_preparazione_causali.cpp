@@ -15,6 +15,8 @@
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/assistenza_fiscale.hpp"
+#include "payslip_engine/imposta/preparazione_causali.hpp"
+#include "payslip_engine/interfaccia/preparazione_causali.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "payslip_engine/causali/righe_automatiche.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "payslip_engine/causali/righe_voci_legge.hpp"
+#include "payslip_engine/contesto/righe_voci_legge.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "testing/decimali_prova.hpp"

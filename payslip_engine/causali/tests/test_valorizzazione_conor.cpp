@@ -21,6 +21,7 @@
 
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/interfaccia/calcolo_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/assegni/giorni_assegni_cig.hpp"
 #include "payslip_engine/cig/giorni_assegni_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"

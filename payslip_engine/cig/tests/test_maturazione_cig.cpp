@@ -14,6 +14,7 @@
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/cig/maturazione_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/ferie/maturazione_cig.hpp"
 #include "payslip_engine/testata/categoria_assenza.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -11,6 +11,7 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/cig/retribuzione_riferimento_cig.hpp"
+#include "payslip_engine/mensilita_tfr/retribuzione_riferimento_cig.hpp"
 #include "payslip_engine/presenze/ore_giorno_foglio_presenze.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/causali/righe_cig_2020.hpp"
 #include "payslip_engine/cig/righe_cig_2020.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"

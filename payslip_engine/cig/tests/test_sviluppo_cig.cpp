@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/assegni/sviluppo_cig.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
 #include "payslip_engine/cig/archivio_eventi_cig.hpp"
@@ -19,8 +20,11 @@
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/sviluppo_cig.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/mensilita_tfr/causale_cig.hpp"
+#include "payslip_engine/mensilita_tfr/sviluppo_cig.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

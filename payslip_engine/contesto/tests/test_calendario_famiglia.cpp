@@ -10,6 +10,7 @@
 #include "payslip_engine/causali/base_retributiva.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/familiari_dipendente.hpp"
+#include "payslip_engine/presenze/calendario_lavoro.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/calenda.hpp"

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/bonus_part_time_mensilita.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/causali/retribuzione_contrattuale_busta.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/contesto/bus_confs.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
@@ -22,6 +22,7 @@
 #include "payslip_engine/contributi/passi_contributi_busta.hpp"
 #include "payslip_engine/contributi/quota_mensile_massima.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_mensili.hpp"
+#include "payslip_engine/mensilita_tfr/retribuzione_contrattuale_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"

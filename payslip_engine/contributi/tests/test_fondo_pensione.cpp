@@ -14,7 +14,7 @@
 #include "payslip_engine/contributi/esoneri_busta.hpp"
 #include "payslip_engine/contributi/esoneri_fondo_pensione.hpp"
 #include "payslip_engine/contributi/fondo_pensione_esonerato.hpp"
-#include "payslip_engine/mensilita_tfr/tfr_busta.hpp"
+#include "payslip_engine/contributi/tfr_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/causali/causale_con151.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/eventi/causale_con151.hpp"
 #include "payslip_engine/eventi/prospetto_congedo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

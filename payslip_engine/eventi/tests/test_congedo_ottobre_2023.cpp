@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/causali/congedo_ottobre_2023.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
 #include "payslip_engine/contesto/bus_res30.hpp"

@@ -13,6 +13,7 @@
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
+#include "payslip_engine/eventi/causali_eventi_presenze.hpp"
 #include "payslip_engine/eventi/congedo_parentale_presenze.hpp"
 #include "payslip_engine/eventi/giorni_congedo_parentale.hpp"
 #include "payslip_engine/eventi/tests/foglio_presenze_prova.hpp"

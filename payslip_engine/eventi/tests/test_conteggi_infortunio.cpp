@@ -9,6 +9,7 @@
 #include <string>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/causali/conteggi_infortunio.hpp"
 #include "payslip_engine/eventi/conteggi_infortunio.hpp"
 #include "payslip_engine/eventi/periodi_prospetti.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -14,6 +14,7 @@
 
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/eventi/eventi_periodici_mese.hpp"
+#include "payslip_engine/interfaccia/eventi_periodici_mese.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/modelli.hpp"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/contesto/assenze_malattia_mensili.hpp"
 #include "payslip_engine/contesto/busta_successiva_mese.hpp"
 #include "payslip_engine/eventi/assenze_malattia_mensili.hpp"
 #include "payslip_engine/eventi/integrazione_malattia.hpp"

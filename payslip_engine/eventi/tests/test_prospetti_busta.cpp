@@ -9,6 +9,7 @@
 
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/eventi/prospetti_busta.hpp"
+#include "payslip_engine/eventi/righe_automatiche.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/eventi/prospetti_infortunio.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -9,8 +9,8 @@
 #include <string>
 #include <tuple>
 
+#include "payslip_engine/causali/restituzione_congedo_parentale.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/eventi/restituzione_congedo_parentale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

@@ -11,9 +11,11 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/str_evento_continuato.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/eventi/str_evento_continuato.hpp"
+#include "payslip_engine/fondi/str_evento_continuato.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "payslip_engine/ferie/base_ferie.hpp"
+#include "payslip_engine/contesto/base_ferie.hpp"
+#include "payslip_engine/testata/base_ferie.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
+#include "payslip_engine/contesto/movimenti_ferie_busta.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

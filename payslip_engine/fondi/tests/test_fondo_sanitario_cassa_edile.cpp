@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/fondi/calcolo_cassa_edile.hpp"
 #include "payslip_engine/fondi/fondo_sanitario_cassa_edile.hpp"

@@ -9,6 +9,7 @@
 
 #include "payslip_engine/causali/effetti_causale.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/fondi/effetti_causale.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "payslip_engine/fondi/paga_oraria_eldis.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

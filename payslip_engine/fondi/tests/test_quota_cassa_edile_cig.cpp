@@ -9,8 +9,9 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/cig/quota_cassa_edile_cig.hpp"
 #include "payslip_engine/cig/retribuzione_riferimento_cig.hpp"
-#include "payslip_engine/fondi/quota_cassa_edile_cig.hpp"
+#include "payslip_engine/mensilita_tfr/retribuzione_riferimento_cig.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/fondi/riposi_annui_cassa_edile.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

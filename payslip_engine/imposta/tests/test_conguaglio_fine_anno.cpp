@@ -14,6 +14,7 @@
 
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/imposta/conguaglio_fine_anno.hpp"
+#include "payslip_engine/interfaccia/conguaglio_fine_anno.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/detrazione_lavoro.hpp"
 #include "payslip_engine/contesto/gruppi_detrazioni.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/calcolo_detrazioni.hpp"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/detrazioni_integrative.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

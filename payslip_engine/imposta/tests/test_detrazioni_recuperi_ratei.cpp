@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/detrazioni_ratei.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_mensilita.hpp"

@@ -12,6 +12,7 @@
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/imposta/assegni_familiari.hpp"
 #include "payslip_engine/imposta/bonus_irpef_mese.hpp"
 #include "payslip_engine/imposta/calcolo_detrazioni.hpp"
 #include "payslip_engine/imposta/confronto_imposta_detrazioni.hpp"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/rimborsi_forfetari.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

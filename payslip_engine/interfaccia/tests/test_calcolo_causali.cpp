@@ -18,6 +18,7 @@
 #include "payslip_engine/causali/effetti_causale.hpp"
 #include "payslip_engine/causali/imponibili_causale.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/ferie/ferie_colf_presenze.hpp"
 #include "payslip_engine/fondi/quota_cassa_edile_riga.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/interfaccia/compagni_busta.hpp"
+#include "payslip_engine/imposta/compagni_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "payslip_engine/calendario/rateo_mese_assunzione.hpp"
-#include "payslip_engine/mensilita_tfr/causali_automatiche_mese.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/causali/tabella_cassa_edile_valida.hpp"
+#include "payslip_engine/imposta/causali_automatiche_mese.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/tests/libro_ferie_prova.hpp"
 #include "platform/base/messaggi.hpp"

@@ -10,11 +10,13 @@
 #include <string>
 #include <tuple>
 
+#include "payslip_engine/causali/festivita_contratto.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/ferie/festivita_contratto.hpp"
+#include "payslip_engine/imposta/causali_automatiche_mese.hpp"
+#include "payslip_engine/imposta/mensilita_aggiuntive.hpp"
 #include "payslip_engine/interfaccia/calcolo_causali.hpp"
-#include "payslip_engine/mensilita_tfr/causali_automatiche_mese.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 #include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"

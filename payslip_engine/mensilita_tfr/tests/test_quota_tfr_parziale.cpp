@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/mensilita_tfr/quota_tfr_parziale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/mensilita_tfr/righe_astfr.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/decimale.hpp"

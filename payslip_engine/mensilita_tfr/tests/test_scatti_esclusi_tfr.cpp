@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contributi/scatti_esclusi_tfr.hpp"
 #include "payslip_engine/mensilita_tfr/scatti_esclusi_tfr.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"

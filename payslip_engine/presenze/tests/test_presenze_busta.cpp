@@ -17,6 +17,7 @@
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/righe_busta.hpp"
+#include "payslip_engine/eventi/causali_eventi_presenze.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "payslip_engine/presenze/giorni_periodo_presenze.hpp"
 #include "payslip_engine/presenze/giorni_settimana_presenze.hpp"

@@ -12,9 +12,9 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/righe_busta.hpp"
+#include "payslip_engine/eventi/straordinari_presenze.hpp"
 #include "payslip_engine/presenze/codici_straordinario.hpp"
 #include "payslip_engine/presenze/fasce_straordinario.hpp"
-#include "payslip_engine/presenze/straordinari_presenze.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "payslip_engine/causali/definizioni_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "payslip_engine/calendario/controlli_mensilita.hpp"
 #include "payslip_engine/testata/controlli_mensilita.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/imposta/date_cessazione.hpp"
 #include "payslip_engine/testata/date_cessazione.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "payslip_engine/fondi/tabelle_base.hpp"
 #include "payslip_engine/testata/fasce_settore.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "payslip_engine/contributi/quota_meta_2013.hpp"
+#include "payslip_engine/fondi/tabelle_base.hpp"
 #include "payslip_engine/testata/figure_contributive.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

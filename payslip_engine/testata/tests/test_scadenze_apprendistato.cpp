@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/testata/scadenze_apprendistato.hpp"
+#include "payslip_engine/causali/scadenze_apprendistato.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/interfaccia/scadenze_dipendente.hpp"
 #include "payslip_engine/testata/scadenze_dipendente.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/fondi/tabelle_base.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -12,6 +12,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/addizionali_rate.hpp"
 #include "payslip_engine/interfaccia/gestione_causale.hpp"
+#include "payslip_engine/interfaccia/testata_busta.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
