@@ -32,27 +32,6 @@ namespace rcb = pds::riga_causale_busta;
 
 constexpr int RIGA_INSERIMENTO = riga_causale::NUMERO_RIGHE;
 
-struct Mensilita {
-    const char* fonte;
-    const char* numero;  // "13^" ...
-    char lettera;
-    const pds::Campo* paga;
-    const pds::Campo* genere;
-    const pds::Campo* mese;
-    const pds::Campo* dipendente;
-};
-
-const Mensilita MENSILITA[4] = {
-    {"TREDI", "13^", 'T', &dt::DT_TREDICESIMA, &dt::DT_TREDICESIMA_IN_BUSTA,
-     &dt::DT_FINE_MATURAZIONE_13, &di::DIP_TREDICESIMA},
-    {"QUATT", "14^", 'Q', &dt::DT_QUATTORDICESIMA, &dt::DT_QUATTORDICESIMA_IN_BUSTA,
-     &dt::DT_FINE_MATURAZIONE_14, &di::DIP_QUATTORDICESIMA},
-    {"QUIND", "15^", 'D', &dt::DT_QUINDICESIMA, &dt::DT_QUINDICESIMA_IN_BUSTA,
-     &dt::DT_FINE_MATURAZIONE_15, &di::DIP_QUINDICESIMA},
-    {"SEDIC", "16^", 'S', &dt::DT_SEDICESIMA, &dt::DT_SEDICESIMA_IN_BUSTA,
-     &dt::DT_FINE_MATURAZIONE_16, &di::DIP_SEDICESIMA},
-};
-
 char byteDi(const char* r, const pds::Campo& c) {
     return pds::lettera(r, c);
 }
@@ -76,7 +55,7 @@ void rimuoviRigaInserimento(CalcoloBustaContext* ctx) {
 }
 
 void controllaRiga(CalcoloBustaContext* ctx, int k) {
-    const Mensilita& m = MENSILITA[k];
+    const MensilitaAggiuntiva& m = MENSILITA_AGGIUNTIVE[k];
     const char* d = ctx->recordDitta;
     const char* busta = ctx->recordBusta;
     if (byteDi(d, *m.paga) == 'N') {
@@ -130,7 +109,7 @@ int sbControllaCausaleMensilitaAggiuntiva(CalcoloBustaContext* ctx) {
     for (int k = 0; k < 4; ++k) {
         const char* r = riga(ctx, RIGA_INSERIMENTO);
         if (pds::testo(r, rcb::RCB_PERSONALIZZAZIONE).substr(0, 5) ==
-            std::string_view(MENSILITA[k].fonte))
+            std::string_view(MENSILITA_AGGIUNTIVE[k].fonte))
             controllaRiga(ctx, k);
     }
     return 0;

@@ -64,159 +64,8 @@ bool inizia(std::string_view p, std::initializer_list<std::string_view> codici) 
     return false;
 }
 
-// Adds an entry to a gathering table, summing the quantity of an item already there; a full
-// table drops the entry.
-void raccogli(VoceRaccolta* tabella, int posti, int causale, int evento, const char* quantita) {
-    for (int k = 0; k < posti; ++k) {
-        VoceRaccolta& v = tabella[k];
-        if (v.causale == causale) {
-            (Dec::carica(v.quantita, 7) + Dec::carica(quantita, 7)).salva(v.quantita, 7);
-            return;
-        }
-        if (v.causale == 0) {
-            v.causale = causale;
-            v.evento = evento;
-            std::memcpy(v.quantita, quantita, 7);
-            return;
-        }
-    }
-}
-
-// Gathers an entry of a wage-supplement or solidarity class into the table of its class, which the
-// collection's development turns into rows.
-void raccogliCigSolidarieta(RaccoltaEventiMese& raccolta, int classe, int causale,
-                            const VoceEventoMese& voce) {
-    switch (classe) {
-        case CLASSE_PRESENZA_CIGO:
-            raccogli(raccolta.cigo, VOCI_CIG_RACCOLTE, causale, voce.evento, voce.quantita);
-            break;
-        case CLASSE_PRESENZA_CIGS:
-            raccogli(raccolta.cigs, VOCI_CIG_RACCOLTE, causale, voce.evento, voce.quantita);
-            break;
-        case CLASSE_PRESENZA_ASSCI:
-            raccogli(raccolta.assci, VOCI_CIG_RACCOLTE, causale, voce.evento, voce.quantita);
-            break;
-        default:
-            raccogli(raccolta.solidarieta, VOCI_SOLIDARIETA_RACCOLTE, causale, voce.evento,
-                     voce.quantita);
-            break;
-    }
-}
-
 bool conVoci(const VoceRaccolta* tabella) {
     return tabella[0].causale != 0;
-}
-
-// The pays of a row of the month before's sheet: the item's bases on the base payslip of that
-// month give the unit amount the definition does not; the care and disability leave items take
-// the share of the additional pays in their hourly pay.
-void pagheMesePrecedente(CalcoloBustaContext* ctx, char* r, int n, const char* definizione,
-                         char* altriDati) {
-    char mensile[7] = {}, oraria[7] = {}, giornaliera[7] = {};
-    fnScorriBustePerEvento(ctx, mensile, oraria, giornaliera, leggiParola(r, rcb::RCB_CODICE));
-    const char unita = pds::lettera(definizione, ca::CA_UNITA);
-    pds::setLettera(r, rcb::RCB_UNITA, unita);
-    if (pds::dec(r, rcb::RCB_IMPORTO_UNITARIO).zero()) {
-        if (unita == 'G') pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec::carica(giornaliera, 7));
-        if (unita == 'H') pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec::carica(oraria, 7));
-    }
-    const std::string_view p = pds::testo(definizione, ca::CA_CLASSE);
-    if (unita == 'H' && (inizia(p, {"ALCIN"}) || p == "FAHAN1" || p == "FAHAN2" || p == "FIHAN1" ||
-                         p == "HANDIC" || p == "ASHAND")) {
-        sbPagaOrariaQuoteMensilitaAggiuntive(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
-                                             ctx->recordBusta, altriDati, n, oraria, mensile, 0);
-        pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec::carica(oraria, 7));
-    }
-}
-
-// The common construction of a row: item, kind 'C', quantity and the definition's rate and unit
-// amount, the event's fixed-month limit and rate, the dates of a dated item. False when the row
-// was not built (no free row, or the definition cannot be read); -1 through `fermo` when a
-// development it needs is missing.
-bool costruisciRiga(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int causale,
-                    const char* evento, int* righe, bool* fermo, char* altriDati = nullptr,
-                    bool conPaghe = false) {
-    if (*righe >= riga_causale::NUMERO_RIGHE) return false;
-    const int n = *righe;
-    char* r = riga(ctx, n);
-    sbAzzeraRigaCausale(ctx->righeCausali[0], n);
-    scriviParola(r, rcb::RCB_CODICE, causale);
-    pds::setLettera(r, rcb::RCB_TIPO, 'C');
-    pds::setDec(r, rcb::RCB_PERCENTUALE, Dec{});
-    pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec{});
-    Dec quantita = Dec::carica(voce.quantita, 7);
-    std::vector<char> definizione;
-    if (!leggiDefinizioneCausale(causale, definizione)) return false;
-    const char* d = definizione.data();
-    pds::setDec(r, rcb::RCB_PERCENTUALE, pds::dec(d, ca::CA_PERCENTUALE_PROPOSTA));
-    const Dec unitario = valoriModulo().flagValuta != 0 ? pds::dec(d, ca::CA_UNITARIO_EURO)
-                                                        : pds::dec(d, ca::CA_UNITARIO_LIRE);
-    pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, unitario);
-    pds::setLettera(r, rcb::RCB_BLOCCATA, ctx->modoCalcolo == 0 && !unitario.zero() ? 1 : 0);
-    if (conPaghe) pagheMesePrecedente(ctx, r, n, d, altriDati);
-    // The event's fixed-month item never goes beyond the month's quantity.
-    if (evento != nullptr && pds::intero(evento, ev::EV_CAUSALE_MESE_FISSO) == causale) {
-        const char* a = ctx->anagraficaDipendente;
-        const Dec limite = fnDipendenteConImportoFisso(ctx) == 1
-                               ? pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE)
-                               : pds::dec(a, dip::DIP_ORE_TEMPO_PIENO);
-        if (quantita > limite) quantita = limite;
-    }
-    pds::setDec(r, rcb::RCB_ORE, quantita);
-    if (evento != nullptr && !pds::dec(evento, ev::EV_ALIQUOTA).zero())
-        pds::setDec(r, rcb::RCB_PERCENTUALE, pds::dec(evento, ev::EV_ALIQUOTA));
-    const std::string_view p = pds::testo(d, ca::CA_CLASSE);
-    if (voce.primaData != 0) pds::setData(r, rcb::RCB_DATA_INIZIO, voce.primaData);
-    if (voce.ultimaData != 0) pds::setData(r, rcb::RCB_DATA_FINE, voce.ultimaData);
-    *righe = n + 1;
-    if (inizia(p, {"LASTR", "FECSO", "FERSO"}) || pds::lettera(d, ca::CA_BYTE_127) == 'D') {
-        pds::setTesto(r, rcb::RCB_PERSONALIZZAZIONE, p);
-        if (sbStraordinarioARiposo(ctx, righe, voce.evento, d, voce.oreGrezze) < 0) {
-            *fermo = true;
-            return true;
-        }
-    }
-    // A row wholly converted into rest is no longer the item's row: it takes no pays.
-    if (conPaghe && leggiParola(r, rcb::RCB_CODICE) == causale) {
-        // The row is completed from its definition, then valued at the pays it took.
-        fnCaricaRigaCausale(ctx, n, d);
-        const Dec aliquota = pds::dec(r, rcb::RCB_PERCENTUALE);
-        const Dec unita = pds::dec(r, rcb::RCB_IMPORTO_UNITARIO);
-        if (!aliquota.zero()) {
-            if (pds::lettera(r, rcb::RCB_MAGGIORAZIONE) == 'S')
-                pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO,
-                            unita + Dec::dividi(unita * aliquota, Dec::daIntero(100)));
-        } else {
-            pds::setDec(r, rcb::RCB_IMPORTO, unita * pds::dec(r, rcb::RCB_ORE));
-        }
-    }
-    return true;
-}
-
-// The developments of the gathered entries, in their order: the wage supplement of month
-// `mese`/`anno`, the solidarity items, the COP items (current month only), the CON151 leave, the
-// overtime rows and the parental leave. `mesePrecedente` 1 for the entries of the month before's
-// sheet. 0 done; -1 when a development is not built yet (told).
-int sviluppaRaccolta(CalcoloBustaContext* ctx, const RaccoltaEventiMese& raccolta, int anno,
-                     int mese, int mesePrecedente, int* righe) {
-    if (conVoci(raccolta.cigo) || conVoci(raccolta.cigs) || conVoci(raccolta.assci) ||
-        raccolta.cigAssegni)
-        sbCausaliCigDaPresenze(ctx, raccolta, anno, mese, righe);
-    if (conVoci(raccolta.solidarieta))
-        sbCausaliSolidarietaDaPresenze(ctx, raccolta, anno, mese, righe);
-    // The COP items of the current month.
-    if (mesePrecedente == 0 && raccolta.eventoCop != 0)
-        sbCausaliCarenzaMalattia(ctx, raccolta.eventoCop, 1, righe);
-    // The CON151 leave with the raw hours (mode 0 current month, 1 previous).
-    if (raccolta.eventoCon151 != 0)
-        sbCausaliCon151(ctx, raccolta.eventoCon151, raccolta.oreCon151, mesePrecedente, righe);
-    // Without the employee's overtime code the transfer tells and writes no rows: the payslip
-    // goes on.
-    if (raccolta.straordinario &&
-        sbRiportaStraordinariMaggiorazioni(ctx, righe) == STRAORDINARI_INTERROTTI)
-        return -1;
-    if (raccolta.congedoParentale) fnSviluppaCongedoParentale(ctx, righe, mesePrecedente);
-    return 0;
 }
 
 // The conversion into compensatory rest of row `*righe` - 1 by the contract's rule, for an
@@ -303,6 +152,157 @@ int rigaSenzaDate(CalcoloBustaContext* ctx, int causale, const char* definizione
 }
 
 }  // namespace
+
+// Adds an entry to a gathering table, summing the quantity of an item already there; a full
+// table drops the entry.
+void raccogli(VoceRaccolta* tabella, int posti, int causale, int evento, const char* quantita) {
+    for (int k = 0; k < posti; ++k) {
+        VoceRaccolta& v = tabella[k];
+        if (v.causale == causale) {
+            (Dec::carica(v.quantita, 7) + Dec::carica(quantita, 7)).salva(v.quantita, 7);
+            return;
+        }
+        if (v.causale == 0) {
+            v.causale = causale;
+            v.evento = evento;
+            std::memcpy(v.quantita, quantita, 7);
+            return;
+        }
+    }
+}
+
+// Gathers an entry of a wage-supplement or solidarity class into the table of its class, which the
+// collection's development turns into rows.
+void raccogliCigSolidarieta(RaccoltaEventiMese& raccolta, int classe, int causale,
+                            const VoceEventoMese& voce) {
+    switch (classe) {
+        case CLASSE_PRESENZA_CIGO:
+            raccogli(raccolta.cigo, VOCI_CIG_RACCOLTE, causale, voce.evento, voce.quantita);
+            break;
+        case CLASSE_PRESENZA_CIGS:
+            raccogli(raccolta.cigs, VOCI_CIG_RACCOLTE, causale, voce.evento, voce.quantita);
+            break;
+        case CLASSE_PRESENZA_ASSCI:
+            raccogli(raccolta.assci, VOCI_CIG_RACCOLTE, causale, voce.evento, voce.quantita);
+            break;
+        default:
+            raccogli(raccolta.solidarieta, VOCI_SOLIDARIETA_RACCOLTE, causale, voce.evento,
+                     voce.quantita);
+            break;
+    }
+}
+
+// The pays of a row of the month before's sheet: the item's bases on the base payslip of that
+// month give the unit amount the definition does not; the care and disability leave items take
+// the share of the additional pays in their hourly pay.
+void pagheMesePrecedente(CalcoloBustaContext* ctx, char* r, int n, const char* definizione,
+                         char* altriDati) {
+    char mensile[7] = {}, oraria[7] = {}, giornaliera[7] = {};
+    fnScorriBustePerEvento(ctx, mensile, oraria, giornaliera, leggiParola(r, rcb::RCB_CODICE));
+    const char unita = pds::lettera(definizione, ca::CA_UNITA);
+    pds::setLettera(r, rcb::RCB_UNITA, unita);
+    if (pds::dec(r, rcb::RCB_IMPORTO_UNITARIO).zero()) {
+        if (unita == 'G') pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec::carica(giornaliera, 7));
+        if (unita == 'H') pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec::carica(oraria, 7));
+    }
+    const std::string_view p = pds::testo(definizione, ca::CA_CLASSE);
+    if (unita == 'H' && (inizia(p, {"ALCIN"}) || p == "FAHAN1" || p == "FAHAN2" || p == "FIHAN1" ||
+                         p == "HANDIC" || p == "ASHAND")) {
+        sbPagaOrariaQuoteMensilitaAggiuntive(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
+                                             ctx->recordBusta, altriDati, n, oraria, mensile, 0);
+        pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec::carica(oraria, 7));
+    }
+}
+
+// The common construction of a row: item, kind 'C', quantity and the definition's rate and unit
+// amount, the event's fixed-month limit and rate, the dates of a dated item. False when the row
+// was not built (no free row, or the definition cannot be read); -1 through `fermo` when a
+// development it needs is missing.
+bool costruisciRiga(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int causale,
+                    const char* evento, int* righe, bool* fermo, char* altriDati,
+                    bool conPaghe) {
+    if (*righe >= riga_causale::NUMERO_RIGHE) return false;
+    const int n = *righe;
+    char* r = riga(ctx, n);
+    sbAzzeraRigaCausale(ctx->righeCausali[0], n);
+    scriviParola(r, rcb::RCB_CODICE, causale);
+    pds::setLettera(r, rcb::RCB_TIPO, 'C');
+    pds::setDec(r, rcb::RCB_PERCENTUALE, Dec{});
+    pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec{});
+    Dec quantita = Dec::carica(voce.quantita, 7);
+    std::vector<char> definizione;
+    if (!leggiDefinizioneCausale(causale, definizione)) return false;
+    const char* d = definizione.data();
+    pds::setDec(r, rcb::RCB_PERCENTUALE, pds::dec(d, ca::CA_PERCENTUALE_PROPOSTA));
+    const Dec unitario = valoriModulo().flagValuta != 0 ? pds::dec(d, ca::CA_UNITARIO_EURO)
+                                                        : pds::dec(d, ca::CA_UNITARIO_LIRE);
+    pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, unitario);
+    pds::setLettera(r, rcb::RCB_BLOCCATA, ctx->modoCalcolo == 0 && !unitario.zero() ? 1 : 0);
+    if (conPaghe) pagheMesePrecedente(ctx, r, n, d, altriDati);
+    // The event's fixed-month item never goes beyond the month's quantity.
+    if (evento != nullptr && pds::intero(evento, ev::EV_CAUSALE_MESE_FISSO) == causale) {
+        const char* a = ctx->anagraficaDipendente;
+        const Dec limite = fnDipendenteConImportoFisso(ctx) == 1
+                               ? pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE)
+                               : pds::dec(a, dip::DIP_ORE_TEMPO_PIENO);
+        if (quantita > limite) quantita = limite;
+    }
+    pds::setDec(r, rcb::RCB_ORE, quantita);
+    if (evento != nullptr && !pds::dec(evento, ev::EV_ALIQUOTA).zero())
+        pds::setDec(r, rcb::RCB_PERCENTUALE, pds::dec(evento, ev::EV_ALIQUOTA));
+    const std::string_view p = pds::testo(d, ca::CA_CLASSE);
+    if (voce.primaData != 0) pds::setData(r, rcb::RCB_DATA_INIZIO, voce.primaData);
+    if (voce.ultimaData != 0) pds::setData(r, rcb::RCB_DATA_FINE, voce.ultimaData);
+    *righe = n + 1;
+    if (inizia(p, {"LASTR", "FECSO", "FERSO"}) || pds::lettera(d, ca::CA_BYTE_127) == 'D') {
+        pds::setTesto(r, rcb::RCB_PERSONALIZZAZIONE, p);
+        if (sbStraordinarioARiposo(ctx, righe, voce.evento, d, voce.oreGrezze) < 0) {
+            *fermo = true;
+            return true;
+        }
+    }
+    // A row wholly converted into rest is no longer the item's row: it takes no pays.
+    if (conPaghe && leggiParola(r, rcb::RCB_CODICE) == causale) {
+        // The row is completed from its definition, then valued at the pays it took.
+        fnCaricaRigaCausale(ctx, n, d);
+        const Dec aliquota = pds::dec(r, rcb::RCB_PERCENTUALE);
+        const Dec unita = pds::dec(r, rcb::RCB_IMPORTO_UNITARIO);
+        if (!aliquota.zero()) {
+            if (pds::lettera(r, rcb::RCB_MAGGIORAZIONE) == 'S')
+                pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO,
+                            unita + Dec::dividi(unita * aliquota, Dec::daIntero(100)));
+        } else {
+            pds::setDec(r, rcb::RCB_IMPORTO, unita * pds::dec(r, rcb::RCB_ORE));
+        }
+    }
+    return true;
+}
+
+// The developments of the gathered entries, in their order: the wage supplement of month
+// `mese`/`anno`, the solidarity items, the COP items (current month only), the CON151 leave, the
+// overtime rows and the parental leave. `mesePrecedente` 1 for the entries of the month before's
+// sheet. 0 done; -1 when a development is not built yet (told).
+int sviluppaRaccolta(CalcoloBustaContext* ctx, const RaccoltaEventiMese& raccolta, int anno,
+                     int mese, int mesePrecedente, int* righe) {
+    if (conVoci(raccolta.cigo) || conVoci(raccolta.cigs) || conVoci(raccolta.assci) ||
+        raccolta.cigAssegni)
+        sbCausaliCigDaPresenze(ctx, raccolta, anno, mese, righe);
+    if (conVoci(raccolta.solidarieta))
+        sbCausaliSolidarietaDaPresenze(ctx, raccolta, anno, mese, righe);
+    // The COP items of the current month.
+    if (mesePrecedente == 0 && raccolta.eventoCop != 0)
+        sbCausaliCarenzaMalattia(ctx, raccolta.eventoCop, 1, righe);
+    // The CON151 leave with the raw hours (mode 0 current month, 1 previous).
+    if (raccolta.eventoCon151 != 0)
+        sbCausaliCon151(ctx, raccolta.eventoCon151, raccolta.oreCon151, mesePrecedente, righe);
+    // Without the employee's overtime code the transfer tells and writes no rows: the payslip
+    // goes on.
+    if (raccolta.straordinario &&
+        sbRiportaStraordinariMaggiorazioni(ctx, righe) == STRAORDINARI_INTERROTTI)
+        return -1;
+    if (raccolta.congedoParentale) fnSviluppaCongedoParentale(ctx, righe, mesePrecedente);
+    return 0;
+}
 
 int sbScriviCausaliStraordinario(CalcoloBustaContext* ctx, const TrasferimentoStraordinari& t,
                                  int* righe) {

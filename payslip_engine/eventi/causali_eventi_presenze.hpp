@@ -7,6 +7,7 @@
 // Routines of presenze/causali_eventi_presenze that apply the rules of the sickness, injury and
 // leave events, so they sit in its folder, above the rules they call.
 
+#include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "platform/core/decimale.hpp"
 
 namespace kal::payslip {
@@ -57,5 +58,31 @@ int fnCostruisciRigaPresenze(CalcoloBustaContext* ctx, const VoceEventoMese& voc
 // The rows of the payslip month's event table from row `*righe` on; `*righe` comes back raised by
 // the rows built. 0 done; -1 stopped (the message was shown).
 int fnGeneraCausaliDaEventiMese(CalcoloBustaContext* ctx, char* busta, int* righe);
+
+// Adds an entry to a gathering table, summing the quantity of an item already there; a full
+// table drops the entry.
+void raccogli(VoceRaccolta* tabella, int posti, int causale, int evento, const char* quantita);
+// Gathers an entry of a wage-supplement or solidarity class into the table of its class, which the
+// collection's development turns into rows.
+void raccogliCigSolidarieta(RaccoltaEventiMese& raccolta, int classe, int causale,
+                            const VoceEventoMese& voce);
+// The pays of a row of the month before's sheet: the item's bases on the base payslip of that
+// month give the unit amount the definition does not; the care and disability leave items take
+// the share of the additional pays in their hourly pay.
+void pagheMesePrecedente(CalcoloBustaContext* ctx, char* r, int n, const char* definizione,
+                         char* altriDati);
+// The common construction of a row: item, kind 'C', quantity and the definition's rate and unit
+// amount, the event's fixed-month limit and rate, the dates of a dated item. False when the row
+// was not built (no free row, or the definition cannot be read); -1 through `fermo` when a
+// development it needs is missing.
+bool costruisciRiga(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int causale,
+                    const char* evento, int* righe, bool* fermo, char* altriDati = nullptr,
+                    bool conPaghe = false);
+// The developments of the gathered entries, in their order: the wage supplement of month
+// `mese`/`anno`, the solidarity items, the COP items (current month only), the CON151 leave, the
+// overtime rows and the parental leave. `mesePrecedente` 1 for the entries of the month before's
+// sheet. 0 done; -1 when a development is not built yet (told).
+int sviluppaRaccolta(CalcoloBustaContext* ctx, const RaccoltaEventiMese& raccolta, int anno,
+                     int mese, int mesePrecedente, int* righe);
 
 }  // namespace kal::payslip

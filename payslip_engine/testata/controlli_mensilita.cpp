@@ -25,26 +25,6 @@ namespace bu = pds::buste;
 namespace di = pds::dip;
 namespace dt = pds::ditte;
 
-struct Mensilita {
-    const char* fonte;
-    const char* numero;  // "13^" ...
-    char lettera;
-    const pds::Campo* paga;
-    const pds::Campo* genere;
-    const pds::Campo* mese;
-    const pds::Campo* dipendente;
-};
-const Mensilita MENSILITA[4] = {
-    {"TREDI", "13^", 'T', &dt::DT_TREDICESIMA, &dt::DT_TREDICESIMA_IN_BUSTA,
-     &dt::DT_FINE_MATURAZIONE_13, &di::DIP_TREDICESIMA},
-    {"QUATT", "14^", 'Q', &dt::DT_QUATTORDICESIMA, &dt::DT_QUATTORDICESIMA_IN_BUSTA,
-     &dt::DT_FINE_MATURAZIONE_14, &di::DIP_QUATTORDICESIMA},
-    {"QUIND", "15^", 'D', &dt::DT_QUINDICESIMA, &dt::DT_QUINDICESIMA_IN_BUSTA,
-     &dt::DT_FINE_MATURAZIONE_15, &di::DIP_QUINDICESIMA},
-    {"SEDIC", "16^", 'S', &dt::DT_SEDICESIMA, &dt::DT_SEDICESIMA_IN_BUSTA,
-     &dt::DT_FINE_MATURAZIONE_16, &di::DIP_SEDICESIMA},
-};
-
 char byteDi(const char* r, const pds::Campo& c) {
     return pds::lettera(r, c);
 }
@@ -137,9 +117,9 @@ int fnControllaBustaMensilitaAggiuntiva(CalcoloBustaContext* ctx, int chiedi) {
     const char lettera = byteDi(busta, bu::BU_SOTTOGENERE);
     int k = -1;
     for (int i = 0; i < 4; ++i)
-        if (MENSILITA[i].lettera == lettera) k = i;
+        if (MENSILITA_AGGIUNTIVE[i].lettera == lettera) k = i;
     if (k < 0) return 1;
-    const Mensilita& m = MENSILITA[k];
+    const MensilitaAggiuntiva& m = MENSILITA_AGGIUNTIVE[k];
     const int meseDitta = pds::intero(d, *m.mese);
     const bool stessoMese = meseDitta == pds::intero(busta, bu::BU_MESE);
     if (byteDi(d, *m.paga) == 'N') {
