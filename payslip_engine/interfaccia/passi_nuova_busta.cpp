@@ -116,6 +116,7 @@
 #include "payslip_engine/testata/periodo_aspettativa.hpp"
 // The reset of a payslip the month's calculation passes over.
 #include "payslip_engine/eventi/eventi_periodici_mese.hpp"
+#include "payslip_engine/fondi/driver_contributi.hpp"
 #include "payslip_engine/interfaccia/azzera_imponibili_busta.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
