@@ -36,11 +36,9 @@
 #include "payslip_engine/eventi/causali_eventi_presenze.hpp"
 #include "payslip_engine/eventi/lavoro_domicilio.hpp"
 #include "payslip_engine/eventi/righe_causali.hpp"
-#include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
-#include "payslip_engine/testata/passaggio_diretto.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -79,22 +77,6 @@ constexpr std::size_t LUNGHEZZA_PERSONALIZZAZIONE = 6;
 constexpr std::string_view CHIESTE_ALL_HOST[] = {"DOSAN",  "DOSAH", "MCAREN", "CARRIM", "PREAV",
                                                  "INFED",  "RICMIL", "CONOR", "CDVVGG", "CDVVHH"};
 
-// The surcharges of a direct transfer, by what the search says the other company's payslip
-// already carries.
-struct AddizionalePassaggio {
-    const char* personalizzazione;
-    int selezione;
-    int32_t PassaggioDirettoEsito::*giaTrattenuta;
-};
-constexpr AddizionalePassaggio ADDIZIONALI_PASSAGGIO[] = {
-    {"COMUN ", 0, &PassaggioDirettoEsito::conComunale},
-    {"REGION", 1, &PassaggioDirettoEsito::conRegionale},
-    {"COMACC", 2, &PassaggioDirettoEsito::conAccontoComunale}};
-
-int aziendaDelContesto(const CalcoloBustaContext* ctx) {
-    return std::atoi(ctx->codiceDittaTesto);
-}
-
 void copiaLettera(char* r, const pds::Campo& versoRiga, const char* definizione,
                   const pds::Campo& daDefinizione) {
     pds::setLettera(r, versoRiga, pds::lettera(definizione, daDefinizione));
@@ -111,22 +93,6 @@ int annoRiferimentoArretrati(int annoBusta) {
 // Step 6: the items that need their dates and quantity from the user go to the host with the
 // definition work record; a positive answer brings them back into the row.
 }  // namespace
-
-// The surcharges of a direct transfer the other company's payslip does not carry yet.
-void inserisciAddizionaliPassaggio(CalcoloBustaContext* ctx, int* conteggio,
-                                   isam::ArchivioAperto& causa) {
-    const char* busta = ctx->recordBusta;
-    PassaggioDirettoEsito esito{};
-    esito.cosaRaccogliere = RACCOGLI_ADDIZIONALI;
-    fnBustaRapportoPassaggioDiretto(aziendaDelContesto(ctx),
-                                    static_cast<int>(pds::intero(busta, bu::BU_ANNO)),
-                                    static_cast<int>(pds::intero(busta, bu::BU_DIPENDENTE)),
-                                    static_cast<int>(pds::intero(busta, bu::BU_MESE)), &esito);
-    for (const AddizionalePassaggio& a : ADDIZIONALI_PASSAGGIO)
-        if (esito.*a.giaTrattenuta == 0)
-            fnInserisciCausaleAddizionale(ctx, a.personalizzazione, a.selezione, ' ', conteggio,
-                                          causa);
-}
 
 void sbChiediCausaliHostPreparazione(CalcoloBustaContext* ctx) {
     char* scambio = ctx->recordLavoro;

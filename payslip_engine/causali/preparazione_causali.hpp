@@ -52,8 +52,4 @@ int sbConvertiUnitaRigaAssenza(CalcoloBustaContext* ctx, int n);
 // characters, replaces `descrizione`; otherwise it is left as it is.
 void sbDescrizioneRigaITMLDT(const char* definizione, const char* busta, char* descrizione);
 
-// The surcharges of a direct transfer the other company's payslip does not carry yet.
-void inserisciAddizionaliPassaggio(CalcoloBustaContext* ctx, int* conteggio,
-                                   isam::ArchivioAperto& causa);
-
 }  // namespace kal::payslip

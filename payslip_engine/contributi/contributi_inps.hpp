@@ -2,7 +2,8 @@
 // The employee's INPS contribution of a payslip ("Ritenute INPS") and the contribution steps run
 // around it in their fixed order: the period's INPS values, the conventional minimum and the INPS
 // minimum wage, the pension ceiling of art. 2 L.335/95 with its warnings, the additional IVS
-// contribution above the first pension band (monthly and on the year), and the driver.
+// contribution above the first pension band (monthly and on the year); the driver that runs them
+// with the funds is fondi/driver_contributi.
 //
 // Contributions are base x rate / 100 rounded to the cent (mode 0); bases are rounded to the
 // whole euro (mode 1).
@@ -70,16 +71,10 @@ void sbRegistraTrattenutaSindacale(CalcoloBustaContext* ctx, char* altriDati, co
 // payslip's other data; nothing without other data.
 void sbTotaliSindacaliCausale(CalcoloBustaContext* ctx, int n);
 
-// The driver: the contribution and the steps of the other parts of the engine around it, in
-// their fixed order. 0 done, 1 stopped: a step that is not available (its message names it) or a
-// step that asked to stop.
-int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati);
-
 // The new payslip's INPS steps, called by name: the conventional minimum (numero 0: 1 when the
-// contract holds a monthly conventional minimum; numero 1: applies it), the contributions, the
-// yearly IVS base and the ceiling of law 335/1995.
+// contract holds a monthly conventional minimum; numero 1: applies it), the yearly IVS base and
+// the ceiling of law 335/1995 (the contributions' step is the driver's).
 int passoMinimaleConvenzionale(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
-int passoCalcolaContributiINPS(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 int passoImponibileAnnualeIVS(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 int passoControlloMassimaleL335(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 

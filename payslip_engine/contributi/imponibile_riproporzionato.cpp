@@ -1,8 +1,8 @@
 #include "payslip_engine/contributi/imponibile_riproporzionato.hpp"
 
-#include "payslip_engine/causali/elementi_fissi.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/mensilita_tfr/elementi_fissi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -6,14 +6,12 @@
 // the company's and the employee's fund contributions on it, stays on the payslip's other data.
 // Every step goes to sections 97 (kept only for a net that is not positive) and 96 of the log.
 
+#include "payslip_engine/contributi/sezioni_log_tfr_anno.hpp"
 #include "platform/descriptors/tracciato.hpp"
 
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
-
-inline constexpr int SEZIONE_LOG_TFR_ANNO = 97;
-inline constexpr int SEZIONE_LOG_TFR_ANNO_NETTO = 96;
 
 // The year-end TFR into the payslip's 328 (other data 1644 for a net that is not positive);
 // `fondoEsonerato` and `fondoEsoneratoAnno` (7-byte decimals, null for none) are the fund the

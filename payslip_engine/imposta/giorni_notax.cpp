@@ -7,6 +7,7 @@
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contributi/contratti_tempo_determinato.hpp"
 #include "payslip_engine/testata/qualifica_esclusa.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -25,7 +26,6 @@ namespace di = pds::dip;
 namespace td = pds::diptpdet;
 
 constexpr int GIORNI_ANNO = 365;
-constexpr int INDICE_CONTRATTI = 1;  // employee, year and start date
 
 bool bisestile(int anno) {
     return (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
@@ -36,34 +36,6 @@ int annoDi(int32_t data) {
 }
 
 }  // namespace
-
-int fnScorriDiptpdet(int ditta, int anno, int dipendente, VisitatoreDiptpdet visitatore,
-                     void* dati) {
-    const std::string percorso = fmt::format("/usr/pag/{:04d}/diptpdet", ditta);
-    isam::ArchivioAperto archivio(percorso, 'r', 'm');
-    if (!archivio || archivio.selezionaChiave(INDICE_CONTRATTI) != 0) {
-        sbErroreBusta(
-            99, fmt::format("Errore <{}> in apertura archivio: {}", archivio.errore(), percorso)
-                    .c_str());
-        return -1;
-    }
-    std::vector<char> record(static_cast<std::size_t>(td::tracciato.lunghezza), 0);
-    pds::setIntero(record.data(), td::TD_DIPENDENTE, dipendente);
-    pds::setIntero(record.data(), td::TD_ANNO, anno);
-    int contati = 0;
-    for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
-        if (pds::intero(record.data(), td::TD_DIPENDENTE) != dipendente ||
-            pds::intero(record.data(), td::TD_ANNO) != anno)
-            break;
-        if (pds::data(record.data(), td::TD_DATA_INIZIO) == 0 ||
-            pds::data(record.data(), td::TD_DATA_FINE) == 0)
-            continue;
-        const int risposta = visitatore != nullptr ? visitatore(record.data(), dati) : 1;
-        if (risposta == 2) break;
-        if (risposta != 3) ++contati;
-    }
-    return contati;
-}
 
 int fnAccodaPeriodoDiptpdet(const char* record, void* dati) {
     auto* elenco = static_cast<ElencoPeriodi*>(dati);

@@ -14,17 +14,6 @@ struct CalcoloBustaContext;
 // answer is the days the host keeps.
 inline constexpr int32_t AZIONE_GIORNI_DEDUZIONE = 24;
 
-// Visitor of the fixed-term contracts: the record (256 bytes) and the caller's data; it answers
-// 3 to pass the contract over (not counted), 2 to end the walk, anything else to count it.
-using VisitatoreDiptpdet = int (*)(const char* record, void* dati);
-
-// Walks the employee's fixed-term contracts of the year in "/usr/pag/%04d/diptpdet" of the
-// company, in order of start, offering each contract that has both its dates. Result: the number
-// of contracts counted; -1 when the archive cannot be opened ("Errore <%d> in apertura archivio:
-// %s" through the engine's message, code 99).
-int fnScorriDiptpdet(int ditta, int anno, int dipendente, VisitatoreDiptpdet visitatore,
-                     void* dati);
-
 // The periods of the fixed-term contracts as the proposal walks them.
 struct ElencoPeriodi {
     struct Periodo {

@@ -90,6 +90,10 @@ constexpr AddizionalePassaggio ADDIZIONALI_PASSAGGIO[] = {
     {"REGION", 1, &PassaggioDirettoEsito::conRegionale},
     {"COMACC", 2, &PassaggioDirettoEsito::conAccontoComunale}};
 
+int aziendaDelContesto(const CalcoloBustaContext* ctx) {
+    return std::atoi(ctx->codiceDittaTesto);
+}
+
 // The surcharge and tax-assistance withholdings of a month, in the order they take the rows.
 using Ritenuta = labor::Ritenuta730;
 
@@ -198,6 +202,22 @@ void inserisciAnticipoTfr(CalcoloBustaContext* ctx, int* conteggio, bool* fermat
 }
 
 }  // namespace
+
+// The surcharges of a direct transfer the other company's payslip does not carry yet.
+void inserisciAddizionaliPassaggio(CalcoloBustaContext* ctx, int* conteggio,
+                                   isam::ArchivioAperto& causa) {
+    const char* busta = ctx->recordBusta;
+    PassaggioDirettoEsito esito{};
+    esito.cosaRaccogliere = RACCOGLI_ADDIZIONALI;
+    fnBustaRapportoPassaggioDiretto(aziendaDelContesto(ctx),
+                                    static_cast<int>(pds::intero(busta, bu::BU_ANNO)),
+                                    static_cast<int>(pds::intero(busta, bu::BU_DIPENDENTE)),
+                                    static_cast<int>(pds::intero(busta, bu::BU_MESE)), &esito);
+    for (const AddizionalePassaggio& a : ADDIZIONALI_PASSAGGIO)
+        if (esito.*a.giaTrattenuta == 0)
+            fnInserisciCausaleAddizionale(ctx, a.personalizzazione, a.selezione, ' ', conteggio,
+                                          causa);
+}
 
 int fnInserisciCausaliDopoRicarica(CalcoloBustaContext* ctx, int* conteggio) {
     if (ctx == nullptr || ctx->recordBusta == nullptr || conteggio == nullptr) return 0;

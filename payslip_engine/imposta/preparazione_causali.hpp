@@ -12,6 +12,8 @@
 // Routines of causali/preparazione_causali that apply the rules of the income tax, so they sit in
 // its folder, above the rules they call.
 
+#include "platform/isam/archivio_aperto.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -22,5 +24,9 @@ struct CalcoloBustaContext;
 // home-work rows. Nothing is inserted into a full grid. The final count; -1 when the definitions
 // could not be opened for the TFR advance (reported; nothing after it was done).
 int fnInserisciCausaliDopoRicarica(CalcoloBustaContext* ctx, int* conteggio);
+
+// The surcharges of a direct transfer the other company's payslip does not carry yet.
+void inserisciAddizionaliPassaggio(CalcoloBustaContext* ctx, int* conteggio,
+                                   isam::ArchivioAperto& causa);
 
 }  // namespace kal::payslip

@@ -12,6 +12,7 @@
 #include "payslip_engine/contesto/servizi_busta.hpp"
 #include "payslip_engine/contesto/tabelle_base.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/contributi/contratti_tempo_determinato.hpp"
 #include "payslip_engine/fondi/totali_ente_bilaterale.hpp"
 #include "payslip_engine/imposta/calcolo_detrazioni.hpp"
 #include "payslip_engine/imposta/giorni_notax.hpp"

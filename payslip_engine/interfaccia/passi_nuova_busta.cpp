@@ -9,7 +9,6 @@
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/calendario/orario_calendario_periodo.hpp"
 #include "payslip_engine/causali/congedo_ottobre_2023.hpp"
-#include "payslip_engine/causali/elementi_fissi.hpp"
 #include "payslip_engine/causali/lavoro_domicilio.hpp"
 #include "payslip_engine/causali/preparazione_causali.hpp"
 #include "payslip_engine/causali/retribuzione_parziale.hpp"
@@ -57,6 +56,7 @@
 #include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
 #include "payslip_engine/interfaccia/salva_busta.hpp"
 #include "payslip_engine/interfaccia/testata_busta.hpp"
+#include "payslip_engine/mensilita_tfr/elementi_fissi.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/mensilita_tfr/paga_giornaliera_tfr.hpp"
 #include "payslip_engine/mensilita_tfr/righe_astfr.hpp"
@@ -116,6 +116,7 @@
 #include "payslip_engine/testata/periodo_aspettativa.hpp"
 // The reset of a payslip the month's calculation passes over.
 #include "payslip_engine/eventi/eventi_periodici_mese.hpp"
+#include "payslip_engine/fondi/driver_contributi.hpp"
 #include "payslip_engine/interfaccia/azzera_imponibili_busta.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "payslip_engine/presenze/valorizza_causali_presenze.hpp"

@@ -4,6 +4,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/eventi/aspettativa_mese.hpp"
+#include "payslip_engine/fondi/driver_contributi.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "platform/descriptors/campi.hpp"

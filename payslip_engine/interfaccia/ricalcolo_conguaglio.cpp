@@ -6,6 +6,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
+#include "payslip_engine/fondi/driver_contributi.hpp"
 #include "payslip_engine/imposta/compagni_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/testata_busta.hpp"

@@ -20,6 +20,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/contributi/passi_contributi_busta.hpp"
+#include "payslip_engine/fondi/driver_contributi.hpp"
 #include "payslip_engine/imposta/compagni_busta.hpp"
 #include "payslip_engine/interfaccia/anagrafica_altri_dati.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"

@@ -17,6 +17,7 @@
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/contributi/passi_contributi_busta.hpp"
 #include "payslip_engine/eventi/eventi_periodici_mese.hpp"
+#include "payslip_engine/fondi/driver_contributi.hpp"
 #include "payslip_engine/imposta/addizionale_comunale.hpp"
 #include "payslip_engine/interfaccia/anagrafica_altri_dati.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"

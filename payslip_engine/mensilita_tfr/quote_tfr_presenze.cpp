@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/causali/elementi_fissi.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -17,6 +16,7 @@
 #include "payslip_engine/contesto/servizi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/mensilita_tfr/elementi_fissi.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"

@@ -21,6 +21,7 @@
 #include "payslip_engine/contributi/fondo_solidarieta_rapporti.hpp"
 #include "payslip_engine/contributi/passi_contributi_busta.hpp"
 #include "payslip_engine/contributi/quota_mensile_massima.hpp"
+#include "payslip_engine/fondi/driver_contributi.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_mensili.hpp"
 #include "payslip_engine/mensilita_tfr/retribuzione_contrattuale_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -14,6 +14,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/contributi/retribuzione_effettiva_mese.hpp"
+#include "payslip_engine/fondi/driver_contributi.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -15,6 +15,7 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
+#include "payslip_engine/fondi/driver_contributi.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/tests/riduzione_ivs_prova.hpp"
 #include "platform/core/codifiche.hpp"

@@ -10,6 +10,7 @@
 
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
+#include "payslip_engine/fondi/driver_contributi.hpp"
 #include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/fondi/causale_busta_precedente.hpp"
 #include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/fondi/fondi_pensione_anno.hpp"
-#include "payslip_engine/imposta/fondi_pensione_anno.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -3,8 +3,8 @@
 // the deductible limit, which goes back into the IRPEF base, the exempt amounts of the items paid
 // into a second fund, and the key of the fund an item is paid into.
 //
-// Routines of fondi/fondi_pensione_anno that apply the rules of the income tax, so they sit in its
-// folder, above the rules they call.
+// A routine of fondi/fondi_pensione_anno kept in a file of its own: the year-end removal of an
+// item from the month's previous payslip.
 
 namespace kal::payslip {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
+#include "payslip_engine/contributi/contributo_addizionale_naspi.hpp"
 #include "payslip_engine/testata/periodo_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

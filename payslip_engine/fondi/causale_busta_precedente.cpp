@@ -1,4 +1,4 @@
-#include "payslip_engine/imposta/fondi_pensione_anno.hpp"
+#include "payslip_engine/fondi/causale_busta_precedente.hpp"
 
 #include <algorithm>
 #include <cstdio>

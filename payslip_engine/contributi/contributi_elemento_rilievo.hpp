@@ -5,8 +5,8 @@
 // grant, plus the further contributions due; and the survey's element 2, the contributions of the
 // payslip itself.
 //
-// Routines of contributi/rilievo_contributi that apply the rules of the income tax, so they sit in
-// its folder, above the rules they call.
+// Routines of contributi/rilievo_contributi that apply the NASpI additional contribution, kept in
+// a file of their own.
 
 #include <vector>
 #include "payslip_engine/contributi/rilievo_costi.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
+#include "payslip_engine/contributi/contributo_addizionale_naspi.hpp"
 
 #include <algorithm>
 #include <span>
@@ -8,10 +8,10 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/contributi/contratti_tempo_determinato.hpp"
 #include "payslip_engine/contributi/esoneri_busta.hpp"
 #include "payslip_engine/contributi/rilievo_aiuti.hpp"
-#include "payslip_engine/imposta/giorni_notax.hpp"
-#include "payslip_engine/imposta/rimborso_addizionale_naspi.hpp"
+#include "payslip_engine/contributi/rimborso_addizionale_naspi.hpp"
 #include "payslip_engine/testata/periodo_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"

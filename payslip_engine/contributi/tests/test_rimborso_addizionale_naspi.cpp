@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
-#include "payslip_engine/imposta/rimborso_addizionale_naspi.hpp"
+#include "payslip_engine/contributi/contributo_addizionale_naspi.hpp"
+#include "payslip_engine/contributi/rimborso_addizionale_naspi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

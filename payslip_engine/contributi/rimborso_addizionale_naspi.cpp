@@ -1,4 +1,4 @@
-#include "payslip_engine/imposta/rimborso_addizionale_naspi.hpp"
+#include "payslip_engine/contributi/rimborso_addizionale_naspi.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -13,9 +13,9 @@
 #include "payslip_engine/contesto/nome_mese_busta.hpp"
 #include "payslip_engine/contesto/passi_detrazioni.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/contributi/contributo_addizionale_naspi.hpp"
 #include "payslip_engine/contributi/esoneri_busta.hpp"
 #include "payslip_engine/contributi/rilievo_aiuti.hpp"
-#include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
 #include "payslip_engine/testata/periodo_busta.hpp"
 #include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/calctrace/modifica_log.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/causali/elementi_fissi.hpp"
+#include "payslip_engine/mensilita_tfr/elementi_fissi.hpp"
 
 #include <cstring>
 #include <string>

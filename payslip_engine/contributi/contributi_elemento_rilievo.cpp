@@ -1,15 +1,15 @@
-#include "payslip_engine/imposta/rilievo_contributi.hpp"
+#include "payslip_engine/contributi/contributi_elemento_rilievo.hpp"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contributi/contributo_addizionale_naspi.hpp"
 #include "payslip_engine/contributi/incentivo_dl76.hpp"
 #include "payslip_engine/contributi/rilievo_contributi.hpp"
 #include "payslip_engine/contributi/rilievo_elementi.hpp"
 #include "payslip_engine/contributi/rilievo_supporto.hpp"
-#include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/modulo_contributi_rilsalari.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
