@@ -78,19 +78,6 @@ constexpr int RIGHE = riga_causale::NUMERO_RIGHE;
 
 constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
 
-// The surcharges of a direct transfer, by what the search says the other company's payslip
-// already carries.
-struct AddizionalePassaggio {
-    const char* personalizzazione;
-    int selezione;
-    int32_t PassaggioDirettoEsito::*giaTrattenuta;
-};
-
-constexpr AddizionalePassaggio ADDIZIONALI_PASSAGGIO[] = {
-    {"COMUN ", 0, &PassaggioDirettoEsito::conComunale},
-    {"REGION", 1, &PassaggioDirettoEsito::conRegionale},
-    {"COMACC", 2, &PassaggioDirettoEsito::conAccontoComunale}};
-
 void copiaLettera(char* r, const pds::Campo& versoRiga, const char* definizione,
                   const pds::Campo& daDefinizione) {
     pds::setLettera(r, versoRiga, pds::lettera(definizione, daDefinizione));
