@@ -5,6 +5,7 @@
 
 #include "payslip_engine/assegni/assegni_familiari.hpp"
 #include "payslip_engine/assegni/documentazione_assegni.hpp"
+#include "payslip_engine/assegni/giorni_busta.hpp"
 #include "payslip_engine/calendario/giorni_busta.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/calendario/orario_calendario_periodo.hpp"
