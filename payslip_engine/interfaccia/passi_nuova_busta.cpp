@@ -106,7 +106,7 @@
 // The accrual reduction for wage-supplement hours.
 #include "payslip_engine/cig/maturazione_cig.hpp"
 // The injury statements.
-#include "payslip_engine/eventi/prospetti_infortunio.hpp"
+#include "payslip_engine/fondi/prospetti_infortunio.hpp"
 #include "payslip_engine/interfaccia/rielabora_busta.hpp"
 // The building workers' fund.
 #include "payslip_engine/fondi/calcolo_cassa_edile.hpp"
