@@ -1,5 +1,6 @@
 #include "payslip_engine/assegni/periodo_dipendente.hpp"
 
+#include "payslip_engine/assegni/giorni_ore_busta.hpp"
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 

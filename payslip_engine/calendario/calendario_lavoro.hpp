@@ -11,14 +11,12 @@
 
 #include <cstdint>
 
+#include "payslip_engine/contesto/archivi_calendario.hpp"
 #include "platform/labor/calendario_nazionale.hpp"
 
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
-
-inline constexpr const char* ARCHIVIO_CALENDA = "/usr/pag/base/calenda";
-inline constexpr const char* ARCHIVIO_ORARI = "/usr/pag/base/orari";
 
 // The day number of Easter Sunday of the year (Gregorian calendar).
 using labor::fnDataPasqua;

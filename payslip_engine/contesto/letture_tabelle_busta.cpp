@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/contesto/archivi_calendario.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/libreria_denuncia.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/contesto/archivi_calendario.hpp"
+#include "payslip_engine/contesto/archivio_causali.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -1,4 +1,5 @@
 #include "payslip_engine/contesto/record_causali.hpp"
+#include "payslip_engine/contesto/archivio_causali.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -10,7 +11,6 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/righe_busta.hpp"
-#include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/base/date.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/decimale.hpp"

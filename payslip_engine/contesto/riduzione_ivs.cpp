@@ -18,7 +18,6 @@
 #include "payslip_engine/contesto/nome_mese_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/contributi/riduzione_ivs.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -61,15 +60,6 @@ Dec percento(Dec base, Dec aliquota) {
 }
 
 }  // namespace
-
-Dec aliquota(int anno, int mese, Dec t1, Dec t2, int codice, Dec base) {
-    char a[7] = {}, b1[7] = {}, b2[7] = {}, b[7] = {};
-    t1.salva(b1, 7);
-    t2.salva(b2, 7);
-    base.salva(b, 7);
-    fnAliquotaRiduzioneIVS(anno, mese, b1, b2, codice, b, a);
-    return Dec::carica(a, 7);
-}
 
 void fnPercentualeCassaEdileBusta(const char* busta, char* risultato) {
     std::memset(risultato, 0, 7);

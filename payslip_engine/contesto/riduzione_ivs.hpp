@@ -13,8 +13,6 @@
 // Routines of contributi/riduzione_ivs that stages below the contributions apply too, so they sit
 // here, in the calculation context's folder, where every stage that uses them can see them.
 
-#include "platform/core/decimale.hpp"
-
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -22,6 +20,5 @@ struct CalcoloBustaContext;
 // The building workers' fund gratuity of the payslip (its gratuity base x the table's percentage);
 // zero when the payslip has no fund table or base.
 void fnPercentualeCassaEdileBusta(const char* busta, char* risultato);
-core::Dec aliquota(int anno, int mese, core::Dec t1, core::Dec t2, int codice, core::Dec base);
 
 }  // namespace kal::payslip

@@ -1,4 +1,5 @@
 #include "payslip_engine/contesto/sviluppo_cig.hpp"
+#include "payslip_engine/contesto/archivio_causali.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +19,6 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "payslip_engine/contesto/archivio_cassa_edile.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/labor/svc4.hpp"

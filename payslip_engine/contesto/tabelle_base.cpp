@@ -1,4 +1,5 @@
 #include "payslip_engine/contesto/tabelle_base.hpp"
+#include "payslip_engine/contesto/archivio_causali.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,7 +10,6 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

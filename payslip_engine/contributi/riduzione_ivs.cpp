@@ -563,6 +563,15 @@ void fnAliquotaRiduzioneIVS(int anno, int mese, const char* t1, const char* t2, 
     if (punti != nullptr) costante(punti).salva(aliquota, 7);
 }
 
+Dec aliquota(int anno, int mese, Dec t1, Dec t2, int codice, Dec base) {
+    char a[7] = {}, b1[7] = {}, b2[7] = {}, b[7] = {};
+    t1.salva(b1, 7);
+    t2.salva(b2, 7);
+    base.salva(b, 7);
+    fnAliquotaRiduzioneIVS(anno, mese, b1, b2, codice, b, a);
+    return Dec::carica(a, 7);
+}
+
 int fnOpzioneRiduzioneIVS(const char* anagrafica) {
     if (pds::lettera(anagrafica, di::DIP_LAVORATORE_DOMESTICO) == 'S') return 0;
     std::vector<char> c(2 * DIMENSIONE_RECORD, '\0');

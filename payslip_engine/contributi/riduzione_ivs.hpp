@@ -10,6 +10,8 @@
 //
 // Amounts, rates and quantities are 7-byte decimals.
 
+#include "platform/core/decimale.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -23,6 +25,8 @@ int fnPeriodoRiduzioneIVS(int mese, int anno);
 // July 2023 7 and 6 on the month's pay, 3 and 2 on the 13th month in 2023 and none in 2024.
 void fnAliquotaRiduzioneIVS(int anno, int mese, const char* t1, const char* t2, int codice,
                             const char* base, char* aliquota);
+// The same on decimals: the points for the item on `base` with the bands `t1` and `t2`.
+core::Dec aliquota(int anno, int mese, core::Dec t1, core::Dec t2, int codice, core::Dec base);
 
 // 1 when the employee takes the reduction: not excluded on his master, and his C data read with
 // the reduction flag set.

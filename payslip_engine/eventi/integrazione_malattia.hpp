@@ -1,18 +1,12 @@
 #pragma once
-// The sickness and maternity statements of a payslip turned into pay-item rows: the INPS
-// indemnity the employer advances (one item per event type), the employer's integration of the
-// pay up to the contract's percentage, the employer's top-up, and the hours lost on the first day
-// of the event. Every run first removes the rows an earlier run made, so a recalculation rebuilds
-// them from the statements alone.
+// The contract's own integration items of the sickness and maternity statements (see
+// fondi/integrazione_malattia for the rows the statements make): the contract's item for a
+// personalisation and its place among the contract's items, the contract's integration table,
+// and the building-fund worker's integration days less a Saturday.
 
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
-
-// The rows of the payslip's statements; `accumulatore` (7-byte decimal) is added the days (at
-// immission) or the event days the building-fund sickness provision needs; `recordFerie` goes on
-// to the holiday accrual of the optional maternity.
-void sbIntegrazioneMalattia(CalcoloBustaContext* ctx, char* accumulatore, char* recordFerie);
 
 // The contract's own pay item for the personalisation: 1 with its code in `*codice` and its
 // definition in `definizione`; 0 when the contract names none (or, for the optional maternity, one
@@ -27,5 +21,11 @@ int fnPosizioneCausaleIntegrazioneContratto(const CalcoloBustaContext* ctx,
 // or one of the next two within the days, is a Saturday ('S') of his calendar: 1 when the
 // calendar cannot be read, else 0.
 int sbRiduciGiorniCarenzaEdili(CalcoloBustaContext* ctx, char* giorni, const char* prospetto);
+
+// The contract's integration table (level 'I' of the master's contract) into `record`
+// (DIMENSIONE_RECORD bytes): the reader's answer, 1 read.
+int leggiContrattoIntegrazione(const CalcoloBustaContext* ctx, char* record);
+// True when the master names a contract.
+bool haContratto(const CalcoloBustaContext* ctx);
 
 }  // namespace kal::payslip

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/causali/retribuzione_teorica.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/eventi/giorni_prospetto_congedo.hpp"
+#include "payslip_engine/eventi/retribuzione_teorica.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"

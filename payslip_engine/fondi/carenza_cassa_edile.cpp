@@ -9,7 +9,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/eventi/integrazione_malattia.hpp"
+#include "payslip_engine/fondi/integrazione_malattia.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "payslip_engine/mensilita_tfr/importi_mensilita.hpp"
 #include "platform/descriptors/campi.hpp"

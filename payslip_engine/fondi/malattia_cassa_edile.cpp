@@ -14,7 +14,7 @@
 #include "payslip_engine/contesto/log_cassa_edile.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/eventi/conteggi_infortunio.hpp"
-#include "payslip_engine/eventi/integrazione_malattia.hpp"
+#include "payslip_engine/fondi/integrazione_malattia.hpp"
 #include "payslip_engine/fondi/paga_oraria_eldis.hpp"
 #include "payslip_engine/fondi/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/fondi/riposi_annui_cassa_edile.hpp"

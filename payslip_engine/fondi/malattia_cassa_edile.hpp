@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
+#include "payslip_engine/contesto/archivio_cassa_edile.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
-
-inline constexpr const char* ARCHIVIO_TABELLA_CASSA_EDILE = "/usr/pag/base/tabcae";
 
 // The fund table `codice` (main record) into `tabella` (DIMENSIONE_RECORD bytes): true when
 // found. Silent.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "payslip_engine/assegni/giorni_ore_busta.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/giorni_busta.hpp"
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"

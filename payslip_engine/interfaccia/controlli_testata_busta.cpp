@@ -9,6 +9,7 @@
 #include "payslip_engine/assegni/assegni_familiari.hpp"
 #include "payslip_engine/assegni/assegni_periodi_precedenti.hpp"
 #include "payslip_engine/assegni/causale_anfcon.hpp"
+#include "payslip_engine/assegni/giorni_busta.hpp"
 #include "payslip_engine/assegni/periodo_dipendente.hpp"
 #include "payslip_engine/calendario/giorni_busta.hpp"
 #include "payslip_engine/calendario/giorni_calendario_busta.hpp"

@@ -5,6 +5,7 @@
 
 #include "payslip_engine/assegni/assegni_familiari.hpp"
 #include "payslip_engine/assegni/documentazione_assegni.hpp"
+#include "payslip_engine/assegni/giorni_busta.hpp"
 #include "payslip_engine/calendario/giorni_busta.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/calendario/orario_calendario_periodo.hpp"
@@ -26,8 +27,6 @@
 #include "payslip_engine/contributi/qualifica_82_busta.hpp"
 #include "payslip_engine/eventi/congedo_ottobre_2023.hpp"
 #include "payslip_engine/eventi/dati_malattia_busta.hpp"
-#include "payslip_engine/eventi/eventi_periodici_busta.hpp"
-#include "payslip_engine/eventi/integrazione_malattia.hpp"
 #include "payslip_engine/ferie/maturazione_cig.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
@@ -35,6 +34,7 @@
 #include "payslip_engine/fondi/campi_cassa_edile_busta.hpp"
 #include "payslip_engine/fondi/cassa_edile_busta.hpp"
 #include "payslip_engine/fondi/enti_bilaterali_busta.hpp"
+#include "payslip_engine/fondi/integrazione_malattia.hpp"
 #include "payslip_engine/fondi/righe_contributo_cassa_edile.hpp"
 #include "payslip_engine/fondi/tabelle_base.hpp"
 #include "payslip_engine/imposta/addizionale_comunale.hpp"
@@ -49,6 +49,7 @@
 #include "payslip_engine/interfaccia/calcolo_causali.hpp"
 #include "payslip_engine/interfaccia/causali_eventi_presenze.hpp"
 #include "payslip_engine/interfaccia/conguaglio_fine_anno.hpp"
+#include "payslip_engine/interfaccia/eventi_periodici_aperti.hpp"
 #include "payslip_engine/interfaccia/eventi_periodici_mese.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/preparazione_causali.hpp"
@@ -105,7 +106,7 @@
 // The accrual reduction for wage-supplement hours.
 #include "payslip_engine/cig/maturazione_cig.hpp"
 // The injury statements.
-#include "payslip_engine/eventi/prospetti_infortunio.hpp"
+#include "payslip_engine/fondi/prospetti_infortunio.hpp"
 #include "payslip_engine/interfaccia/rielabora_busta.hpp"
 // The building workers' fund.
 #include "payslip_engine/fondi/calcolo_cassa_edile.hpp"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "payslip_engine/assegni/documentazione_assegni.hpp"
+#include "payslip_engine/assegni/giorni_ore_busta.hpp"
 #include "payslip_engine/calendario/giorni_calendario_busta.hpp"
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"

@@ -5,11 +5,11 @@
 
 #include <vector>
 
+#include "payslip_engine/contesto/archivio_causali.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
-
-inline constexpr const char* ARCHIVIO_CAUSA = "/usr/pag/base/causa";
 
 // The definition of item `codice` into `definizione` (resized to a whole record): false for a code
 // of 0 or below and for an item without a definition.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/assegni/giorni_busta.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/giorni_busta.hpp"
 #include "payslip_engine/calendario/settimana_sei_giorni.hpp"

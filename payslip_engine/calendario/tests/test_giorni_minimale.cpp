@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "payslip_engine/assegni/giorni_busta.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/giorni_busta.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"

@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "payslip_engine/assegni/giorni_ore_busta.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
 #include "payslip_engine/calendario/orario_calendario_periodo.hpp"

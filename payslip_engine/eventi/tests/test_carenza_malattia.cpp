@@ -11,8 +11,8 @@
 
 #include "payslip_engine/causali/effetti_causale.hpp"
 #include "payslip_engine/eventi/carenza_malattia.hpp"
-#include "payslip_engine/eventi/integrazione_malattia.hpp"
 #include "payslip_engine/fondi/effetti_causale.hpp"
+#include "payslip_engine/fondi/integrazione_malattia.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"

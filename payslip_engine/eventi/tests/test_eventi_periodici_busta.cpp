@@ -11,6 +11,7 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/eventi/eventi_periodici_busta.hpp"
+#include "payslip_engine/interfaccia/eventi_periodici_aperti.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/calenda.hpp"

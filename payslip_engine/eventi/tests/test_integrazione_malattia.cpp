@@ -14,6 +14,7 @@
 #include "payslip_engine/contesto/busta_successiva_mese.hpp"
 #include "payslip_engine/eventi/assenze_malattia_mensili.hpp"
 #include "payslip_engine/eventi/integrazione_malattia.hpp"
+#include "payslip_engine/fondi/integrazione_malattia.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/calenda.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/causali/retribuzione_teorica.hpp"
+#include "payslip_engine/eventi/retribuzione_teorica.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
@@ -251,9 +251,9 @@ TEST_F(RetribuzioneTeorica, OreDelGiornoSenzaLaFestivitaDiCategoria4) {
     pds::setLettera(festa4.dati(), pds::causa::CA_CATEGORIA, '4');
     prova::scriviDefinizioni({festa4, prova::definizione(VOCE_PERMESSO, "PERMES", '+', 'H'),
                               prova::definizione(VOCE_FESTA, "FESTIV", '+', 'H')});
-    for (const auto& [codice, voce] : {std::pair{FESTA_4, VOCE_FESTA_4},
-                                       std::pair{PERMESSO, VOCE_PERMESSO},
-                                       std::pair{FESTA, VOCE_FESTA}}) {
+    for (const auto& [codice, voce] :
+         {std::pair{FESTA_4, VOCE_FESTA_4}, std::pair{PERMESSO, VOCE_PERMESSO},
+          std::pair{FESTA, VOCE_FESTA}}) {
         pds::Record e(pds::eventi::tracciato);
         e.setTesto(pds::eventi::EV_TIPO, "A");
         e.setIntero(pds::eventi::EV_CODICE, codice);

@@ -1,4 +1,4 @@
-#include "payslip_engine/causali/retribuzione_teorica.hpp"
+#include "payslip_engine/eventi/retribuzione_teorica.hpp"
 
 #include <cstring>
 #include <string>
@@ -322,10 +322,9 @@ int fnOreGiornoPresenzeProspetto(const char* busta, char* ore, int32_t data, con
                           pds::testo(evento.data(), ev::EV_47) == "T "))
                         continue;
                     if (pds::testo(r.data(), pr::PR_MARCA_EVENTO, i) == "FES" &&
-                        labor::svc4::LeggiArchivioLire_Euro(pds::intero(evento.data(),
-                                                                        ev::EV_CAUSALE),
-                                                            0, ' ', "/usr/pag/base/causa",
-                                                            definizione.data(), 1) == 1 &&
+                        labor::svc4::LeggiArchivioLire_Euro(
+                            pds::intero(evento.data(), ev::EV_CAUSALE), 0, ' ',
+                            "/usr/pag/base/causa", definizione.data(), 1) == 1 &&
                         pds::lettera(definizione.data(), ca::CA_CATEGORIA) == '4')
                         continue;
                     totale += pds::dec(r.data(), pr::PR_ORE_EVENTO, i);

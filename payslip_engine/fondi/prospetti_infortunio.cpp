@@ -1,4 +1,4 @@
-#include "payslip_engine/eventi/prospetti_infortunio.hpp"
+#include "payslip_engine/fondi/prospetti_infortunio.hpp"
 
 #include <algorithm>
 #include <array>
