@@ -19,6 +19,7 @@
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
 #include "payslip_engine/contesto/sgravio_applicabile.hpp"
+#include "payslip_engine/contesto/tabella_cassa_edile.hpp"
 #include "payslip_engine/fondi/fondo_sanitario_cassa_edile.hpp"
 #include "payslip_engine/fondi/incentivo_occupazione_cassa_edile.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"

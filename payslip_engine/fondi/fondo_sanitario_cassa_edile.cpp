@@ -15,6 +15,7 @@
 #include "payslip_engine/contesto/log_cassa_edile.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/righe_causali.hpp"
+#include "payslip_engine/contesto/tabella_cassa_edile.hpp"
 #include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/fondi/calcolo_cassa_edile.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"

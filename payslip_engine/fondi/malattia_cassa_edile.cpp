@@ -1,4 +1,3 @@
-#include "payslip_engine/calendario/giorni_calendario_busta.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 
 #include <cstring>
@@ -7,12 +6,14 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/giorni_calendario_busta.hpp"
 #include "payslip_engine/calendario/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/calendario/ore_periodo_busta.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_cassa_edile.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/tabella_cassa_edile.hpp"
 #include "payslip_engine/eventi/conteggi_infortunio.hpp"
 #include "payslip_engine/fondi/integrazione_malattia.hpp"
 #include "payslip_engine/fondi/paga_oraria_eldis.hpp"
@@ -87,13 +88,6 @@ Dec oreRiga(const CalcoloBustaContext* ctx, const char* r) {
 
 }  // namespace
 
-bool leggiTabellaCassaEdile(int codice, char* tabella) {
-    std::memset(tabella, 0, DIMENSIONE_RECORD);
-    if (codice == 0) return false;
-    return labor::svc4::LeggiArchivioLire_Euro(codice, 0, tce::TIPO_PRINCIPALE,
-                                               ARCHIVIO_TABELLA_CASSA_EDILE, tabella, 1) == 1;
-}
-
 int fnCassaEdileSenzaAliquote(const char* busta) {
     char t[DIMENSIONE_RECORD];
     if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t)) return 0;
@@ -102,18 +96,6 @@ int fnCassaEdileSenzaAliquote(const char* busta) {
             !pds::dec(t, tce::TCE_ALIQUOTE_2, i).zero())
             return 0;
     return 1;
-}
-
-int fnOpzioneTabellaCassaEdileDipendente(const char* anagrafica, const char* busta, char* opzione) {
-    const int propria = pds::intero(anagrafica, dip::DIP_CASSA_EDILE);
-    if (propria != 0) {
-        char t[DIMENSIONE_RECORD];
-        *opzione = leggiTabellaCassaEdile(propria, t)
-                       ? pds::lettera(t, tce::TCE_FONDO_SANITARIO_AZIENDA)
-                       : ' ';
-        return 1;
-    }
-    return pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ? 0 : -1;
 }
 
 bool sbPagheOrarieCassaEdile(CalcoloBustaContext* ctx, char* p1, char* p2, char* p3) {

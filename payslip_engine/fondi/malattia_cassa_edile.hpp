@@ -13,17 +13,9 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The fund table `codice` (main record) into `tabella` (DIMENSIONE_RECORD bytes): true when
-// found. Silent.
-bool leggiTabellaCassaEdile(int codice, char* tabella);
-
 // 1 when the payslip's table (code at 110) is found and its six rates are all zero; else 0 (a
 // table that cannot be read counts as a table with rates).
 int fnCassaEdileSenzaAliquote(const char* busta);
-
-// 1 when the worker's master names a table of his own (the option receives that table's option
-// byte, blank when the table cannot be read); 0 when only the payslip names one; -1 when neither.
-int fnOpzioneTabellaCassaEdileDipendente(const char* anagrafica, const char* busta, char* opzione);
 
 // The three hourly pays of the fund's bases (7-byte decimals): p1 the fund base, p2 the provision
 // and sickness amount, p3 the gratuity. Each is the payslip's hourly pay less, by the row's fund

@@ -6,6 +6,7 @@
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_cassa_edile.hpp"
+#include "payslip_engine/contesto/tabella_cassa_edile.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
