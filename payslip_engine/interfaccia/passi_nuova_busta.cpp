@@ -53,6 +53,7 @@
 #include "payslip_engine/interfaccia/eventi_periodici_mese.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/preparazione_causali.hpp"
+#include "payslip_engine/interfaccia/presenze_busta.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
 #include "payslip_engine/interfaccia/salva_busta.hpp"

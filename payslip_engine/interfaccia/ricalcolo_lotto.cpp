@@ -25,6 +25,7 @@
 #include "payslip_engine/imposta/compagni_busta.hpp"
 #include "payslip_engine/interfaccia/anagrafica_altri_dati.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
+#include "payslip_engine/interfaccia/importa_presenze.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/posizione_sospesa.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"

@@ -23,6 +23,7 @@
 #include "payslip_engine/fondi/driver_contributi.hpp"
 #include "payslip_engine/imposta/compagni_busta.hpp"
 #include "payslip_engine/interfaccia/anagrafica_altri_dati.hpp"
+#include "payslip_engine/interfaccia/importa_presenze.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/testata/fiscali_periodo.hpp"

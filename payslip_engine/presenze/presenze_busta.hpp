@@ -9,6 +9,10 @@
 
 #include "platform/core/decimale.hpp"
 
+#include <cstdint>
+
+#include <vector>
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -78,26 +82,9 @@ int fnCausaliAggiuntiveEvento(CalcoloBustaContext* ctx, const char* giorno, int 
 // Merges the month's event entries of the same pay item that follow one another.
 void sbAccorpaEventiMese(CalcoloBustaContext* ctx);
 
-// The import of the context month's sheet. `conteggio` comes back 0, `giorniConteggiati` the days
-// of the period that are not Sundays without hours; `fineRapporto` (the caller sets it blank)
-// becomes 'S' when the sheet ends the employment inside the period; `calendario` receives the
-// employee's calendar record of the year and `oreGiornaliere` the timetable's daily hours. Mode 1
-// also sets the payslip's day quantities. 1 done; 0 refused or failed (the message was shown);
-// any other value is the host's answer to the attendance command when the sheet had to be
-// computed again.
-int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* giorniConteggiati,
-                             char* fineRapporto, char* calendario, int modo,
-                             core::Dec* oreGiornaliere, char* altriDati, char* datiSBuste,
-                             char* datiBusteCE);
-
 // Limits the payslip's paid quantity (48) and second day count (71) against the employee's other
 // base payslips of the month. 1 when "buste" cannot be opened, else 0.
 int fnLimitaGiorniConAltreBuste(CalcoloBustaContext* ctx, char* busta, char fineRapporto);
-
-// The attendance-driven preparation of the payslip: the import, then the day quantities. The
-// import's answer when below 1 (0 stop, -99 the sheet is being computed again), else 1.
-int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
-                            char* datiBusteCE);
 
 // The end of employment of a deceased worker taken from the attendance sheet: 1 when taken.
 int fnControllaFineRapportoDaPresenze(CalcoloBustaContext* ctx, char* busta);
@@ -114,5 +101,51 @@ void sbAzzeraTabellaPresenze(CalcoloBustaContext* ctx);
 // 1 when the rows of the item (a definition) carry the days it was taken on (DOSAN, DOSAH,
 // CONOR..., MCAREN, CARRIM, INFED2, INFED3, RICMIL, CDVVGG, CDVVHH, or asked at preparation).
 int fnIsCausaleDatata(const char* definizione);
+
+// The period of the payslip and the counts of the import shared with the day quantities.
+struct EsitoImport {
+    int giorniConteggiati = 0;
+    char fine = ' ';
+    core::Dec oreGiornaliere;
+    const char* calendario = nullptr;
+};
+
+struct Periodo {
+    int giorniMese = 0;        // M
+    int lunghezzaPropria = 0;  // P
+    int lunghezza = 0;         // the payslip period
+    int giornoFinePeriodo = 0;
+    int giornoCessazione = 0;
+    int giornoAssunzione = 0;  // the hiring day when hired in the context month
+    bool parziale = false;
+};
+
+// The month field of the employee's calendar: the days of the month the calendar pays.
+int giorniCalendarioMese(const CalcoloBustaContext* ctx, const char* calendario);
+// The divisor of the contribution base of the master's minimum table (its monthly days, else the
+// conventional minimum's quantity); 0 without.
+core::Dec divisoreMinimale(const CalcoloBustaContext* ctx);
+Periodo periodo(const CalcoloBustaContext* ctx, char fine);
+// The paid quantity (48) and the second day quantity (71) of the period.
+void quantitaRetribuite(CalcoloBustaContext* ctx, const EsitoImport& e, const Periodo& p);
+// The end of employment taken into the payslip: date, type, code, checks, adjustment marks.
+void registraCessazione(CalcoloBustaContext* ctx, int32_t data, char tipo, bool conguaglio);
+bool leggiRiepilogo(const CalcoloBustaContext* ctx, std::vector<char>& riepilogo);
+
+// The pay item's definition; false when it cannot be read.
+bool leggiCausale(int codice, std::vector<char>& definizione);
+// Items whose rows carry the days they were taken on.
+bool causaleDatata(const std::vector<char>& definizione);
+void azzeraTabella(CalcoloBustaContext* ctx);
+int sabatoFestivo(CalcoloBustaContext* ctx, const char* giorno, const char* calendario);
+struct Giornata {
+    CalcoloBustaContext* ctx;
+    const char* giorno;
+    int numeroGiorno;
+    const char* calendario;
+};
+
+core::Dec maggiorazioneSabato(const Giornata& g, const char* evento, core::Dec q);
+int causaliAggiuntive(const Giornata& g, int slot, core::Dec oreGiorno, int senzaMeseFisso);
 
 }  // namespace kal::payslip

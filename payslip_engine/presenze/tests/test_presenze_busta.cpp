@@ -18,6 +18,8 @@
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/eventi/causali_eventi_presenze.hpp"
+#include "payslip_engine/interfaccia/importa_presenze.hpp"
+#include "payslip_engine/interfaccia/presenze_busta.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "payslip_engine/presenze/giorni_periodo_presenze.hpp"
 #include "payslip_engine/presenze/giorni_settimana_presenze.hpp"

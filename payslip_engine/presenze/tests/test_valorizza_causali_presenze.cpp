@@ -19,6 +19,7 @@
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/eventi/causali_eventi_presenze.hpp"
+#include "payslip_engine/interfaccia/presenze_busta.hpp"
 #include "payslip_engine/interfaccia/presenze_host.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
