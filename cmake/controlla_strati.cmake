@@ -1,25 +1,13 @@
 # Checks the quoted includes of one folder of a layered library (see strati.cmake): run as
 # cmake -DRADICE=lib -DCARTELLA=folder -DAMMESSE=folders -DTUTTE=folders -DSORGENTI=tree
-#       -DREGISTRO=ledger -DTIMBRO=stamp -P controlla_strati.cmake
+#       -DTIMBRO=stamp -P controlla_strati.cmake
 # A header at the library's root is an error; so is one of a folder outside AMMESSE (itself and the
-# folders below it) unless the ledger lists it, and a ledger line of this folder that no longer
-# matches an include.
+# folders below it).
 file(GLOB _file RELATIVE ${SORGENTI} ${SORGENTI}/${RADICE}/${CARTELLA}/*.cpp
      ${SORGENTI}/${RADICE}/${CARTELLA}/*.hpp)
 list(SORT _file)
 
-set(_registro "")
-if(EXISTS ${REGISTRO})
-  file(STRINGS ${REGISTRO} _righe)
-  foreach(_riga IN LISTS _righe)
-    if(_riga MATCHES "^${RADICE}/${CARTELLA}/[^/]+ -> ")
-      list(APPEND _registro "${_riga}")
-    endif()
-  endforeach()
-endif()
-
 set(_errori "")
-set(_usate "")
 foreach(_f IN LISTS _file)
   file(STRINGS ${SORGENTI}/${_f} _linee REGEX "^[ \t]*#[ \t]*include[ \t]*\"${RADICE}/")
   foreach(_l IN LISTS _linee)
@@ -41,22 +29,9 @@ foreach(_f IN LISTS _file)
     if(_ammessa GREATER_EQUAL 0)
       continue()
     endif()
-    set(_voce "${_f} -> ${_incluso}")
-    list(FIND _registro "${_voce}" _registrata)
-    if(_registrata GREATER_EQUAL 0)
-      list(APPEND _usate "${_voce}")
-    else()
-      list(APPEND _errori
-           "${_f}: includes ${_incluso}, but ${CARTELLA}/ lies below ${_altra}/ and may not see it")
-    endif()
+    list(APPEND _errori
+         "${_f}: includes ${_incluso}, but ${CARTELLA}/ lies below ${_altra}/ and may not see it")
   endforeach()
-endforeach()
-
-foreach(_voce IN LISTS _registro)
-  list(FIND _usate "${_voce}" _usata)
-  if(_usata LESS 0)
-    list(APPEND _errori "${REGISTRO}: the line \"${_voce}\" no longer matches an include: remove it")
-  endif()
 endforeach()
 
 if(_errori)

@@ -1,18 +1,14 @@
 # Folders of a library stacked in layers: each folder is an object library that sees its own
 # headers and those of the folders below it, and nothing above. The order is declared once, bottom
 # first; every build checks the quoted includes of each folder's sources against it, and an include
-# of a higher folder stops the build with the file, the line and the two folders.
+# of a higher folder stops the build with the file and the two folders.
 #
-# An include of a higher folder that is still waiting to be untangled stands in the library's
-# ledger (LEDGER file: "file -> included header" a line); a line there that the check no longer
-# finds stops the build too, so the ledger only shrinks.
-#
-#   kal_strati(PREFIX KalPayslip ROOT payslip_engine LEDGER file CARTELLE bottom ... top)
+#   kal_strati(PREFIX KalPayslip ROOT payslip_engine CARTELLE bottom ... top)
 #
 # creates the object libraries <PREFIX>_<folder>, each linked to the folder below it, and sets
 # <PREFIX>_OGGETTI in the caller to the objects of all of them.
 function(kal_strati)
-  cmake_parse_arguments(S "" "PREFIX;ROOT;LEDGER" "CARTELLE" ${ARGN})
+  cmake_parse_arguments(S "" "PREFIX;ROOT" "CARTELLE" ${ARGN})
   set(_sotto "")
   set(_precedente "")
   set(_oggetti "")
@@ -33,9 +29,9 @@ function(kal_strati)
       COMMAND ${CMAKE_COMMAND}
               -DRADICE=${S_ROOT} -DCARTELLA=${_cartella} "-DAMMESSE=${_ammesse}"
               "-DTUTTE=${S_CARTELLE}" -DSORGENTI=${CMAKE_SOURCE_DIR}
-              -DREGISTRO=${S_LEDGER} -DTIMBRO=${_timbro}
+              -DTIMBRO=${_timbro}
               -P ${CMAKE_SOURCE_DIR}/cmake/controlla_strati.cmake
-      DEPENDS ${_cpp} ${_hpp} ${S_LEDGER} ${CMAKE_SOURCE_DIR}/cmake/controlla_strati.cmake
+      DEPENDS ${_cpp} ${_hpp} ${CMAKE_SOURCE_DIR}/cmake/controlla_strati.cmake
       COMMENT "Layers of ${S_ROOT}: the includes of ${_cartella}/"
       VERBATIM)
     add_custom_target(${_lib}_strati DEPENDS ${_timbro})
