@@ -23,9 +23,7 @@ namespace kal::payslip {
 namespace {
 
 namespace eb = pds::evcigbs;
-
 namespace fc = pds::finestra_cig;
-
 namespace rcb = pds::riga_causale_busta;
 
 }  // namespace

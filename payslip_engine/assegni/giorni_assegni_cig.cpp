@@ -19,8 +19,8 @@
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
+#include "payslip_engine/regole_comuni/foglio_presenze.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
@@ -48,19 +48,12 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace cb = pds::cbuste;
-
 namespace ca = pds::causa;
-
 namespace cs = pds::cigsol;
-
 namespace di = pds::dip;
-
 namespace dt = pds::ditte;
-
 namespace ev = pds::eventi;
-
 namespace pr = pds::pres;
 
 constexpr int GIORNI_MASSIMI = 26;
@@ -75,29 +68,6 @@ bool figurativa(std::string_view personalizzazione) {
     const std::string_view p = personalizzazione.substr(0, 5);
     return p == "CIGFI" || p == "CGSFI" || p == "CGDFI";
 }
-
-// The events of the sheet, each read from the events table once per count.
-class TabellaEventi {
-  public:
-    // The event record, or nullptr for code 0 or an event that cannot be read.
-    const char* evento(int codice) { return eventi_.evento(codice); }
-    // The personalisation of the event's pay item (six characters); empty without item.
-    const std::string& personalizzazione(int codice, const char* e) {
-        auto [it, nuovo] = personalizzazioni_.try_emplace(codice);
-        if (nuovo) {
-            const int causale = pds::intero(e, ev::EV_CAUSALE);
-            std::vector<char> definizione(DIMENSIONE_RECORD, '\0');
-            if (causale != 0 && labor::svc4::LeggiArchivioLire_Euro(causale, 0, ' ', ARCHIVIO_CAUSA,
-                                                                    definizione.data(), 1) == 1)
-                it->second = std::string(pds::testo(definizione.data(), ca::CA_CLASSE));
-        }
-        return it->second;
-    }
-
-  private:
-    EventiFoglio eventi_;
-    std::map<int, std::string> personalizzazioni_;
-};
 
 std::string_view classe(const char* evento) {
     return pds::testo(evento, ev::EV_MARCA);

@@ -43,9 +43,7 @@ using namespace valori;
 namespace {
 
 namespace bu = pds::buste;
-
 namespace cs = pds::cigsol;
-
 namespace dt = pds::ditte;
 
 constexpr int GIORNI_ASSEGNI_MASSIMI = 26;

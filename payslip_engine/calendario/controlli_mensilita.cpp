@@ -9,7 +9,7 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/testata/controlli_mensilita.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -23,11 +23,8 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace di = pds::dip;
-
 namespace dt = pds::ditte;
-
 namespace rcb = pds::riga_causale_busta;
 
 constexpr int RIGA_INSERIMENTO = riga_causale::NUMERO_RIGHE;

@@ -8,12 +8,12 @@
 
 #include "payslip_engine/causali/causali_fisse.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/contesto/causali_fisse.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/regole_comuni/causali_fisse.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -2,8 +2,8 @@
 
 #include "payslip_engine/causali/base_retributiva.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 
 namespace kal::payslip {
 

@@ -22,9 +22,7 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace cal = pds::calenda;
-
 namespace dip = pds::dip;
 
 constexpr const char* ARCHIVIO_TABCAE = "/usr/pag/base/tabcae";

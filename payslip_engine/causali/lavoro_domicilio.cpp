@@ -8,8 +8,8 @@
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/causali/imponibili_causale.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/eventi/righe_causali.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -31,11 +31,8 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace ca = pds::causa;
-
 namespace rcb = pds::riga_causale_busta;
-
 using core::Dec;
 
 constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";

@@ -17,8 +17,8 @@
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/eventi/righe_causali.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -41,21 +41,13 @@ namespace kal::payslip {
 namespace {
 
 namespace rcb = pds::riga_causale_busta;
-
 namespace bu = pds::buste;
-
 namespace ca = pds::causa;
-
 namespace cb = pds::cbuste;
-
 namespace di = pds::dip;
-
 namespace ec = pds::evcig;
-
 namespace ed = pds::evcigdip;
-
 namespace te = pds::tabe;
-
 using core::Dec;
 
 constexpr int MASSIMO_RECUPERI = 15;

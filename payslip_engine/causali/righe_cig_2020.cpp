@@ -14,9 +14,9 @@
 #include "payslip_engine/cig/righe_cig_2020.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/eventi/righe_causali.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -38,15 +38,10 @@ using namespace valori;
 namespace {
 
 namespace ba = pds::busanfp;
-
 namespace bu = pds::buste;
-
 namespace ca = pds::causa;
-
 namespace dc = pds::dipc;
-
 namespace di = pds::dip;
-
 namespace eb = pds::evcigbs;
 
 constexpr int LUNGHEZZA_RECORD = 2048;

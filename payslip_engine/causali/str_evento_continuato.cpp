@@ -39,9 +39,7 @@ namespace kal::payslip {
 namespace {
 
 using core::Dec;
-
 namespace bu = pds::buste;
-
 namespace cb = pds::cbuste;
 
 struct ScansioneCarenza {

@@ -6,8 +6,8 @@
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/contesto/tredicesima_riga.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/regole_comuni/tredicesima_riga.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 

@@ -18,12 +18,12 @@
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
-#include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/contesto/libreria_denuncia.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
+#include "payslip_engine/regole_comuni/foglio_presenze.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
@@ -73,29 +73,6 @@ bool figurativa(std::string_view personalizzazione) {
 bool unoDi(std::string_view v, std::initializer_list<std::string_view> elenco) {
     return std::find(elenco.begin(), elenco.end(), v) != elenco.end();
 }
-
-// The events of the sheet, each read from the events table once per count.
-class TabellaEventi {
-  public:
-    // The event record, or nullptr for code 0 or an event that cannot be read.
-    const char* evento(int codice) { return eventi_.evento(codice); }
-    // The personalisation of the event's pay item (six characters); empty without item.
-    const std::string& personalizzazione(int codice, const char* e) {
-        auto [it, nuovo] = personalizzazioni_.try_emplace(codice);
-        if (nuovo) {
-            const int causale = pds::intero(e, ev::EV_CAUSALE);
-            std::vector<char> definizione(DIMENSIONE_RECORD, '\0');
-            if (causale != 0 && labor::svc4::LeggiArchivioLire_Euro(causale, 0, ' ', ARCHIVIO_CAUSA,
-                                                                    definizione.data(), 1) == 1)
-                it->second = std::string(pds::testo(definizione.data(), ca::CA_CLASSE));
-        }
-        return it->second;
-    }
-
-  private:
-    EventiFoglio eventi_;
-    std::map<int, std::string> personalizzazioni_;
-};
 
 bool eventoCigAssegni(TabellaEventi& t, int codice) {
     const char* e = t.evento(codice);

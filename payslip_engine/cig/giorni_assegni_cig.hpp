@@ -3,7 +3,21 @@
 // allowance of the suspended days with the supplement, so the days an item's event covers are
 // kept on its cigsol record and taken off the payslip's own days (at most 26 in all).
 
+#include "payslip_engine/contesto/archivio_causali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/presenze/foglio_presenze.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/labor/svc4.hpp"
+
 #include <cstdint>
+
+#include <map>
+
+#include <string>
+
+#include <vector>
 
 namespace kal::payslip {
 
@@ -39,5 +53,29 @@ int fnEventoCigInModelloDipendente(int azienda, const char* busta, const char* c
 // Fixed-hours employee: monthly pay on calendar days without own hours, or a part-timer with
 // own hours paid as "I" on a fixed-amount pay code.
 bool oreFisse(const CalcoloBustaContext* ctx, const char* anagrafica);
+
+// The events of the attendance sheet with the personalisation of each event's pay item, read once.
+// The events of the sheet, each read from the events table once per count.
+class TabellaEventi {
+  public:
+    // The event record, or nullptr for code 0 or an event that cannot be read.
+    const char* evento(int codice) { return eventi_.evento(codice); }
+    // The personalisation of the event's pay item (six characters); empty without item.
+    const std::string& personalizzazione(int codice, const char* e) {
+        auto [it, nuovo] = personalizzazioni_.try_emplace(codice);
+        if (nuovo) {
+            const int causale = pds::intero(e, pds::eventi::EV_CAUSALE);
+            std::vector<char> definizione(DIMENSIONE_RECORD, '\0');
+            if (causale != 0 && labor::svc4::LeggiArchivioLire_Euro(causale, 0, ' ', ARCHIVIO_CAUSA,
+                                                                    definizione.data(), 1) == 1)
+                it->second = std::string(pds::testo(definizione.data(), pds::causa::CA_CLASSE));
+        }
+        return it->second;
+    }
+
+  private:
+    EventiFoglio eventi_;
+    std::map<int, std::string> personalizzazioni_;
+};
 
 }  // namespace kal::payslip

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "payslip_engine/cig/retribuzione_riferimento_cig.hpp"
-#include "payslip_engine/contesto/quota_cassa_edile_cig.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/regole_comuni/quota_cassa_edile_cig.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
@@ -34,13 +34,9 @@ using namespace valori;
 namespace {
 
 namespace ab = pds::abuste;
-
 namespace bu = pds::buste;
-
 namespace ca = pds::causa;
-
 namespace di = pds::dip;
-
 namespace tce = pds::tabcae;
 
 constexpr const char* ARCHIVIO_TABCAE = "/usr/pag/base/tabcae";

@@ -6,11 +6,11 @@
 
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/bonus_part_time.hpp"
 #include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

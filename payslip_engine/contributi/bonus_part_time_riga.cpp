@@ -2,9 +2,9 @@
 
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/bonus_part_time_mensilita.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"

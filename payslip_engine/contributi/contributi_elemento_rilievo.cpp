@@ -31,17 +31,11 @@ namespace kal::payslip {
 namespace {
 
 using namespace rilievo;
-
 namespace ab = pds::abuste;
-
 namespace bu = pds::buste;
-
 namespace di = pds::dip;
-
 namespace sb = pds::sbuste;
-
 namespace tq = pds::tabqu;
-
 namespace mc = pds::modulo_contributi_rilsalari;
 
 constexpr const char* ARCHIVIO_IPSEMA = "/usr/pag/base/ipsema";

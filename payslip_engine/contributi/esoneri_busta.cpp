@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/contesto/esoneri_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/letture_esoneri.hpp"
+#include "payslip_engine/regole_comuni/esoneri_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/contesto/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/aliquote_fondo_solidarieta.hpp"
 #include "payslip_engine/contributi/soglia_dimensionale.hpp"
+#include "payslip_engine/regole_comuni/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/testata/qualifica_esclusa.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

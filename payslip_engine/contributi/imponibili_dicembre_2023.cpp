@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/contesto/imponibili_dicembre_2023.hpp"
 #include "payslip_engine/contributi/ente_settore.hpp"
+#include "payslip_engine/regole_comuni/imponibili_dicembre_2023.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/contesto/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
+#include "payslip_engine/regole_comuni/fondo_solidarieta_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -29,15 +29,10 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace cb = pds::cbuste;
-
 namespace dip = pds::dip;
-
 namespace lf = labor::files;
-
 using core::Dec;
-
 using fondo_log::Sezione;
 
 constexpr int DIMENSIONE = 2048;

@@ -13,11 +13,11 @@
 
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/contesto/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contributi/aliquote_fondo_solidarieta.hpp"
 #include "payslip_engine/contributi/esoneri_busta.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
+#include "payslip_engine/regole_comuni/fondo_solidarieta_busta.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

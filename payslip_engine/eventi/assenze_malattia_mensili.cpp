@@ -6,15 +6,15 @@
 #include <string_view>
 
 #include "payslip_engine/calendario/calendario_evento.hpp"
-#include "payslip_engine/contesto/assenze_malattia_mensili.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/eventi/eventi_periodici_busta.hpp"
 #include "payslip_engine/eventi/paghe_evento.hpp"
 #include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
+#include "payslip_engine/regole_comuni/assenze_malattia_mensili.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -8,9 +8,9 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/tabelle_base.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

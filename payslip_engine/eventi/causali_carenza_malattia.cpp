@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_intervallo.hpp"
-#include "payslip_engine/contesto/assenze_malattia_mensili.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
@@ -17,6 +16,7 @@
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "payslip_engine/presenze/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
+#include "payslip_engine/regole_comuni/assenze_malattia_mensili.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -10,7 +10,6 @@
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/eventi/causali_carenza_malattia.hpp"
 #include "payslip_engine/eventi/causali_con151.hpp"
@@ -23,6 +22,7 @@
 #include "payslip_engine/presenze/cig_solidarieta_presenze.hpp"
 #include "payslip_engine/presenze/fasce_straordinario.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -45,17 +45,11 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace ca = pds::causa;
-
 namespace dip = pds::dip;
-
 namespace ev = pds::eventi;
-
 namespace rcb = pds::riga_causale_busta;
-
 namespace tc = pds::tabco;
-
 using core::Dec;
 
 bool inizia(std::string_view p, std::initializer_list<std::string_view> codici) {

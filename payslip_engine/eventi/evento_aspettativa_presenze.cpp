@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
-#include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
+#include "payslip_engine/regole_comuni/foglio_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/eventi.hpp"

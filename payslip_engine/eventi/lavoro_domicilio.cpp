@@ -32,13 +32,9 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace ca = pds::causa;
-
 namespace dm = pds::domi;
-
 namespace rcb = pds::riga_causale_busta;
-
 using core::Dec;
 
 constexpr int PRIMO_ANNO_EURO = 2002;

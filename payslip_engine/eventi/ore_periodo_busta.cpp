@@ -8,8 +8,8 @@
 
 #include "payslip_engine/calendario/ore_periodo_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/eventi/righe_causali.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -27,13 +27,9 @@ namespace kal::payslip {
 namespace {
 
 using core::Dec;
-
 namespace bu = pds::buste;
-
 namespace ca = pds::causa;
-
 namespace di = pds::dip;
-
 namespace rcb = pds::riga_causale_busta;
 
 }  // namespace

@@ -7,12 +7,12 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
-#include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
+#include "payslip_engine/regole_comuni/foglio_presenze.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

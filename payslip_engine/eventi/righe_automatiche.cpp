@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/eventi/prospetti_busta.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
+#include "payslip_engine/regole_comuni/foglio_presenze.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

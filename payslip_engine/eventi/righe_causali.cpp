@@ -9,13 +9,13 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contesto/movimenti_ferie_busta.hpp"
 #include "payslip_engine/contesto/righe_busta.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/eventi/righe_automatiche.hpp"
 #include "payslip_engine/eventi/valorizzazione_conor.hpp"
 #include "payslip_engine/presenze/valore_assind.hpp"
+#include "payslip_engine/regole_comuni/movimenti_ferie_busta.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -32,15 +32,10 @@ namespace kal::payslip {
 namespace {
 
 namespace rcb = pds::riga_causale_busta;
-
 namespace ca = pds::causa;
-
 namespace bu = pds::buste;
-
 namespace dip = pds::dip;
-
 namespace tc = pds::tcolf;
-
 using core::Dec;
 
 constexpr int RIGHE = riga_causale::NUMERO_RIGHE;

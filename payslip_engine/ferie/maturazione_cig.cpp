@@ -36,13 +36,9 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace di = pds::dip;
-
 namespace rcb = pds::riga_causale_busta;
-
 namespace tc = pds::tabco;
-
 using core::Dec;
 
 // The balances of a kind in the context, in their order (see FeriePermessiContesto).

@@ -3,10 +3,10 @@
 #include <span>
 #include <vector>
 
-#include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
+#include "payslip_engine/regole_comuni/foglio_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"

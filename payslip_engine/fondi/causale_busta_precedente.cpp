@@ -38,11 +38,8 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace ca = pds::causa;
-
 namespace cb = pds::cbuste;
-
 using core::Dec;
 
 // Takes item `i` out of the stored item record: the following items move one place down and the

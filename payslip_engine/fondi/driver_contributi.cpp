@@ -70,15 +70,13 @@ namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace rcb = pds::riga_causale_busta;
 namespace tq = pds::tabqu;
-using core::Dec;
-
-using valori::arrotonda;
-
 using aiuti_inps::bustaAggiuntivaSola;
 using aiuti_inps::cv;
 using aiuti_inps::leggiQualificaPeriodo;
 using aiuti_inps::percento;
 using aiuti_inps::sv;
+using core::Dec;
+using valori::arrotonda;
 
 // The share of the IVS reduction items (10465 to 10470) in the amount the pay items add to the
 // withholding, counted as the valuation of the pay items counts them into the total of

@@ -33,11 +33,8 @@ using namespace valori;
 namespace {
 
 namespace ab = pds::abuste;
-
 namespace bu = pds::buste;
-
 namespace di = pds::dip;
-
 namespace sb = pds::sbuste;
 
 constexpr int CAMPO_LOG_TFR = 0;

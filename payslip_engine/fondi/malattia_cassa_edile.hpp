@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "payslip_engine/contesto/archivio_cassa_edile.hpp"
+#include "payslip_engine/regole_comuni/archivio_cassa_edile.hpp"
 
 namespace kal::payslip {
 

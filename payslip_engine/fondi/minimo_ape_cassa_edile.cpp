@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
+#include "payslip_engine/regole_comuni/foglio_presenze.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/eventi.hpp"

@@ -9,9 +9,9 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contesto/tabella_cassa_edile.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
+#include "payslip_engine/regole_comuni/tabella_cassa_edile.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -1,7 +1,7 @@
 #include "payslip_engine/fondi/righe_contributo_cassa_edile.hpp"
 
-#include "payslip_engine/contesto/tabella_cassa_edile.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
+#include "payslip_engine/regole_comuni/tabella_cassa_edile.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/bustece.hpp"

@@ -35,21 +35,13 @@ namespace kal::payslip {
 namespace {
 
 using core::Dec;
-
 namespace bu = pds::buste;
-
 namespace cb = pds::cbuste;
-
 namespace dip = pds::dip;
-
 namespace rp = pds::ripres;
-
 namespace tc = pds::tabco;
-
 namespace ab = pds::abuste;
-
 namespace di = pds::dip;
-
 namespace pm = pds::prospetto_malattia;
 
 constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";

@@ -45,21 +45,13 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace dip = pds::dip;
-
 namespace ab = pds::abuste;
-
 namespace tq = pds::tabqu;
-
 namespace sg = pds::sgravi;
-
 namespace tc = pds::tabco;
-
 namespace ti = pds::tabina;
-
 namespace te = pds::tabe;
-
 namespace co = pds::costo;
 
 constexpr const char* ARCHIVIO_COSTO = "/usr/pag/base/costo";
@@ -219,7 +211,6 @@ int caricaAliquote(TabellePeriodo& t, int tabella) {
 using CassaEdile = TabellePeriodo::CassaEdilePeriodo;
 
 namespace tce = pds::tabcae;
-
 namespace s5 = labor::svc5;
 
 // The fund items as the set-up leaves them before any table is read: amounts 0, characters

@@ -29,9 +29,7 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace di = pds::dip;
-
 using core::Dec;
 
 }  // namespace

@@ -25,7 +25,6 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace dip = pds::dip;
 
 constexpr int STILE_AVVISO = 12;

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
-#include "payslip_engine/contesto/detrazione_lavoro.hpp"
 #include "payslip_engine/contesto/passi_detrazioni.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/calcolo_detrazioni.hpp"
+#include "payslip_engine/regole_comuni/detrazione_lavoro.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"

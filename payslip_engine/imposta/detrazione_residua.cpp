@@ -5,9 +5,9 @@
 
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/imposta/bonus_cuneo_fiscale.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -1,7 +1,7 @@
 #include "payslip_engine/imposta/imponibile_irpef.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/imposta/ricalcolo_imposte_2011.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 
 #include <cctype>
 #include <cstdio>

@@ -43,7 +43,6 @@ namespace bu = pds::buste;
 namespace {
 
 namespace dt = pds::ditte;
-
 namespace di = pds::dip;
 
 char byteDi(const char* r, const pds::Campo& c) {

@@ -1,7 +1,7 @@
 #include "payslip_engine/imposta/netto_busta.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/imposta/quote_anno_precedente.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 
 #include <cstdlib>
 #include <span>

@@ -31,7 +31,6 @@
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/filtro_codici_righe.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contesto/movimenti_ferie_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/eventi/causali_eventi_presenze.hpp"
@@ -42,6 +41,7 @@
 #include "payslip_engine/imposta/causali_ulteriori.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
+#include "payslip_engine/regole_comuni/movimenti_ferie_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/passaggio_diretto.hpp"
 #include "platform/core/decimale.hpp"
@@ -66,13 +66,9 @@ namespace kal::payslip {
 namespace {
 
 namespace rcb = pds::riga_causale_busta;
-
 namespace bu = pds::buste;
-
 namespace ca = pds::causa;
-
 namespace dip = pds::dip;
-
 using core::Dec;
 
 constexpr int RIGHE = riga_causale::NUMERO_RIGHE;

@@ -8,10 +8,10 @@
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/notax_area.hpp"
 #include "payslip_engine/imposta/notax_stagionali.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
@@ -36,13 +36,9 @@ namespace kal::payslip {
 namespace {
 
 namespace rcb = pds::riga_causale_busta;
-
 namespace bu = pds::buste;
-
 namespace ca = pds::causa;
-
 namespace dip = pds::dip;
-
 using core::Dec;
 
 constexpr int RIGHE = riga_causale::NUMERO_RIGHE;

@@ -21,7 +21,6 @@ namespace kal::payslip {
 namespace {
 
 using core::Dec;
-
 namespace bu = pds::buste;
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/contesto/altre_indennita_tfr.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
@@ -15,6 +14,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/mensilita_tfr/aliquota_tfr.hpp"
+#include "payslip_engine/regole_comuni/altre_indennita_tfr.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

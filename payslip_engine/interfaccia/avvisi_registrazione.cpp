@@ -4,10 +4,10 @@
 
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
+#include "payslip_engine/regole_comuni/foglio_presenze.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -14,7 +14,6 @@
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
-#include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
@@ -41,6 +40,7 @@
 #include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/presenze/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
+#include "payslip_engine/regole_comuni/foglio_presenze.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -63,15 +63,10 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace ca = pds::causa;
-
 namespace dip = pds::dip;
-
 namespace ev = pds::eventi;
-
 namespace rcb = pds::riga_causale_busta;
-
 using core::Dec;
 
 bool inizia(std::string_view p, std::initializer_list<std::string_view> codici) {
@@ -81,9 +76,7 @@ bool inizia(std::string_view p, std::initializer_list<std::string_view> codici) 
 }
 
 namespace ab = pds::abuste;
-
 namespace pr = pds::pres;
-
 namespace rp = pds::ripres;
 
 // The month before a month.

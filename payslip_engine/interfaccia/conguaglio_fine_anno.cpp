@@ -27,7 +27,6 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace dp = pds::dip;
 
 void errore(const char* formato, int codice) {

@@ -14,9 +14,7 @@
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contesto/movimenti_ferie_busta.hpp"
 #include "payslip_engine/contesto/residui_rimborsi_730.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/eventi/lavoro_domicilio.hpp"
@@ -30,6 +28,8 @@
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
 #include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
+#include "payslip_engine/regole_comuni/movimenti_ferie_busta.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -44,7 +44,6 @@ namespace kal::payslip {
 namespace {
 
 using namespace valori;
-
 namespace bu = pds::buste;
 namespace di = pds::dip;
 namespace rcb = pds::riga_causale_busta;

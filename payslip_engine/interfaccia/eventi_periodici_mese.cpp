@@ -45,11 +45,8 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace dip = pds::dip;
-
 namespace ev = pds::eventi;
-
 namespace rp = pds::ripres;
 
 bool unoDi(std::string_view v, std::initializer_list<std::string_view> elenco) {

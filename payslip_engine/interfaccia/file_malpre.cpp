@@ -24,9 +24,7 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace ev = pds::eventi;
-
 namespace rp = pds::ripres;
 
 bool unoDi(std::string_view v, std::initializer_list<std::string_view> elenco) {

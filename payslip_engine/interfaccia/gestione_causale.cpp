@@ -31,9 +31,7 @@
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contesto/movimenti_ferie_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
@@ -48,6 +46,8 @@
 #include "payslip_engine/interfaccia/elimina_causale.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
+#include "payslip_engine/regole_comuni/movimenti_ferie_busta.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/testata/controlli_mensilita.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/periodi_finestra.hpp"
@@ -77,7 +77,6 @@ namespace kal::payslip {
 namespace {
 
 using namespace valori;
-
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;

@@ -20,7 +20,6 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/copia_variazione.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
-#include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
 #include "payslip_engine/interfaccia/rielabora_busta.hpp"
@@ -29,6 +28,7 @@
 #include "payslip_engine/presenze/giorni_settimana_presenze.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/presenze/presenze_cig_solidarieta.hpp"
+#include "payslip_engine/regole_comuni/foglio_presenze.hpp"
 #include "payslip_engine/testata/controlli_passaggio_diretto.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/periodo_busta.hpp"
@@ -59,27 +59,16 @@ namespace kal::payslip {
 namespace {
 
 namespace ab = pds::abuste;
-
 namespace bu = pds::buste;
-
 namespace ca = pds::causa;
-
 namespace cal = pds::calenda;
-
 namespace dip = pds::dip;
-
 namespace dt = pds::ditte;
-
 namespace ev = pds::eventi;
-
 namespace orr = pds::orari;
-
 namespace pr = pds::pres;
-
 namespace rp = pds::ripres;
-
 namespace tc = pds::tabco;
-
 using core::Dec;
 
 constexpr int SLOT_EVENTI = 5;
@@ -111,32 +100,6 @@ int giornoNelMese(int32_t data, int anno, int mese) {
 std::string_view personalizzazione(const std::vector<char>& definizione) {
     return pds::testo(definizione.data(), ca::CA_CLASSE);
 }
-
-// The employee's days in the attendance sheet of one month, read by their exact key.
-class Foglio {
-  public:
-    Foglio(isam::ArchivioAperto& pres, int dipendente, int anno, int mese)
-        : pres_(pres),
-          dipendente_(dipendente),
-          anno_(anno),
-          mese_(mese),
-          record_(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0') {}
-    // The day's record, or nullptr when the sheet has none.
-    char* giorno(int g) {
-        return leggiGiornoFoglio(pres_, record_, dipendente_, anno_, mese_, g) == 0 ? record_.data()
-                                                                                    : nullptr;
-    }
-    std::span<char> immagine() {
-        return {record_.data(), static_cast<std::size_t>(pres_.lunghezzaRecord())};
-    }
-    int anno() const { return anno_; }
-    int mese() const { return mese_; }
-
-  private:
-    isam::ArchivioAperto& pres_;
-    int dipendente_, anno_, mese_;
-    std::vector<char> record_;
-};
 
 bool apriPres(isam::ArchivioAperto& pres) {
     if (pres) return true;

@@ -14,7 +14,6 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/modalita_web.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/finestra_contributi.hpp"
@@ -33,6 +32,7 @@
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/mensilita_tfr/righe_astfr.hpp"
 #include "payslip_engine/presenze/banca_ore.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/calctrace/archivio_log.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -49,7 +49,6 @@ namespace kal::payslip {
 namespace {
 
 using namespace valori;
-
 namespace bh = pds::busta_host;
 namespace bho = pds::busta_host_operazione;
 namespace bu = pds::buste;

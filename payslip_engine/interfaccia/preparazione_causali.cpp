@@ -31,9 +31,7 @@
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/filtro_codici_righe.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contesto/movimenti_ferie_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/eventi/causali_eventi_presenze.hpp"
 #include "payslip_engine/eventi/lavoro_domicilio.hpp"
@@ -45,6 +43,8 @@
 #include "payslip_engine/interfaccia/righe_voci_legge.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
+#include "payslip_engine/regole_comuni/movimenti_ferie_busta.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/passaggio_diretto.hpp"
 #include "platform/core/decimale.hpp"
@@ -69,9 +69,7 @@ namespace kal::payslip {
 namespace {
 
 namespace rcb = pds::riga_causale_busta;
-
 namespace bu = pds::buste;
-
 namespace dip = pds::dip;
 
 constexpr int RIGHE = riga_causale::NUMERO_RIGHE;

@@ -50,17 +50,11 @@ namespace kal::payslip {
 namespace {
 
 namespace ab = pds::abuste;
-
 namespace bu = pds::buste;
-
 namespace cal = pds::calenda;
-
 namespace dip = pds::dip;
-
 namespace rp = pds::ripres;
-
 namespace tc = pds::tabco;
-
 using core::Dec;
 
 constexpr int MASSIMO_GIORNI = 26;

@@ -9,12 +9,12 @@
 
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/contesto/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contributi/soglia_dimensionale.hpp"
 #include "payslip_engine/interfaccia/soglia_intermittenti.hpp"
+#include "payslip_engine/regole_comuni/fondo_solidarieta_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busdimd.hpp"

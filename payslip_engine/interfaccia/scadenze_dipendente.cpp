@@ -32,13 +32,9 @@ namespace kal::payslip {
 namespace {
 
 namespace ab = pds::abuste;
-
 namespace bu = pds::buste;
-
 namespace da = pds::dipa;
-
 namespace dip = pds::dip;
-
 namespace sd = pds::scadip;
 
 constexpr int LUNGHEZZA = sd::tracciato.lunghezza;

@@ -55,23 +55,14 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace dip = pds::dip;
-
 namespace da = pds::dipa;
-
 namespace dd = pds::dipd;
-
 namespace ab = pds::abuste;
-
 namespace nu = pds::numerica;
-
 namespace dt = pds::ditte;
-
 namespace tc = pds::tabco;
-
 namespace lf = labor::files;
-
 using core::Dec;
 
 constexpr const char* ARCHIVIO_TABQU = "/usr/pag/base/tabqu";

@@ -40,11 +40,8 @@ using namespace valori;
 namespace {
 
 namespace ab = pds::abuste;
-
 namespace bu = pds::buste;
-
 namespace ec = pds::evcig;
-
 namespace eb = pds::evcigbs;
 
 // The log field of the TFR of a CIGS period at zero hours.

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "payslip_engine/contesto/aritmetica_log.hpp"
-#include "payslip_engine/contesto/ratei_mensilita.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
+#include "payslip_engine/regole_comuni/ratei_mensilita.hpp"
 #include "payslip_engine/testata/base_ferie.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

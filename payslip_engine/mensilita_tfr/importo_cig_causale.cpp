@@ -40,17 +40,11 @@ using namespace valori;
 namespace {
 
 namespace ab = pds::abuste;
-
 namespace bu = pds::buste;
-
 namespace di = pds::dip;
-
 namespace dt = pds::ditte;
-
 namespace eb = pds::evcigbs;
-
 namespace mc = pds::masscig;
-
 namespace rb = pds::rbuste;
 
 constexpr int SETTIMANE = 6;

@@ -48,15 +48,10 @@ namespace kal::payslip {
 namespace {
 
 namespace ab = pds::abuste;
-
 namespace bu = pds::buste;
-
 namespace di = pds::dip;
-
 namespace dt = pds::ditte;
-
 namespace tc = pds::tabco;
-
 using core::Dec;
 
 constexpr const char* ARCHIVIO_TABQU = "/usr/pag/base/tabqu";

@@ -7,11 +7,11 @@
 
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/eventi/righe_causali.hpp"
 #include "payslip_engine/mensilita_tfr/regole_mensilita.hpp"
 #include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dipa.hpp"

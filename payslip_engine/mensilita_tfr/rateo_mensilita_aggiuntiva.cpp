@@ -1,9 +1,9 @@
 #include "payslip_engine/mensilita_tfr/rateo_mensilita_aggiuntiva.hpp"
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/contesto/ratei_mensilita.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
+#include "payslip_engine/regole_comuni/ratei_mensilita.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 

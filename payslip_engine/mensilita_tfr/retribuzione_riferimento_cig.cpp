@@ -38,15 +38,10 @@ using namespace valori;
 namespace {
 
 namespace ab = pds::abuste;
-
 namespace bu = pds::buste;
-
 namespace ca = pds::causa;
-
 namespace di = pds::dip;
-
 namespace dt = pds::ditte;
-
 namespace tc = pds::tabco;
 
 constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";

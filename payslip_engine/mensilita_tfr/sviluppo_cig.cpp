@@ -21,13 +21,13 @@
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
-#include "payslip_engine/contesto/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/mensilita_tfr/retribuzione_riferimento_cig.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
 #include "payslip_engine/presenze/ore_mensili_part_time.hpp"
+#include "payslip_engine/regole_comuni/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/base/arrotondamento.hpp"
@@ -57,17 +57,11 @@ using namespace valori;
 namespace {
 
 namespace ab = pds::abuste;
-
 namespace bu = pds::buste;
-
 namespace cs = pds::cigsol;
-
 namespace di = pds::dip;
-
 namespace dt = pds::ditte;
-
 namespace ec = pds::evcig;
-
 namespace eb = pds::evcigbs;
 
 constexpr const char* ARCHIVIO_TABE = "/usr/pag/base/tabe";

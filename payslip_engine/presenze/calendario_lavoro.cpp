@@ -34,9 +34,7 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-
 namespace dip = pds::dip;
-
 using core::Dec;
 
 constexpr int LUNGHEZZA_CALENDARIO = 768;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
+#include "payslip_engine/regole_comuni/foglio_presenze.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/contesto/assenze_malattia_mensili.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/contesto/foglio_presenze.hpp"
-#include "payslip_engine/contesto/sviluppo_cig.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/giorni_settimana_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
+#include "payslip_engine/regole_comuni/assenze_malattia_mensili.hpp"
+#include "payslip_engine/regole_comuni/foglio_presenze.hpp"
+#include "payslip_engine/regole_comuni/sviluppo_cig.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -45,15 +45,10 @@ namespace kal::payslip {
 namespace {
 
 namespace ab = pds::abuste;
-
 namespace bu = pds::buste;
-
 namespace di = pds::dip;
-
 namespace dt = pds::ditte;
-
 namespace te = pds::tabe;
-
 using core::Dec;
 
 constexpr const char* ARCHIVIO_TABE = "/usr/pag/base/tabe";

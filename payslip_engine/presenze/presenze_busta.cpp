@@ -1,6 +1,6 @@
 #include "payslip_engine/presenze/presenze_busta.hpp"
-#include "payslip_engine/contesto/assenze_malattia_mensili.hpp"
-#include "payslip_engine/contesto/foglio_presenze.hpp"
+#include "payslip_engine/regole_comuni/assenze_malattia_mensili.hpp"
+#include "payslip_engine/regole_comuni/foglio_presenze.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -122,33 +122,6 @@ bool formaOraria(const CalcoloBustaContext* ctx) {
     return std::memcmp(codice, "O2", 2) == 0 || std::memcmp(codice, "I2", 2) == 0 ||
            pds::lettera(ctx->anagraficaDipendente, dip::DIP_FLAG_PART_TIME) == 'S';
 }
-
-// The employee's days in the attendance sheet of one month, read by their exact key.
-class Foglio {
-  public:
-    Foglio(isam::ArchivioAperto& pres, int dipendente, int anno, int mese)
-        : pres_(pres),
-          dipendente_(dipendente),
-          anno_(anno),
-          mese_(mese),
-          record_(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0') {}
-    // The day's record, or nullptr when the sheet has none.
-    char* giorno(int g) {
-        return leggiGiornoFoglio(pres_, record_, dipendente_, anno_, mese_, g) == 0
-                   ? record_.data()
-                   : nullptr;
-    }
-    std::span<char> immagine() {
-        return {record_.data(), static_cast<std::size_t>(pres_.lunghezzaRecord())};
-    }
-    int anno() const { return anno_; }
-    int mese() const { return mese_; }
-
-  private:
-    isam::ArchivioAperto& pres_;
-    int dipendente_, anno_, mese_;
-    std::vector<char> record_;
-};
 
 bool apriPres(isam::ArchivioAperto& pres) {
     if (pres) return true;

@@ -7,11 +7,17 @@
 // When the sheet is missing or does not cover the payslip, the employee is handed to the
 // attendance program (host command) instead of guessing.
 
+#include "payslip_engine/regole_comuni/foglio_presenze.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 
 #include <cstdint>
 
 #include <vector>
+
+#include <algorithm>
+
+#include <span>
 
 namespace kal::payslip {
 
@@ -147,5 +153,32 @@ struct Giornata {
 
 core::Dec maggiorazioneSabato(const Giornata& g, const char* evento, core::Dec q);
 int causaliAggiuntive(const Giornata& g, int slot, core::Dec oreGiorno, int senzaMeseFisso);
+
+// One employee's month of the attendance sheet ("pres"), read a day at a time into one record.
+// The employee's days in the attendance sheet of one month, read by their exact key.
+class Foglio {
+  public:
+    Foglio(isam::ArchivioAperto& pres, int dipendente, int anno, int mese)
+        : pres_(pres),
+          dipendente_(dipendente),
+          anno_(anno),
+          mese_(mese),
+          record_(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0') {}
+    // The day's record, or nullptr when the sheet has none.
+    char* giorno(int g) {
+        return leggiGiornoFoglio(pres_, record_, dipendente_, anno_, mese_, g) == 0 ? record_.data()
+                                                                                    : nullptr;
+    }
+    std::span<char> immagine() {
+        return {record_.data(), static_cast<std::size_t>(pres_.lunghezzaRecord())};
+    }
+    int anno() const { return anno_; }
+    int mese() const { return mese_; }
+
+  private:
+    isam::ArchivioAperto& pres_;
+    int dipendente_, anno_, mese_;
+    std::vector<char> record_;
+};
 
 }  // namespace kal::payslip

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/contesto/base_ferie.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/regole_comuni/base_ferie.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"
 #include "payslip_engine/testata/data_riferimento_busta.hpp"
 #include "payslip_engine/testata/paga_livello_busta.hpp"
@@ -32,13 +32,9 @@ namespace kal::payslip {
 namespace {
 
 namespace ac = labor::accordi;
-
 namespace bu = pds::buste;
-
 namespace di = pds::dip;
-
 namespace tc = pds::tabco;
-
 namespace tv = pds::tabco_voci;
 
 constexpr const char* CARTELLA_TABELLE = "/usr/pag/base";

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "payslip_engine/contesto/aritmetica_log.hpp"
-#include "payslip_engine/contesto/esenzione_fondo_pensione.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/regole_comuni/esenzione_fondo_pensione.hpp"
 #include "payslip_engine/testata/periodo_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -23,9 +23,7 @@ using namespace valori;
 namespace {
 
 namespace bu = pds::buste;
-
 namespace di = pds::dip;
-
 namespace rb = pds::rbuste;
 
 constexpr int CAMPO_LOG_FONDO_PENSIONE = 99;

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "payslip_engine/contesto/assistenza_fiscale.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/righe_busta.hpp"
+#include "payslip_engine/regole_comuni/assistenza_fiscale.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "payslip_engine/contesto/causali_fisse.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/righe_busta.hpp"
+#include "payslip_engine/regole_comuni/causali_fisse.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/decimale.hpp"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "payslip_engine/assegni/assegni_familiari.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/assegni_familiari.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

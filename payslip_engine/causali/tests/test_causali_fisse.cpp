@@ -8,9 +8,9 @@
 #include <string>
 
 #include "payslip_engine/causali/causali_fisse.hpp"
-#include "payslip_engine/contesto/causali_fisse.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
+#include "payslip_engine/regole_comuni/causali_fisse.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "payslip_engine/causali/retribuzione_parziale.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"

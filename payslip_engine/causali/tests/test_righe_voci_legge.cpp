@@ -6,8 +6,8 @@
 #include <string>
 
 #include "payslip_engine/causali/righe_voci_legge.hpp"
-#include "payslip_engine/contesto/righe_voci_legge.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/regole_comuni/righe_voci_legge.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/decimali_salvati_prova.hpp"
@@ -18,7 +18,6 @@ namespace {
 
 namespace f = prova::rcb;
 namespace ca = pds::causa;
-
 using testing::decimaleSalvato;
 
 class VociLegge : public ::testing::Test {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/eventi/assenze_infortunio.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/calenda.hpp"

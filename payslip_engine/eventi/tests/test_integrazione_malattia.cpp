@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/contesto/assenze_malattia_mensili.hpp"
 #include "payslip_engine/contesto/busta_successiva_mese.hpp"
 #include "payslip_engine/eventi/assenze_malattia_mensili.hpp"
 #include "payslip_engine/eventi/integrazione_malattia.hpp"
 #include "payslip_engine/fondi/integrazione_malattia.hpp"
+#include "payslip_engine/regole_comuni/assenze_malattia_mensili.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/calenda.hpp"

@@ -28,7 +28,6 @@ namespace bu = pds::buste;
 namespace inf = pds::infor;
 namespace pr = pds::pres;
 namespace ev = pds::eventi;
-
 using testing::giorno;
 
 class ProspettiBusta : public ::testing::Test {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "payslip_engine/contesto/base_ferie.hpp"
+#include "payslip_engine/regole_comuni/base_ferie.hpp"
 #include "payslip_engine/testata/base_ferie.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/ferie/festivita_infortunio.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -11,8 +11,8 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/ferie/festivita_infortunio.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"

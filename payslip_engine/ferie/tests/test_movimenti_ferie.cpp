@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
-#include "payslip_engine/contesto/movimenti_ferie_busta.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
+#include "payslip_engine/regole_comuni/movimenti_ferie_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

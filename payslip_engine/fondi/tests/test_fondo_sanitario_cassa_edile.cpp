@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/fondi/calcolo_cassa_edile.hpp"
 #include "payslip_engine/fondi/fondo_sanitario_cassa_edile.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/conguaglio_doppio_cessazione.hpp"
 #include "payslip_engine/imposta/imponibile_annuo_conguaglio.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/contesto/detrazione_lavoro.hpp"
 #include "payslip_engine/contesto/gruppi_detrazioni.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/calcolo_detrazioni.hpp"
 #include "payslip_engine/imposta/detrazione_lavoro.hpp"
 #include "payslip_engine/imposta/detrazioni_familiari.hpp"
+#include "payslip_engine/regole_comuni/detrazione_lavoro.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/detrazioni_ratei.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_mensilita.hpp"
 #include "payslip_engine/mensilita_tfr/recupero_ratei.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/mensilita_tfr/accantonamenti_ferie_permessi.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/env/ambiente.hpp"

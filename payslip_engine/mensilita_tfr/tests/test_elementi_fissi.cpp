@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "payslip_engine/contesto/riga_evento_tfr.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/mensilita_tfr/elementi_fissi.hpp"
+#include "payslip_engine/regole_comuni/riga_evento_tfr.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"

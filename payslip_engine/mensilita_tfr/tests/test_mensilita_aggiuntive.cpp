@@ -12,7 +12,6 @@
 
 #include "payslip_engine/causali/festivita_contratto.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/causali_automatiche_mese.hpp"
 #include "payslip_engine/imposta/mensilita_aggiuntive.hpp"
@@ -20,6 +19,7 @@
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 #include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/tests/libro_ferie_prova.hpp"
 #include "platform/core/codifiche.hpp"

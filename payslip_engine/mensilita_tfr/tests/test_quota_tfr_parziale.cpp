@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/mensilita_tfr/quota_tfr_parziale.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "payslip_engine/contesto/righe_causali.hpp"
 #include "payslip_engine/mensilita_tfr/righe_astfr.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "payslip_engine/causali/tredicesima_riga.hpp"
-#include "payslip_engine/contesto/tredicesima_riga.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/regole_comuni/tredicesima_riga.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/contesto/foglio_presenze.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
+#include "payslip_engine/regole_comuni/foglio_presenze.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
