@@ -71,7 +71,6 @@ constexpr int RIGHE = riga_causale::NUMERO_RIGHE;
 constexpr int AZIONE_CAUSALE_IN_PREPARAZIONE = 28;
 constexpr const char* ARCHIVIO_TABCAE = "/usr/pag/base/tabcae";
 constexpr const char* ARCHIVIO_ORARI = "/usr/pag/base/orari";
-constexpr std::size_t LUNGHEZZA_PERSONALIZZAZIONE = 6;
 
 // The items whose dates and quantity the host asks when the payslip's items are prepared.
 constexpr std::string_view CHIESTE_ALL_HOST[] = {"DOSAN",  "DOSAH", "MCAREN", "CARRIM", "PREAV",

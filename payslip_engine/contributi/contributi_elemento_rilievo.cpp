@@ -38,8 +38,6 @@ namespace sb = pds::sbuste;
 namespace tq = pds::tabqu;
 namespace mc = pds::modulo_contributi_rilsalari;
 
-constexpr const char* ARCHIVIO_IPSEMA = "/usr/pag/base/ipsema";
-
 // Results of the element's own contributions below this stay out of the survey.
 const Dec SOGLIA_CONTRIBUTI = Dec::daScalato(5000);
 

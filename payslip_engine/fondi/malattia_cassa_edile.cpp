@@ -40,7 +40,6 @@ namespace dip = pds::dip;
 namespace tce = pds::tabcae;
 namespace s5 = labor::svc5;
 
-constexpr int LUNGHEZZA_CALENDARIO = 768;
 constexpr const char* CAUSALI_CASSA_EDILE_5 = "Causali con assoggettamento cassa edile '5'";
 
 char byteTabella(const char* t, const pds::Campo& f, std::size_t i) {

@@ -48,8 +48,8 @@ namespace lf = labor::files;
 constexpr const char* ARCHIVIO_CAUSA = "/usr/pag/base/causa";
 constexpr int DIMENSIONE_CAUSA = 32;
 constexpr int NUMERO_VOCI = 40;
-// The visitor's answers: go on, end the walk, leave the payslip aside.
-constexpr int PROSEGUI = 1, FERMA = 2, SALTA = 3;
+// The visitor's answers: go on, leave the payslip aside.
+constexpr int PROSEGUI = 1, SALTA = 3;
 
 bool cessazione(const char* b) {
     return pds::lettera(b, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';

@@ -35,7 +35,6 @@ namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace tc = pds::tabco;
 
-constexpr int STILE_AVVISO = 12;
 constexpr int STILE_DOMANDA_CONFERMA = 76;
 constexpr int STILE_DOMANDA = 140;
 // The numbers a payslip of the month can take (as for a payslip entered by hand).

@@ -59,8 +59,6 @@ using core::Dec;
 
 constexpr int MASSIMO_GIORNI = 26;
 
-constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
-
 constexpr int SEZIONE_BASE_TFR = 0;
 
 constexpr int SEZIONE_TFR_PRESUNTO = 328;

@@ -39,12 +39,6 @@ namespace sd = pds::scadip;
 
 constexpr int LUNGHEZZA = sd::tracciato.lunghezza;
 
-constexpr int LUNGHEZZA_CONFRONTO_DESCRIZIONE = 30;
-
-const char* const DESCRIZIONI_APPRENDISTA[] = {
-    "Apprendista 1^ livello 2^ anno", "Apprendista 1^ livello 3^ anno",
-    "Apprendista 2^ livello 2^ anno", "Apprendista 2^ livello 3^ anno"};
-
 int32_t ultimoGiornoPeriodo(int anno, int mese) {
     return core::dataValida(anno, mese, 1)
                ? core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno))

@@ -43,7 +43,6 @@ namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 
 constexpr const char* ARCHIVIO_CAUSA = "/usr/pag/base/causa";
-constexpr int DECIMALE = 5;
 // Sections of the calculation log.
 constexpr int LOG_BASE_TFR = 0;
 constexpr int LOG_IMPONIBILE_IRPEF = 1;

@@ -44,10 +44,6 @@ namespace di = pds::dip;
 namespace dt = pds::ditte;
 namespace tc = pds::tabco;
 
-constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
-
-constexpr int CODICE_CONTRATTO_EDILE = 52;
-
 // The yearly calendar record.
 constexpr std::size_t LUNGHEZZA_RECORD_CALENDARIO = 768;
 
