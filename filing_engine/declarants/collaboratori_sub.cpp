@@ -62,8 +62,6 @@ namespace in = pds::inps;
 namespace mt = pds::mtele;
 namespace sb = pds::sub_buste;
 namespace sd = pds::sub_dip;
-namespace tp = pds::tele_p;
-namespace tr = pds::tele_r;
 namespace s4 = labor::svc4;
 namespace lf = labor::files;
 

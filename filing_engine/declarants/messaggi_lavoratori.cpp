@@ -30,7 +30,6 @@ namespace {
 
 namespace mt = pds::mtele;
 namespace dp = pds::dip;
-using core::Dec;
 namespace fs = pds::fonsol;
 namespace tc = pds::tabco;
 namespace tq = pds::tabqu;

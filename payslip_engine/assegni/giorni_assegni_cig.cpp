@@ -49,9 +49,7 @@ namespace {
 
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
-namespace ca = pds::causa;
 namespace cs = pds::cigsol;
-namespace di = pds::dip;
 namespace dt = pds::ditte;
 namespace ev = pds::eventi;
 namespace pr = pds::pres;

@@ -43,12 +43,10 @@ namespace kal::payslip {
 
 namespace {
 
-namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace cal = pds::calenda;
 namespace dip = pds::dip;
 namespace inf = pds::infor;
-namespace tc = pds::tabco;
 using core::Dec;
 
 constexpr int MASSIMO_GIORNI = 26;

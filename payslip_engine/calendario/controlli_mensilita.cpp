@@ -23,8 +23,6 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-namespace di = pds::dip;
-namespace dt = pds::ditte;
 namespace rcb = pds::riga_causale_busta;
 
 constexpr int RIGA_INSERIMENTO = riga_causale::NUMERO_RIGHE;

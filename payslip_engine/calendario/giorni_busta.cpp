@@ -42,9 +42,7 @@ namespace {
 
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
-namespace cal = pds::calenda;
 namespace dip = pds::dip;
-namespace inf = pds::infor;
 namespace tc = pds::tabco;
 using core::Dec;
 

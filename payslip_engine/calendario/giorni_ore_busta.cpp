@@ -33,10 +33,7 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-namespace cal = pds::calenda;
 namespace dip = pds::dip;
-namespace inf = pds::infor;
-using core::Dec;
 
 }  // namespace
 

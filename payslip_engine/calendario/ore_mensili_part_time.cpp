@@ -45,7 +45,6 @@ namespace {
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace di = pds::dip;
-namespace dt = pds::ditte;
 namespace tc = pds::tabco;
 namespace te = pds::tabe;
 using core::Dec;

@@ -36,12 +36,6 @@
 
 namespace kal::payslip {
 
-namespace {
-
-namespace rs = pds::busres30;
-
-}  // namespace
-
 int fnCongediOttobre2023Immissione(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     char percorso[LUNGHEZZA_PERCORSO];

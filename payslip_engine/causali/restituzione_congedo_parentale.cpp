@@ -15,7 +15,6 @@ namespace kal::payslip {
 namespace {
 
 namespace br = pds::busres30;
-namespace bu = pds::buste;
 using core::Dec;
 
 struct Totali {

@@ -33,7 +33,6 @@ namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace dt = pds::ditte;
 namespace tc = pds::tabco;
-namespace tv = pds::tabco_voci;
 
 constexpr int MASSIMO_RIGHE = 20;
 constexpr int LUNGHEZZA_RIGA = 50;

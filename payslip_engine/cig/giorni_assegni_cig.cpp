@@ -53,7 +53,6 @@ namespace {
 namespace bu = pds::buste;
 namespace md = pds::mdcigdip;
 namespace ur = pds::unicig_r;
-namespace ca = pds::causa;
 namespace cs = pds::cigsol;
 namespace di = pds::dip;
 namespace eb = pds::evcigbs;

@@ -34,8 +34,6 @@ using namespace rilievo;
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace di = pds::dip;
-namespace sb = pds::sbuste;
-namespace tq = pds::tabqu;
 namespace mc = pds::modulo_contributi_rilsalari;
 
 // Results of the element's own contributions below this stay out of the survey.

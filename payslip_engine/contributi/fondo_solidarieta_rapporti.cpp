@@ -51,7 +51,6 @@ namespace {
 namespace ab = pds::abuste;
 namespace bf = pds::busconfs;
 namespace bu = pds::buste;
-namespace di = pds::dip;
 namespace fb = pds::fonsolbs;
 namespace fs = pds::fonsol;
 namespace tq = pds::tabqu;

@@ -66,7 +66,6 @@ namespace bu = pds::buste;
 namespace ca = pds::causa;
 namespace cb = pds::cbuste;
 namespace di = pds::dip;
-namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 using valori::arrotonda;
 using valori::dividi;

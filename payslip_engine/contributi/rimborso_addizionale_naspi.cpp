@@ -44,7 +44,6 @@ namespace bu = pds::buste;
 namespace da = pds::dipa;
 namespace di = pds::dip;
 namespace rv = pds::tele_rv;
-namespace mt = pds::mtele;
 
 constexpr const char* TESTO_QUOTA_ESENTE =
     "Quota esente contributo ASpI/NASpI soggetto incentivo occupazione giovani";

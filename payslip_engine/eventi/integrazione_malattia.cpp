@@ -50,7 +50,6 @@ namespace bu = pds::buste;
 namespace ca = pds::causa;
 namespace di = pds::dip;
 namespace pm = pds::prospetto_malattia;
-namespace rcb = pds::riga_causale_busta;
 namespace tc = pds::tabco;
 using core::Dec;
 

@@ -27,7 +27,6 @@ namespace kal::payslip {
 
 namespace {
 
-namespace bu = pds::buste;
 namespace di = pds::dip;
 namespace dt = pds::ditte;
 namespace pm = pds::prospetto_malattia;

@@ -37,7 +37,6 @@ namespace {
 using core::Dec;
 namespace bu = pds::buste;
 namespace cb = pds::cbuste;
-namespace dip = pds::dip;
 namespace rp = pds::ripres;
 namespace tc = pds::tabco;
 namespace ab = pds::abuste;

@@ -29,7 +29,6 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-namespace di = pds::dip;
 using core::Dec;
 
 }  // namespace

@@ -66,7 +66,6 @@ namespace bu = pds::buste;
 namespace ca = pds::causa;
 namespace dip = pds::dip;
 namespace ev = pds::eventi;
-namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 
 bool inizia(std::string_view p, std::initializer_list<std::string_view> codici) {

@@ -129,7 +129,6 @@ namespace {
 
 namespace bu = pds::buste;
 
-
 }  // namespace
 
 // The company's side of a new payslip: the context holds the company record of the operation;

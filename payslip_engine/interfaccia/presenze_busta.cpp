@@ -54,7 +54,6 @@ namespace bu = pds::buste;
 namespace cal = pds::calenda;
 namespace dip = pds::dip;
 namespace rp = pds::ripres;
-namespace tc = pds::tabco;
 using core::Dec;
 
 constexpr int MASSIMO_GIORNI = 26;

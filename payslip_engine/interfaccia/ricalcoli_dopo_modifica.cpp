@@ -50,7 +50,6 @@ namespace bh = pds::busta_host;
 namespace bu = pds::buste;
 namespace ab = pds::abuste;
 namespace bho = pds::busta_host_operazione;
-namespace bl = pds::busta_lavoro;
 using core::Dec;
 
 // The log sections of the TFR hours quota and of the INPS contributions, carried back one by one

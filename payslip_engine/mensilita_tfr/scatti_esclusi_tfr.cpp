@@ -29,7 +29,6 @@ namespace {
 namespace bu = pds::buste;
 namespace ca = pds::causa;
 namespace cb = pds::cbuste;
-using core::Dec;
 
 constexpr int DIMENSIONE = 2048;
 

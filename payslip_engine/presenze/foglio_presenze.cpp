@@ -16,8 +16,6 @@
 
 namespace kal::payslip {
 
-namespace pr = pds::pres;
-
 FoglioPresenzeDipendente::FoglioPresenzeDipendente(int dipendente)
     : pres_("pres", 'r', 'm'),
       dipendente_(dipendente),

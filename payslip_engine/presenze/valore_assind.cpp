@@ -22,7 +22,6 @@ namespace kal::payslip {
 
 namespace {
 
-namespace bu = pds::buste;
 namespace tc = pds::tabco;
 using core::Dec;
 

@@ -35,7 +35,6 @@ namespace kal::payslip {
 
 namespace {
 
-namespace a7 = pds::assistenza_730;
 namespace bu = pds::buste;
 using core::Dec;
 using pds::Campo;

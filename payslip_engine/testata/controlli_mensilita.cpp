@@ -22,8 +22,6 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-namespace di = pds::dip;
-namespace dt = pds::ditte;
 
 char byteDi(const char* r, const pds::Campo& c) {
     return pds::lettera(r, c);

@@ -43,7 +43,6 @@
 namespace kal::filing {
 namespace {
 
-using core::Dec;
 using namespace prova;
 namespace bu = pds::buste;
 namespace vv = pds::tele_rv_voce;

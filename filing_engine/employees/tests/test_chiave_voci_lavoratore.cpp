@@ -34,8 +34,6 @@ namespace kal::filing {
 namespace {
 
 using kal::testing::CostruttoreRecord;
-namespace bu = pds::buste;
-namespace mt = pds::mtele;
 namespace tr = pds::tele_r;
 namespace rvv = pds::tele_rv_voce;
 

@@ -33,7 +33,6 @@
 namespace kal::filing {
 namespace {
 
-using core::Dec;
 using prova::dec7;
 namespace lf = labor::files;
 namespace rv = pds::tele_rv;

@@ -47,7 +47,6 @@ namespace {
 
 namespace sp = pds::stampa_parametri;
 
-using core::Dec;
 using namespace prova;
 using Eventi = std::vector<std::string>;
 namespace es = pds::eso190st;

@@ -23,7 +23,6 @@
 namespace kal::filing {
 namespace {
 
-using core::Dec;
 using kal::testing::CostruttoreRecord;
 
 using testing::giorno;

@@ -42,7 +42,6 @@
 namespace kal::filing {
 namespace {
 
-using core::Dec;
 using namespace prova;
 using Eventi = std::vector<std::string>;
 namespace rg = pds::riga_r668;

@@ -44,7 +44,6 @@ namespace {
 namespace bu = pds::buste;
 namespace cs = pds::cigsol;
 namespace di = pds::dip;
-namespace ev = pds::eventi;
 namespace pr = pds::pres;
 using core::Dec;
 using testing::aggiungiEvento;

@@ -23,7 +23,6 @@
 namespace kal::payslip {
 namespace {
 
-namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace da = pds::dipa;
 namespace dd = pds::dipd;

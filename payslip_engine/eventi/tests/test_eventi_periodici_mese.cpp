@@ -35,7 +35,6 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
-namespace ev = pds::eventi;
 namespace rp = pds::ripres;
 
 constexpr int DIPENDENTE = 12;

@@ -41,7 +41,6 @@ namespace dt = pds::ditte;
 namespace fp = pds::feper;
 namespace tc = pds::tabco;
 namespace rcb = pds::riga_causale_busta;
-using core::Dec;
 
 constexpr int DIPENDENTE = 12;
 constexpr const char* LIBRO = "/usr/pag/0001/feper";

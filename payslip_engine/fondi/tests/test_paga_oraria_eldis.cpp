@@ -26,7 +26,6 @@
 namespace kal::payslip {
 namespace {
 
-using core::Dec;
 using testing::dec;
 using testing::importo;
 using testing::importoSalvato;

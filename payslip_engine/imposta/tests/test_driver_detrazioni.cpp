@@ -53,7 +53,6 @@ namespace di = pds::dip;
 namespace da = pds::dipa;
 namespace dz = pds::detraz;
 namespace nu = pds::numerica;
-namespace sb = pds::sbuste;
 using core::Dec;
 using testing::dec;
 using testing::recordDipendente;

@@ -39,11 +39,9 @@ namespace {
 
 namespace bu = pds::buste;
 namespace dip = pds::dip;
-namespace ev = pds::eventi;
 namespace pr = pds::pres;
 namespace rp = pds::ripres;
 namespace f = prova::rcb;
-using core::Dec;
 using testing::dec;
 using testing::evento;
 using testing::importo;

@@ -47,7 +47,6 @@ namespace pr = pds::pres;
 namespace rcb = pds::riga_causale_busta;
 namespace tc = pds::tabco;
 namespace ts = pds::tabcostr;
-using core::Dec;
 using testing::dec;
 
 constexpr int DIPENDENTE = 12;

@@ -55,7 +55,6 @@ namespace {
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace dip = pds::dip;
-namespace ev = pds::eventi;
 namespace pr = pds::pres;
 namespace rcb = pds::riga_causale_busta;
 using core::Dec;

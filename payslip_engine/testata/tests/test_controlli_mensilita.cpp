@@ -19,7 +19,6 @@ namespace {
 namespace bu = pds::buste;
 namespace di = pds::dip;
 namespace dt = pds::ditte;
-namespace f = prova::rcb;
 using base::GenereMessaggio;
 
 constexpr int RIGA_INSERIMENTO = riga_causale::NUMERO_RIGHE;

@@ -114,7 +114,6 @@ TEST_F(FasceSettore, SpostamentoDelNuovoConguaglioAllaFasciaGiusta) {
     EXPECT_EQ(pds::intero(conguaglio, pds::abuste::AB_FASCIA), 4);
 }
 
-
 std::string elemento(int fascia, int minimo, int massimo) {
     return testing::CostruttoreRecord("idsett")
         .testo("IS_TIPO", "D")

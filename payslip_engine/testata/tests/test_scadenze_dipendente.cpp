@@ -32,7 +32,6 @@ namespace da = pds::dipa;
 namespace dip = pds::dip;
 namespace nu = pds::numerica;
 namespace sd = pds::scadip;
-namespace tq = pds::tabqu;
 using base::GenereMessaggio;
 
 constexpr const char* SCADIP = "/usr/lav/0001/scadip";
