@@ -38,6 +38,11 @@ for file in "$home"/busta_collaboratore_*.txt; do
 done
 for ditta in $(printf '%s\n' $ditte | sort -u); do
     nome=$(sed -n "s/^Buste [0-9\/]* della ditta $ditta \(.*\):$/\1/p" "$home/buste_mese.txt")
+    # A company with collaborators only is named by its collaborators' payslips.
+    for file in "$home"/busta_collaboratore_"${ditta}"_*.txt; do
+        [ -z "$nome" ] && [ -e "$file" ] || break
+        nome=$(sed -n "s/^  Collaboratore .* della ditta $ditta \(.*\)$/\1/p" "$file" | head -n 1)
+    done
     echo "Ditta $ditta${nome:+ $nome}"
     # The month's payslips of the company's employees, with their nets.
     sed -n "/^Buste [0-9\/]* della ditta $ditta /,/^Buste /p" "$home/buste_mese.txt" |
@@ -48,10 +53,11 @@ for ditta in $(printf '%s\n' $ditte | sort -u); do
     for file in "$home"/busta_collaboratore_"${ditta}"_*.txt; do
         [ -e "$file" ] || continue
         numero=$(basename "$file" .txt | sed 's/.*_//')
+        collaboratore=$(sed -n "s/^  Collaboratore \(.*\) della ditta $ditta.*/\1/p" "$file")
         netto=$(sed -n 's/^  Netto \([-0-9.]*\) .*/\1/p' "$file")
         esito=$(grep -q '^  busta registrata' "$file" && echo "registrata" || echo "NON registrata")
-        printf '  %-36s netto %12s (%s)\n' "collaboratore $numero" "$(importo "${netto:-0}")" \
-            "$esito"
+        printf '  %-36s netto %12s (%s)\n' "${collaboratore:-collaboratore} ($numero)" \
+            "$(importo "${netto:-0}")" "$esito"
     done
     # The company's UniEmens file: its individual returns and totals, and its outcome.
     uniemens=$(grep "_${ditta}_" "$home/uniemens_file.lst" 2>/dev/null || true)

@@ -18,8 +18,11 @@
 #include "platform/descriptors/home/tracciato_host_busta.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
+#include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/base/unica.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/blocco_azienda.hpp"
 
 namespace kal::app {
@@ -62,6 +65,39 @@ std::string importo(const char* b, const pds::Campo& c, int k = 0) {
 std::string senzaSpazi(std::string_view testo) {
     const std::size_t fine = testo.find_last_not_of(' ');
     return fine == std::string_view::npos ? std::string() : std::string(testo.substr(0, fine + 1));
+}
+
+// The collaborator's surname and first name in his master record of the year, empty when the
+// company's folder has none.
+std::string nominativoCollaboratore(int ditta, int collaboratore, int anno) {
+    namespace sd = pds::sub_dip;
+    isam::ArchivioAperto dip(fmt::format("/usr/sub/{:04d}/dip", ditta), 'r', 'm');
+    if (!dip) return {};
+    std::vector<char> r(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+    pds::setLettera(r.data(), sd::SD_TIPO, 'A');
+    pds::setIntero(r.data(), sd::SD_CODICE, collaboratore);
+    for (int rc = dip.leggiDaChiave(r); rc == 0; rc = dip.leggiSuccessivo(r)) {
+        const char* a = r.data();
+        if (pds::lettera(a, sd::SD_TIPO) != 'A' || pds::intero(a, sd::SD_CODICE) != collaboratore)
+            break;
+        if (pds::intero(a, sd::SD_ANNO) != anno) continue;
+        const std::string cognome = senzaSpazi(pds::testo(a, sd::SD_COGNOME));
+        const std::string nome = senzaSpazi(pds::testo(a, sd::SD_NOME));
+        return nome.empty() ? cognome : cognome + " " + nome;
+    }
+    return {};
+}
+
+// The company's name in the unified registry, empty when the registry has no record of it.
+std::string denominazioneDitta(int ditta) {
+    namespace au = pds::unica;
+    isam::ArchivioAperto unica("/usr/base/unica", 'r', 'm');
+    if (!unica) return {};
+    std::vector<char> r(static_cast<std::size_t>(unica.lunghezzaRecord()), '\0');
+    pds::setLettera(r.data(), au::AUTR, 'A');
+    pds::setIntero(r.data(), au::AUCODNO, ditta);
+    if (unica.leggiEsatto(r) != 0) return {};
+    return senzaSpazi(pds::testo(r.data(), au::AUCOGNO));
 }
 
 }  // namespace
@@ -151,6 +187,9 @@ int calcolaBustaCollaboratore(const RichiestaBustaCollaboratore& r, std::FILE* u
     }
     std::fprintf(uscita, "Busta del collaboratore %d di %02d/%04d (%s)\n", r.collaboratore, r.mese,
                  r.anno, std::string(pds::testo(b, pds::sub_buste_lavoro::SBL_STATO)).c_str());
+    std::fprintf(uscita, "  Collaboratore %s della ditta %04d %s\n",
+                 nominativoCollaboratore(r.ditta, r.collaboratore, r.anno).c_str(), r.ditta,
+                 denominazioneDitta(r.ditta).c_str());
     std::fprintf(uscita, "  Compenso %s  Totale Lordo %s\n", importo(b, sb::SB_IMPORTO_517).c_str(),
                  importo(b, sb::SB_TOTALE_LORDO).c_str());
     std::fprintf(

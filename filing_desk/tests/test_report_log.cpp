@@ -24,7 +24,8 @@ TEST(RigaReport, OgniRigaDelMotoreDiventaUnaRigaDelReport) {
     sbRigaReportCallback("   1) avviso", 12);
     sbImpostaScrittoreReportCorrente(nullptr);
     EXPECT_EQ(fnScrittoreReportCorrente(), nullptr);
-    EXPECT_EQ(prova::contenutoFile(percorso), "Azienda 0001 ROSSI\xE0\r\n\r\n   1) avviso\r\n");
+    EXPECT_EQ(prova::contenutoFile(percorso),
+              "Azienda 0001 ROSSI\xC3\xA0\r\n\r\n   1) avviso\r\n");
 }
 
 TEST(RigaReport, SenzaReportInCorsoLaRigaVaPersaSenzaDanni) {

@@ -393,7 +393,7 @@ TEST_F(UnioneTele, CollaboratoriAggiuntiOConservati) {
            {"2.xml",
             fileUniemens(STUDIO, azienda(DITTA, "2024-03", posizione("1234567890", ""), lista2))}});
     const std::string r = unisci();
-    EXPECT_TRUE(contiene(r, "\t\tATTENZIONE: collaboratore gi\xE0 esistente nel file 1")) << r;
+    EXPECT_TRUE(contiene(r, "\t\tATTENZIONE: collaboratore gi\xC3\xA0 esistente nel file 1")) << r;
     EXPECT_TRUE(contiene(r, "\t\tOK - Collaboratore aggiunto nel file 1"));
     const pugi::xml_document d = unito();
     const pugi::xml_node a = d.first_element_by_path("DenunceMensili/Azienda");

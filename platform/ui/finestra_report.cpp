@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/base/testi.hpp"
 #include "platform/ui/misure_twips.hpp"
 #include "platform/ui/testo_qt.hpp"
 
@@ -37,7 +38,8 @@ bool FinestraReport::carica(const std::string& percorso, const std::string& tito
     }
     std::ostringstream contenuto;
     contenuto << file.rdbuf();
-    QString testo = daAnsi(contenuto.str());
+    // Reports are written in UTF-8; one written before in code page 1252 reads the same.
+    QString testo = QString::fromStdString(base::testoUtf8(contenuto.str()));
     testo.remove(QLatin1Char('\r'));
     testo_->setPlainText(testo);
     return true;

@@ -13,7 +13,8 @@ class FinestraReport : public QDialog {
     Q_OBJECT
   public:
     explicit FinestraReport(QWidget* genitore = nullptr);
-    // Loads the file (code page 1252); false when it cannot be read (the window says so).
+    // Loads the file (UTF-8, or code page 1252 as reports were once written); false when it
+    // cannot be read (the window says so).
     bool carica(const std::string& percorso, const std::string& titolo);
     QString testo() const;
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "platform/base/testi.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/ui/finestra_report.hpp"
 
@@ -59,7 +60,8 @@ int ScrittoreReport::Apri(const std::string& nomeFile) {
 
 int ScrittoreReport::ScriviRiga(std::string_view testo, int genere) {
     if (file_ == nullptr) return -1;
-    if (std::fwrite(testo.data(), 1, testo.size(), file_) != testo.size()) return -1;
+    const std::string riga = base::testoUtf8(testo);
+    if (std::fwrite(riga.data(), 1, riga.size(), file_) != riga.size()) return -1;
     if (std::fputs("\r\n", file_) < 0) return -1;
     ++righe_;
     return 0;

@@ -3,8 +3,9 @@
 // of its own folder and shows the file to the user when asked.
 //
 // The file lies in the work folder (setting "HOME"; the system's temporary folder without it) and
-// is replaced when opened: each run starts a new report. Lines are stored as given (code page
-// 1252), one per line, with "\r\n" as the line end of the suite's text files.
+// is replaced when opened: each run starts a new report. Lines are given as the routines build
+// them (code page 1252) and stored as a person reads them, in UTF-8 (a line already in UTF-8 keeps
+// its characters), one per line, with "\r\n" as the line end of the suite's text files.
 //
 // Showing goes through the process-wide report presenter: a window in the desk (FinestraReport),
 // the terminal in unattended runs, a recorder in tests.

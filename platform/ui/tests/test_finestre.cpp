@@ -9,6 +9,7 @@
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/ui/barra_standard.hpp"
 #include "platform/ui/c_mouse_pointer.hpp"
+#include "platform/ui/finestra_report.hpp"
 #include "platform/ui/frm_progress.hpp"
 #include "platform/ui/handle_finestra.hpp"
 #include "platform/ui/misure_twips.hpp"
@@ -118,9 +119,25 @@ TEST(ScrittoreReport, OgniCorsaRiapreIlReportDaCapo) {
         scrittore.MostraReport();
     }
     ASSERT_EQ(presentati.contenuti.size(), 2u);
-    EXPECT_EQ(presentati.contenuti[0], "Azienda 0001\r\n\r\n  1) avviso \xe8\r\n");
+    // The line given in code page 1252 is stored as a person reads it, in UTF-8.
+    EXPECT_EQ(presentati.contenuti[0], "Azienda 0001\r\n\r\n  1) avviso \xc3\xa8\r\n");
     EXPECT_EQ(presentati.contenuti[1], "seconda corsa\r\n");
     EXPECT_EQ(presentati.titoli[0], "cReport.log");
+}
+
+// The window reads the report as a person reads it: one of today's, in UTF-8, and one written
+// before in code page 1252 show the same text.
+TEST(FinestraReport, ReportInUtf8EInCodePage1252SiLegganoUguali) {
+    testing::RadiceTemporanea radice;
+    const std::string nuovo = radice.home() + "/nuovo.log", vecchio = radice.home() + "/vecchio.log";
+    std::ofstream(nuovo, std::ios::binary) << "1) perch\xc3\xa9 \xe2\x82\xac 5\r\n";
+    std::ofstream(vecchio, std::ios::binary) << "1) perch\xe9 \x80 5\r\n";
+    FinestraReport finestra;
+    ASSERT_TRUE(finestra.carica(nuovo, "nuovo.log"));
+    const QString testoNuovo = finestra.testo();
+    ASSERT_TRUE(finestra.carica(vecchio, "vecchio.log"));
+    EXPECT_EQ(finestra.testo(), testoNuovo);
+    EXPECT_EQ(testoNuovo, QString::fromUtf8("1) perch\xc3\xa9 \xe2\x82\xac 5\n"));
 }
 
 TEST(BarraStandard, PulsantiComeLoStatoEComandiAlClic) {
