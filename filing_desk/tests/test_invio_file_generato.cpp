@@ -84,8 +84,8 @@ class InvioFileGenerato : public ::testing::Test {
             dati.ragioneSociale = fmt::format("AZIENDA {}", azienda);
             dati.mittente = 0;
             lavditte.aggiungi(generatore::dittaLavoro(dati));
-            unica.aggiungi(
-                generatore::anagraficaUnica(azienda, generatore::partitaIvaAzienda(azienda)));
+            unica.aggiungi(generatore::anagraficaUnica(
+                azienda, generatore::partitaIvaAzienda(azienda), dati.ragioneSociale));
             atele.aggiungi(CostruttoreRecord("atele")
                                .testo("ATTR", "A")
                                .intero("ATANNO", 2024)

@@ -235,7 +235,8 @@ int completaAnagraficaUnica(int azienda, const char* cap, const char* ateco) {
     if (azienda != AZIENDA) {
         generatore::Scrittore nuova("/usr/base/unica");
         if (!nuova.aggiungi(generatore::anagraficaUnica(
-                azienda, base::completaPartitaIva(CODICE_FISCALE_ASSOCIAZIONE))))
+                azienda, base::completaPartitaIva(CODICE_FISCALE_ASSOCIAZIONE),
+                DENOMINAZIONE_ASSOCIAZIONE)))
             return 1;
     }
     isam::ArchivioAperto unica("/usr/base/unica", 'u', 'a');

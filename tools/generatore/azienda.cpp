@@ -593,13 +593,15 @@ Record posizioneInps(const Azienda& a) {
     return r;
 }
 
-Record anagraficaUnica(int codice, const std::string& codiceFiscale) {
+Record anagraficaUnica(int codice, const std::string& codiceFiscale,
+                       const std::string& denominazione) {
     namespace u = pds::unica;
     // The registry keeps its records blank-filled.
     Record r(u::tracciato, std::string(static_cast<std::size_t>(u::tracciato.lunghezza), ' '));
     r.setTesto(u::AUTR, "A");
     r.setIntero(u::AUCODNO, codice);
     r.setTesto(u::AUCODFI, codiceFiscale);
+    r.setTesto(u::AUCOGNO, denominazione);
     return r;
 }
 
@@ -905,7 +907,7 @@ int creaAzienda(const Azienda& a) {
         codici.push_back(r);
     esito |= scriviArchivio("/usr/pag/base/codm10", pds::codm10::tracciato, codici);
     esito |= scriviArchivio("/usr/base/unica", pds::unica::tracciato,
-                            {anagraficaUnica(a.codice, a.codiceFiscale)});
+                            {anagraficaUnica(a.codice, a.codiceFiscale, a.ragioneSociale)});
     // The payroll's calendars of the year, by which a monthly worker's month counts the 26 days
     // his pay is divided by; the timetables: none, the workers follow their calendar.
     esito |= scriviCalendari(a.anno);
@@ -933,7 +935,7 @@ int aggiungiAzienda(const Azienda& a) {
     esito |= aggiungiRecord("/usr/pag/base/inps", {posizioneInps(a)});
     esito |= aggiungiRecord("/usr/lav/base/lavditte", {dittaLavoro(a)});
     esito |= aggiungiRecord("/usr/lav/base/lavinps", {posizioneInps(a)});
-    esito |= aggiungiRecord("/usr/base/unica", {anagraficaUnica(a.codice, a.codiceFiscale)});
+    esito |= aggiungiRecord("/usr/base/unica", {anagraficaUnica(a.codice, a.codiceFiscale, a.ragioneSociale)});
     esito |= aggiungiRecord("/usr/lav/base/unitop", unita);
     // The second layout of the units is another archive, written through its own layout.
     {

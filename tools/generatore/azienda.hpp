@@ -185,8 +185,9 @@ pds::Record dittaLavoro(const Azienda& a);
 pds::Record unitaOperativa(const Azienda& a, int numero);
 pds::Record mittente(const Azienda& a);
 pds::Record posizioneInps(const Azienda& a);
-// The company's master record of the unified registry, blank but for its key and tax code.
-pds::Record anagraficaUnica(int codice, const std::string& codiceFiscale);
+// The company's master record of the unified registry, blank but for its key, tax code and name.
+pds::Record anagraficaUnica(int codice, const std::string& codiceFiscale,
+                            const std::string& denominazione);
 pds::Record dipendente(const Azienda& a, const Dipendente& d);
 pds::Record datiSupplementari(const Azienda& a, int numero);
 // The base payslip ('B', kind "B", number 0) of the employee's month and its companions: the

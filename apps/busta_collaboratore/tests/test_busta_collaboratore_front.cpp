@@ -117,6 +117,11 @@ TEST_F(FrontBustaCollaboratore, BustaNonRegistrataNonCambiaGliArchivi) {
     const Esito prima = calcola("2500", true);
     ASSERT_EQ(prima.codice, 0) << prima.uscita;
     ASSERT_NE(prima.uscita.find("  busta registrata\n"), std::string::npos) << prima.uscita;
+    // The payslip names its collaborator and his company, as the masters hold them.
+    EXPECT_NE(prima.uscita.find("  Collaboratore VERDI ANNA della ditta 0001 TECNOPROGETTI "
+                                "TIBURTINA SRL\n"),
+              std::string::npos)
+        << prima.uscita;
     const Archivi registrati = archiviAzienda();
 
     const Esito seconda = calcola("2500", false);
