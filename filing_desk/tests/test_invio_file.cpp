@@ -4942,5 +4942,100 @@ TEST_F(InvioFile, UnSecondoInvioDellInstallazioneRifiutatoMentreIlPrimoLavora) {
     EXPECT_EQ(prova::contenutoFile(fileSalvato_), solo);
 }
 
+// The entertainment company of the former separate fund declares its position under the group
+// code and activity number of its company record, and its month's extra-contribution causal
+// there: causal 044 with a debit of 120.50 (12050 cents), rate 01, reference amount 1,000.00
+// and its period. The file of the product's map is valid against INPS's schema. A causal
+// recorded as a credit is declared under "Avere"; a position without a causal has none.
+TEST_F(InvioFileFamiglie, PosizioneDelloSpettacoloConLaCausaleExtracontributiva) {
+    struct CausaleDelMese {
+        const char* segno;
+        const char* causale;
+    };
+    const CausaleDelMese causali[] = {{"D", "044"}, {"A", "044"}, {"", ""}};
+    scheda(1, "SPTMRA80A01H501X", true);
+    for (const CausaleDelMese& c : causali) {
+        SCOPED_TRACE(std::string("sign '") + c.segno + "'");
+        // Each run on a month of its own making: nothing sent before.
+        testing::creaArchivio("atele", "/usr/lav/base/atele");
+        testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
+        {
+            toolbox::AISArchivio arc;
+            ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
+            auto r = pds_.RecordVuoto(3);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            chiaveAtele(*r, 1, "123456789 ");
+            r->Campo("AT_CATEGORIA")->ImpostaValore("E");
+            r->Campo("AT_MOMCODGR")->ImpostaValore("123456");
+            r->Campo("AT_MOMNUMATT")->ImpostaIntero(89);
+            r->Campo("AT_MOMCODCAU")->ImpostaValore(c.causale);
+            if (*c.causale != '\0') {
+                r->Campo("AT_MOMCODALI")->ImpostaValore("01");
+                r->Campo("AT_MOMIMPCAU")->ImpostaValore("120.50");
+                r->Campo("AT_MOMDAREAVERE")->ImpostaValore(c.segno);
+                r->Campo("AT_MOMIMPRIF")->ImpostaValore("1000.00");
+                r->Campo("AT_MOMDAINIZIO")->ImpostaIntero(core::numeroGiorno(2024, 2, 1));
+                r->Campo("AT_MOMDAFINE")->ImpostaIntero(core::numeroGiorno(2024, 2, 29));
+            }
+            ASSERT_EQ(r->Save(1), 0);
+        }
+        {
+            toolbox::AISArchivio arc;
+            ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 3, 2));
+            auto r = pds_.RecordVuoto(23);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            chiaveMtele(*r, "EC", "123456789 ", "SPTMRA80A01H501X");
+            r->Campo("MTCOGN")->ImpostaValore("SPETTACOLI");
+            r->Campo("MTNOME")->ImpostaValore("MARIA");
+            ASSERT_EQ(r->Save(1), 0);
+        }
+        testing::creaArchivio("exenpdet", "/usr/lav/0001/exenpdet");
+        riga("exenpdet", 24,
+             {{"EXE_ANNO", "2024"},
+              {"EXE_MESE", "3"},
+              {"EXE_POSIZIONE", "123456789 "},
+              {"EXE_LAVORATORE", "SPTMRA80A01H501X"},
+              {"EXE_PROGRESSIVO", "1"},
+              {"EXE_PROGRESSIVO_2", "1"},
+              {"EXE_TIPO_CONTRIBUZIONE", "1"},
+              {"EXE_QUALIFICA", "42"},
+              {"EXE_CODICE_37", "01"},
+              {"EXE_CODICE", "RN"},
+              {"EXE_GIORNI", "10"},
+              {"EXE_IMPONIBILE", "1500.00"},
+              {"EXE_INIZIO", giorno(2024, 3, 1)},
+              {"EXE_FINE", giorno(2024, 3, 10)},
+              {"EXE_CONBASE", "495.00"}});
+        ASSERT_EQ(esegui(), InvioSalvato) << prova::contenutoFile(logErrori_);
+        passaLoSchema();
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+        const auto pos = doc.document_element().select_node("Azienda/PosSportSpet").node();
+        ASSERT_TRUE(pos) << prova::contenutoFile(fileSalvato_);
+        EXPECT_STREQ(pos.child_value("CodiceGruppo"), "123456");
+        EXPECT_STREQ(pos.child_value("NumeroAttivita"), "089");
+        const auto causale = pos.child("CausaleExtracontributiva");
+        if (*c.causale == '\0') {
+            EXPECT_FALSE(causale) << "no causal recorded";
+            continue;
+        }
+        ASSERT_TRUE(causale) << prova::contenutoFile(fileSalvato_);
+        std::vector<std::string> ordine;
+        for (const auto& figlio : causale.children())
+            ordine.emplace_back(figlio.name());
+        EXPECT_EQ(ordine,
+                  (std::vector<std::string>{"CodiceCausale", "CodiceAliquota", "Importo",
+                                            "ImportoRiferimento", "DataInizio", "DataFine"}));
+        EXPECT_STREQ(causale.child_value("CodiceCausale"), "044");
+        EXPECT_STREQ(causale.child_value("CodiceAliquota"), "01");
+        const bool dare = std::string(c.segno) == "D";
+        EXPECT_STREQ(causale.child("Importo").child_value(dare ? "Dare" : "Avere"), "12050");
+        EXPECT_FALSE(causale.child("Importo").child(dare ? "Avere" : "Dare"));
+        EXPECT_STREQ(causale.child_value("ImportoRiferimento"), "100000");
+        EXPECT_STREQ(causale.child_value("DataInizio"), "2024-02-01");
+        EXPECT_STREQ(causale.child_value("DataFine"), "2024-02-29");
+    }
+}
+
 }  // namespace
 }  // namespace kal::desk
