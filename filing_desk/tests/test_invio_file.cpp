@@ -5037,5 +5037,71 @@ TEST_F(InvioFileFamiglie, PosizioneDelloSpettacoloConLaCausaleExtracontributiva)
     }
 }
 
+// A worker's result bonuses of March 2024 as his special-data record keeps them: 1,500.00 of
+// company bonus and 250.00 of territorial bonus paid, a negative adjustment of 120.00 and 30.00
+// withheld, the bonus's taxable base 1,750.00 and its contribution 160.65, and February's
+// recovery of 100.00 of company bonus. The bonuses are declared in whole euros, the contribution
+// with its cents after a comma, in the schema's order; the file is valid against INPS's schema.
+TEST_F(InvioFileFamiglie, PremiDiRisultatoDelMese) {
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_s.*", "/usr/lav/0001"), 0);
+    posizione(1, "1111111111");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    const auto chiave = [](const char* prefisso, const char* tipo, Campi campi) {
+        const std::string p(prefisso);
+        Campi k = {{p + "TR_PER", tipo},
+                   {p + "ANNO", "2024"},
+                   {p + "MESE", "3"},
+                   {p + "MATRINPS", "1111111111"},
+                   {p + "CFDIP", "RSSMRA80A01H501U"},
+                   {p + "NUMELE", "1"}};
+        if (p != "MT") k.emplace_back(p + "DATRET", "1");
+        k.insert(k.end(), campi.begin(), campi.end());
+        return k;
+    };
+    riga("tele_r", 5,
+         chiave("TR", "RC",
+                {{"TRUNIQUASEL", "1"},
+                 {"TRRIMPONIB_C", "2000"},
+                 {"TRRGGRETR", "26"},
+                 {"TRPROSET1", "10"},
+                 {"TRTIPCOP1", "X"}}));
+    riga("tele_p", 6,
+         chiave("TP", "PC",
+                {{"TPPREMIRISAZI", "1500.00"},
+                 {"TPPREMIRISTER", "250.00"},
+                 {"TPPRERISAZINEG", "120.00"},
+                 {"TPPRERISTERNEG", "30.00"},
+                 {"TPPRERISIMPO", "1750.00"},
+                 {"TPPRERISCONTR", "160.65"}}));
+    riga("tele_s", 7,
+         chiave("TS", "LC", {{"TSPROREC", "1"}, {"TSRPMESE", "2"}, {"TSRPIMPAZI", "100.00"}}));
+    ASSERT_EQ(esegui(), InvioSalvato)
+        << prova::contenutoFile(logErrori_) << prova::contenutoFile(fileNonValido_);
+    passaLoSchema();
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto premio = doc.document_element()
+                            .select_node(
+                                "Azienda/PosContributiva/DenunciaIndividuale/"
+                                "DatiRetributivi/DatiParticolari/PremioRis")
+                            .node();
+    ASSERT_TRUE(premio) << prova::contenutoFile(fileSalvato_);
+    std::vector<std::string> ordine;
+    for (const auto& figlio : premio.children())
+        ordine.emplace_back(figlio.name());
+    EXPECT_EQ(ordine, (std::vector<std::string>{"PremioRisAz", "PremioRisTerr", "RecuperoPR2011",
+                                                "CongNegPremioRis", "PremioRisDec"}));
+    EXPECT_STREQ(premio.child_value("PremioRisAz"), "1500");
+    EXPECT_STREQ(premio.child_value("PremioRisTerr"), "250");
+    const auto recupero = premio.child("RecuperoPR2011").child("RecMensilePR");
+    EXPECT_STREQ(recupero.attribute("IdMese").value(), "2");
+    EXPECT_STREQ(recupero.child_value("RecMensilePRAz"), "100");
+    EXPECT_STREQ(premio.child("CongNegPremioRis").child_value("CongNegPRAz"), "120");
+    EXPECT_STREQ(premio.child("CongNegPremioRis").child_value("CongNegPRTerr"), "30");
+    EXPECT_STREQ(premio.child("PremioRisDec").child_value("ImponibilePremioRisDec"), "1750");
+    EXPECT_STREQ(premio.child("PremioRisDec").child_value("ContributoPremioRisDec"), "160,65");
+}
+
 }  // namespace
 }  // namespace kal::desk
