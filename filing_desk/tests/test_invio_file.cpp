@@ -641,7 +641,17 @@ TEST_F(InvioFile, DueAziendeUnaConDuePosizioniEUnaVuota) {
     ditte({1, 2});
     posizione(1, "");
     posizione(1, "1111111111");
-    posizione(1, "2222222222");
+    {
+        // The second position's month carries the extra-contribution causal of its
+        // entertainment workers' company: without one the file has none.
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
+        auto r = pds_.RecordVuoto(3);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        chiaveAtele(*r, 1, "2222222222");
+        r->Campo("AT_MOMCODCAU")->ImpostaValore("044");
+        ASSERT_EQ(r->Save(1), 0);
+    }
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
                    {"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"},
                    {"DC", "2222222222", "VRDGPP80A01H501U", "VERDI"},
