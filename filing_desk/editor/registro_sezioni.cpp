@@ -15,6 +15,7 @@
 #include "filing_desk/editor/sezioni/uc_dati_mittente.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
 #include "filing_desk/editor/sezioni/uc_denuncia_aziendale.hpp"
+#include "filing_desk/editor/sezioni/uc_enp_causale_extra.hpp"
 #include "filing_desk/editor/sezioni/uc_enp_dati_azienda.hpp"
 #include "filing_desk/editor/sezioni/uc_enp_denunce.hpp"
 #include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
@@ -118,6 +119,10 @@ std::map<std::string, FabbricaSezione, std::less<>>& registro() {
         // The entertainment declaration's company and the amount it owes for the month.
         fabbriche["KalFilingDesk.ucEnpDatiAzienda"] = [] {
             return std::make_unique<ucEnpDatiAzienda>();
+        };
+        // The entertainment declaration's extra-contribution causal of the company's month.
+        fabbriche["KalFilingDesk.ucEnpCausaleExtra"] = [] {
+            return std::make_unique<ucEnpCausaleExtra>();
         };
         // The wage-supplement items, authorisations and indemnities, on three tabs.
         fabbriche["KalFilingDesk.ucGestioneCIG"] = [] {

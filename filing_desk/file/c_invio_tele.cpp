@@ -108,7 +108,7 @@ void messaggioAvviso(const std::string& testo, const std::string& titolo) {
 
 // The element names with a rule of their own: an element is told apart by its place in the list
 // (from 1; 0 for another name), found once per section of the map.
-constexpr std::array<std::string_view, 60> nomiRegoleSpeciali = {"DatiMittente",
+constexpr std::array<std::string_view, 64> nomiRegoleSpeciali = {"DatiMittente",
                                                                  "TipoProcSH",
                                                                  "AnnoMeseDenuncia",
                                                                  "Composizione",
@@ -167,7 +167,11 @@ constexpr std::array<std::string_view, 60> nomiRegoleSpeciali = {"DatiMittente",
                                                                  "PresContrattoIndAzPMMP",
                                                                  "ForzImpZero",
                                                                  "DalAtipica",
-                                                                 "AlAtipica"};
+                                                                 "AlAtipica",
+                                                                 "Dare",
+                                                                 "Avere",
+                                                                 "DataInizioExtra",
+                                                                 "DataFineExtra"};
 
 constexpr int numeroRegolaSpeciale(std::string_view nome) {
     for (std::size_t i = 0; i < nomiRegoleSpeciali.size(); ++i)
@@ -1015,7 +1019,9 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
                ramo == regolaSpeciale("DalPreavMP") || ramo == regolaSpeciale("AlPreavMP") ||
                ramo == regolaSpeciale("DataScelta") || ramo == regolaSpeciale("DataAdesione") ||
                ramo == regolaSpeciale("DataEsecutivita") || ramo == regolaSpeciale("DataAtto") ||
-               ramo == regolaSpeciale("DalAtipica") || ramo == regolaSpeciale("AlAtipica")) {
+               ramo == regolaSpeciale("DalAtipica") || ramo == regolaSpeciale("AlAtipica") ||
+               ramo == regolaSpeciale("DataInizioExtra") ||
+               ramo == regolaSpeciale("DataFineExtra")) {
         // A day number of the record, written as the schema's date.
         const auto* tp = m_oExp->RecordMappa(oSezione.NumeroRecord());
         const auto* campo = tp != nullptr ? tp->Campo(oSezione.NomeCampoRisolto()) : nullptr;
@@ -1097,6 +1103,18 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
             oSezione.ImpostaValore("N");
     } else if (ramo == regolaSpeciale("ForzImpZero")) {
         if (trim(oSezione.Valore()) != "S") Cancel = true;
+    } else if (ramo == regolaSpeciale("Dare") || ramo == regolaSpeciale("Avere")) {
+        // The extra-contribution causal's amount, in cents, under its own sign alone: "D" a debit,
+        // "A" a credit.
+        const char* segno = ramo == regolaSpeciale("Dare") ? "D" : "A";
+        const auto* atele = m_oExp->RecordMappa(oSezione.NumeroRecord());
+        const auto* importo =
+            atele != nullptr ? atele->Campo(oSezione.NomeCampoRisolto()) : nullptr;
+        if (importo == nullptr ||
+            trim(testoRecord(oSezione.NumeroRecord(), "AT_MOMDAREAVERE")) != segno)
+            Cancel = true;
+        else
+            oSezione.ImpostaValore(fnCentesimiUniemens(importo->Decimale()));
     }
 }
 

@@ -474,6 +474,17 @@ constexpr RegolaSezione regole[] = {
     {"UnitaOperativa", R::PredefinitaSeVuota, 4, {"MTDUNITOP"}, {}, {}, {}, "0"},
     {"UnitaOperativaMP", R::ZeroSeVuota},
     {"UnitaProduttiva", R::ZeroSeVuota},
+    // The entertainment company's position: its activity number in three digits, and the
+    // month's extra-contribution causal, present with its code; the causal's amount under its
+    // sign, the reference amount in cents and the period as dates.
+    {"NumeroAttivitaPos", R::TreCifre},
+    {"CausaleExtracontributiva", R::EsclusaSeCampiVuoti, 3, {"AT_MOMCODCAU"}},
+    {"CodiceAliquotaExtra", R::EsclusaSeVuota},
+    {"Dare", R::Speciale},
+    {"Avere", R::Speciale},
+    {"ImportoRiferimentoExtra", R::Centesimi, 3, {"AT_MOMIMPRIF"}},
+    {"DataInizioExtra", R::Speciale},
+    {"DataFineExtra", R::Speciale},
 };
 
 }  // namespace

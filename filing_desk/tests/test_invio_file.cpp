@@ -641,7 +641,17 @@ TEST_F(InvioFile, DueAziendeUnaConDuePosizioniEUnaVuota) {
     ditte({1, 2});
     posizione(1, "");
     posizione(1, "1111111111");
-    posizione(1, "2222222222");
+    {
+        // The second position's month carries the extra-contribution causal of its
+        // entertainment workers' company: without one the file has none.
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
+        auto r = pds_.RecordVuoto(3);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        chiaveAtele(*r, 1, "2222222222");
+        r->Campo("AT_MOMCODCAU")->ImpostaValore("044");
+        ASSERT_EQ(r->Save(1), 0);
+    }
     lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"},
                    {"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"},
                    {"DC", "2222222222", "VRDGPP80A01H501U", "VERDI"},
@@ -4940,6 +4950,167 @@ TEST_F(InvioFile, UnSecondoInvioDellInstallazioneRifiutatoMentreIlPrimoLavora) {
     EXPECT_EQ(secondo.esito, InvioInCorso);
     ASSERT_EQ(primo, InvioSalvato);
     EXPECT_EQ(prova::contenutoFile(fileSalvato_), solo);
+}
+
+// The entertainment company of the former separate fund declares its position under the group
+// code and activity number of its company record, and its month's extra-contribution causal
+// there: causal 044 with a debit of 120.50 (12050 cents), rate 01, reference amount 1,000.00
+// and its period. The file of the product's map is valid against INPS's schema. A causal
+// recorded as a credit is declared under "Avere"; a position without a causal has none.
+TEST_F(InvioFileFamiglie, PosizioneDelloSpettacoloConLaCausaleExtracontributiva) {
+    struct CausaleDelMese {
+        const char* segno;
+        const char* causale;
+    };
+    const CausaleDelMese causali[] = {{"D", "044"}, {"A", "044"}, {"", ""}};
+    scheda(1, "SPTMRA80A01H501X", true);
+    for (const CausaleDelMese& c : causali) {
+        SCOPED_TRACE(std::string("sign '") + c.segno + "'");
+        // Each run on a month of its own making: nothing sent before.
+        testing::creaArchivio("atele", "/usr/lav/base/atele");
+        testing::creaArchivio("mtele", "/usr/lav/0001/mtele");
+        {
+            toolbox::AISArchivio arc;
+            ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
+            auto r = pds_.RecordVuoto(3);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            chiaveAtele(*r, 1, "123456789 ");
+            r->Campo("AT_CATEGORIA")->ImpostaValore("E");
+            r->Campo("AT_MOMCODGR")->ImpostaValore("123456");
+            r->Campo("AT_MOMNUMATT")->ImpostaIntero(89);
+            r->Campo("AT_MOMCODCAU")->ImpostaValore(c.causale);
+            if (*c.causale != '\0') {
+                r->Campo("AT_MOMCODALI")->ImpostaValore("01");
+                r->Campo("AT_MOMIMPCAU")->ImpostaValore("120.50");
+                r->Campo("AT_MOMDAREAVERE")->ImpostaValore(c.segno);
+                r->Campo("AT_MOMIMPRIF")->ImpostaValore("1000.00");
+                r->Campo("AT_MOMDAINIZIO")->ImpostaIntero(core::numeroGiorno(2024, 2, 1));
+                r->Campo("AT_MOMDAFINE")->ImpostaIntero(core::numeroGiorno(2024, 2, 29));
+            }
+            ASSERT_EQ(r->Save(1), 0);
+        }
+        {
+            toolbox::AISArchivio arc;
+            ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 3, 2));
+            auto r = pds_.RecordVuoto(23);
+            r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+            chiaveMtele(*r, "EC", "123456789 ", "SPTMRA80A01H501X");
+            r->Campo("MTCOGN")->ImpostaValore("SPETTACOLI");
+            r->Campo("MTNOME")->ImpostaValore("MARIA");
+            ASSERT_EQ(r->Save(1), 0);
+        }
+        testing::creaArchivio("exenpdet", "/usr/lav/0001/exenpdet");
+        riga("exenpdet", 24,
+             {{"EXE_ANNO", "2024"},
+              {"EXE_MESE", "3"},
+              {"EXE_POSIZIONE", "123456789 "},
+              {"EXE_LAVORATORE", "SPTMRA80A01H501X"},
+              {"EXE_PROGRESSIVO", "1"},
+              {"EXE_PROGRESSIVO_2", "1"},
+              {"EXE_TIPO_CONTRIBUZIONE", "1"},
+              {"EXE_QUALIFICA", "42"},
+              {"EXE_CODICE_37", "01"},
+              {"EXE_CODICE", "RN"},
+              {"EXE_GIORNI", "10"},
+              {"EXE_IMPONIBILE", "1500.00"},
+              {"EXE_INIZIO", giorno(2024, 3, 1)},
+              {"EXE_FINE", giorno(2024, 3, 10)},
+              {"EXE_CONBASE", "495.00"}});
+        ASSERT_EQ(esegui(), InvioSalvato) << prova::contenutoFile(logErrori_);
+        passaLoSchema();
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+        const auto pos = doc.document_element().select_node("Azienda/PosSportSpet").node();
+        ASSERT_TRUE(pos) << prova::contenutoFile(fileSalvato_);
+        EXPECT_STREQ(pos.child_value("CodiceGruppo"), "123456");
+        EXPECT_STREQ(pos.child_value("NumeroAttivita"), "089");
+        const auto causale = pos.child("CausaleExtracontributiva");
+        if (*c.causale == '\0') {
+            EXPECT_FALSE(causale) << "no causal recorded";
+            continue;
+        }
+        ASSERT_TRUE(causale) << prova::contenutoFile(fileSalvato_);
+        std::vector<std::string> ordine;
+        for (const auto& figlio : causale.children())
+            ordine.emplace_back(figlio.name());
+        EXPECT_EQ(ordine,
+                  (std::vector<std::string>{"CodiceCausale", "CodiceAliquota", "Importo",
+                                            "ImportoRiferimento", "DataInizio", "DataFine"}));
+        EXPECT_STREQ(causale.child_value("CodiceCausale"), "044");
+        EXPECT_STREQ(causale.child_value("CodiceAliquota"), "01");
+        const bool dare = std::string(c.segno) == "D";
+        EXPECT_STREQ(causale.child("Importo").child_value(dare ? "Dare" : "Avere"), "12050");
+        EXPECT_FALSE(causale.child("Importo").child(dare ? "Avere" : "Dare"));
+        EXPECT_STREQ(causale.child_value("ImportoRiferimento"), "100000");
+        EXPECT_STREQ(causale.child_value("DataInizio"), "2024-02-01");
+        EXPECT_STREQ(causale.child_value("DataFine"), "2024-02-29");
+    }
+}
+
+// A worker's result bonuses of March 2024 as his special-data record keeps them: 1,500.00 of
+// company bonus and 250.00 of territorial bonus paid, a negative adjustment of 120.00 and 30.00
+// withheld, the bonus's taxable base 1,750.00 and its contribution 160.65, and February's
+// recovery of 100.00 of company bonus. The bonuses are declared in whole euros, the contribution
+// with its cents after a comma, in the schema's order; the file is valid against INPS's schema.
+TEST_F(InvioFileFamiglie, PremiDiRisultatoDelMese) {
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_s.*", "/usr/lav/0001"), 0);
+    posizione(1, "1111111111");
+    nomeLavoratori_ = "MARIO";
+    lavoratori(1, {{"DC", "1111111111", "RSSMRA80A01H501U", "ROSSI"}});
+    const auto chiave = [](const char* prefisso, const char* tipo, Campi campi) {
+        const std::string p(prefisso);
+        Campi k = {{p + "TR_PER", tipo},
+                   {p + "ANNO", "2024"},
+                   {p + "MESE", "3"},
+                   {p + "MATRINPS", "1111111111"},
+                   {p + "CFDIP", "RSSMRA80A01H501U"},
+                   {p + "NUMELE", "1"}};
+        if (p != "MT") k.emplace_back(p + "DATRET", "1");
+        k.insert(k.end(), campi.begin(), campi.end());
+        return k;
+    };
+    riga("tele_r", 5,
+         chiave("TR", "RC",
+                {{"TRUNIQUASEL", "1"},
+                 {"TRRIMPONIB_C", "2000"},
+                 {"TRRGGRETR", "26"},
+                 {"TRPROSET1", "10"},
+                 {"TRTIPCOP1", "X"}}));
+    riga("tele_p", 6,
+         chiave("TP", "PC",
+                {{"TPPREMIRISAZI", "1500.00"},
+                 {"TPPREMIRISTER", "250.00"},
+                 {"TPPRERISAZINEG", "120.00"},
+                 {"TPPRERISTERNEG", "30.00"},
+                 {"TPPRERISIMPO", "1750.00"},
+                 {"TPPRERISCONTR", "160.65"}}));
+    riga("tele_s", 7,
+         chiave("TS", "LC", {{"TSPROREC", "1"}, {"TSRPMESE", "2"}, {"TSRPIMPAZI", "100.00"}}));
+    ASSERT_EQ(esegui(), InvioSalvato)
+        << prova::contenutoFile(logErrori_) << prova::contenutoFile(fileNonValido_);
+    passaLoSchema();
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto premio = doc.document_element()
+                            .select_node(
+                                "Azienda/PosContributiva/DenunciaIndividuale/"
+                                "DatiRetributivi/DatiParticolari/PremioRis")
+                            .node();
+    ASSERT_TRUE(premio) << prova::contenutoFile(fileSalvato_);
+    std::vector<std::string> ordine;
+    for (const auto& figlio : premio.children())
+        ordine.emplace_back(figlio.name());
+    EXPECT_EQ(ordine, (std::vector<std::string>{"PremioRisAz", "PremioRisTerr", "RecuperoPR2011",
+                                                "CongNegPremioRis", "PremioRisDec"}));
+    EXPECT_STREQ(premio.child_value("PremioRisAz"), "1500");
+    EXPECT_STREQ(premio.child_value("PremioRisTerr"), "250");
+    const auto recupero = premio.child("RecuperoPR2011").child("RecMensilePR");
+    EXPECT_STREQ(recupero.attribute("IdMese").value(), "2");
+    EXPECT_STREQ(recupero.child_value("RecMensilePRAz"), "100");
+    EXPECT_STREQ(premio.child("CongNegPremioRis").child_value("CongNegPRAz"), "120");
+    EXPECT_STREQ(premio.child("CongNegPremioRis").child_value("CongNegPRTerr"), "30");
+    EXPECT_STREQ(premio.child("PremioRisDec").child_value("ImponibilePremioRisDec"), "1750");
+    EXPECT_STREQ(premio.child("PremioRisDec").child_value("ContributoPremioRisDec"), "160,65");
 }
 
 }  // namespace

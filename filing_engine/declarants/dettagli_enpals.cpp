@@ -295,15 +295,17 @@ int fnScriviAteleEnpals(int atele, const char* parametri, const char* posizione,
     std::memcpy(pds::posto(r, at::AT_CODICE_MITTENTE),
                 pds::posto(ditta.data(), pds::lavditte::LD_CODICE_MITTENTE), 2);
     *pds::posto(r, at::AT_EMENS) = 'S';
-    std::memcpy(pds::posto(r, at::AT_ENPALS_POSIZIONE), numero, at::AT_ENPALS_POSIZIONE.lunghezza);
-    pds::setIntero(r, at::AT_ENPALS_CIFRE_POSIZIONE, ultimeCifrePosizione(numero));
-    pds::setTesto(r, at::AT_ENPALS_258, "");
-    pds::setTesto(r, at::AT_ENPALS_261, "");
-    pds::setDec(r, at::AT_ENPALS_IMPORTO_263, Dec{});
-    pds::setTesto(r, at::AT_ENPALS_270, "");
-    pds::setDec(r, at::AT_ENPALS_IMPORTO_271, Dec{});
-    pds::setData(r, at::AT_ENPALS_DATA_278, 0);
-    pds::setData(r, at::AT_ENPALS_DATA_282, 0);
+    // The position's group code and activity number; the month's extra-contribution causal
+    // starts empty, for the editor to record.
+    std::memcpy(pds::posto(r, at::AT_MOMCODGR), numero, at::AT_MOMCODGR.lunghezza);
+    pds::setIntero(r, at::AT_MOMNUMATT, ultimeCifrePosizione(numero));
+    pds::setTesto(r, at::AT_MOMCODCAU, "");
+    pds::setTesto(r, at::AT_MOMCODALI, "");
+    pds::setDec(r, at::AT_MOMIMPCAU, Dec{});
+    pds::setTesto(r, at::AT_MOMDAREAVERE, "");
+    pds::setDec(r, at::AT_MOMIMPRIF, Dec{});
+    pds::setData(r, at::AT_MOMDAINIZIO, 0);
+    pds::setData(r, at::AT_MOMDAFINE, 0);
     return fnScriviRecord(atele, r, ATELE);
 }
 

@@ -83,6 +83,7 @@
 #include "platform/descriptors/lav/atele.hpp"
 #include "platform/descriptors/lav/azcongiu.hpp"
 #include "platform/descriptors/lav/catlav.hpp"
+#include "platform/descriptors/lav/codret.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"
 #include "platform/descriptors/lav/cigcongq.hpp"
@@ -486,6 +487,8 @@ constexpr const Tracciato* catalogo[] = {
     &tipol::tracciato,
     // The sport and entertainment workers' qualification codes.
     &catlav::tracciato,
+    // The pay types of the entertainment pay rows of the former separate fund.
+    &codret::tracciato,
     // The relationship types and activity codes of the collaborators' declaration.
     &tiprapp::tracciato,
     &attemens::tracciato,

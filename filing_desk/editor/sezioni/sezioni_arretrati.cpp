@@ -73,7 +73,37 @@ std::unique_ptr<BrowseSection> fnNuovaSezionePremiRis() {
     std::vector<ElencoRighe> elenchi;
     elenchi.push_back(std::move(recuperi));
     // The editor hands the worker-month record over as to every result-bonus section.
-    auto s = sezione("ucDatiPart_PremiRis", "PremiRis", std::move(elenchi), {"RecordMTele"});
+    DefinizioneSezione d;
+    d.classe = "ucDatiPart_PremiRis";
+    d.didascalia = "PremiRis";
+    d.proprieta = {"RecordMTele"};
+    // The month's bonuses, above the recovery rows; the contribution is the total of the
+    // worker's reconciliation lines of the result bonus (mapping 151), changed through them.
+    d.riquadri = {"Premi di risultato", "Conguaglio negativo trattenuto"};
+    d.prefissoChiave = "TP";
+    const auto importo = [](ControlloDati::Tipo tipo, int indice, const char* campo,
+                            const char* etichetta, int riquadro) {
+        ControlloDati c;
+        c.tipo = tipo;
+        c.indice = indice;
+        c.campo = campo;
+        c.etichetta = etichetta;
+        c.riquadro = riquadro;
+        c.tipoInput = 7;
+        return c;
+    };
+    using T = ControlloDati::Tipo;
+    ControlloDati contributo =
+        importo(T::Display, 0, "TPPRERISCONTR", "Contributo premio di risultato", 0);
+    contributo.mappatura = 151;
+    d.controlli = {importo(T::Input, 3, "TPPREMIRISAZI", "Premio di risultato aziendale", 0),
+                   importo(T::Input, 0, "TPPREMIRISTER", "Premio di risultato territoriale", 0),
+                   importo(T::Input, 4, "TPPRERISIMPO", "Imponibile premio di risultato", 0),
+                   contributo,
+                   importo(T::Input, 1, "TPPRERISAZINEG", "Premio di risultato aziendale", 1),
+                   importo(T::Input, 2, "TPPRERISTERNEG", "Premio di risultato territoriale", 1)};
+    auto s =
+        std::make_unique<BrowseSection>(std::move(d), fnRigheDatiParticolari(), std::move(elenchi));
     for (int colonna : {1, 2})
         s->Elenco(0).lista->setColumnWidth(colonna, 140);
     return s;

@@ -33,6 +33,20 @@ constexpr int DISPLAY_IMPORTO = 2;
 DefinizioneSezione definizione() {
     DefinizioneSezione d = fnDefinizioneDatiAziendaMostrati("ucEnpDatiAzienda");
     d.proprieta = {"RecordOpzioni"};
+    // The position's group code and number of activities, typed as they are: no list, no check.
+    ControlloDati gruppo;
+    gruppo.indice = 2;
+    gruppo.campo = "AT_MOMCODGR";
+    gruppo.etichetta = "Codice gruppo";
+    gruppo.lunghezza = 6;
+    ControlloDati attivita = gruppo;
+    attivita.indice = 4;
+    attivita.campo = "AT_MOMNUMATT";
+    attivita.etichetta = "Numero attivit\xE0";
+    attivita.tipoInput = 1;
+    attivita.lunghezza = 3;
+    d.controlli.push_back(gruppo);
+    d.controlli.push_back(attivita);
     return d;
 }
 

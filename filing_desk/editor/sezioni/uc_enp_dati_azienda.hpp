@@ -1,6 +1,7 @@
 #pragma once
 // ucEnpDatiAzienda ("Dati azienda" of the entertainment and sports declaration): the company's
-// name and tax code, shown only, and the amount the company owes for the month ("Importo da
+// name and tax code, shown only, the group code and number of activities of its position, which
+// the consultant may type over, and the amount the company owes for the month ("Importo da
 // versare"). The amount is recomputed on every show and refresh: the empty detail template is
 // copied to the section's reconciliation archive "exenpvis" and the engine totals the month's
 // detail rows of the position into it, worker by worker. "&Quadratura" lists that archive as the

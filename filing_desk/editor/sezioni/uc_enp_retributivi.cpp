@@ -8,11 +8,15 @@
 #include "filing_desk/core/letture_paghe.hpp"
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_tip_spo_spet.hpp"
+#include "platform/base/messaggi.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/catlav.hpp"
+#include "platform/descriptors/lav/codret.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/shell/cls_client_application.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
@@ -92,7 +96,17 @@ std::vector<ElencoRighe> elenchi() {
 }
 
 // The code inputs with a table and a description, in the order their descriptions are shown.
-constexpr int CODICI[] = {7, 1, 2};
+constexpr int CODICI[] = {7, 0, 1, 2};
+constexpr int INPUT_TIPO_RETRIBUZIONE = 0;
+// The pay types: "A" and the two-character code; the description is the 100 characters from the
+// fourth.
+constexpr const char* TABELLA_TIPI_RETRIBUZIONE = "/lav/base/codret";
+std::string chiaveTipoRetribuzione(const std::string& codice, std::size_t lunghezza) {
+    std::string chiave(lunghezza, ' ');
+    pds::setTesto(chiave.data(), pds::codret::CODRET_TREC, "A");
+    pds::setTesto(chiave.data(), pds::codret::CODRET_CODICE, codice);
+    return chiave;
+}
 constexpr const char* TABELLA_ALIQUOTE = "/usr/lav/base/ageali";
 // A key of the rate and relief tables: the kind, the code in three characters, then two zero
 // bytes; the description is the 50 characters from the seventh.
@@ -160,13 +174,13 @@ frmInsModDatRetExEnp::frmInsModDatRetExEnp() : DialogoRiga("Dati retributivi", c
     Modulo()->insertRow(riga + 1, QString(), descrizioneTipoRapporto_);
     KalInput(7)->KalTipo(1);
     KalInput(7)->KalLenL(3);
-    for (int i : {1, 2}) {
+    for (int i : {INPUT_TIPO_RETRIBUZIONE, 1, 2}) {
         KalInput(i)->KalLenL(2);
         KalInput(i)->KalUppercase(true);
     }
     KalInput(9)->KalTipo(7);
     KalInput(9)->KalLenL(9);
-    for (std::size_t n = 0; n < 3; ++n) {
+    for (std::size_t n = 0; n < std::size(CODICI); ++n) {
         ui::KalInput* in = KalInput(CODICI[n]);
         in->KalAzioni("F5;Lista per codice;F5;True|");
         auto* l = new QLabel(this);
@@ -195,7 +209,7 @@ frmInsModDatRetExEnp::frmInsModDatRetExEnp() : DialogoRiga("Dati retributivi", c
 frmInsModDatRetExEnp::~frmInsModDatRetExEnp() = default;
 
 QLabel* frmInsModDatRetExEnp::Descrizione(int indice) const {
-    for (std::size_t n = 0; n < 3; ++n)
+    for (std::size_t n = 0; n < std::size(CODICI); ++n)
         if (CODICI[n] == indice) return descrizioni_[n];
     return nullptr;
 }
@@ -233,6 +247,12 @@ std::string descrizioneCodice(const toolbox::AISRecord& r, int indice, const std
         percorso = ucDatiPart_TipSpoSpet::fnPercorsoQualifiche();
         inizio = cl::CATLAV_DESCRIZIONE.offset;
         lunghezza = cl::CATLAV_DESCRIZIONE.lunghezza;
+    } else if (indice == INPUT_TIPO_RETRIBUZIONE) {
+        if (r.Campo("EXE_CODICE")->Vuoto()) return {};
+        chiave = chiaveTipoRetribuzione(r.Campo("EXE_CODICE")->Valore(), 2048);
+        percorso = env::percorsoReale(std::string("/usr") + TABELLA_TIPI_RETRIBUZIONE);
+        inizio = pds::codret::CODRET_DESCRIZIONE.offset;
+        lunghezza = pds::codret::CODRET_DESCRIZIONE.lunghezza;
     } else {
         const char* campo = indice == 1 ? "ENR_CODALI" : "ENR_CODAGEV";
         if (r.Campo(campo)->Vuoto()) return {};
@@ -282,6 +302,17 @@ void frmInsModDatRetExEnp::sbListaCodice(int indice) {
         vista.AggiungiColonna("TipRec", "", cl::CATLAV_TREC.offset, 0, 1, 1, 1);
         vista.AggiungiColonna("Codice", "Codice", cl::CATLAV_CODICE.offset, 1, 2, 8);
         vista.AggiungiColonna("Descr", "Descrizione", cl::CATLAV_DESCRIZIONE.offset, 0, 30, 30);
+    } else if (indice == INPUT_TIPO_RETRIBUZIONE) {
+        namespace cr = pds::codret;
+        chiave = chiaveTipoRetribuzione(r->Campo("EXE_CODICE")->Valore(), 2048);
+        vistaNome = "lavcorv1";
+        percorso = env::percorsoReale(std::string("/usr") + TABELLA_TIPI_RETRIBUZIONE);
+        vista.ImpostaTitolo("Tipi retribuzione");
+        vista.AggiungiColonna("TipRec", "", cr::CODRET_TREC.offset, 0, 1, 1, 1);
+        vista.AggiungiColonna("Codice", "Codice", cr::CODRET_CODICE.offset, 0,
+                              cr::CODRET_CODICE.lunghezza, 8);
+        vista.AggiungiColonna("Descr", "Descrizione", cr::CODRET_DESCRIZIONE.offset, 0,
+                              cr::CODRET_DESCRIZIONE.lunghezza, 60);
     } else {
         const bool aliquota = indice == 1;
         const std::string area = fnAreaAgevolazioni();
@@ -303,6 +334,9 @@ void frmInsModDatRetExEnp::sbListaCodice(int indice) {
     }
     if (indice == 7)
         r->Campo("ENR_CODQUAL")->ImpostaIntero(pds::intero(chiave.data(), cl::CATLAV_CODICE));
+    else if (indice == INPUT_TIPO_RETRIBUZIONE)
+        r->Campo("EXE_CODICE")
+            ->ImpostaValore(std::string(pds::testo(chiave.data(), pds::codret::CODRET_CODICE)));
     else
         r->Campo(indice == 1 ? "ENR_CODALI" : "ENR_CODAGEV")->ImpostaValore(chiave.substr(1, 3));
     KalInput(indice)->CampoAggiornato();
@@ -311,7 +345,7 @@ void frmInsModDatRetExEnp::sbListaCodice(int indice) {
 }
 
 void frmInsModDatRetExEnp::sbAggiornaDescrizioni() {
-    for (std::size_t n = 0; n < 3; ++n) {
+    for (std::size_t n = 0; n < std::size(CODICI); ++n) {
         descrizioni_[n]->clear();
         if (Record() != nullptr)
             descrizioni_[n]->setText(
@@ -336,6 +370,26 @@ void frmInsModDatRetExEnp::sbListaTipoRapporto() {
         return lista.Mostra(codice, descrizione) ? 0 : 1;
     });
     sbAggiornaDescrizioni();
+}
+
+bool fnEsisteTipoRetribuzione(const std::string& codice) {
+    shell::ClsClientApplication contesto;
+    const std::string percorso = contesto.RadiceDati() + TABELLA_TIPI_RETRIBUZIONE;
+    toolbox::AISArchivio arc;
+    if (!arc.OpenTable(percorso, 1, 1)) {
+        base::Messaggio m;
+        m.genere = base::GenereMessaggio::Errore;
+        m.testo =
+            "Errore <" + std::to_string(arc.ErroreIsam()) + "> in apertura archivio: " + percorso;
+        m.titolo = "Errore !!";
+        base::servizioMessaggi().mostra(m);
+        return false;
+    }
+    toolbox::AISRecord tipo(pds::codret::tracciato);
+    tipo.ImpostaNumeroArchivio(arc.NumeroArchivio());
+    tipo.Campo(pds::codret::CODRET_TREC.nome)->ImpostaValore("A");
+    tipo.Campo(pds::codret::CODRET_CODICE.nome)->ImpostaValore(codice);
+    return tipo.Refresh() == 0;
 }
 
 void frmInsModDatRetExEnp::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {
@@ -363,9 +417,12 @@ void frmInsModDatRetExEnp::controlla(ui::LogValidazione& log, ui::KalInput*& pri
                 "alternativa fra di loro",
                 15);
     if (vuoto("EXE_CODICE")) difetto(1, "Tipo retribuzione: campo obbligatorio", 0);
+    if (!vuoto("EXE_CODICE") && !fnEsisteTipoRetribuzione(r.Campo("EXE_CODICE")->Valore()))
+        difetto(1, "Tipo retribuzione: valore non valido", 0);
     if (vuoto("EXE_INIZIO")) difetto(1, "Data inizio: campo obbligatorio", 4);
     if (vuoto("EXE_FINE")) difetto(1, "Data fine: campo obbligatorio", 5);
     if (vuoto("EXE_GIORNI")) difetto(1, "Numero giorni lavorati: campo obbligatorio", 6);
+    if (vuoto("ENR_CODQUAL")) difetto(1, "Codice qualifica: campo obbligatorio", 7);
     if (vuoto("EXE_TIPO_CONTRIBUZIONE")) difetto(1, "Tipo rapporto: campo obbligatorio", 3);
 }
 

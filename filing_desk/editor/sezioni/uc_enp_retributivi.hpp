@@ -36,13 +36,13 @@ class frmInsModDatRetExEnp : public DialogoRiga {
     toolbox::AISRecord* RecordDenuncia() const { return recordDenuncia_; }
     // The description beside the kind of employment.
     QLabel* DescrizioneTipoRapporto() const { return descrizioneTipoRapporto_; }
-    // The description beside the code input of that place: 7 the qualification, 1 the rate,
-    // 2 the relief (null for any other).
+    // The description beside the code input of that place: 7 the qualification, 0 the pay
+    // type, 1 the rate, 2 the relief (null for any other).
     QLabel* Descrizione(int indice) const;
     void sbAggiornaDescrizioni();
     void sbListaTipoRapporto();
-    // F5 on the qualification, the rate or the relief: the table's view from the code held; the
-    // chosen code is stored.
+    // F5 on the qualification, the pay type, the rate or the relief: the table's view from the
+    // code held; the chosen code is stored.
     void sbListaCodice(int indice);
     // The relief tables follow where the record comes from: the payroll's ("pag") for "P", the
     // collaborators' ("sub") for "S", the declaration area's ("lav") otherwise.
@@ -58,8 +58,12 @@ class frmInsModDatRetExEnp : public DialogoRiga {
   private:
     toolbox::AISRecord* recordDenuncia_ = nullptr;
     QLabel* descrizioneTipoRapporto_ = nullptr;
-    QLabel* descrizioni_[3] = {nullptr, nullptr, nullptr};
+    QLabel* descrizioni_[4] = {nullptr, nullptr, nullptr, nullptr};
 };
+
+// Whether the pay-type table of the data root holds the code; false, after an error box, when the
+// table does not open.
+bool fnEsisteTipoRetribuzione(const std::string& codice);
 
 // The list "Tipo rapporto" of the entertainment rows: the kinds of employment, "code|description".
 void sbCaricaVistaTipoRapporto(ui::VistaStatica& lista);

@@ -545,9 +545,13 @@ TEST_F(AteleEnpals, IlRecordEsistenteTieneICampiNonScritti) {
                                 .testo("AT_POSIZIONE", "123456789 ")
                                 .testo("AT_CATEGORIA", "E")
                                 .testo("AT_EMENS", "N")
+                                .testo("ATCODFIS", "01234567897")
+                                .testo("ATRAG", "SPETTACOLI ROMANI SRL")
+                                .testo("AT_MOMCODCAU", "044")
+                                .testo("AT_MOMDAREAVERE", "D")
                                 .dati();
     pds::setDec(esistente.data(), at::ATDADATQUADEB, kal::testing::dec("12.34"));
-    pds::setDec(esistente.data(), at::AT_ENPALS_IMPORTO_263, kal::testing::dec("9"));
+    pds::setDec(esistente.data(), at::AT_MOMIMPCAU, kal::testing::dec("9"));
     kal::testing::aggiungiRecord(ATELE_PROVA, esistente);
     const std::string parametri = prova::parametri(ANNO, MESE, 'E');
     ASSERT_EQ(fnAggiornaAteleEnpals(parametri.c_str(), nullptr, POSENT, 1), 0);
@@ -555,11 +559,23 @@ TEST_F(AteleEnpals, IlRecordEsistenteTieneICampiNonScritti) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(pds::intero(r[0].data(), at::AT_CODICE_MITTENTE), 7) << "the sender code of lavditte";
     EXPECT_EQ(pds::testo(r[0].data(), at::AT_EMENS), "S");
-    EXPECT_EQ(pds::testo(r[0].data(), at::AT_ENPALS_POSIZIONE), "123456");
-    EXPECT_EQ(pds::intero(r[0].data(), at::AT_ENPALS_CIFRE_POSIZIONE), 789);
-    EXPECT_EQ(importo(r[0].data(), at::AT_ENPALS_IMPORTO_263), "0.00");
-    EXPECT_EQ(pds::data(r[0].data(), at::AT_ENPALS_DATA_278), 0);
+    EXPECT_EQ(pds::testo(r[0].data(), at::AT_MOMCODGR), "123456");
+    EXPECT_EQ(pds::intero(r[0].data(), at::AT_MOMNUMATT), 789);
+    const auto testo = [&r](const pds::Campo& campo) {
+        std::string t(pds::testo(r[0].data(), campo));
+        t.erase(t.find_last_not_of(' ') + 1);
+        return t;
+    };
+    // The month's causal starts again empty.
+    EXPECT_EQ(testo(at::AT_MOMCODCAU), "");
+    EXPECT_EQ(testo(at::AT_MOMDAREAVERE), "");
+    EXPECT_EQ(importo(r[0].data(), at::AT_MOMIMPCAU), "0.00");
+    EXPECT_EQ(pds::data(r[0].data(), at::AT_MOMDAINIZIO), 0);
     EXPECT_EQ(importo(r[0].data(), at::ATDADATQUADEB), "12.34") << "kept from the stored record";
+    // The company's tax code and name, which the readers put into the record, are not written
+    // over by the position's data.
+    EXPECT_EQ(testo(at::ATCODFIS), "01234567897");
+    EXPECT_EQ(testo(at::ATRAG), "SPETTACOLI ROMANI SRL");
 }
 
 TEST_F(AteleEnpals, ArchiviCheNonSiAprono) {

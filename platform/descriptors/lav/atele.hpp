@@ -113,22 +113,28 @@ inline constexpr Campo AT_DMADENVAR{"AT_DMADENVAR", 372, 1, TipoCampo::Testo, 0,
 inline constexpr Campo AT_MEFCODFIS{"AT_MEFCODFIS", 373, 16, TipoCampo::Testo, 0, "AT_RADICE_DMA"};
 inline constexpr Campo AT_MEFPRGAZI{"AT_MEFPRGAZI", 389, 5, TipoCampo::Testo, 0, "AT_RADICE_DMA"};
 
-// The entertainment workers' company record (category 'E') uses bytes 250 to 285 with a meaning of
-// its own: the position number's first six characters, its last three digits as a number, cleared
-// codes, two amounts and two dates. These fields stay out of campi[], as they overlay the company
-// declaration's fields above.
-inline constexpr Campo AT_ENPALS_POSIZIONE{"AT_ENPALS_POSIZIONE", 250, 6, TipoCampo::Testo, 0};
-inline constexpr Campo AT_ENPALS_CIFRE_POSIZIONE{"AT_ENPALS_CIFRE_POSIZIONE", 256, 2,
-                                                 TipoCampo::Intero, 0};
-inline constexpr Campo AT_ENPALS_258{"AT_ENPALS_258", 258, 3, TipoCampo::Testo, 0};
-inline constexpr Campo AT_ENPALS_261{"AT_ENPALS_261", 261, 2, TipoCampo::Testo, 0};
-inline constexpr Campo AT_ENPALS_IMPORTO_263{"AT_ENPALS_IMPORTO_263", 263, 7, TipoCampo::Decimale,
-                                             5};
-inline constexpr Campo AT_ENPALS_270{"AT_ENPALS_270", 270, 1, TipoCampo::Testo, 0};
-inline constexpr Campo AT_ENPALS_IMPORTO_271{"AT_ENPALS_IMPORTO_271", 271, 7, TipoCampo::Decimale,
-                                             5};
-inline constexpr Campo AT_ENPALS_DATA_278{"AT_ENPALS_DATA_278", 278, 4, TipoCampo::Data, 0};
-inline constexpr Campo AT_ENPALS_DATA_282{"AT_ENPALS_DATA_282", 282, 4, TipoCampo::Data, 0};
+// The entertainment company record (category 'E') of the former separate fund: the group code
+// and activity number of its position, which the computation takes from the position's number,
+// and the month's extra-contribution causal the editor records: causal code, rate code, the
+// causal's amount and whether it is a debit ("D") or a credit ("A"), a reference amount and the
+// period it refers to. The computation's own layout of these data (bytes 250 to 285) lies over
+// the company's tax code, name and registration data, which every reader puts into the record
+// before using it: the place is chosen here, after the company's name, in the same order, on a
+// zero-filled root, so that records written before read them empty.
+inline constexpr Campo AT_RADICE_MOM{"AT_RADICE_MOM", 328, 4, TipoCampo::Long, 0, "", 9, 4};
+inline constexpr Campo AT_MOMCODGR{"AT_MOMCODGR", 328, 6, TipoCampo::Testo, 0, "AT_RADICE_MOM"};
+inline constexpr Campo AT_MOMNUMATT{"AT_MOMNUMATT", 334, 2, TipoCampo::Intero, 0, "AT_RADICE_MOM"};
+inline constexpr Campo AT_MOMCODCAU{"AT_MOMCODCAU", 336, 3, TipoCampo::Testo, 0, "AT_RADICE_MOM"};
+inline constexpr Campo AT_MOMCODALI{"AT_MOMCODALI", 339, 2, TipoCampo::Testo, 0, "AT_RADICE_MOM"};
+inline constexpr Campo AT_MOMIMPCAU{"AT_MOMIMPCAU",      341, 7,
+                                    TipoCampo::Decimale, 5,   "AT_RADICE_MOM"};
+inline constexpr Campo AT_MOMDAREAVERE{"AT_MOMDAREAVERE", 348, 1,
+                                       TipoCampo::Testo,  0,   "AT_RADICE_MOM"};
+inline constexpr Campo AT_MOMIMPRIF{"AT_MOMIMPRIF",      349, 7,
+                                    TipoCampo::Decimale, 5,   "AT_RADICE_MOM"};
+inline constexpr Campo AT_MOMDAINIZIO{"AT_MOMDAINIZIO", 356, 4,
+                                      TipoCampo::Data,  0,   "AT_RADICE_MOM"};
+inline constexpr Campo AT_MOMDAFINE{"AT_MOMDAFINE", 360, 4, TipoCampo::Data, 0, "AT_RADICE_MOM"};
 
 // The agricultural company record (category 'M') uses bytes 299 to 309 and 399 with a meaning of
 // its own: the total of the month's FISLAF amounts of the position's worker records, the three
@@ -220,7 +226,17 @@ inline constexpr Campo campi[] = {AT_TIPO,
                                   AT_RADICE_DMA,
                                   AT_DMADENVAR,
                                   AT_MEFCODFIS,
-                                  AT_MEFPRGAZI};
+                                  AT_MEFPRGAZI,
+                                  AT_RADICE_MOM,
+                                  AT_MOMCODGR,
+                                  AT_MOMNUMATT,
+                                  AT_MOMCODCAU,
+                                  AT_MOMCODALI,
+                                  AT_MOMIMPCAU,
+                                  AT_MOMDAREAVERE,
+                                  AT_MOMIMPRIF,
+                                  AT_MOMDAINIZIO,
+                                  AT_MOMDAFINE};
 // Left out: a decimal at 647 (past the record) and the marks at 117 and 183, which fall inside the
 // sender code and a total.
 

@@ -396,6 +396,18 @@ inline constexpr Campo TPSPECODQUAL{"TPSPECODQUAL", 1762, 2, TipoCampo::Intero, 
 // The sport and entertainment worker's days of the band of the years before; place chosen here.
 inline constexpr Campo TPGGFASCIAPREC{"TPGGFASCIAPREC", 1764, 2, TipoCampo::Intero, 0};
 
+// The result bonuses of the worker's month as their section edits them and the file declares
+// them: the company and territorial bonuses paid, the taxable base of the bonus and its
+// contribution (the total of the worker's reconciliation lines of mapping 151), and the company
+// and territorial bonuses of a negative adjustment withheld. Place chosen here, after the flags
+// at 1128; amounts, so records written before read them zero.
+inline constexpr Campo TPPREMIRISAZI{"TPPREMIRISAZI", 1133, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPPREMIRISTER{"TPPREMIRISTER", 1140, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPPRERISIMPO{"TPPRERISIMPO", 1147, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPPRERISCONTR{"TPPRERISCONTR", 1154, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPPRERISAZINEG{"TPPRERISAZINEG", 1161, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPPRERISTERNEG{"TPPRERISTERNEG", 1168, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_MESE,
                                   TP_ANNO,
@@ -637,7 +649,13 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_RADICE_TIPO_RAPPORTO_SPET,
                                   TPSPETIPRAP,
                                   TPSPECODQUAL,
-                                  TPGGFASCIAPREC};
+                                  TPGGFASCIAPREC,
+                                  TPPREMIRISAZI,
+                                  TPPREMIRISTER,
+                                  TPPRERISIMPO,
+                                  TPPRERISCONTR,
+                                  TPPRERISAZINEG,
+                                  TPPRERISTERNEG};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

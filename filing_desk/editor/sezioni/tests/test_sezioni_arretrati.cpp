@@ -15,10 +15,12 @@
 #include "filing_desk/editor/sezioni/frm_ins_mod_rec_premi.hpp"
 #include "filing_desk/editor/sezioni/sezioni_arretrati.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_combo.hpp"
+#include "platform/ui/kal_display.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "testing/archivi_prova.hpp"
 
@@ -364,6 +366,61 @@ TEST_F(SezionePremiRis, RecuperiDelMeseNumeratiDopoIlPiuAltoEAzzerati) {
     EXPECT_EQ(a.conta("tele_s"), 3);
     s->IUCGest_Refresh();
     EXPECT_FALSE(s->AltriCampiCompilati(*padre));
+}
+
+// The month's result bonuses on Mario Rossi's special-data record: the company and territorial
+// bonuses and the bonus's taxable base typed in place, the negative adjustment withheld in a
+// frame of its own, and the bonus contribution shown only, taken from the worker's
+// reconciliation lines of mapping 151 (Ctrl+F1 or "..."), with the balancing recomputed. The
+// section asks nothing of the amounts.
+TEST_F(SezionePremiRis, PremiDelMeseEContributoDalleRigheDiQuadratura) {
+    padre->Campo("TPPREMIRISAZI")->ImpostaValore("1500.00");
+    padre->Campo("TPPRERISCONTR")->ImpostaValore("145.35");
+    auto s = fnNuovaSezionePremiRis();
+    EXPECT_TRUE(s->ImpostaProprieta("RecordMTele", padre.get()));
+    a.ospita(*s, *padre);
+    struct Campo {
+        int input;
+        const char* campo;
+        const char* riquadro;
+        const char* importo;
+    };
+    const Campo campi[] = {{3, "TPPREMIRISAZI", "Premi di risultato", "1800.00"},
+                           {0, "TPPREMIRISTER", "Premi di risultato", "250.00"},
+                           {4, "TPPRERISIMPO", "Premi di risultato", "2050.00"},
+                           {1, "TPPRERISAZINEG", "Conguaglio negativo trattenuto", "120.00"},
+                           {2, "TPPRERISTERNEG", "Conguaglio negativo trattenuto", "30.00"}};
+    for (const Campo& c : campi) {
+        SCOPED_TRACE(c.campo);
+        ui::KalInput* in = s->KalInput(c.input);
+        ASSERT_NE(in, nullptr);
+        EXPECT_TRUE(in->isEnabled());
+        EXPECT_EQ(in->parentWidget()->property("title").toString().toStdString(), c.riquadro);
+        prova::digita(in, c.importo);
+        EXPECT_EQ(padre->Campo(c.campo)->Decimale(), *core::Dec::daTesto(c.importo));
+    }
+    EXPECT_FALSE(s->KalDisplay(0)->text().isEmpty()) << "the contribution shown";
+    // The reconciliation lines now total 160.65.
+    int aperture = 0;
+    finestreSezioni().dettaglioMappatura = [&](const DettaglioMappatura& d, std::string& totale) {
+        ++aperture;
+        EXPECT_EQ(d.codiceMappatura, 151);
+        EXPECT_EQ(d.anno, 2024);
+        EXPECT_EQ(d.mese, 3);
+        EXPECT_EQ(d.codiceFiscale, prova::CF);
+        EXPECT_EQ(d.recordMTele, padre.get());
+        totale.assign(7, '\0');
+        core::Dec::daTesto("160.65")->salva(totale.data(), 7);
+        return true;
+    };
+    s->KeyUp(112, Qt::ControlModifier);
+    finestreSezioni().dettaglioMappatura = {};
+    EXPECT_EQ(aperture, 1);
+    EXPECT_EQ(padre->Campo("TPPRERISCONTR")->Decimale(), *core::Dec::daTesto("160.65"));
+    EXPECT_EQ(a.ospite->ricalcoli, 1);
+    cValidate v;
+    EXPECT_TRUE(s->IUCGest_Validate(v));
+    EXPECT_EQ(v.Log().messaggi().size(), 0u);
 }
 
 }  // namespace

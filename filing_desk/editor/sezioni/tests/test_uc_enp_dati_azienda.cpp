@@ -41,6 +41,7 @@
 #include "platform/os/cartella_privata.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/kal_display.hpp"
+#include "platform/ui/kal_input.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 
@@ -328,6 +329,27 @@ TEST_F(DatiAziendaEnpals, UnPercorsoOltreIlSuoPostoNonSiStampa) {
                                              azienda.get(), 1, pieno + "q"));
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(stampa.mostrate, 1) << "no print of a cut path";
+}
+
+// The position's group code and number of activities, as the month's computation wrote them
+// from the position 123456789, are shown and typed over as they are: the section checks neither.
+TEST_F(DatiAziendaEnpals, CodiceGruppoENumeroAttivitaDellaPosizione) {
+    testing::PromptScriptato prompt;
+    azienda->Campo("AT_MOMCODGR")->ImpostaValore("123456");
+    azienda->Campo("AT_MOMNUMATT")->ImpostaIntero(789);
+    auto s = ospita();
+    ASSERT_NE(s, nullptr);
+    ucEnpDatiAzienda& sezione = enp(s);
+    EXPECT_EQ(sezione.KalInput(2)->text().toStdString(), "123456");
+    EXPECT_EQ(sezione.KalInput(4)->text().toStdString(), "789");
+    prova::digita(sezione.KalInput(2), "654321");
+    prova::digita(sezione.KalInput(4), "12");
+    EXPECT_EQ(azienda->Campo("AT_MOMCODGR")->Valore(), "654321");
+    EXPECT_EQ(azienda->Campo("AT_MOMNUMATT")->Intero(), 12);
+    prova::digita(sezione.KalInput(2), "");
+    cValidate v;
+    EXPECT_TRUE(sezione.IUCGest_Validate(v));
+    EXPECT_EQ(v.Log().Conta(2) + v.Log().Conta(1), 0);
 }
 
 }  // namespace

@@ -5,18 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_enp_retributivi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/catlav.hpp"
+#include "platform/descriptors/lav/codret.hpp"
 #include "platform/descriptors/pag/ageali.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/ui/kal_display.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/lista_scriptata.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -27,6 +32,17 @@ class DatiRetributiviEnpals : public ::testing::Test {
     void SetUp() override {
         testing::creaArchivio("exenpdet", "/usr/lav/0001/exenpdet");
         mtele = a.mtele("EC");
+        // The pay types of the rows: the ordinary pay and the first of the special ones.
+        testing::creaArchivio(pds::codret::tracciato, "/usr/lav/base/codret",
+                              {tipoRetribuzione("RN", "Retribuzione ordinaria"),
+                               tipoRetribuzione("P1", "Retribuzione per prestazione")});
+    }
+    static std::string tipoRetribuzione(const char* codice, const char* descrizione) {
+        std::string r(pds::codret::tracciato.lunghezza, '\0');
+        pds::setTesto(r.data(), pds::codret::CODRET_TREC, "A");
+        pds::setTesto(r.data(), pds::codret::CODRET_CODICE, codice);
+        pds::setTesto(r.data(), pds::codret::CODRET_DESCRIZIONE, descrizione);
+        return r;
     }
     void TearDown() override { finestreSezioni().eseguiDialogo = {}; }
     // A row of the worker-month (element `elemento`) with its four amounts.
@@ -110,6 +126,7 @@ TEST_F(DatiRetributiviEnpals, NuovaRigaEdEliminazioneRifannoITotali) {
         prova::digita(d.KalInput(5), "31/03/2024");
         prova::digita(d.KalInput(6), "21");
         prova::digita(d.KalInput(3), "2");
+        prova::digita(d.KalInput(7), "44");
         prova::digita(d.KalInput(11), "50.00");
         prova::digita(d.KalInput(12), "5.00");
         d.Conferma();
@@ -187,6 +204,7 @@ TEST_F(DatiRetributiviEnpals, RigaConTipoRapportoEControlli) {
          "",
          {{1, "Tipo retribuzione: campo obbligatorio"},
           {1, "Data inizio: campo obbligatorio"},
+          {1, "Codice qualifica: campo obbligatorio"},
           {1, "Tipo rapporto: campo obbligatorio"}},
          0,
          ""},
@@ -206,6 +224,8 @@ TEST_F(DatiRetributiviEnpals, RigaConTipoRapportoEControlli) {
         prova::digita(d.KalInput(4), k.inizio);
         prova::digita(d.KalInput(5), "31/03/2024");
         prova::digita(d.KalInput(6), "21");
+        // The qualification of the orchestra players, with every code typed.
+        prova::digita(d.KalInput(7), *k.codice != '\0' ? "44" : "");
         EXPECT_EQ(d.DescrizioneTipoRapporto()->text().toStdString(), k.descrizioneTipo);
         EXPECT_EQ(prova::confermaConLog(d), k.attesi);
         const bool bloccante = !k.attesi.empty() && k.attesi[0].first == 2;
@@ -255,6 +275,7 @@ TEST_F(DatiRetributiviEnpals, RetribuzionePrecedenteOGiorniFasciaDellaRiga) {
         prova::digita(d.KalInput(4), "01/03/2024");
         prova::digita(d.KalInput(5), "31/03/2024");
         prova::digita(d.KalInput(6), "21");
+        prova::digita(d.KalInput(7), "44");
         prova::digita(d.KalInput(15), k.retribuzione);
         prova::digita(d.KalInput(16), k.giorni);
         prova::digita(d.KalInput(14), "IT0AB2400001");
@@ -316,7 +337,12 @@ TEST_F(DatiRetributiviEnpals, CodiciDellaRigaNelleLoroTabelle) {
           {2, "Codice aliquota: valore non valido"},
           {2, "Codice agevolazione: valore non valido"}},
          7},
-        {"", "", "XX", {{2, "Codice agevolazione: valore non valido"}}, 2},
+        {"",
+         "",
+         "XX",
+         {{2, "Codice agevolazione: valore non valido"},
+          {1, "Codice qualifica: campo obbligatorio"}},
+         2},
     };
     long progressivo = 0;
     for (const Caso& k : casi) {
@@ -358,6 +384,66 @@ TEST_F(DatiRetributiviEnpals, CodiciDellaRigaNelleLoroTabelle) {
             r->Delete();
         }
     }
+}
+
+// The row's pay type in the pay-type table: described beside its input, chosen with F5 from the
+// table's view, and a code the table does not hold refused with the same weight as a missing
+// one, so that the row is still written. Without the table every code is refused, after the
+// error of its opening.
+TEST_F(DatiRetributiviEnpals, TipoRetribuzioneNellaSuaTabella) {
+    toolbox::AISArchivio arc;
+    ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/exenpdet", 3, 2, 0));
+    struct Caso {
+        const char* codice;
+        const char* descrizione;
+        std::vector<std::pair<int, std::string>> attesi;
+    };
+    const Caso casi[] = {{"RN", "Retribuzione ordinaria", {}},
+                         {"P1", "Retribuzione per prestazione", {}},
+                         {"ZZ", "", {{1, "Tipo retribuzione: valore non valido"}}}};
+    long progressivo = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.codice);
+        auto r = a.vuoto(24);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo("EXE_PROGRESSIVO_2")->ImpostaIntero(++progressivo);
+        frmInsModDatRetExEnp d;
+        d.Record(r.get());
+        d.NuovaRiga(true);
+        d.show();
+        prova::digita(d.KalInput(0), c.codice);
+        EXPECT_EQ(d.Descrizione(0)->text().trimmed().toStdString(), c.descrizione);
+        prova::digita(d.KalInput(3), "1");
+        prova::digita(d.KalInput(4), "01/03/2024");
+        prova::digita(d.KalInput(5), "31/03/2024");
+        prova::digita(d.KalInput(6), "21");
+        prova::digita(d.KalInput(7), "");
+        std::vector<std::pair<int, std::string>> attesi = c.attesi;
+        attesi.emplace_back(1, "Codice qualifica: campo obbligatorio");
+        EXPECT_EQ(prova::confermaConLog(d), attesi);
+        EXPECT_TRUE(d.Changed()) << "no fault of weight 2: the row is written";
+    }
+    // F5: the pay types of the table, the chosen one stored and described.
+    {
+        auto r = a.vuoto(24);
+        frmInsModDatRetExEnp d;
+        d.Record(r.get());
+        d.NuovaRiga(true);
+        d.show();
+        testing::ListaScriptata lista;
+        lista.scegli = "P1";
+        d.sbListaCodice(0);
+        ASSERT_EQ(lista.aperture, 1);
+        EXPECT_EQ(lista.righe.size(), 2u);
+        EXPECT_EQ(r->Campo("EXE_CODICE")->Valore(), "P1");
+        EXPECT_EQ(d.Descrizione(0)->text().trimmed().toStdString(), "Retribuzione per prestazione");
+    }
+    // No table: the error of its opening, and the code is refused.
+    for (const char* parte : {".dat", ".idx"})
+        std::filesystem::remove(env::percorsoReale(std::string("/usr/lav/base/codret") + parte));
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "Errore <2> in apertura archivio: " + a.radice.dati() + "/lav/base/codret", 0);
+    EXPECT_FALSE(fnEsisteTipoRetribuzione("RN"));
 }
 
 }  // namespace
