@@ -137,7 +137,7 @@ TEST(ImportazioneFileAscii, OgniWizardFinitoImportaIlFileEIlWizardTorna) {
     ASSERT_EQ(report.mostrati.size(), 2U);
     EXPECT_NE(report.mostrati[0].find("ROSSI MARIO: importato"), std::string::npos)
         << report.mostrati[0];
-    EXPECT_NE(report.mostrati[1].find("ROSSI MARIO: gi\xE0 esistente"), std::string::npos)
+    EXPECT_NE(report.mostrati[1].find("ROSSI MARIO: gi\xC3\xA0 esistente"), std::string::npos)
         << report.mostrati[1];
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0001/mtele"), 2);
     EXPECT_EQ(job.Wizard(), nullptr);
