@@ -860,13 +860,17 @@ struct PresenzeMeseContesto {
 };
 
 // The pay-item entry of the host's window: the row entered from the item's data window (-1: an
-// entry of the user's grid, whose window is still to be opened) and the sickness and maternity
-// flags of a statement item entered by hand (1 when the entered item is one).
+// entry of the user's grid, whose window is still to be opened), the sickness and maternity
+// flags of a statement item entered by hand (1 when the entered item is one), and the signed
+// amounts of the rows of the entered item already on the payslip, RECOM rows apart (7-byte
+// decimal), against which a typed recovery amount is checked.
 struct GestioneCausaleContesto {
     int32_t rigaDaFinestra;
     int32_t malattiaManuale;
     int32_t maternitaManuale;
     int32_t riservato;
+    char importiCausalePresenti[7];
+    char riservatoImporti[1];
 };
 
 // The year's progressive figures of the tax adjustment as the last load left them: those of the

@@ -84,6 +84,14 @@ bool valoreEsposto(const CalcoloBustaContext* ctx, char esposizione, char unita,
 
 }  // namespace
 
+void sbTotaleImportiCausalePresenti(CalcoloBustaContext* ctx, int codice) {
+    Dec totale;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
+        if (codiceRiga(ctx, n) == codice && !personalizzazione(riga(ctx, n), "RECOM"))
+            totale += importo(riga(ctx, n));
+    scrivi(ctx->gestioneCausale.importiCausalePresenti, totale);
+}
+
 int fnControlloCausaleDuplicata(CalcoloBustaContext* ctx, const char* entrata) {
     const int codice = pds::intero(entrata, cb::CB_CODICE);
     char definizione[DIMENSIONE_RECORD] = {};
@@ -97,6 +105,7 @@ int fnControlloCausaleDuplicata(CalcoloBustaContext* ctx, const char* entrata) {
             fnMessaggioBusta(0, 0, 0, 12, "La causale non pu\xf2 essere inserita manualmente.");
             return RIFIUTA;
         }
+    sbTotaleImportiCausalePresenti(ctx, codice);
     int stesse = 0, cig = 0, carenza = 0, solidarieta = 0, oreRidotte = 0;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
         if (codiceRiga(ctx, n) != codice) continue;

@@ -13,6 +13,10 @@ struct CalcoloBustaContext;
 // duplicate of a solidarity-contract or reduced-hours row).
 int fnControlloCausaleDuplicata(CalcoloBustaContext* ctx, const char* entrata);
 
+// The signed amounts of the used rows of item `codice` that are not RECOM rows, into the
+// context's total of the entered item's amounts already on the payslip.
+void sbTotaleImportiCausalePresenti(CalcoloBustaContext* ctx, int codice);
+
 // The entry's days or hours, percentage and unit value proposed from the definition.
 void sbPropostaValoriCausale(CalcoloBustaContext* ctx, const char* busta, char* entrata,
                              const char* definizione);

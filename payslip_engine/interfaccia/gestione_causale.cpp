@@ -43,6 +43,7 @@
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "payslip_engine/interfaccia/aggiorna_assenze.hpp"
+#include "payslip_engine/interfaccia/controlli_inserimento_causale.hpp"
 #include "payslip_engine/interfaccia/elimina_causale.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
@@ -1010,6 +1011,27 @@ int fnVerificaImportoCausaleBusta(CalcoloBustaContext* ctx, char* entrata, char*
         return 1;
     const std::string_view p = pds::testo(definizione, pds::causa::CA_CLASSE);
     const Dec digitato = pds::dec(entrata, cb::CB_TARIFFA);
+    if (p.starts_with("RECOM")) {
+        // The typed recovery beyond what the item's other rows already take back, against the
+        // amount still to recover.
+        sbTotaleImportiCausalePresenti(ctx, codice);
+        const Dec d = digitato - Dec::carica(ctx->gestioneCausale.importiCausalePresenti, 7);
+        const Dec r = Dec::carica(ctx->preparazione.importoRecuperoCompenso, 7);
+        std::string testo;
+        if (!r.zero() && d > r)
+            testo = "L'importo digitato \xe8 superiore alla somma da recuperare pari a C= " +
+                    importoMessaggio(r);
+        else if (!r.zero() && d < r)
+            testo = "L'importo digitato \xe8 inferiore alla somma da recuperare pari a C= " +
+                    importoMessaggio(r);
+        else if (r.zero() && d > Dec{})
+            testo =
+                "Si sta effettuando il recupero di una competenza non dovuta al dipendente.\n"
+                "Non esistono importi da recuperare in archivio.";
+        if (testo.empty()) return 1;
+        fnMessaggioBusta(10, 18, 0, 12, testo.c_str());
+        return 0;
+    }
     const ProgressiviBusta& pr = ctx->progressivi;
     struct Addizionale {
         bool voce;

@@ -86,6 +86,25 @@ int fnLeggiBustaBaseDipendente(int dipendente, int anno, int mese) {
                : 0;
 }
 
+// 1 when the company's busdimd already holds a registration of the position for the year and
+// month: a payslip of the month has prepared the position's workforce before.
+bool meseRegistrato(int azienda, int posizione, int anno, int mese) {
+    char percorso[LUNGHEZZA_PERCORSO];
+    if (fnPathArchivioBusDimd(azienda, percorso) <= 0) return false;
+    Archivio archivio(percorso, 'r');
+    if (!archivio.aperto()) return false;
+    std::vector<char> r(static_cast<std::size_t>(bd::tracciato.lunghezza), 0);
+    *pds::posto(r.data(), bd::BD_TIPO) = 'A';
+    pds::setIntero(r.data(), bd::BD_POSIZIONE, posizione);
+    pds::setIntero(r.data(), bd::BD_ANNO, anno);
+    pds::setIntero(r.data(), bd::BD_MESE, mese);
+    pds::setIntero(r.data(), bd::BD_DIPENDENTE, 0);
+    if (isam::isamrg(archivio.fd(), r.data(), 0) != 0) return false;
+    return *pds::posto(r.data(), bd::BD_TIPO) == 'A' &&
+           pds::intero(r.data(), bd::BD_POSIZIONE) == posizione &&
+           pds::intero(r.data(), bd::BD_ANNO) == anno && pds::intero(r.data(), bd::BD_MESE) == mese;
+}
+
 }  // namespace
 
 int fnCancellaRecordBusDimd(const char* percorso, int posizione, int anno, int mese,
@@ -207,7 +226,18 @@ int fnRequisitoDimensionaleAzienda(CalcoloBustaContext* ctx, char* busta, int az
         return 0;
     }
     pds::setLettera(busta, bu::BU_FONDO_SOLIDARIETA, 'S');
-    fnControllaTipologiaFondo(fondo.data());
+    if (fnControllaTipologiaFondo(fondo.data()) != 1) return 1;
+    // The first payslip of the month of the position prepares its workforce: the threshold of
+    // the six months before, and the warning when it moves the position to another band of the
+    // fund than the month before.
+    const int posizione = pds::intero(busta, bu::BU_POSIZIONE_INPS);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    if (!meseRegistrato(azienda, posizione, anno, mese)) {
+        char soglia[7] = {};
+        fnElaboraPosizioniINPSAzienda(azienda, posizione, anno, mese, nullptr, soglia);
+        fnMessaggioCambioFascia(ditta.data(), fondo.data(), busta, soglia);
+    }
     return 1;
 }
 

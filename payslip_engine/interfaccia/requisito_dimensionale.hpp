@@ -28,7 +28,10 @@ int fnEsisteBustaTipi(const char* busta, const char* generi);
 // Whether the payslip is subject to the solidarity fund of its INPS position: 1 with payslip 1719
 // 'S' when the fund row of the company's fund (company 1189) for the position is found, after the
 // fund-type check; 0 with 1719 'N' when it is not; 0 and nothing changed when the company record
-// cannot be read. The stale workforce detail "reqdim" of the HOME folder is removed.
+// cannot be read. The stale workforce detail "reqdim" of the HOME folder is removed. With the
+// fund type's bands in place, the first payslip of the month of the position (none of the
+// position registered in busdimd for the month yet) counts the position's threshold and warns
+// when it moves the position to another band than the employee's payslip of the month before.
 int fnRequisitoDimensionaleAzienda(CalcoloBustaContext* ctx, char* busta, int azienda);
 
 // The immission of an "IMM" payslip (context, payslip, company, operation mode): the fund

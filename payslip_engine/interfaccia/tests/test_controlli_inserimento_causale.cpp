@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "payslip_engine/interfaccia/controlli_inserimento_causale.hpp"
+#include "payslip_engine/interfaccia/gestione_causale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -75,6 +78,68 @@ TEST(ControlliInserimentoCausale, CausaleGiaPresente) {
         kal::testing::PromptScriptato prompt;
         if (c.messaggio != nullptr) prompt.atteso(GenereMessaggio::Avviso, c.messaggio);
         EXPECT_EQ(fnControlloCausaleDuplicata(ctx.get(), entrata.data()), c.esito);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+// The amounts of the typed item already on the payslip, signed, the RECOM rows apart: item 50
+// has rows of 120.00 and -20.00 and a RECOM row of 40.00, item 60 a row of 70.00; typing item
+// 50 counts 120.00 - 20.00 = 100.00, whatever an earlier entry had left.
+TEST(ControlliInserimentoCausale, ImportiGiaPresentiDellaVoce) {
+    Definizioni archivio({prova::definizione(50, "STRAOR"), prova::definizione(60, "VOCE  ")});
+    Contesto ctx;
+    const struct {
+        int codice;
+        const char* personalizzazione;
+        const char* importo;
+    } righe[] = {{50, "STRAOR", "120.00"},
+                 {50, "STRAOR", "-20.00"},
+                 {50, "RECOM ", "40.00"},
+                 {60, "VOCE  ", "70.00"}};
+    for (int n = 0; n < 4; ++n) {
+        prova::riga(ctx.get(), n, 'C', righe[n].codice, righe[n].personalizzazione);
+        kal::pds::setDec(ctx.get()->righeCausali[n], kal::pds::riga_causale_busta::RCB_IMPORTO,
+                         kal::testing::dec(righe[n].importo));
+    }
+    kal::testing::dec("999.00").salva(ctx.get()->gestioneCausale.importiCausalePresenti, 7);
+    std::vector<char> entrata(2100, '\0');
+    kal::pds::setIntero(entrata.data(), cb::CB_CODICE, 50);
+    kal::testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Avviso, "all'interno di questa busta paga");
+    EXPECT_EQ(fnControlloCausaleDuplicata(ctx.get(), entrata.data()), 1);
+    EXPECT_EQ(Dec::carica(ctx.get()->gestioneCausale.importiCausalePresenti, 7),
+              kal::testing::dec("100.00"));
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+// A recovery amount typed for a RECOM item (code 90) against the amount still to recover: equal
+// passes, a cent more or less is told with the amount to recover, any amount with nothing to
+// recover is told as the recovery of a competence not due. The check warns, it does not refuse.
+TEST(ControlliInserimentoCausale, ImportoDigitatoDelRecupero) {
+    const struct {
+        const char* daRecuperare;
+        const char* digitato;
+        int esito;
+        const char* messaggio;
+    } casi[] = {
+        {"150.00", "150.00", 1, nullptr},
+        {"150.00", "150.01", 0, "superiore alla somma da recuperare pari a C="},
+        {"150.00", "100.00", 0, "inferiore alla somma da recuperare pari a C="},
+        {"0", "50.00", 0, "recupero di una competenza non dovuta al dipendente.\nNon esistono"},
+        {"0", "0", 1, nullptr},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.daRecuperare) + " / " + c.digitato);
+        Definizioni archivio({prova::definizione(90, "RECOM ")});
+        Contesto ctx;
+        kal::testing::dec(c.daRecuperare).salva(ctx.get()->preparazione.importoRecuperoCompenso, 7);
+        std::vector<char> entrata(2100, '\0');
+        kal::pds::setIntero(entrata.data(), cb::CB_CODICE, 90);
+        kal::pds::setDec(entrata.data(), cb::CB_TARIFFA, kal::testing::dec(c.digitato));
+        kal::testing::PromptScriptato prompt;
+        if (c.messaggio != nullptr) prompt.atteso(GenereMessaggio::Avviso, c.messaggio);
+        EXPECT_EQ(fnVerificaImportoCausaleBusta(ctx.get(), entrata.data(), ctx.busta(), 0),
+                  c.esito);
         EXPECT_TRUE(prompt.esaurito());
     }
 }

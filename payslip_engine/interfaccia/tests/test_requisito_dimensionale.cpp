@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
@@ -23,6 +24,7 @@
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/righe_forza_media.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
@@ -338,6 +340,116 @@ TEST(FondoSolidarietaPosizione, RequisitoDimensionaleAzienda) {
         EXPECT_EQ(fnRequisitoDimensionaleAzienda(ctx.get(), ctx.busta(), c.ditta), c.esito);
         EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_FONDO_SOLIDARIETA), c.dopo);
         EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+// The first payslip of the month of a position prepares its workforce and warns of a new band.
+// FIS of 2024: up to 5 workers fund 10018 at 0.50 % (employee 0.17 %), from 5.01 to 50 fund
+// 10019 at 0.80 % (0.27 %). Position 1 had five full-time workers a month from August 2023 to
+// January 2024 and seven in February 2024. Employee 12's payslip of February counted August -
+// January: 5 x 6 / 6 = 5.00, band 0. His March payslip counts September - February:
+// (5 x 5 + 7) / 6 = 32 / 6 = 5.33, band 1: the warning tells both months' rates. Once a March
+// payslip of the position is registered the month's workforce is prepared and nothing is said.
+TEST(FondoSolidarietaPosizione, PrimaBustaDelMeseAvvisaDelCambioDiFascia) {
+    testing::RadiceTemporanea radice(true);
+    env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+    for (const char* a : {"busdimd", "dip", "buste"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    for (const char* a : {"inps", "ditte", "fonsol", "fosoltip"})
+        testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+    pds::Record posizione(pds::inps::tracciato);
+    posizione.setTesto(pds::inps::IN_TIPO, "A");
+    posizione.setIntero(pds::inps::IN_DITTA, 1);
+    posizione.setIntero(pds::inps::IN_NUMERO, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/inps", posizione.immagine()), 0);
+    pds::Record ditta(pds::ditte::tracciato);
+    ditta.setTesto(pds::ditte::DT_TIPO, "A");
+    ditta.setIntero(pds::ditte::DT_DITTA, 1);
+    ditta.setIntero(pds::ditte::DT_FONDO_SOLIDARIETA, 10018);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", ditta.immagine()), 0);
+    for (const auto& [codice, totale, dipendente] :
+         {std::tuple{10018, "0.50", "0.17"}, std::tuple{10019, "0.80", "0.27"}}) {
+        pds::Record f(pds::fonsol::tracciato);
+        f.setTesto(pds::fonsol::FS_TIPO, "F");
+        f.setIntero(pds::fonsol::FS_CODICE, codice);
+        f.setTesto(pds::fonsol::FS_DESCRIZIONE, "FONDO INTEGRAZIONE SALARIALE");
+        f.setTesto(pds::fonsol::FS_TIPO_FONDO, "11");
+        f.setTesto(pds::fonsol::FS_FORZA_AZIENDALE, "S");
+        f.setIntero(pds::fonsol::FS_MESE, 1);
+        f.setIntero(pds::fonsol::FS_ANNO, 2022);
+        f.setDec(pds::fonsol::FS_ALIQUOTA, testing::dec(totale));
+        f.setDec(pds::fonsol::FS_ALIQUOTA_DIP, testing::dec(dipendente));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsol", f.immagine()), 0);
+    }
+    pds::Record t(pds::fosoltip::tracciato);
+    t.setTesto(pds::fosoltip::FT_TIPO, "A");
+    t.setTesto(pds::fosoltip::FT_CODICE, "11");
+    t.setDec(pds::fosoltip::FT_FASCIA0_DA, testing::dec("0"));
+    t.setDec(pds::fosoltip::FT_FASCIA0_A, testing::dec("5.00"));
+    t.setIntero(pds::fosoltip::FT_FASCIA0_FONDO, 10018);
+    t.setDec(pds::fosoltip::FT_FASCIA1_DA, testing::dec("5.01"));
+    t.setDec(pds::fosoltip::FT_FASCIA1_A, testing::dec("50.00"));
+    t.setIntero(pds::fosoltip::FT_FASCIA1_FONDO, 10019);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fosoltip", t.immagine()), 0);
+    auto registra = [](int anno, int mese, int dipendente) {
+        pds::Record r(bd::tracciato);
+        r.setTesto(bd::BD_TIPO, "A");
+        r.setIntero(bd::BD_POSIZIONE, 1);
+        r.setIntero(bd::BD_ANNO, anno);
+        r.setIntero(bd::BD_MESE, mese);
+        r.setIntero(bd::BD_DIPENDENTE, dipendente);
+        r.setTesto(bd::BD_GENERE, "F");
+        ASSERT_EQ(testing::aggiungiRecord(BUSDIMD, r.immagine()), 0);
+    };
+    for (int mese = 8; mese <= 13; ++mese)
+        for (int d = 1; d <= 5; ++d)
+            registra(mese == 13 ? 2024 : 2023, mese == 13 ? 1 : mese, d);
+    for (int d = 1; d <= 7; ++d)
+        registra(2024, 2, d);
+    pds::Record febbraio(bu::tracciato);
+    febbraio.setTesto(bu::BU_TIPO, "B");
+    febbraio.setIntero(bu::BU_ANNO, 2024);
+    febbraio.setIntero(bu::BU_DIPENDENTE, 12);
+    febbraio.setIntero(bu::BU_MESE, 2);
+    febbraio.setTesto(bu::BU_GENERE, "B");
+    febbraio.setIntero(bu::BU_POSIZIONE_INPS, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", febbraio.immagine()), 0);
+
+    const struct {
+        const char* caso;
+        bool marzoRegistrato;
+        const char* avviso;
+    } casi[] = {
+        {"prima busta di marzo", false,
+         "Nel mese precedente la soglia dimensionale era di 5,00 unit\xe0 corrispondente ad una "
+         "contribuzione totale del 0,500% (di cui c/dip. 0,170%).\nNel mese in elaborazione, la "
+         "soglia dimensionale \xe8 di 5,33 unit\xe0 corrispondente ad una contribuzione totale "
+         "del 0,800% (di cui c/dip. 0,270%).\nSar\xe0 di conseguenza applicata la nuova "
+         "contribuzione."},
+        {"marzo gia' preparato", true, nullptr},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        if (c.marzoRegistrato) registra(2024, 3, 1);
+        testing::PromptScriptato prompt;
+        if (c.avviso != nullptr)
+            prompt.atteso(base::GenereMessaggio::Avviso, "Nel mese precedente");
+        prova::Contesto ctx;
+        char* busta = ctx.busta();
+        pds::setLettera(busta, bu::BU_TIPO, 'B');
+        pds::setIntero(busta, bu::BU_ANNO, 2024);
+        pds::setIntero(busta, bu::BU_DIPENDENTE, 12);
+        pds::setIntero(busta, bu::BU_MESE, 3);
+        pds::setLettera(busta, bu::BU_GENERE, 'B');
+        pds::setIntero(busta, bu::BU_POSIZIONE_INPS, 1);
+        EXPECT_EQ(fnRequisitoDimensionaleAzienda(ctx.get(), busta, 1), 1);
+        EXPECT_EQ(pds::lettera(busta, bu::BU_FONDO_SOLIDARIETA), 'S');
+        if (c.avviso != nullptr) {
+            ASSERT_EQ(prompt.mostrati().size(), 1u);
+            EXPECT_EQ(prompt.mostrati()[0].testo, c.avviso);
+        } else {
+            EXPECT_TRUE(prompt.mostrati().empty());
+        }
     }
 }
 
