@@ -1,0 +1,122 @@
+// The sample installation's March 2024, computed: the consultant gives the sample worker the gas
+// fund's month, training during wage supplement and, in the railway fund's second panel, a notice
+// row and a union-contribution row of 2023, and sends: the UniEmens file carries each in its place
+// and is valid against INPS's schema.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/editor/routine_editor.hpp"
+#include "filing_desk/editor/sezioni/cornice_sezione.hpp"
+#include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/sezione_elenco.hpp"
+#include "filing_desk/editor/sezioni/tests/giro_file_esempio.hpp"
+#include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "filing_desk/editor/tests/giro_esempio.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
+#include "filing_engine/driver/esportazioni.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/kal_input.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+#if defined(KAL_DATI_ESEMPIO) && defined(KAL_DESK)
+
+namespace kal::desk::editor {
+namespace {
+
+void digitaNellaSezione(frmLavMenTel& e, const char* nodo,
+                        std::initializer_list<std::pair<int, const char*>> valori) {
+    ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, nodo));
+    auto* s = dynamic_cast<SectionFrame*>(e.SezioneCorrente());
+    ASSERT_NE(s, nullptr);
+    for (const auto& [indice, valore] : valori)
+        prova::digita(static_cast<ui::KalInput*>(s->Controllo(ControlloDati::Tipo::Input, indice)),
+                      valore);
+}
+
+TEST(GiroFileFondiSpeciali, GasFormazioneEFondoFSArrivanoNelFileValido) {
+    prova::GiroFileEsempio g;
+    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(g.esempio, g.lavoratore));
+    g.pronto();
+    {
+        testing::PromptScriptato prompt;
+        frmLavMenTel e;
+        prova::apriMarzoEsempioNellEditor(e, g.opzioni, g.lavoratore);
+        if (::testing::Test::HasFatalFailure()) return;
+        // The gas fund: 2,480 of pensionable pay and 206 of thirteenth-month pay over 26 paid and
+        // useful days; training during wage supplement: 1,200 taxable, 3.60 of contribution.
+        ASSERT_NO_FATAL_FAILURE(digitaNellaSezione(
+            e, "DatiPart_Gas_C", {{0, "2480"}, {1, "206"}, {2, "26"}, {3, "26"}}));
+        ASSERT_NO_FATAL_FAILURE(
+            digitaNellaSezione(e, "DatiPart_FormazCig_C", {{0, "1200"}, {1, "3.60"}}));
+        ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, "DatiPart_FS2_C"));
+        auto* fs = dynamic_cast<BrowseSection*>(e.SezioneCorrente());
+        ASSERT_NE(fs, nullptr);
+        finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+            prova::digita(d.KalInput(0), "2023");
+            prova::digita(d.KalInput(1), "2350");
+            prova::digita(d.KalInput(2), "30");
+            prova::digita(d.KalInput(3), "26");
+            prova::digita(d.KalInput(4), "195");
+            prova::digita(d.KalInput(6), "8");
+            d.Conferma();
+        };
+        fs->Elenco(0).ButtonClick("Nuovo");
+        finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+            prova::digita(d.KalInput(0), "2023");
+            prova::digita(d.KalInput(1), "1800");
+            prova::digita(d.KalInput(2), "150");
+            d.Conferma();
+        };
+        fs->Elenco(1).ButtonClick("Nuovo");
+        finestreSezioni().eseguiDialogo = {};
+        ASSERT_TRUE(e.Execute("SaveContinue"));
+        g.nessunMessaggio();
+    }
+    impostaRoutineEditor(nullptr);
+
+    std::string file;
+    std::string xml;
+    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(g.esempio, file, xml));
+    const auto lav = xml.find("<CFLavoratore>" + g.cf + "</CFLavoratore>");
+    ASSERT_NE(lav, std::string::npos);
+    // The worker's element of that name, with or without attributes.
+    const auto parte = [&](const std::string& nome) {
+        const auto inizio =
+            std::min(xml.find("<" + nome + ">", lav), xml.find("<" + nome + " ", lav));
+        if (inizio == std::string::npos) return std::string();
+        return xml.substr(inizio, xml.find("</" + nome + ">", inizio) - inizio);
+    };
+    const std::string gas = parte("GAS");
+    EXPECT_EQ(prova::elementoXml(gas, "RetribuzionePensionabile"), "2480") << gas;
+    EXPECT_EQ(prova::elementoXml(gas, "Tredicesima"), "206") << gas;
+    EXPECT_EQ(prova::elementoXml(gas, "GiorniRetribuiti"), "26") << gas;
+    EXPECT_EQ(gas.find("RiscattoGas"), std::string::npos) << "no redemption: left out";
+    // The sections' mark of a changed record lies on no fund's field.
+    EXPECT_EQ(parte("Esattoriali"), "");
+    const std::string formazione = parte("FormazCIG");
+    EXPECT_EQ(prova::elementoXml(formazione, "ImponibileFCC"), "1200") << formazione;
+    EXPECT_EQ(prova::elementoXml(formazione, "ContributoFCC"), "3,60") << formazione;
+    EXPECT_EQ(formazione.find("ArretratoFC"), std::string::npos) << formazione;
+    const std::string preavviso = parte("PreavvisoFS");
+    EXPECT_NE(preavviso.find("AnnoPrea=\"2023\""), std::string::npos) << preavviso;
+    EXPECT_EQ(prova::elementoXml(preavviso, "Retribuzione177"), "2350") << preavviso;
+    EXPECT_EQ(prova::elementoXml(preavviso, "GiorniRetribuitiFS"), "30") << preavviso;
+    EXPECT_EQ(prova::elementoXml(preavviso, "IndennitaIntegrSpec"), "8") << preavviso;
+    const std::string sindacale = parte("ContribSindAnnoFS");
+    EXPECT_NE(sindacale.find("Anno=\"2023\""), std::string::npos) << sindacale;
+    EXPECT_EQ(prova::elementoXml(sindacale, "Retribuzione177"), "1800") << sindacale;
+    EXPECT_EQ(prova::elementoXml(sindacale, "Tredicesima"), "150") << sindacale;
+    prova::verificaSchemaUniemens(g.esempio, file);
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+#endif
