@@ -75,9 +75,16 @@ class ucGestioneTFR : public BrowseSection {
     // above has one.
     void sbAbilitaRigheContribuzione();
 
+    // "Elimina" ticked opens the cancelled choice's four inputs; not ticked empties and closes
+    // them.
+    void sbAbilitaSezioneElimina();
+
   protected:
     bool fnControlliSezione(cValidate& cVal) override;
-    void sbAbilitaCampiSezione() override { sbAbilitaRigheContribuzione(); }
+    void sbAbilitaCampiSezione() override {
+        sbAbilitaRigheContribuzione();
+        sbAbilitaSezioneElimina();
+    }
     // Alt, Shift and Ctrl with F8 and F7: the financed QuIR list and the two compensatory-measure
     // lists, each while its inner tab is shown; Ctrl+F1 the current amount's detail.
     bool tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;
