@@ -108,7 +108,7 @@ void messaggioAvviso(const std::string& testo, const std::string& titolo) {
 
 // The element names with a rule of their own: an element is told apart by its place in the list
 // (from 1; 0 for another name), found once per section of the map.
-constexpr std::array<std::string_view, 60> nomiRegoleSpeciali = {"DatiMittente",
+constexpr std::array<std::string_view, 64> nomiRegoleSpeciali = {"DatiMittente",
                                                                  "TipoProcSH",
                                                                  "AnnoMeseDenuncia",
                                                                  "Composizione",
@@ -167,7 +167,11 @@ constexpr std::array<std::string_view, 60> nomiRegoleSpeciali = {"DatiMittente",
                                                                  "PresContrattoIndAzPMMP",
                                                                  "ForzImpZero",
                                                                  "DalAtipica",
-                                                                 "AlAtipica"};
+                                                                 "AlAtipica",
+                                                                 "DestinazioneTFR_Canc",
+                                                                 "DataSceltaCanc",
+                                                                 "DalRiscattoGas",
+                                                                 "AlRiscattoGas"};
 
 constexpr int numeroRegolaSpeciale(std::string_view nome) {
     for (std::size_t i = 0; i < nomiRegoleSpeciali.size(); ++i)
@@ -923,6 +927,9 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
     } else if (ramo == regolaSpeciale("SceltaDest")) {
         if (testoRecord(6, "TPTFRTIPSCE") == "IQ" && testoRecord(6, "TPQUIRSCE") != "S")
             Cancel = true;
+    } else if (ramo == regolaSpeciale("DestinazioneTFR_Canc")) {
+        // The choice the worker cancels, only when he cancels one.
+        if (testoRecord(6, "TPTFRELIMINA") != "S") Cancel = true;
     } else if (ramo == regolaSpeciale("ProfiloLav")) {
         if (testoRecord(6, "TPTFRTIPSCE") == "IQ") Cancel = true;
     } else if (ramo == regolaSpeciale("SceltaQUIR")) {
@@ -1015,7 +1022,10 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
                ramo == regolaSpeciale("DalPreavMP") || ramo == regolaSpeciale("AlPreavMP") ||
                ramo == regolaSpeciale("DataScelta") || ramo == regolaSpeciale("DataAdesione") ||
                ramo == regolaSpeciale("DataEsecutivita") || ramo == regolaSpeciale("DataAtto") ||
-               ramo == regolaSpeciale("DalAtipica") || ramo == regolaSpeciale("AlAtipica")) {
+               ramo == regolaSpeciale("DalAtipica") || ramo == regolaSpeciale("AlAtipica") ||
+               ramo == regolaSpeciale("DataSceltaCanc") ||
+               ramo == regolaSpeciale("DalRiscattoGas") ||
+               ramo == regolaSpeciale("AlRiscattoGas")) {
         // A day number of the record, written as the schema's date.
         const auto* tp = m_oExp->RecordMappa(oSezione.NumeroRecord());
         const auto* campo = tp != nullptr ? tp->Campo(oSezione.NomeCampoRisolto()) : nullptr;

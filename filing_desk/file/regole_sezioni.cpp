@@ -150,6 +150,11 @@ constexpr RegolaSezione regole[] = {
     // Severance pay: where the TFR goes, its month's base and the treasury fund's amounts.
     {"GestioneTFR", R::EsclusaSenzaContenuto},
     {"DestinazioneTFR", R::EsclusaSeVuota},
+    // The cancelled choice, its date and the redeemed period of the gas fund, written as dates.
+    {"DestinazioneTFR_Canc", R::Speciale},
+    {"DataSceltaCanc", R::Speciale},
+    {"DalRiscattoGas", R::Speciale},
+    {"AlRiscattoGas", R::Speciale},
     {"DataScelta", R::Speciale},
     {"DataAdesione", R::Speciale},
     // The company declaration's dates: its enforceability and the regularisation's act.

@@ -21,6 +21,7 @@
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -51,8 +52,15 @@ TEST(GiroFileFondiSpeciali, GasFormazioneEFondoFSArrivanoNelFileValido) {
         if (::testing::Test::HasFatalFailure()) return;
         // The gas fund: 2,480 of pensionable pay and 206 of thirteenth-month pay over 26 paid and
         // useful days; training during wage supplement: 1,200 taxable, 3.60 of contribution.
-        ASSERT_NO_FATAL_FAILURE(digitaNellaSezione(
-            e, "DatiPart_Gas_C", {{0, "2480"}, {1, "206"}, {2, "26"}, {3, "26"}}));
+        ASSERT_NO_FATAL_FAILURE(digitaNellaSezione(e, "DatiPart_Gas_C",
+                                                   {{0, "2480"},
+                                                    {1, "206"},
+                                                    {2, "26"},
+                                                    {3, "26"},
+                                                    {8, "01/09/1990"},
+                                                    {9, "31/12/1990"},
+                                                    {10, "9800"},
+                                                    {11, "99"}}));
         ASSERT_NO_FATAL_FAILURE(
             digitaNellaSezione(e, "DatiPart_FormazCig_C", {{0, "1200"}, {1, "3.60"}}));
         ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, "DatiPart_FS2_C"));
@@ -97,7 +105,12 @@ TEST(GiroFileFondiSpeciali, GasFormazioneEFondoFSArrivanoNelFileValido) {
     EXPECT_EQ(prova::elementoXml(gas, "RetribuzionePensionabile"), "2480") << gas;
     EXPECT_EQ(prova::elementoXml(gas, "Tredicesima"), "206") << gas;
     EXPECT_EQ(prova::elementoXml(gas, "GiorniRetribuiti"), "26") << gas;
-    EXPECT_EQ(gas.find("RiscattoGas"), std::string::npos) << "no redemption: left out";
+    // The redeemed period from 1 September to 31 December 1990, its dates as the schema's.
+    const std::string riscatto = gas.substr(gas.find("<RiscattoGas>"));
+    EXPECT_EQ(prova::elementoXml(riscatto, "Dal"), "1990-09-01") << riscatto;
+    EXPECT_EQ(prova::elementoXml(riscatto, "Al"), "1990-12-31") << riscatto;
+    EXPECT_EQ(prova::elementoXml(riscatto, "RetribuzionePensionabile"), "9800") << riscatto;
+    EXPECT_EQ(prova::elementoXml(riscatto, "GiorniRiscattati"), "99") << riscatto;
     // The sections' mark of a changed record lies on no fund's field.
     EXPECT_EQ(parte("Esattoriali"), "");
     const std::string formazione = parte("FormazCIG");
@@ -113,6 +126,45 @@ TEST(GiroFileFondiSpeciali, GasFormazioneEFondoFSArrivanoNelFileValido) {
     EXPECT_NE(sindacale.find("Anno=\"2023\""), std::string::npos) << sindacale;
     EXPECT_EQ(prova::elementoXml(sindacale, "Retribuzione177"), "1800") << sindacale;
     EXPECT_EQ(prova::elementoXml(sindacale, "Tredicesima"), "150") << sindacale;
+    prova::verificaSchemaUniemens(g.esempio, file);
+}
+
+// The worker cancels his choice of 15 January 2023 (kind T1, enrolled after 28 April 1993, no
+// complementary scheme before 2007): the file carries the cancelled choice as a destination
+// marked Elimina="S".
+TEST(GiroFileFondiSpeciali, LaSceltaTFREliminataArrivaNelFileValido) {
+    prova::GiroFileEsempio g;
+    ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(g.esempio, g.lavoratore));
+    g.pronto();
+    {
+        testing::PromptScriptato prompt;
+        frmLavMenTel e;
+        prova::apriMarzoEsempioNellEditor(e, g.opzioni, g.lavoratore);
+        if (::testing::Test::HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, "GestioneTFR"));
+        auto* s = dynamic_cast<SectionFrame*>(e.SezioneCorrente());
+        ASSERT_NE(s, nullptr);
+        s->KalCheck(2)->click();
+        for (const auto& [indice, valore] :
+             {std::pair{20, "T1"}, {21, "15/01/2023"}, {22, "P93"}, {23, "NO"}})
+            prova::digita(s->KalInput(indice), valore);
+        ASSERT_TRUE(e.Execute("SaveContinue"));
+        g.nessunMessaggio();
+    }
+    impostaRoutineEditor(nullptr);
+
+    std::string file;
+    std::string xml;
+    ASSERT_NO_FATAL_FAILURE(prova::scriviFileEsempio(g.esempio, file, xml));
+    const auto lav = xml.find("<CFLavoratore>" + g.cf + "</CFLavoratore>");
+    ASSERT_NE(lav, std::string::npos);
+    const auto inizio = xml.find("<DestinazioneTFR Elimina=\"S\">", lav);
+    ASSERT_NE(inizio, std::string::npos) << "the cancelled choice";
+    const std::string canc = xml.substr(inizio, xml.find("</DestinazioneTFR>", inizio) - inizio);
+    EXPECT_EQ(prova::elementoXml(canc, "TipoScelta"), "T1") << canc;
+    EXPECT_EQ(prova::elementoXml(canc, "DataScelta"), "2023-01-15") << canc;
+    EXPECT_EQ(prova::elementoXml(canc, "IscrizPrevObbl"), "P93") << canc;
+    EXPECT_EQ(prova::elementoXml(canc, "IscrizPrevCompl"), "NO") << canc;
     prova::verificaSchemaUniemens(g.esempio, file);
 }
 
