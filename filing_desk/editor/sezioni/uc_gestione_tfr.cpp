@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -15,9 +16,11 @@
 #include "filing_desk/core/codici_dm10.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/righe_griglia.hpp"
+#include "filing_desk/editor/sezioni/righe_variazioni.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_check.hpp"
+#include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_spread.hpp"
 #include "platform/ui/testo_qt.hpp"
@@ -233,6 +236,16 @@ std::vector<ElencoRighe> elenchi() {
         {"Mese", "TSQUIRFINLIQME"}, {"Anno", "TSQUIRFINLIQAN"}, {"Importo", "TSQUIRFINLIQIMP"}};
     quir.dialogo = [](BrowseSection&) { return std::make_unique<frmInsModQuIRFinLiq>(); };
     v.push_back(std::move(quir));
+    ElencoRighe recupero;
+    recupero.didascalia = "";
+    recupero.lettera = "R";
+    recupero.colonne = {{"Anno", "TSCSANNO"},
+                        {"Mese", "TSCSDESMESE"},
+                        {"Base calcolo TFR", "TSRECUPTFR"},
+                        {"Base calcolo prev.compl.", "TSRECUPPREV"}};
+    recupero.colonneCalcolate = {fnColonnaNomeMese("TSCSDESMESE", "TSCSMESE")};
+    recupero.dialogo = [](BrowseSection&) { return std::make_unique<frmInsModRecTFRAziCred>(); };
+    v.push_back(std::move(recupero));
     return v;
 }
 
@@ -343,6 +356,40 @@ void frmInsModQuIRFinLiq::controlla(ui::LogValidazione& log, ui::KalInput*& prim
     }
 }
 
+frmInsModRecTFRAziCred::frmInsModRecTFRAziCred()
+    : DialogoRiga("Recupero TFR aziende credito",
+                  {{"Anno", "TSCSANNO", 0},
+                   {"Base calcolo TFR", "TSRECUPTFR", 2},
+                   {"Base calcolo prev.compl.", "TSRECUPPREV", 3}}) {
+    setObjectName("frmInsModRecTFRAziCred");
+    KalInput(0)->KalTipo(1);
+    KalInput(0)->KalLenL(4);
+    for (int i : {2, 3}) {
+        KalInput(i)->KalTipo(7);
+        KalInput(i)->KalDec(0);
+        KalInput(i)->KalLenL(9);
+    }
+    mese_ = new ui::KalCombo(this);
+    mese_->setObjectName("KalCombo");
+    mese_->Index(0);
+    mese_->KalMacro("TSCSMESE");
+    mese_->ElencoVoci(VOCI_MESI);
+    Modulo()->insertRow(1, "Mese", mese_);
+    AggiungiControllo(mese_);
+}
+
+void frmInsModRecTFRAziCred::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {
+    // Both are tested; the year, when missing, keeps the focus.
+    if (Record()->Campo("TSCSANNO")->Vuoto()) {
+        log.Aggiungi(2, "Anno: campo obbligatorio");
+        primo = KalInput(0);
+    }
+    if (Record()->Campo("TSCSMESE")->Vuoto()) {
+        log.Aggiungi(2, "Mese: campo obbligatorio");
+        if (primo == nullptr) mese_->setFocus();
+    }
+}
+
 ucGestioneTFR::ucGestioneTFR() : BrowseSection(definizione(), fnRigheDatiParticolari(), elenchi()) {
     for (const ControlloDati& c : Definizione().controlli) {
         if (c.tipo != ControlloDati::Tipo::Input || c.tipoInput != 0) continue;
@@ -376,15 +423,17 @@ ucGestioneTFR::ucGestioneTFR() : BrowseSection(definizione(), fnRigheDatiPartico
     cmdDettaglio(DISPLAY_IMPORTO_CORRENTE)->setToolTip("Dettaglio (Ctrl+F1)");
 
     // The list toolbars answer their own keys.
-    const std::array<std::pair<int, const char*>, 3> tasti = {{{ELENCO_MISURE_DEBITO, "Shift"},
+    const std::array<std::pair<int, const char*>, 4> tasti = {{{ELENCO_MISURE_DEBITO, "Shift"},
                                                                {ELENCO_MISURE_CREDITO, "Ctrl"},
-                                                               {ELENCO_QUIR_FINANZIATO, "Alt"}}};
+                                                               {ELENCO_QUIR_FINANZIATO, "Alt"},
+                                                               {ELENCO_RECUPERO_TFR, "Alt"}}};
     for (const auto& [n, tasto] : tasti) {
         Elenco(n).nuovo->setToolTip(QString("Nuovo (%1+F8)").arg(tasto));
         Elenco(n).modifica->setToolTip(QString("Modifica (%1+F7)").arg(tasto));
     }
     // The first tab: the destination's frames; the second: the bases above the month's tabs.
-    QTabWidget* schede = creaSchede({"&Destinazione TFR", "&Mese TFR"});
+    QTabWidget* schede =
+        creaSchede({"&Destinazione TFR", "&Mese TFR", "Rec&upero TFR aziende credito"});
     const auto sposta = [this](QWidget* w, QWidget* dove) {
         Colonna()->removeWidget(w);
         static_cast<QFormLayout*>(dove->layout())->addRow(w);
@@ -417,6 +466,18 @@ ucGestioneTFR::ucGestioneTFR() : BrowseSection(definizione(), fnRigheDatiPartico
         fraMese_.push_back(cornice);
         schedeMese_->addTab(cornice, QString::fromLatin1(titoli[p]));
     }
+    // The credit companies' recoveries of 2012 fill the third tab, above the text that says what
+    // they are.
+    sposta(Elenco(ELENCO_RECUPERO_TFR).barra->parentWidget(), fraTab(2));
+    auto* spiegazione = new QLabel(
+        "Questa sezione permette il recupero degli importi mensili presi a base del calcolo del "
+        "TFR e della Previdenza Complementare nell'anno 2012 per le aziende del Credito, in "
+        "conseguenza dell'Accordo di rinnovo del CCNL 8 dicembre 2007 per i Quadri direttivi e  "
+        "per  il  Personale delle Aree professionali dipendenti dalle imprese creditizie, "
+        "finanziarie e strumentali.",
+        fraTab(2));
+    spiegazione->setWordWrap(true);
+    static_cast<QFormLayout*>(fraTab(2)->layout())->addRow(spiegazione);
     // The paid-out QuIR list stands in the financed QuIR's frame, below its amount.
     sposta(Elenco(ELENCO_QUIR_FINANZIATO).barra->parentWidget(),
            Riquadro(RIQUADRO_QUIR_FINANZIATO));

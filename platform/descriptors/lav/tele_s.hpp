@@ -204,6 +204,11 @@ inline constexpr Campo TSCSRET177{"TSCSRET177", 479, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TSCSTRED{"TSCSTRED", 486, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TSEXSRET177{"TSEXSRET177", 493, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TSEXSTRED{"TSEXSTRED", 500, 7, TipoCampo::Decimale, 5};
+// The monthly bases of TFR and of the complementary pension that credit companies recover for
+// 2012 (kind 'R', the year and month in TSCSANNO and TSCSMESE); places chosen here, over the
+// notice rows' amounts, which a row of kind 'R' never holds.
+inline constexpr Campo TSRECUPTFR{"TSRECUPTFR", 447, 7, TipoCampo::Decimale, 5, "TSPREAVRET177"};
+inline constexpr Campo TSRECUPPREV{"TSRECUPPREV", 458, 7, TipoCampo::Decimale, 5, "TSPREAVTRED"};
 
 inline constexpr Campo campi[] = {TS_TIPO,
                                   TS_MESE,
@@ -313,7 +318,9 @@ inline constexpr Campo campi[] = {TS_TIPO,
                                   TSCSRET177,
                                   TSCSTRED,
                                   TSEXSRET177,
-                                  TSEXSTRED};
+                                  TSEXSTRED,
+                                  TSRECUPTFR,
+                                  TSRECUPPREV};
 // Left out: the other fields of records H, L, P, Q, E and B, whose widths are not settled.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),

@@ -19,6 +19,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_check.hpp"
+#include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_spread.hpp"
 #include "platform/ui/vista_statica.hpp"
@@ -556,6 +557,41 @@ TEST_F(SezioneTfr, SceltaDaEliminare) {
     // The QuIR choice is a check box of its own.
     s->KalCheck(1)->click();
     EXPECT_EQ(teleP->Campo("TPQUIRSCE")->Valore(), "S");
+}
+
+// The credit companies' recovery of 2012: rows "R" on the third tab, each of a year and month
+// with the TFR base (3,100.00) and the complementary-pension base (2,480.00, 80% of it) of that
+// month; the dialog asks for both year and month, the year keeping the focus.
+TEST_F(SezioneTfr, RecuperoTfrAziendeCredito) {
+    auto s = sezione({});
+    ASSERT_EQ(s->NumeroElenchi(), 4);
+    KalListView& lista = *s->Elenco(ucGestioneTFR::ELENCO_RECUPERO_TFR).lista;
+    EXPECT_EQ(s->Elenco(ucGestioneTFR::ELENCO_RECUPERO_TFR).nuovo->toolTip().toStdString(),
+              "Nuovo (Alt+F8)");
+    EXPECT_EQ(s->fnCercaUltimoRigo(ucGestioneTFR::ELENCO_RECUPERO_TFR), 1);
+    finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Recupero TFR aziende credito");
+        EXPECT_EQ(d.Record()->Campo("TSTR_PER")->Valore(), "RC");
+        EXPECT_EQ(prova::confermaConLog(d),
+                  (Attesi{{2, "Anno: campo obbligatorio"}, {2, "Mese: campo obbligatorio"}}));
+        EXPECT_EQ(d.focusWidget(), d.KalInput(0));
+        prova::digita(d.KalInput(0), "2012");
+        auto& f = static_cast<frmInsModRecTFRAziCred&>(d);
+        ui::KalCombo& mese = *f.KalCombo(0);
+        mese.setCurrentIndex(mese.CercaValore("5"));
+        emit mese.activated(mese.currentIndex());
+        prova::digita(d.KalInput(2), "3100.00");
+        prova::digita(d.KalInput(3), "2480.00");
+        d.Conferma();
+    };
+    s->Elenco(ucGestioneTFR::ELENCO_RECUPERO_TFR).ButtonClick("Nuovo");
+    ASSERT_EQ(lista.RowCount(), 1);
+    EXPECT_EQ(prova::celleRiga(lista, 0),
+              (std::vector<std::string>{"2012", "Maggio", "3100.00", "2480.00"}));
+    // Not a compensatory measure: the worker holds no other data for it.
+    EXPECT_FALSE(s->AltriCampiCompilati(*teleP));
+    s->IUCGest_OnAzzeraCampi(*teleP);
+    EXPECT_EQ(a.conta("tele_s"), 0);
 }
 
 }  // namespace
