@@ -183,8 +183,9 @@ constexpr RegolaSezione regole[] = {
     {"AnnoMeseDal", R::Speciale},
     // Special funds: containers without content and their data elements.
     // The special funds of the month hold a sports or entertainment worker's ordinary-pay periods
-    // and special pays: present with those rows too.
-    {"FondiSpeciali", R::EsclusaSenzaContenuto, 0, {}, "OPJC", {}, {}, {}, 7},
+    // and special pays, the railway fund's notice and union rows and the tax-collection arrears:
+    // present with those rows too.
+    {"FondiSpeciali", R::EsclusaSenzaContenuto, 0, {}, "OPJCD", {}, {}, {}, 7},
     // The sports and entertainment worker's type and qualification, when he has them; his pieces
     // recorded in a studio ('M' rows) and his rights payments ('N' rows), present with their rows.
     {"TipoLavSportSpet", R::EsclusaSeVuota},
@@ -236,11 +237,8 @@ constexpr RegolaSezione regole[] = {
     {"PresContrattoIndAzPMMP", R::Speciale},
     // The taxable pay forced to zero, only when the pay data say so.
     {"ForzImpZero", R::Speciale},
-    // The railway fund is present with its notice ('J') or union-contribution ('C') rows too,
-    // one element per row.
+    // The railway fund is present with its notice ('J') or union-contribution ('C') rows too.
     {"FondoFS", R::EsclusaSenzaContenuto, 0, {}, "JC", {}, {}, {}, 7},
-    {"PreavvisoFS", R::RigheVociLavoratore, 0, {}, "J", {}, {}, {}, 7},
-    {"ContribSindAnnoFS", R::RigheVociLavoratore, 0, {}, "C", {}, {}, {}, 7},
     {"FondoFSMP", R::EsclusaSenzaContenuto},
     {"ExIPOST", R::EsclusaSenzaContenuto},
     {"ExIPOSTMP", R::EsclusaSenzaContenuto},
@@ -248,7 +246,8 @@ constexpr RegolaSezione regole[] = {
     {"GASMP", R::EsclusaSeVuota},
     {"Dazieri", R::EsclusaSeVuota},
     {"DazieriMP", R::EsclusaSeVuota},
-    {"Esattoriali", R::EsclusaSeVuota},
+    // The tax-collection fund is present with its arrears rows ('D') too.
+    {"Esattoriali", R::EsclusaSenzaContenuto, 0, {}, "D", {}, {}, {}, 7},
     {"EsattorialiMP", R::EsclusaSeVuota},
     {"Portuali", R::EsclusaSeVuota},
     {"PortualiMP", R::EsclusaSeVuota},
@@ -280,7 +279,7 @@ constexpr RegolaSezione regole[] = {
     {"MeseRiferimentoArrEsaMP", R::AnnoMeseDaAnno, 7, {"TSCSANNO", "TSCSMESE"}},
     // Bonus and pension particulars.
     {"Decorrenza", R::AnnoMese, 6, {"TPBONANNO", "TPBONMESE"}},
-    {"DatiParticolari", R::EsclusaSenzaContenuto, 0, {}, "OPJC", {}, {}, {}, 7},
+    {"DatiParticolari", R::EsclusaSenzaContenuto, 0, {}, "OPJCD", {}, {}, {}, 7},
     {"DatiParticolariMesePrecedente", R::EsclusaSenzaContenuto},
     {"DatiPartPens",
      R::EsclusaSeCampiVuoti,

@@ -1,6 +1,7 @@
 // The sample installation's March 2024, computed: the consultant gives the sample worker the gas
-// fund's month, training during wage supplement and, in the railway fund's second panel, a notice
-// row and a union-contribution row of 2023, and sends: the UniEmens file carries each in its place
+// fund's month with a redeemed period, training during wage supplement, the tax-collection fund's
+// month with an arrears row and, in the railway fund's second panel, a notice row and a
+// union-contribution row of 2023, and sends: the UniEmens file carries each in its place
 // and is valid against INPS's schema.
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/cornice_sezione.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
+#include "filing_desk/editor/sezioni/frm_arretrati_esattoriali.hpp"
 #include "filing_desk/editor/sezioni/sezione_elenco.hpp"
 #include "filing_desk/editor/sezioni/tests/giro_file_esempio.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
@@ -22,6 +24,7 @@
 #include "filing_engine/driver/esportazioni.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_check.hpp"
+#include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -63,6 +66,20 @@ TEST(GiroFileFondiSpeciali, GasFormazioneEFondoFSArrivanoNelFileValido) {
                                                     {11, "99"}}));
         ASSERT_NO_FATAL_FAILURE(
             digitaNellaSezione(e, "DatiPart_FormazCig_C", {{0, "1200"}, {1, "3.60"}}));
+        // The tax-collection fund: 2,100 of pensionable pay, and arrears of November 2023 of
+        // 1,850.
+        ASSERT_NO_FATAL_FAILURE(digitaNellaSezione(e, "DatiPart_Esatt_C", {{64, "2100"}}));
+        auto* esatt = dynamic_cast<BrowseSection*>(e.SezioneCorrente());
+        ASSERT_NE(esatt, nullptr);
+        finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+            prova::digita(d.KalInput(62), "2023");
+            ui::KalCombo& mese = *static_cast<frmArretratiEsattoriali&>(d).KalCombo(8);
+            mese.setCurrentIndex(mese.CercaValore("11"));
+            emit mese.activated(mese.currentIndex());
+            prova::digita(d.KalInput(63), "1850");
+            d.Conferma();
+        };
+        esatt->Elenco(0).ButtonClick("Nuovo");
         ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, "DatiPart_FS2_C"));
         auto* fs = dynamic_cast<BrowseSection*>(e.SezioneCorrente());
         ASSERT_NE(fs, nullptr);
@@ -111,8 +128,13 @@ TEST(GiroFileFondiSpeciali, GasFormazioneEFondoFSArrivanoNelFileValido) {
     EXPECT_EQ(prova::elementoXml(riscatto, "Al"), "1990-12-31") << riscatto;
     EXPECT_EQ(prova::elementoXml(riscatto, "RetribuzionePensionabile"), "9800") << riscatto;
     EXPECT_EQ(prova::elementoXml(riscatto, "GiorniRiscattati"), "99") << riscatto;
-    // The sections' mark of a changed record lies on no fund's field.
-    EXPECT_EQ(parte("Esattoriali"), "");
+    // The sections' mark of a changed record lies on no fund's field: the tax-collection fund
+    // holds what was typed.
+    const std::string esattoriali = parte("Esattoriali");
+    EXPECT_EQ(prova::elementoXml(esattoriali, "RetribuzionePensionabile"), "2100") << esattoriali;
+    const std::string arretrati = parte("ArretratiEsattoriali");
+    EXPECT_EQ(prova::elementoXml(arretrati, "MeseRiferimento"), "2023-11") << arretrati;
+    EXPECT_EQ(prova::elementoXml(arretrati, "RetribuzionePensionabile"), "1850") << arretrati;
     const std::string formazione = parte("FormazCIG");
     EXPECT_EQ(prova::elementoXml(formazione, "ImponibileFCC"), "1200") << formazione;
     EXPECT_EQ(prova::elementoXml(formazione, "ContributoFCC"), "3,60") << formazione;
