@@ -26,6 +26,7 @@
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "platform/xml/controlli_uniemens.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -149,6 +150,9 @@ TEST(GiroFileFondiSpeciali, GasFormazioneEFondoFSArrivanoNelFileValido) {
     EXPECT_EQ(prova::elementoXml(sindacale, "Retribuzione177"), "1800") << sindacale;
     EXPECT_EQ(prova::elementoXml(sindacale, "Tredicesima"), "150") << sindacale;
     prova::verificaSchemaUniemens(g.esempio, file);
+    // INPS's content controls beyond the schema find nothing either.
+    for (const xml::RilievoUniemens& r : xml::ControllaFileUniemens(file))
+        ADD_FAILURE() << xml::TestoRilievoUniemens(r);
 }
 
 // The worker cancels his choice of 15 January 2023 (kind T1, enrolled after 28 April 1993, no
@@ -188,6 +192,9 @@ TEST(GiroFileFondiSpeciali, LaSceltaTFREliminataArrivaNelFileValido) {
     EXPECT_EQ(prova::elementoXml(canc, "IscrizPrevObbl"), "P93") << canc;
     EXPECT_EQ(prova::elementoXml(canc, "IscrizPrevCompl"), "NO") << canc;
     prova::verificaSchemaUniemens(g.esempio, file);
+    // INPS's content controls beyond the schema find nothing either.
+    for (const xml::RilievoUniemens& r : xml::ControllaFileUniemens(file))
+        ADD_FAILURE() << xml::TestoRilievoUniemens(r);
 }
 
 }  // namespace
