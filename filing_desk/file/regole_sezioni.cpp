@@ -183,9 +183,9 @@ constexpr RegolaSezione regole[] = {
     {"AnnoMeseDal", R::Speciale},
     // Special funds: containers without content and their data elements.
     // The special funds of the month hold a sports or entertainment worker's ordinary-pay periods
-    // and special pays, the railway fund's notice and union rows and the tax-collection arrears:
-    // present with those rows too.
-    {"FondiSpeciali", R::EsclusaSenzaContenuto, 0, {}, "OPJCD", {}, {}, {}, 7},
+    // and special pays, the railway fund's and the former postal employees' notice and union rows
+    // and the tax-collection arrears: present with those rows too.
+    {"FondiSpeciali", R::EsclusaSenzaContenuto, 0, {}, "OPJCDKI", {}, {}, {}, 7},
     // The sports and entertainment worker's type and qualification, when he has them; his pieces
     // recorded in a studio ('M' rows) and his rights payments ('N' rows), present with their rows.
     {"TipoLavSportSpet", R::EsclusaSeVuota},
@@ -240,7 +240,9 @@ constexpr RegolaSezione regole[] = {
     // The railway fund is present with its notice ('J') or union-contribution ('C') rows too.
     {"FondoFS", R::EsclusaSenzaContenuto, 0, {}, "JC", {}, {}, {}, 7},
     {"FondoFSMP", R::EsclusaSenzaContenuto},
-    {"ExIPOST", R::EsclusaSenzaContenuto},
+    // The former postal employees' fund is present with its notice ('K') or union-contribution
+    // ('I') rows too.
+    {"ExIPOST", R::EsclusaSenzaContenuto, 0, {}, "KI", {}, {}, {}, 7},
     {"ExIPOSTMP", R::EsclusaSenzaContenuto},
     {"GAS", R::EsclusaSeVuota},
     {"GASMP", R::EsclusaSeVuota},
@@ -279,7 +281,7 @@ constexpr RegolaSezione regole[] = {
     {"MeseRiferimentoArrEsaMP", R::AnnoMeseDaAnno, 7, {"TSCSANNO", "TSCSMESE"}},
     // Bonus and pension particulars.
     {"Decorrenza", R::AnnoMese, 6, {"TPBONANNO", "TPBONMESE"}},
-    {"DatiParticolari", R::EsclusaSenzaContenuto, 0, {}, "OPJCD", {}, {}, {}, 7},
+    {"DatiParticolari", R::EsclusaSenzaContenuto, 0, {}, "OPJCDKI", {}, {}, {}, 7},
     {"DatiParticolariMesePrecedente", R::EsclusaSenzaContenuto},
     {"DatiPartPens",
      R::EsclusaSeCampiVuoti,

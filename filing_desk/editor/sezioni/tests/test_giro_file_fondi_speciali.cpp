@@ -1,7 +1,8 @@
 // The sample installation's March 2024, computed: the consultant gives the sample worker the gas
 // fund's month with a redeemed period, training during wage supplement, the tax-collection fund's
 // month with an arrears row and, in the railway fund's second panel, a notice row and a
-// union-contribution row of 2023, and sends: the UniEmens file carries each in its place
+// union-contribution row of 2023 (the former postal employees' rows of 2022 stand in the archive
+// too), and sends: the UniEmens file carries each in its place
 // and is valid against INPS's schema.
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
 #include "filing_desk/editor/routine_editor.hpp"
@@ -22,7 +25,9 @@
 #include "filing_desk/editor/tests/giro_esempio.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "platform/toolbox/pds_descrittore.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -102,6 +107,29 @@ TEST(GiroFileFondiSpeciali, GasFormazioneEFondoFSArrivanoNelFileValido) {
         };
         fs->Elenco(1).ButtonClick("Nuovo");
         finestreSezioni().eseguiDialogo = {};
+        // The former postal employees' rows of the same worker-month, kinds "K" and "I": a notice
+        // period of 2022 (1,900 of pay 177) and the union contribution of 2022 (1,650 and 137).
+        const auto chiave = fs->fnChiaveRighe(*fs->IUCGest_Record(), 0);
+        toolbox::AISArchivio teleS;
+        ASSERT_TRUE(teleS.OpenTable("/usr/lav/0001/tele_s", 3, 2, 0));
+        for (const auto& [lettera, valori] :
+             {std::pair{
+                  "K", std::vector<std::pair<const char*, const char*>>{{"TSCSANNO", "2022"},
+                                                                        {"TSPREAVRET177", "1900"}}},
+              std::pair{
+                  "I", std::vector<std::pair<const char*, const char*>>{
+                           {"TSCSANNO", "2022"}, {"TSEXSRET177", "1650"}, {"TSEXSTRED", "137"}}}}) {
+            auto riga = fs->IUCGest_myPds()->RecordVuoto(7);
+            riga->ImpostaNumeroArchivio(teleS.NumeroArchivio());
+            for (const auto& [campo, valore] : chiave)
+                ASSERT_TRUE(riga->Campo(campo)->ImpostaValore(valore)) << campo;
+            const std::string tipo = riga->Campo("TSTR_PER")->Valore();
+            riga->Campo("TSTR_PER")->ImpostaValore(lettera + tipo.substr(1));
+            riga->Campo("TSPROREC")->ImpostaIntero(1);
+            for (const auto& [campo, valore] : valori)
+                ASSERT_TRUE(riga->Campo(campo)->ImpostaValore(valore)) << campo;
+            ASSERT_EQ(riga->Save(2), 0) << lettera;
+        }
         ASSERT_TRUE(e.Execute("SaveContinue"));
         g.nessunMessaggio();
     }
@@ -149,6 +177,13 @@ TEST(GiroFileFondiSpeciali, GasFormazioneEFondoFSArrivanoNelFileValido) {
     EXPECT_NE(sindacale.find("Anno=\"2023\""), std::string::npos) << sindacale;
     EXPECT_EQ(prova::elementoXml(sindacale, "Retribuzione177"), "1800") << sindacale;
     EXPECT_EQ(prova::elementoXml(sindacale, "Tredicesima"), "150") << sindacale;
+    const std::string preavvisoIpost = parte("PreavvisoIPOST");
+    EXPECT_NE(preavvisoIpost.find("AnnoPrea=\"2022\""), std::string::npos) << preavvisoIpost;
+    EXPECT_EQ(prova::elementoXml(preavvisoIpost, "Retribuzione177"), "1900") << preavvisoIpost;
+    const std::string sindacaleIpost = parte("ContribSindAnnoIPOST");
+    EXPECT_NE(sindacaleIpost.find("Anno=\"2022\""), std::string::npos) << sindacaleIpost;
+    EXPECT_EQ(prova::elementoXml(sindacaleIpost, "Retribuzione177"), "1650") << sindacaleIpost;
+    EXPECT_EQ(prova::elementoXml(sindacaleIpost, "Tredicesima"), "137") << sindacaleIpost;
     prova::verificaSchemaUniemens(g.esempio, file);
     // INPS's content controls beyond the schema find nothing either.
     for (const xml::RilievoUniemens& r : xml::ControllaFileUniemens(file))
