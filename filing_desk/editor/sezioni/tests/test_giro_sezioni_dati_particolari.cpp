@@ -49,31 +49,30 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
         const char* nodo;
         const char* sezione;
     };
-    for (const Caso& c : {Caso{"DatiPart_Bonus_C", "ucDatiPart_Bonus"},
-                          Caso{"DatiPart_DispSomm_C", "ucDatiPart_DispSomm"},
-                          Caso{"DatiPart_Dazieri_P", "ucDatiPart_Dazieri"},
-                          Caso{"DatiPart_Estero_C", "ucDatiPart_Estero"},
-                          Caso{"DatiPart_ConvBilat_C", "ucDatiPart_ConvBilat"},
-                          Caso{"DatiPart_CalGiorn_C", "ucDatiPart_CalGiorn"},
-                          Caso{"DatiPart_EcceMass_C", "ucDatiPart_EcceMass"},
-                          Caso{"DatiPart_Preavviso_P", "ucDatiPart_Preavviso"},
-                          Caso{"DatiPart_PrevMar_C", "ucDatiPart_PrevMar"},
-                          Caso{"DatiPart_Atipica_C", "ucDatiPart_Atipica"},
-                          Caso{"DatiPart_PrevMar_P", "ucDatiPart_PrevMar"},
-                          Caso{"DatiPart_IndVolo50_C", "ucDatiPart_IndVolo50"},
-                          Caso{"DatiPart_LavDom_C", "ucDatiPart_LavDom"},
-                          Caso{"DatiPart_SportSpet", "ucDatiPart_SportSpet"},
-                          Caso{"DatiPart_TipSpoSpet_C", "ucDatiPart_TipSpoSpet"},
-                          Caso{"DatiPart_TipSpoSpet_P", "ucDatiPart_TipSpoSpet"},
-                          Caso{"LavPensionato", "ucLavPensionato"},
-                          Caso{"LavDivAbile", "ucLavDivAbile"},
-                          Caso{"UniemensCig", "ucUniemensCig"},
-                          Caso{"DatiPart_Gas_C", "ucDatiPart_Gas"},
-                          Caso{"DatiPart_Gas_P", "ucDatiPart_Gas"},
-                          Caso{"DatiPart_FormazCig_C", "ucDatiPart_FormazCig"},
-                          Caso{"DatiPart_Esatt_C", "ucDatiPart_Esatt"},
-                          Caso{"DatiPart_FS2_C", "ucDatiPart_FS2"},
-                          Caso{"DatiPart_FS2_P", "ucDatiPart_FS2"}}) {
+    for (const Caso& c :
+         {Caso{"DatiPart_Bonus_C", "ucDatiPart_Bonus"},
+          Caso{"DatiPart_DispSomm_C", "ucDatiPart_DispSomm"},
+          Caso{"DatiPart_Dazieri_P", "ucDatiPart_Dazieri"},
+          Caso{"DatiPart_Estero_C", "ucDatiPart_Estero"},
+          Caso{"DatiPart_ConvBilat_C", "ucDatiPart_ConvBilat"},
+          Caso{"DatiPart_CalGiorn_C", "ucDatiPart_CalGiorn"},
+          Caso{"DatiPart_EcceMass_C", "ucDatiPart_EcceMass"},
+          Caso{"DatiPart_Preavviso_P", "ucDatiPart_Preavviso"},
+          Caso{"DatiPart_PrevMar_C", "ucDatiPart_PrevMar"},
+          Caso{"DatiPart_Atipica_C", "ucDatiPart_Atipica"},
+          Caso{"DatiPart_PrevMar_P", "ucDatiPart_PrevMar"},
+          Caso{"DatiPart_IndVolo50_C", "ucDatiPart_IndVolo50"},
+          Caso{"DatiPart_LavDom_C", "ucDatiPart_LavDom"},
+          Caso{"DatiPart_SportSpet", "ucDatiPart_SportSpet"},
+          Caso{"DatiPart_TipSpoSpet_C", "ucDatiPart_TipSpoSpet"},
+          Caso{"DatiPart_TipSpoSpet_P", "ucDatiPart_TipSpoSpet"},
+          Caso{"LavPensionato", "ucLavPensionato"}, Caso{"LavDivAbile", "ucLavDivAbile"},
+          Caso{"UniemensCig", "ucUniemensCig"},
+          // The special funds.
+          Caso{"DatiPart_Gas_C", "ucDatiPart_Gas"}, Caso{"DatiPart_Gas_P", "ucDatiPart_Gas"},
+          Caso{"DatiPart_FormazCig_C", "ucDatiPart_FormazCig"},
+          Caso{"DatiPart_Esatt_C", "ucDatiPart_Esatt"}, Caso{"DatiPart_FS2_C", "ucDatiPart_FS2"},
+          Caso{"DatiPart_FS2_P", "ucDatiPart_FS2"}}) {
         SCOPED_TRACE(c.nodo);
         ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, c.nodo));
         auto* sezione = dynamic_cast<SezioneLavoratore*>(e.SezioneCorrente());
