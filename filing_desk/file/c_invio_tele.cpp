@@ -171,7 +171,11 @@ constexpr std::array<std::string_view, 64> nomiRegoleSpeciali = {"DatiMittente",
                                                                  "Dare",
                                                                  "Avere",
                                                                  "DataInizioExtra",
-                                                                 "DataFineExtra"};
+                                                                 "DataFineExtra",
+                                                                 "DestinazioneTFR_Canc",
+                                                                 "DataSceltaCanc",
+                                                                 "DalRiscattoGas",
+                                                                 "AlRiscattoGas"};
 
 constexpr int numeroRegolaSpeciale(std::string_view nome) {
     for (std::size_t i = 0; i < nomiRegoleSpeciali.size(); ++i)
@@ -927,6 +931,9 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
     } else if (ramo == regolaSpeciale("SceltaDest")) {
         if (testoRecord(6, "TPTFRTIPSCE") == "IQ" && testoRecord(6, "TPQUIRSCE") != "S")
             Cancel = true;
+    } else if (ramo == regolaSpeciale("DestinazioneTFR_Canc")) {
+        // The choice the worker cancels, only when he cancels one.
+        if (testoRecord(6, "TPTFRELIMINA") != "S") Cancel = true;
     } else if (ramo == regolaSpeciale("ProfiloLav")) {
         if (testoRecord(6, "TPTFRTIPSCE") == "IQ") Cancel = true;
     } else if (ramo == regolaSpeciale("SceltaQUIR")) {
@@ -1021,7 +1028,10 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
                ramo == regolaSpeciale("DataEsecutivita") || ramo == regolaSpeciale("DataAtto") ||
                ramo == regolaSpeciale("DalAtipica") || ramo == regolaSpeciale("AlAtipica") ||
                ramo == regolaSpeciale("DataInizioExtra") ||
-               ramo == regolaSpeciale("DataFineExtra")) {
+               ramo == regolaSpeciale("DataFineExtra") ||
+               ramo == regolaSpeciale("DataSceltaCanc") ||
+               ramo == regolaSpeciale("DalRiscattoGas") ||
+               ramo == regolaSpeciale("AlRiscattoGas")) {
         // A day number of the record, written as the schema's date.
         const auto* tp = m_oExp->RecordMappa(oSezione.NumeroRecord());
         const auto* campo = tp != nullptr ? tp->Campo(oSezione.NomeCampoRisolto()) : nullptr;

@@ -150,6 +150,11 @@ constexpr RegolaSezione regole[] = {
     // Severance pay: where the TFR goes, its month's base and the treasury fund's amounts.
     {"GestioneTFR", R::EsclusaSenzaContenuto},
     {"DestinazioneTFR", R::EsclusaSeVuota},
+    // The cancelled choice, its date and the redeemed period of the gas fund, written as dates.
+    {"DestinazioneTFR_Canc", R::Speciale},
+    {"DataSceltaCanc", R::Speciale},
+    {"DalRiscattoGas", R::Speciale},
+    {"AlRiscattoGas", R::Speciale},
     {"DataScelta", R::Speciale},
     {"DataAdesione", R::Speciale},
     // The company declaration's dates: its enforceability and the regularisation's act.
@@ -178,8 +183,9 @@ constexpr RegolaSezione regole[] = {
     {"AnnoMeseDal", R::Speciale},
     // Special funds: containers without content and their data elements.
     // The special funds of the month hold a sports or entertainment worker's ordinary-pay periods
-    // and special pays: present with those rows too.
-    {"FondiSpeciali", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
+    // and special pays, the railway fund's and the former postal employees' notice and union rows
+    // and the tax-collection arrears: present with those rows too.
+    {"FondiSpeciali", R::EsclusaSenzaContenuto, 0, {}, "OPJCDKI", {}, {}, {}, 7},
     // The sports and entertainment worker's type and qualification, when he has them; his pieces
     // recorded in a studio ('M' rows) and his rights payments ('N' rows), present with their rows.
     {"TipoLavSportSpet", R::EsclusaSeVuota},
@@ -231,15 +237,19 @@ constexpr RegolaSezione regole[] = {
     {"PresContrattoIndAzPMMP", R::Speciale},
     // The taxable pay forced to zero, only when the pay data say so.
     {"ForzImpZero", R::Speciale},
-    {"FondoFS", R::EsclusaSenzaContenuto},
+    // The railway fund is present with its notice ('J') or union-contribution ('C') rows too.
+    {"FondoFS", R::EsclusaSenzaContenuto, 0, {}, "JC", {}, {}, {}, 7},
     {"FondoFSMP", R::EsclusaSenzaContenuto},
-    {"ExIPOST", R::EsclusaSenzaContenuto},
+    // The former postal employees' fund is present with its notice ('K') or union-contribution
+    // ('I') rows too.
+    {"ExIPOST", R::EsclusaSenzaContenuto, 0, {}, "KI", {}, {}, {}, 7},
     {"ExIPOSTMP", R::EsclusaSenzaContenuto},
     {"GAS", R::EsclusaSeVuota},
     {"GASMP", R::EsclusaSeVuota},
     {"Dazieri", R::EsclusaSeVuota},
     {"DazieriMP", R::EsclusaSeVuota},
-    {"Esattoriali", R::EsclusaSeVuota},
+    // The tax-collection fund is present with its arrears rows ('D') too.
+    {"Esattoriali", R::EsclusaSenzaContenuto, 0, {}, "D", {}, {}, {}, 7},
     {"EsattorialiMP", R::EsclusaSeVuota},
     {"Portuali", R::EsclusaSeVuota},
     {"PortualiMP", R::EsclusaSeVuota},
@@ -271,7 +281,7 @@ constexpr RegolaSezione regole[] = {
     {"MeseRiferimentoArrEsaMP", R::AnnoMeseDaAnno, 7, {"TSCSANNO", "TSCSMESE"}},
     // Bonus and pension particulars.
     {"Decorrenza", R::AnnoMese, 6, {"TPBONANNO", "TPBONMESE"}},
-    {"DatiParticolari", R::EsclusaSenzaContenuto, 0, {}, "OP", {}, {}, {}, 7},
+    {"DatiParticolari", R::EsclusaSenzaContenuto, 0, {}, "OPJCDKI", {}, {}, {}, 7},
     {"DatiParticolariMesePrecedente", R::EsclusaSenzaContenuto},
     {"DatiPartPens",
      R::EsclusaSeCampiVuoti,

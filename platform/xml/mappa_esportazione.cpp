@@ -182,6 +182,7 @@ void MappaEsportazione::copiaDa(const MappaEsportazione& altra) {
         s->letteraIndice_ = da->letteraIndice_;
         s->attributo_ = da->attributo_;
         s->contenitore_ = da->contenitore_;
+        s->vuotaAmmessa_ = da->vuotaAmmessa_;
         s->posizione_ = da->posizione_;
         s->indice_ = static_cast<int>(sezioni_.size());
         s->figli_.reserve(da->figli_.size());
@@ -332,6 +333,14 @@ bool MappaEsportazione::costruisci(const pugi::xml_document& doc, std::string& e
                 return nullptr;
             }
             sp->attributo_ = v == "si";
+        }
+        if (const pugi::xml_attribute a = nodo.attribute("vuota")) {
+            const std::string_view v = a.value();
+            if (v != "si" && v != "no") {
+                difetto = fmt::format("sezione {}: vuota vale si o no", nome);
+                return nullptr;
+            }
+            sp->vuotaAmmessa_ = v == "si";
         }
         for (pugi::xml_node figlio : nodo.children()) {
             if (figlio.type() != pugi::node_element) continue;

@@ -24,7 +24,9 @@
 // attribute of its parent's element; `elemento` names the element written when it is not the
 // section's own name (the name written, either way, is an XML name: letters, digits, "_", "-"
 // and ".", a letter or "_" first); `decimali` (0 to 5) the decimals an amount field is written with
-// (INPS amounts are whole euro, "0"). Sections nest at most `LivelliMassimiXml` levels.
+// (INPS amounts are whole euro, "0"); `vuota="si"` writes a leaf without a value as an empty
+// element (where the schema asks for an element that holds nothing). Sections nest at most
+// `LivelliMassimiXml` levels.
 
 #include <cstdint>
 #include <map>

@@ -300,7 +300,7 @@ bool MotoreEsportazioneXml::esportaAlbero(SezioneEsportazione& sezione, pugi::xm
     if (annulla) return false;
     // A leaf is its text: without one there is nothing to write.
     const bool foglia = !sezione.Contenitore();
-    if (foglia && sezione.Valore().empty()) return false;
+    if (foglia && sezione.Valore().empty() && !sezione.VuotaAmmessa()) return false;
     if (sezione.Attributo()) {
         pugi::xml_attribute a = padre.attribute(sezione.NomeElemento().c_str());
         if (!a) a = padre.append_attribute(sezione.NomeElemento().c_str());

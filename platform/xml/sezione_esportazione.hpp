@@ -66,6 +66,9 @@ class SezioneEsportazione {
     // True when some child section is an element (not an attribute): the section is a container
     // and writes no text of its own.
     bool Contenitore() const { return contenitore_; }
+    // A leaf without a field whose element is written empty, where the schema wants the element
+    // and nothing in it.
+    bool VuotaAmmessa() const { return vuotaAmmessa_; }
 
     SezioneEsportazione* Padre() const { return padre_; }
     // The children in the order the document must hold them (the schema's order).
@@ -92,6 +95,7 @@ class SezioneEsportazione {
     bool flagSezione_ = false;
     bool attributo_ = false;
     bool contenitore_ = false;
+    bool vuotaAmmessa_ = false;
     SezioneEsportazione* padre_ = nullptr;
     std::vector<SezioneEsportazione*> figli_;
     int posizione_ = 0;

@@ -9,6 +9,22 @@ namespace kal::desk::editor {
 
 namespace {
 
+constexpr int TESTO = 0;
+constexpr int IMPORTO = 7;
+
+// A field of the worker's own record shown above the rows, amounts without decimals.
+ControlloDati campoMese(int indice, const char* campo, const char* etichetta, int tipo,
+                        int lunghezza) {
+    ControlloDati c;
+    c.indice = indice;
+    c.campo = campo;
+    c.etichetta = etichetta;
+    c.tipoInput = tipo;
+    c.lunghezza = lunghezza;
+    c.decimali = 0;
+    return c;
+}
+
 template <class Dialogo>
 ElencoRighe elenco(const char* didascalia, const char* lettera,
                    std::vector<KalListView::Colonna> colonne) {
@@ -23,11 +39,15 @@ ElencoRighe elenco(const char* didascalia, const char* lettera,
 // A section of rows of tele_s under the worker's special-data record.
 std::unique_ptr<BrowseSection> sezione(const char* classe, const char* didascalia,
                                        std::vector<ElencoRighe> elenchi,
-                                       std::vector<std::string> proprieta = {}) {
+                                       std::vector<std::string> proprieta = {},
+                                       std::vector<std::string> riquadri = {},
+                                       std::vector<ControlloDati> controlli = {}) {
     DefinizioneSezione d;
     d.classe = classe;
     d.didascalia = didascalia;
     d.proprieta = std::move(proprieta);
+    d.riquadri = std::move(riquadri);
+    d.controlli = std::move(controlli);
     return std::make_unique<BrowseSection>(std::move(d), fnRigheDatiParticolari(),
                                            std::move(elenchi));
 }
@@ -42,7 +62,15 @@ std::unique_ptr<BrowseSection> fnNuovaSezioneEsatt() {
     e.colonneCalcolate = {fnColonnaNomeMese("TSCSDESMESE", "TSCSMESE")};
     std::vector<ElencoRighe> elenchi;
     elenchi.push_back(std::move(e));
-    auto s = sezione("ucDatiPart_Esatt", "Esattoriali", std::move(elenchi));
+    auto s = sezione("ucDatiPart_Esatt", "Esattoriali", std::move(elenchi), {},
+                     {"Arretrati esattoriali"},
+                     {campoMese(64, "TPESARETPEN", "Retribuzione pensionabile", IMPORTO, 9),
+                      campoMese(65, "TPESARETPENX13", "Retribuzione pensionabile X 13", IMPORTO, 9),
+                      campoMese(66, "TPESADIRTAR", "Diritti tariffa", IMPORTO, 9),
+                      campoMese(67, "TPESARETTFR", "Retribuzione TFR", IMPORTO, 9),
+                      campoMese(68, "TPESAGGRET", "Giorni retribuiti", TESTO, 2),
+                      campoMese(69, "TPESAGGUTI", "Giorni utili", TESTO, 2),
+                      campoMese(0, "TPESAGGDPT", "Giorni diritto part-time", TESTO, 2)});
     // The amount's heading is the widest: its column is twice the others.
     s->Elenco(0).lista->setColumnWidth(2, 200);
     return s;

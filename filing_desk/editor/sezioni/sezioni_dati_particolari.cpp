@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "filing_desk/editor/sezioni/sezioni_arretrati.hpp"
+#include "filing_desk/editor/sezioni/sezioni_fondi_speciali.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_atipica.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_cal_giorn.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
@@ -228,6 +229,8 @@ void sbAggiungiSezioniDatiParticolari(
     fabbriche["KalFilingDesk.ucDatiPart_TipSpoSpet"] = [] {
         return std::make_unique<ucDatiPart_TipSpoSpet>();
     };
+    // The gas fund, training during wage supplement and the railway fund's rows.
+    sbAggiungiSezioniFondiSpeciali(fabbriche);
 }
 
 }  // namespace kal::desk::editor

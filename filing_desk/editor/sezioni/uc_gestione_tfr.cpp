@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
@@ -15,8 +16,11 @@
 #include "filing_desk/core/codici_dm10.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/righe_griglia.hpp"
+#include "filing_desk/editor/sezioni/righe_variazioni.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/kal_check.hpp"
+#include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_spread.hpp"
 #include "platform/ui/testo_qt.hpp"
@@ -48,8 +52,17 @@ enum Input {
     QUIR_MATURATO,
     QUIR_LIQUIDATO,
     FONDINPS_PREGRESSO,
-    FONDINPS_CORRENTE
+    FONDINPS_CORRENTE,
+    TIPO_SCELTA_ELIMINA,
+    DATA_SCELTA_ELIMINA,
+    ISCRIZIONE_OBBLIGATORIA_ELIMINA,
+    ISCRIZIONE_COMPLEMENTARE_ELIMINA
 };
+
+// The check boxes, by their place.
+enum Spunta { SPUNTA_FONDO_TESORERIA, SPUNTA_QUIR, SPUNTA_ELIMINA };
+
+constexpr const char* PERCORSO_ELIMINA = " (Denunce individuali - Gestione TFR - Elimina)";
 
 // The frames, by their place: the first tab's four, then those of the month's tabs.
 enum Riquadro {
@@ -62,7 +75,9 @@ enum Riquadro {
     RIQUADRO_CONTRIBUZIONE,
     RIQUADRO_QUIR_FINANZIATO,
     RIQUADRO_QUIR,
-    RIQUADRO_FONDINPS
+    RIQUADRO_FONDINPS,
+    RIQUADRO_ELIMINA,
+    RIQUADRO_PROFILO_ELIMINA
 };
 
 // The display of the current contribution: the total of the worker's reconciliation lines of
@@ -122,6 +137,22 @@ struct ControlloCodice {
     Input input;
     const char* etichetta;
 };
+// The fields of the cancelled choice, whose codes are those of the choice's own fields.
+struct CampoElimina {
+    const char* campo;
+    const char* lista;  // the field of the same code list
+    Input input;
+    const char* etichetta;
+};
+constexpr CampoElimina ELIMINA[] = {
+    {"TPTFRTIPSCE2", "TPTFRTIPSCE", TIPO_SCELTA_ELIMINA, "Tipo scelta"},
+    {"TPSCEDESTFR2", "", DATA_SCELTA_ELIMINA, "Data scelta"},
+    {"TPTFRISCPREOBB2", "TPTFRISCPREVOBB", ISCRIZIONE_OBBLIGATORIA_ELIMINA,
+     "Iscrizione previdenza obbligatoria"},
+    {"TPTFRISCPRECOM2", "TPTFRISCPREVCOM", ISCRIZIONE_COMPLEMENTARE_ELIMINA,
+     "Iscrizione previdenza complementare"},
+};
+
 constexpr ControlloCodice CONTROLLI[] = {
     {"TPTFRTIPSCE", TIPO_SCELTA, "Tipo scelta"},
     {"TPTFRISCPREVOBB", ISCRIZIONE_OBBLIGATORIA, "Iscrizione previdenza obbligatoria"},
@@ -205,6 +236,16 @@ std::vector<ElencoRighe> elenchi() {
         {"Mese", "TSQUIRFINLIQME"}, {"Anno", "TSQUIRFINLIQAN"}, {"Importo", "TSQUIRFINLIQIMP"}};
     quir.dialogo = [](BrowseSection&) { return std::make_unique<frmInsModQuIRFinLiq>(); };
     v.push_back(std::move(quir));
+    ElencoRighe recupero;
+    recupero.didascalia = "";
+    recupero.lettera = "R";
+    recupero.colonne = {{"Anno", "TSCSANNO"},
+                        {"Mese", "TSCSDESMESE"},
+                        {"Base calcolo TFR", "TSRECUPTFR"},
+                        {"Base calcolo prev.compl.", "TSRECUPPREV"}};
+    recupero.colonneCalcolate = {fnColonnaNomeMese("TSCSDESMESE", "TSCSMESE")};
+    recupero.dialogo = [](BrowseSection&) { return std::make_unique<frmInsModRecTFRAziCred>(); };
+    v.push_back(std::move(recupero));
     return v;
 }
 
@@ -221,7 +262,9 @@ DefinizioneSezione definizione() {
                   "Contribuzione",
                   "QuIR finanziato",
                   "",
-                  ""};
+                  "",
+                  "",
+                  "Profilo lavoratore"};
     d.prefissoChiave = "TP";
     d.proprieta = {"RecordMTele"};
     ControlloDati fondo;
@@ -229,6 +272,16 @@ DefinizioneSezione definizione() {
     fondo.campo = "TPTFR_FT";
     fondo.etichetta = "Scelta TFR fo&ndo tesoreria";
     fondo.riquadro = RIQUADRO_SCELTA;
+    fondo.indice = SPUNTA_FONDO_TESORERIA;
+    ControlloDati quir = fondo;
+    quir.indice = SPUNTA_QUIR;
+    quir.campo = "TPQUIRSCE";
+    quir.etichetta = "Scelta &QuIR";
+    ControlloDati elimina = fondo;
+    elimina.indice = SPUNTA_ELIMINA;
+    elimina.campo = "TPTFRELIMINA";
+    elimina.etichetta = "&Elimina";
+    elimina.riquadro = RIQUADRO_ELIMINA;
     ControlloDati corrente;
     corrente.tipo = ControlloDati::Tipo::Display;
     corrente.indice = DISPLAY_IMPORTO_CORRENTE;
@@ -248,6 +301,14 @@ DefinizioneSezione definizione() {
         input(TIPO_QUOTA, "TPTFRTIPQUO", "Tipo quota", 2, 0, 4, true),
         input(MISURA_PERCENTUALE, "TPTFRMISPER", "Misura percentuale", 2, 5, 5, false),
         fondo,
+        quir,
+        elimina,
+        input(TIPO_SCELTA_ELIMINA, "TPTFRTIPSCE2", "Tipo scelta", RIQUADRO_ELIMINA, 0, 2, true),
+        input(DATA_SCELTA_ELIMINA, "TPSCEDESTFR2", "Data scelta", RIQUADRO_ELIMINA, 6, 8, false),
+        input(ISCRIZIONE_OBBLIGATORIA_ELIMINA, "TPTFRISCPREOBB2", "Iscrizione prev. obbligatoria",
+              RIQUADRO_PROFILO_ELIMINA, 0, 3, true),
+        input(ISCRIZIONE_COMPLEMENTARE_ELIMINA, "TPTFRISCPRECOM2", "Iscrizione prev. complementare",
+              RIQUADRO_PROFILO_ELIMINA, 0, 2, true),
         importo(BASE_CALCOLO_TFR, "TPTFRBASCAL", "Base calcolo TFR", RIQUADRO_BASI),
         importo(BASE_CALCOLO_PREVIDENZA, "TPBASCALPC", "Base calcolo previdenza complementare",
                 RIQUADRO_BASI),
@@ -295,6 +356,40 @@ void frmInsModQuIRFinLiq::controlla(ui::LogValidazione& log, ui::KalInput*& prim
     }
 }
 
+frmInsModRecTFRAziCred::frmInsModRecTFRAziCred()
+    : DialogoRiga("Recupero TFR aziende credito",
+                  {{"Anno", "TSCSANNO", 0},
+                   {"Base calcolo TFR", "TSRECUPTFR", 2},
+                   {"Base calcolo prev.compl.", "TSRECUPPREV", 3}}) {
+    setObjectName("frmInsModRecTFRAziCred");
+    KalInput(0)->KalTipo(1);
+    KalInput(0)->KalLenL(4);
+    for (int i : {2, 3}) {
+        KalInput(i)->KalTipo(7);
+        KalInput(i)->KalDec(0);
+        KalInput(i)->KalLenL(9);
+    }
+    mese_ = new ui::KalCombo(this);
+    mese_->setObjectName("KalCombo");
+    mese_->Index(0);
+    mese_->KalMacro("TSCSMESE");
+    mese_->ElencoVoci(VOCI_MESI);
+    Modulo()->insertRow(1, "Mese", mese_);
+    AggiungiControllo(mese_);
+}
+
+void frmInsModRecTFRAziCred::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {
+    // Both are tested; the year, when missing, keeps the focus.
+    if (Record()->Campo("TSCSANNO")->Vuoto()) {
+        log.Aggiungi(2, "Anno: campo obbligatorio");
+        primo = KalInput(0);
+    }
+    if (Record()->Campo("TSCSMESE")->Vuoto()) {
+        log.Aggiungi(2, "Mese: campo obbligatorio");
+        if (primo == nullptr) mese_->setFocus();
+    }
+}
+
 ucGestioneTFR::ucGestioneTFR() : BrowseSection(definizione(), fnRigheDatiParticolari(), elenchi()) {
     for (const ControlloDati& c : Definizione().controlli) {
         if (c.tipo != ControlloDati::Tipo::Input || c.tipoInput != 0) continue;
@@ -328,21 +423,28 @@ ucGestioneTFR::ucGestioneTFR() : BrowseSection(definizione(), fnRigheDatiPartico
     cmdDettaglio(DISPLAY_IMPORTO_CORRENTE)->setToolTip("Dettaglio (Ctrl+F1)");
 
     // The list toolbars answer their own keys.
-    const std::array<std::pair<int, const char*>, 3> tasti = {{{ELENCO_MISURE_DEBITO, "Shift"},
+    const std::array<std::pair<int, const char*>, 4> tasti = {{{ELENCO_MISURE_DEBITO, "Shift"},
                                                                {ELENCO_MISURE_CREDITO, "Ctrl"},
-                                                               {ELENCO_QUIR_FINANZIATO, "Alt"}}};
+                                                               {ELENCO_QUIR_FINANZIATO, "Alt"},
+                                                               {ELENCO_RECUPERO_TFR, "Alt"}}};
     for (const auto& [n, tasto] : tasti) {
         Elenco(n).nuovo->setToolTip(QString("Nuovo (%1+F8)").arg(tasto));
         Elenco(n).modifica->setToolTip(QString("Modifica (%1+F7)").arg(tasto));
     }
     // The first tab: the destination's frames; the second: the bases above the month's tabs.
-    QTabWidget* schede = creaSchede({"&Destinazione TFR", "&Mese TFR"});
+    QTabWidget* schede =
+        creaSchede({"&Destinazione TFR", "&Mese TFR", "Rec&upero TFR aziende credito"});
     const auto sposta = [this](QWidget* w, QWidget* dove) {
         Colonna()->removeWidget(w);
         static_cast<QFormLayout*>(dove->layout())->addRow(w);
     };
     for (int n = RIQUADRO_DESTINAZIONE; n <= RIQUADRO_SCELTA; ++n)
         sposta(Riquadro(n), fraTab(0));
+    // The cancelled choice, its profile inside it.
+    sposta(Riquadro(RIQUADRO_ELIMINA), fraTab(0));
+    sposta(Riquadro(RIQUADRO_PROFILO_ELIMINA), Riquadro(RIQUADRO_ELIMINA));
+    connect(KalCheck(SPUNTA_ELIMINA), &ui::KalCheck::KalChange, this,
+            [this](int) { sbAbilitaSezioneElimina(); });
     sposta(Riquadro(RIQUADRO_BASI), fraTab(1));
     schedeMese_ = new QTabWidget(fraTab(1));
     schedeMese_->setObjectName("SSTabMese");
@@ -364,6 +466,18 @@ ucGestioneTFR::ucGestioneTFR() : BrowseSection(definizione(), fnRigheDatiPartico
         fraMese_.push_back(cornice);
         schedeMese_->addTab(cornice, QString::fromLatin1(titoli[p]));
     }
+    // The credit companies' recoveries of 2012 fill the third tab, above the text that says what
+    // they are.
+    sposta(Elenco(ELENCO_RECUPERO_TFR).barra->parentWidget(), fraTab(2));
+    auto* spiegazione = new QLabel(
+        "Questa sezione permette il recupero degli importi mensili presi a base del calcolo del "
+        "TFR e della Previdenza Complementare nell'anno 2012 per le aziende del Credito, in "
+        "conseguenza dell'Accordo di rinnovo del CCNL 8 dicembre 2007 per i Quadri direttivi e  "
+        "per  il  Personale delle Aree professionali dipendenti dalle imprese creditizie, "
+        "finanziarie e strumentali.",
+        fraTab(2));
+    spiegazione->setWordWrap(true);
+    static_cast<QFormLayout*>(fraTab(2)->layout())->addRow(spiegazione);
     // The paid-out QuIR list stands in the financed QuIR's frame, below its amount.
     sposta(Elenco(ELENCO_QUIR_FINANZIATO).barra->parentWidget(),
            Riquadro(RIQUADRO_QUIR_FINANZIATO));
@@ -451,9 +565,26 @@ bool ucGestioneTFR::tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori)
     return true;
 }
 
+void ucGestioneTFR::sbAbilitaSezioneElimina() {
+    toolbox::AISRecord* r = IUCGest_Record();
+    const bool spuntata = r != nullptr && valore(r, "TPTFRELIMINA") == "S";
+    if (r != nullptr && !spuntata) {
+        // Not ticked is a blank mark, and a choice not cancelled keeps no cancelled fields.
+        if (!vuoto(r, "TPTFRELIMINA")) imposta(r, "TPTFRELIMINA", "");
+        for (const CampoElimina& c : ELIMINA)
+            if (!vuoto(r, c.campo)) imposta(r, c.campo, "");
+    }
+    for (const CampoElimina& c : ELIMINA)
+        KalInput(c.input)->setEnabled(spuntata);
+}
+
 void ucGestioneTFR::sbCaricaVistaCodiciTFR(const std::string& campo, ui::VistaStatica& lista) {
+    // The cancelled choice's fields offer the lists of the choice's own.
+    std::string nome = campo;
+    for (const CampoElimina& c : ELIMINA)
+        if (campo == c.campo && *c.lista != '\0') nome = c.lista;
     for (const ListaCodici& l : LISTE) {
-        if (campo != l.campo) continue;
+        if (nome != l.campo) continue;
         lista.ImpostaTitolo(l.titolo);
         int opzione = 0;
         lista.AggiungiRiga("Codice|Descrizione", 0, opzione);
@@ -503,6 +634,33 @@ bool ucGestioneTFR::fnControlliSezione(cValidate& cVal) {
     toolbox::AISRecord* r = IUCGest_Record();
     if (r == nullptr) return true;
     bool valido = true;
+    // A cancelled choice names its kind, date and the worker's enrolments, with codes of their
+    // lists, and is not the choice the worker holds now.
+    if (valore(r, "TPTFRELIMINA") == "S") {
+        for (const CampoElimina& c : ELIMINA)
+            if (vuoto(r, c.campo))
+                errore(cVal, valido, 2,
+                       std::string(c.etichetta) + PERCORSO_ELIMINA + ": campo obbligatorio",
+                       KalInput(c.input), -1);
+        const bool pieni = !vuoto(r, "TPTFRTIPSCE2") && !vuoto(r, "TPSCEDESTFR2") &&
+                           !vuoto(r, "TPTFRTIPSCE") && !vuoto(r, "TPSCEDESTFR");
+        if (pieni && valore(r, "TPTFRTIPSCE") == valore(r, "TPTFRTIPSCE2") &&
+            valore(r, "TPSCEDESTFR") == valore(r, "TPSCEDESTFR2"))
+            errore(cVal, valido, 2,
+                   "I campi Tipo scelta e Data scelta non possono essere uguali agli omonimi "
+                   "campi della sezione Elimina",
+                   KalInput(TIPO_SCELTA_ELIMINA), -1);
+        for (const CampoElimina& c : ELIMINA) {
+            const std::string codice = valore(r, c.campo);
+            if (*c.lista == '\0' || codice.empty()) continue;
+            ui::VistaStatica lista;
+            sbCaricaVistaCodiciTFR(c.campo, lista);
+            if (!lista.ContieneCodice(codice))
+                errore(cVal, valido, 1,
+                       std::string(c.etichetta) + PERCORSO_ELIMINA + ": valore non valido",
+                       KalInput(c.input), -1);
+        }
+    }
     for (const ControlloCodice& c : CONTROLLI) {
         const std::string codice = valore(r, c.campo);
         if (codice.empty()) continue;

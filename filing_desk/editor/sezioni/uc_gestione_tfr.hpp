@@ -25,6 +25,7 @@ class QFrame;
 class QTabWidget;
 
 namespace kal::ui {
+class KalCombo;
 class KalSpread;
 class VistaStatica;
 }  // namespace kal::ui
@@ -44,12 +45,27 @@ class frmInsModQuIRFinLiq : public DialogoRiga {
     void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;
 };
 
+// "Recupero TFR aziende credito": the year, month and the two calculation bases a credit company
+// recovers for a month of 2012 (a tele_s row "R"); the year and the month are required.
+class frmInsModRecTFRAziCred : public DialogoRiga {
+  public:
+    frmInsModRecTFRAziCred();
+    ui::KalCombo* KalCombo(int indice) const { return indice == 0 ? mese_ : nullptr; }
+
+  protected:
+    void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;
+
+  private:
+    ui::KalCombo* mese_ = nullptr;
+};
+
 class ucGestioneTFR : public BrowseSection {
   public:
     // The lists by their place in the section.
     static constexpr int ELENCO_MISURE_DEBITO = 0;
     static constexpr int ELENCO_MISURE_CREDITO = 1;
     static constexpr int ELENCO_QUIR_FINANZIATO = 2;
+    static constexpr int ELENCO_RECUPERO_TFR = 3;
     // The inner tabs of "Mese TFR".
     static constexpr int SCHEDA_MESE_QUIR = 1;
     static constexpr int SCHEDA_MISURE_COMPENSATIVE = 3;
@@ -75,9 +91,16 @@ class ucGestioneTFR : public BrowseSection {
     // above has one.
     void sbAbilitaRigheContribuzione();
 
+    // "Elimina" ticked opens the cancelled choice's four inputs; not ticked empties and closes
+    // them.
+    void sbAbilitaSezioneElimina();
+
   protected:
     bool fnControlliSezione(cValidate& cVal) override;
-    void sbAbilitaCampiSezione() override { sbAbilitaRigheContribuzione(); }
+    void sbAbilitaCampiSezione() override {
+        sbAbilitaRigheContribuzione();
+        sbAbilitaSezioneElimina();
+    }
     // Alt, Shift and Ctrl with F8 and F7: the financed QuIR list and the two compensatory-measure
     // lists, each while its inner tab is shown; Ctrl+F1 the current amount's detail.
     bool tastoSu(int codiceTasto, Qt::KeyboardModifiers modificatori) override;

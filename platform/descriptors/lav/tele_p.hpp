@@ -2,6 +2,8 @@
 // tele_p: the worker's event record of the payslip (kinds P and C), in the company's labour folder
 // "/usr/lav/<company>/tele_p"; the progressive at 34 is always 1.
 
+#include <iterator>
+
 #include "platform/descriptors/tracciato.hpp"
 
 namespace kal::pds::tele_p {
@@ -407,6 +409,68 @@ inline constexpr Campo TPPRERISIMPO{"TPPRERISIMPO", 1147, 7, TipoCampo::Decimale
 inline constexpr Campo TPPRERISCONTR{"TPPRERISCONTR", 1154, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TPPRERISAZINEG{"TPPRERISAZINEG", 1161, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TPPRERISTERNEG{"TPPRERISTERNEG", 1168, 7, TipoCampo::Decimale, 5};
+// The gas fund: pensionable pay and thirteenth-month pay of the month, of the notice period and of
+// a redeemed period with its dates; places chosen here (bytes 1767-1816). The day counts are
+// texts of two characters on a zero-filled root, so that records written before read them empty.
+inline constexpr Campo TPGASRETPEN{"TPGASRETPEN", 1767, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPGASTRED{"TPGASTRED", 1774, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPPRERETPEN{"TPPRERETPEN", 1781, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPRISRETPEN{"TPRISRETPEN", 1788, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPGASRISCDAL{"TPGASRISCDAL", 1795, 4, TipoCampo::Data, 0};
+inline constexpr Campo TPGASRISCAL{"TPGASRISCAL", 1799, 4, TipoCampo::Data, 0};
+inline constexpr Campo TP_RADICE_GIORNI_GAS{"TP_RADICE_GIORNI_GAS", 1803, 14, TipoCampo::Decimale,
+                                            0};
+inline constexpr Campo TPGASGGRET{"TPGASGGRET",     1803, 2,
+                                  TipoCampo::Testo, 0,    "TP_RADICE_GIORNI_GAS"};
+inline constexpr Campo TPGASGGUTI{"TPGASGGUTI",     1805, 2,
+                                  TipoCampo::Testo, 0,    "TP_RADICE_GIORNI_GAS"};
+inline constexpr Campo TPGASGGDPT{"TPGASGGDPT",     1807, 2,
+                                  TipoCampo::Testo, 0,    "TP_RADICE_GIORNI_GAS"};
+inline constexpr Campo TPPREGGRET{"TPPREGGRET",     1809, 2,
+                                  TipoCampo::Testo, 0,    "TP_RADICE_GIORNI_GAS"};
+inline constexpr Campo TPPREGGUTI{"TPPREGGUTI",     1811, 2,
+                                  TipoCampo::Testo, 0,    "TP_RADICE_GIORNI_GAS"};
+inline constexpr Campo TPRISGGRIS{"TPRISGGRIS",     1813, 2,
+                                  TipoCampo::Testo, 0,    "TP_RADICE_GIORNI_GAS"};
+inline constexpr Campo TPRISGGUTI{"TPRISGGUTI",     1815, 2,
+                                  TipoCampo::Testo, 0,    "TP_RADICE_GIORNI_GAS"};
+// The cancellation of an earlier severance-pay choice ("S" to cancel, with the choice's kind,
+// date and the worker's enrolments) and the worker's QuIR choice ("S" or "N"); places chosen here
+// (bytes 1817-1829), the texts on a zero-filled root as the gas fund's days.
+inline constexpr Campo TP_RADICE_ELIMINA_TFR{"TP_RADICE_ELIMINA_TFR", 1817, 9, TipoCampo::Decimale,
+                                             0};
+inline constexpr Campo TPTFRELIMINA{"TPTFRELIMINA",   1817, 1,
+                                    TipoCampo::Testo, 0,    "TP_RADICE_ELIMINA_TFR"};
+inline constexpr Campo TPQUIRSCE{"TPQUIRSCE",      1818, 1,
+                                 TipoCampo::Testo, 0,    "TP_RADICE_ELIMINA_TFR"};
+inline constexpr Campo TPTFRTIPSCE2{"TPTFRTIPSCE2",   1819, 2,
+                                    TipoCampo::Testo, 0,    "TP_RADICE_ELIMINA_TFR"};
+inline constexpr Campo TPTFRISCPREOBB2{"TPTFRISCPREOBB2", 1821, 3,
+                                       TipoCampo::Testo,  0,    "TP_RADICE_ELIMINA_TFR"};
+inline constexpr Campo TPTFRISCPRECOM2{"TPTFRISCPRECOM2", 1824, 2,
+                                       TipoCampo::Testo,  0,    "TP_RADICE_ELIMINA_TFR"};
+inline constexpr Campo TPSCEDESTFR2{"TPSCEDESTFR2", 1826, 4, TipoCampo::Data, 0};
+// The tax-collection fund: pensionable pay, pay times 13, tariff fees and TFR pay of the month,
+// places chosen here (bytes 1071-1098), and its day counts, texts on a zero-filled root (bytes
+// 1830-1835).
+inline constexpr Campo TPESARETPEN{"TPESARETPEN", 1071, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPESARETPENX13{"TPESARETPENX13", 1078, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPESADIRTAR{"TPESADIRTAR", 1085, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPESARETTFR{"TPESARETTFR", 1092, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_RADICE_GIORNI_ESATT{"TP_RADICE_GIORNI_ESATT", 1830, 6,
+                                              TipoCampo::Decimale, 0};
+inline constexpr Campo TPESAGGRET{"TPESAGGRET",     1830, 2,
+                                  TipoCampo::Testo, 0,    "TP_RADICE_GIORNI_ESATT"};
+inline constexpr Campo TPESAGGUTI{"TPESAGGUTI",     1832, 2,
+                                  TipoCampo::Testo, 0,    "TP_RADICE_GIORNI_ESATT"};
+inline constexpr Campo TPESAGGDPT{"TPESAGGDPT",     1834, 2,
+                                  TipoCampo::Testo, 0,    "TP_RADICE_GIORNI_ESATT"};
+// Training during wage supplement: taxable amount and contribution of the month and of earlier
+// months; places chosen here (bytes 1043-1070).
+inline constexpr Campo TPFCIMPCOR{"TPFCIMPCOR", 1043, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPFCCONCOR{"TPFCCONCOR", 1050, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPFCIMPPRE{"TPFCIMPPRE", 1057, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TPFCCONPRE{"TPFCCONPRE", 1064, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_MESE,
@@ -649,13 +713,50 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_RADICE_TIPO_RAPPORTO_SPET,
                                   TPSPETIPRAP,
                                   TPSPECODQUAL,
-                                  TPGGFASCIAPREC,
                                   TPPREMIRISAZI,
                                   TPPREMIRISTER,
                                   TPPRERISIMPO,
                                   TPPRERISCONTR,
                                   TPPRERISAZINEG,
-                                  TPPRERISTERNEG};
+                                  TPPRERISTERNEG,
+                                  TPGASRETPEN,
+                                  TPGASTRED,
+                                  TPPRERETPEN,
+                                  TPRISRETPEN,
+                                  TPGASRISCDAL,
+                                  TPGASRISCAL,
+                                  TP_RADICE_GIORNI_GAS,
+                                  TPGASGGRET,
+                                  TPGASGGUTI,
+                                  TPGASGGDPT,
+                                  TPPREGGRET,
+                                  TPPREGGUTI,
+                                  TPRISGGRIS,
+                                  TPRISGGUTI,
+                                  TP_RADICE_ELIMINA_TFR,
+                                  TPTFRELIMINA,
+                                  TPQUIRSCE,
+                                  TPTFRTIPSCE2,
+                                  TPTFRISCPREOBB2,
+                                  TPTFRISCPRECOM2,
+                                  TPSCEDESTFR2,
+                                  TPESARETPEN,
+                                  TPESARETPENX13,
+                                  TPESADIRTAR,
+                                  TPESARETTFR,
+                                  TP_RADICE_GIORNI_ESATT,
+                                  TPESAGGRET,
+                                  TPESAGGUTI,
+                                  TPESAGGDPT,
+                                  TPFCIMPCOR,
+                                  TPFCCONCOR,
+                                  TPFCIMPPRE,
+                                  TPFCCONPRE,
+                                  TPGGFASCIAPREC};
+// The editor's sections that keep rows of their own mark the record as changed in a one-byte
+// field they place right after the last field of this list: byte 1766, where records saved
+// before hold it. The last field stays the one ending there, and no field takes that byte.
+static_assert(campi[std::size(campi) - 1].fine() == 1766);
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

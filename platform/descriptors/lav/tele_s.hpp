@@ -191,6 +191,25 @@ static_assert(TSCSANNO.offset == TS_CODICE_FA95.offset &&
               TSCSMESEA.offset == TS_SECONDO_VALORE_FA95.offset &&
               TSCSRETACC.offset == TS_SECONDO_IMPORTO_FA95.offset);
 
+// The notice-period rows of the railway fund (kind 'J') and of the former postal employees (kind
+// 'K'), the union-contribution rows of the railway fund (kind 'C') and of the former postal
+// employees (kind 'I'), each of a year (TSCSANNO); places chosen here (bytes 447-506).
+inline constexpr Campo TSPREAVRET177{"TSPREAVRET177", 447, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TSPREAVGGRET{"TSPREAVGGRET", 454, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TSPREAVGGUTI{"TSPREAVGGUTI", 456, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TSPREAVTRED{"TSPREAVTRED", 458, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TSPREAVCOMP{"TSPREAVCOMP", 465, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TSPREAVIND{"TSPREAVIND", 472, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TSCSRET177{"TSCSRET177", 479, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TSCSTRED{"TSCSTRED", 486, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TSEXSRET177{"TSEXSRET177", 493, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TSEXSTRED{"TSEXSTRED", 500, 7, TipoCampo::Decimale, 5};
+// The monthly bases of TFR and of the complementary pension that credit companies recover for
+// 2012 (kind 'R', the year and month in TSCSANNO and TSCSMESE); places chosen here, over the
+// notice rows' amounts, which a row of kind 'R' never holds.
+inline constexpr Campo TSRECUPTFR{"TSRECUPTFR", 447, 7, TipoCampo::Decimale, 5, "TSPREAVRET177"};
+inline constexpr Campo TSRECUPPREV{"TSRECUPPREV", 458, 7, TipoCampo::Decimale, 5, "TSPREAVTRED"};
+
 inline constexpr Campo campi[] = {TS_TIPO,
                                   TS_MESE,
                                   TS_ANNO,
@@ -289,7 +308,19 @@ inline constexpr Campo campi[] = {TS_TIPO,
                                   TSBRAFASCIA,
                                   TSBRAIMPCONV,
                                   TSBRACONTR,
-                                  TSBRADATA};
+                                  TSBRADATA,
+                                  TSPREAVRET177,
+                                  TSPREAVGGRET,
+                                  TSPREAVGGUTI,
+                                  TSPREAVTRED,
+                                  TSPREAVCOMP,
+                                  TSPREAVIND,
+                                  TSCSRET177,
+                                  TSCSTRED,
+                                  TSEXSRET177,
+                                  TSEXSTRED,
+                                  TSRECUPTFR,
+                                  TSRECUPPREV};
 // Left out: the other fields of records H, L, P, Q, E and B, whose widths are not settled.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),

@@ -534,3 +534,45 @@ TEST(MotoreEsportazione, PercorsoSceltoDalMotoreEAnnulla) {
 
 }  // namespace
 }  // namespace kal::xml
+
+namespace kal::xml {
+namespace {
+
+// A leaf marked vuota="si" is written as an empty element where the schema wants the element and
+// nothing in it; any other leaf without a value is left out, and the mark takes only si or no.
+TEST(MotoreEsportazioneVuota, FogliaVuotaAmmessaScrittaVuota) {
+    testing::RadiceTemporanea radice;
+    std::string mappa = radice.cartella() + "/mappa.xml";
+    std::string uscita = radice.cartella() + "/uscita.xml";
+    test::scriviFile(mappa, R"(<MappaEsportazione>
+<Sezione nome="Denuncia">
+  <Sezione nome="Dest">
+    <Sezione nome="Tipo" record="3" campo="ATMATRINPS"/>
+    <Sezione nome="Scelta" vuota="si"/>
+    <Sezione nome="Altro"/>
+  </Sezione>
+</Sezione>
+</MappaEsportazione>)");
+    MotoreEsportazioneXml motore;
+    bool ok = false;
+    motore.CaricaMappa(mappa, ok);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(motore.ApriDocumento(uscita));
+    ASSERT_TRUE(motore.RecordMappa(3)->Campo("ATMATRINPS")->ImpostaValore("T1"));
+    bool esito = false;
+    motore.EsportaSezione("Dest", 5, esito);
+    EXPECT_TRUE(esito);
+    ASSERT_TRUE(motore.SalvaDocumento());
+    const std::string t = test::leggiFile(uscita);
+    EXPECT_NE(t.find("<Tipo>T1</Tipo>\r\n    <Scelta"), std::string::npos) << t;
+    EXPECT_EQ(t.find("<Altro"), std::string::npos) << t;
+
+    test::scriviFile(mappa, R"(<MappaEsportazione><Sezione nome="Dest">
+  <Sezione nome="Scelta" vuota="forse"/></Sezione></MappaEsportazione>)");
+    MotoreEsportazioneXml errato;
+    errato.CaricaMappa(mappa, ok);
+    EXPECT_FALSE(ok);
+}
+
+}  // namespace
+}  // namespace kal::xml

@@ -67,7 +67,12 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
           Caso{"DatiPart_TipSpoSpet_C", "ucDatiPart_TipSpoSpet"},
           Caso{"DatiPart_TipSpoSpet_P", "ucDatiPart_TipSpoSpet"},
           Caso{"LavPensionato", "ucLavPensionato"}, Caso{"LavDivAbile", "ucLavDivAbile"},
-          Caso{"UniemensCig", "ucUniemensCig"}}) {
+          Caso{"UniemensCig", "ucUniemensCig"},
+          // The special funds.
+          Caso{"DatiPart_Gas_C", "ucDatiPart_Gas"}, Caso{"DatiPart_Gas_P", "ucDatiPart_Gas"},
+          Caso{"DatiPart_FormazCig_C", "ucDatiPart_FormazCig"},
+          Caso{"DatiPart_Esatt_C", "ucDatiPart_Esatt"}, Caso{"DatiPart_FS2_C", "ucDatiPart_FS2"},
+          Caso{"DatiPart_FS2_P", "ucDatiPart_FS2"}}) {
         SCOPED_TRACE(c.nodo);
         ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, c.nodo));
         auto* sezione = dynamic_cast<SezioneLavoratore*>(e.SezioneCorrente());

@@ -18,6 +18,8 @@
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/kal_check.hpp"
+#include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_spread.hpp"
 #include "platform/ui/vista_statica.hpp"
@@ -463,6 +465,133 @@ TEST_F(SezioneTfr, SchedaDelDifetto) {
         EXPECT_EQ(s->Schede()->currentIndex(), c.sopra);
         EXPECT_EQ(s->SchedeMese()->currentIndex(), c.mese);
     }
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+namespace kal::desk::editor {
+namespace {
+
+// The cancellation of an earlier choice: with "Elimina" ticked its kind, date and enrolments are
+// required, with codes of their lists, and the choice cancelled is not the one the worker holds
+// (same kind and date); without the tick its four inputs are closed and emptied. Dates are day
+// numbers: 44940 is 15 January 2023, 45351 is 1 March 2024.
+TEST_F(SezioneTfr, SceltaDaEliminare) {
+    const std::string elimina = " (Denunce individuali - Gestione TFR - Elimina)";
+    struct Caso {
+        const char* nome;
+        std::initializer_list<std::pair<const char*, const char*>> campi;
+        Attesi attesi;
+    };
+    const Caso casi[] = {
+        {"spuntata e vuota",
+         {{"TPTFRELIMINA", "S"}},
+         {{2, "Tipo scelta" + elimina + ": campo obbligatorio"},
+          {2, "Data scelta" + elimina + ": campo obbligatorio"},
+          {2, "Iscrizione previdenza obbligatoria" + elimina + ": campo obbligatorio"},
+          {2, "Iscrizione previdenza complementare" + elimina + ": campo obbligatorio"}}},
+        {"uguale alla scelta in essere",
+         {{"TPTFRELIMINA", "S"},
+          {"TPTFRTIPSCE", "T1"},
+          {"TPSCEDESTFR", "44940"},
+          {"TPTFRTIPSCE2", "T1"},
+          {"TPSCEDESTFR2", "44940"},
+          {"TPTFRISCPREOBB2", "P93"},
+          {"TPTFRISCPRECOM2", "NO"}},
+         {{2,
+           "I campi Tipo scelta e Data scelta non possono essere uguali agli omonimi campi della "
+           "sezione Elimina"}}},
+        {"stesso tipo, altra data",
+         {{"TPTFRELIMINA", "S"},
+          {"TPTFRTIPSCE", "T1"},
+          {"TPSCEDESTFR", "45351"},
+          {"TPTFRTIPSCE2", "T1"},
+          {"TPSCEDESTFR2", "44940"},
+          {"TPTFRISCPREOBB2", "P93"},
+          {"TPTFRISCPRECOM2", "NO"}},
+         {}},
+        {"codici fuori lista",
+         {{"TPTFRELIMINA", "S"},
+          {"TPTFRTIPSCE2", "T3"},
+          {"TPSCEDESTFR2", "44940"},
+          {"TPTFRISCPREOBB2", "A94"},
+          {"TPTFRISCPRECOM2", "S3"}},
+         {{1, "Tipo scelta" + elimina + ": valore non valido"},
+          {1, "Iscrizione previdenza obbligatoria" + elimina + ": valore non valido"},
+          {1, "Iscrizione previdenza complementare" + elimina + ": valore non valido"}}},
+        // Fields left from before, without the tick, are emptied when the section shows.
+        {"non spuntata", {{"TPTFRTIPSCE2", "T3"}, {"TPTFRISCPREOBB2", "A94"}}, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto s = sezione(c.campi);
+        const bool spuntata = teleP->Campo("TPTFRELIMINA")->Valore() == "S";
+        for (int i = 20; i <= 23; ++i)
+            EXPECT_EQ(s->KalInput(i)->isEnabled(), spuntata) << i;
+        cValidate v;
+        EXPECT_EQ(s->IUCGest_Validate(v), c.attesi.empty());
+        EXPECT_EQ(messaggi(v), c.attesi);
+        if (!c.attesi.empty()) {
+            EXPECT_EQ(v.ctl(), s->KalInput(20)) << "the first fault's input";
+        }
+        if (!spuntata) {
+            EXPECT_TRUE(teleP->Campo("TPTFRTIPSCE2")->Vuoto());
+            EXPECT_TRUE(teleP->Campo("TPTFRISCPREOBB2")->Vuoto());
+        }
+    }
+    // Unticking empties the four fields at once and leaves a blank mark; the lists of the
+    // cancelled fields are those of the choice's own.
+    auto s = sezione({{"TPTFRELIMINA", "S"}, {"TPTFRTIPSCE2", "SA"}, {"TPTFRISCPRECOM2", "S1"}});
+    s->KalCheck(2)->click();
+    EXPECT_TRUE(teleP->Campo("TPTFRELIMINA")->Vuoto());
+    EXPECT_TRUE(teleP->Campo("TPTFRTIPSCE2")->Vuoto());
+    EXPECT_TRUE(teleP->Campo("TPTFRISCPRECOM2")->Vuoto());
+    EXPECT_FALSE(s->KalInput(20)->isEnabled());
+    s->KalCheck(2)->click();
+    EXPECT_EQ(teleP->Campo("TPTFRELIMINA")->Valore(), "S");
+    EXPECT_TRUE(s->KalInput(20)->isEnabled());
+    ui::VistaStatica lista;
+    ucGestioneTFR::sbCaricaVistaCodiciTFR("TPTFRISCPRECOM2", lista);
+    EXPECT_EQ(lista.titolo(), "Iscrizione previdenza complementare");
+    // The QuIR choice is a check box of its own.
+    s->KalCheck(1)->click();
+    EXPECT_EQ(teleP->Campo("TPQUIRSCE")->Valore(), "S");
+}
+
+// The credit companies' recovery of 2012: rows "R" on the third tab, each of a year and month
+// with the TFR base (3,100.00) and the complementary-pension base (2,480.00, 80% of it) of that
+// month; the dialog asks for both year and month, the year keeping the focus.
+TEST_F(SezioneTfr, RecuperoTfrAziendeCredito) {
+    auto s = sezione({});
+    ASSERT_EQ(s->NumeroElenchi(), 4);
+    KalListView& lista = *s->Elenco(ucGestioneTFR::ELENCO_RECUPERO_TFR).lista;
+    EXPECT_EQ(s->Elenco(ucGestioneTFR::ELENCO_RECUPERO_TFR).nuovo->toolTip().toStdString(),
+              "Nuovo (Alt+F8)");
+    EXPECT_EQ(s->fnCercaUltimoRigo(ucGestioneTFR::ELENCO_RECUPERO_TFR), 1);
+    finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Recupero TFR aziende credito");
+        EXPECT_EQ(d.Record()->Campo("TSTR_PER")->Valore(), "RC");
+        EXPECT_EQ(prova::confermaConLog(d),
+                  (Attesi{{2, "Anno: campo obbligatorio"}, {2, "Mese: campo obbligatorio"}}));
+        EXPECT_EQ(d.focusWidget(), d.KalInput(0));
+        prova::digita(d.KalInput(0), "2012");
+        auto& f = static_cast<frmInsModRecTFRAziCred&>(d);
+        ui::KalCombo& mese = *f.KalCombo(0);
+        mese.setCurrentIndex(mese.CercaValore("5"));
+        emit mese.activated(mese.currentIndex());
+        prova::digita(d.KalInput(2), "3100.00");
+        prova::digita(d.KalInput(3), "2480.00");
+        d.Conferma();
+    };
+    s->Elenco(ucGestioneTFR::ELENCO_RECUPERO_TFR).ButtonClick("Nuovo");
+    ASSERT_EQ(lista.RowCount(), 1);
+    EXPECT_EQ(prova::celleRiga(lista, 0),
+              (std::vector<std::string>{"2012", "Maggio", "3100.00", "2480.00"}));
+    // Not a compensatory measure: the worker holds no other data for it.
+    EXPECT_FALSE(s->AltriCampiCompilati(*teleP));
+    s->IUCGest_OnAzzeraCampi(*teleP);
+    EXPECT_EQ(a.conta("tele_s"), 0);
 }
 
 }  // namespace

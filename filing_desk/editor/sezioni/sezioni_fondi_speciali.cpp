@@ -1,0 +1,120 @@
+#include "filing_desk/editor/sezioni/sezioni_fondi_speciali.hpp"
+
+#include "filing_desk/editor/sezioni/frm_fondi_fs.hpp"
+#include "filing_desk/editor/sezioni/kal_list_view.hpp"
+
+namespace kal::desk::editor {
+
+namespace {
+
+constexpr int TESTO = 0;
+constexpr int INTERO = 1;
+constexpr int DATA = 6;
+constexpr int IMPORTO = 7;
+
+ControlloDati input(int indice, const char* campo, const char* etichetta, int tipo, int lunghezza,
+                    int riquadro) {
+    ControlloDati c;
+    c.indice = indice;
+    c.campo = campo;
+    c.etichetta = etichetta;
+    c.tipoInput = tipo;
+    c.lunghezza = lunghezza;
+    c.riquadro = riquadro;
+    c.decimali = 0;
+    return c;
+}
+
+// A list of the railway fund's panel: its rows' dialog gets the list's field names.
+template <class Dialogo>
+ElencoRighe elenco(const char* didascalia, const char* lettera, int indice,
+                   std::vector<KalListView::Colonna> colonne) {
+    ElencoRighe e;
+    e.didascalia = didascalia;
+    e.lettera = lettera;
+    e.colonne = std::move(colonne);
+    e.dialogo = [indice](BrowseSection&) -> std::unique_ptr<DialogoRiga> {
+        auto d = std::make_unique<Dialogo>();
+        d->MacroCampi(fnMacroCampiListaFS2(indice));
+        return d;
+    };
+    return e;
+}
+
+}  // namespace
+
+std::string fnMacroCampiListaFS2(int elenco) {
+    switch (elenco) {
+        case 0:
+            return "TSCSANNO|TSPREAVRET177|TSPREAVGGRET|TSPREAVGGUTI|TSPREAVTRED|TSPREAVCOMP|"
+                   "TSPREAVIND";
+        case 1:
+            return "TSCSANNO|TSCSRET177|TSCSTRED";
+        default:
+            return "";
+    }
+}
+
+std::unique_ptr<SectionFrame> fnNuovaSezioneGas() {
+    DefinizioneSezione d;
+    d.classe = "ucDatiPart_Gas";
+    d.didascalia = "Gas";
+    d.riquadri = {"Gas", "Preavviso", "Riscatto"};
+    d.controlli = {input(0, "TPGASRETPEN", "Retribuzione pensionabile", IMPORTO, 9, 0),
+                   input(1, "TPGASTRED", "Tredicesima", IMPORTO, 9, 0),
+                   input(2, "TPGASGGRET", "Giorni retribuiti", TESTO, 2, 0),
+                   input(3, "TPGASGGUTI", "Giorni utili", TESTO, 2, 0),
+                   input(4, "TPGASGGDPT", "Giorni diritto part-time", TESTO, 2, 0),
+                   input(5, "TPPRERETPEN", "Retribuzione pensionabile", IMPORTO, 9, 1),
+                   input(6, "TPPREGGRET", "Giorni retribuiti", TESTO, 2, 1),
+                   input(7, "TPPREGGUTI", "Giorni utili", TESTO, 2, 1),
+                   input(8, "TPGASRISCDAL", "Dal", DATA, 8, 2),
+                   input(9, "TPGASRISCAL", "Al", DATA, 8, 2),
+                   input(10, "TPRISRETPEN", "Retribuzione pensionabile", IMPORTO, 9, 2),
+                   input(11, "TPRISGGRIS", "Giorni riscattati", TESTO, 2, 2),
+                   input(12, "TPRISGGUTI", "Giorni utili", TESTO, 2, 2)};
+    return std::make_unique<SectionFrame>(std::move(d));
+}
+
+std::unique_ptr<SectionFrame> fnNuovaSezioneFormazCig() {
+    DefinizioneSezione d;
+    d.classe = "ucDatiPart_FormazCig";
+    d.didascalia = "FormazCig";
+    d.riquadri = {"Corrente", "Precedente"};
+    d.controlli = {input(0, "TPFCIMPCOR", "Imponibile", IMPORTO, 9, 0),
+                   input(1, "TPFCCONCOR", "Contributo", IMPORTO, 9, 0),
+                   input(2, "TPFCIMPPRE", "Imponibile", IMPORTO, 9, 1),
+                   input(3, "TPFCCONPRE", "Contributo", IMPORTO, 9, 1)};
+    return std::make_unique<SectionFrame>(std::move(d));
+}
+
+std::unique_ptr<BrowseSection> fnNuovaSezioneFS2() {
+    std::vector<ElencoRighe> elenchi;
+    elenchi.push_back(elenco<frmPreavvisoFondiFS>("Preavviso", "J", 0,
+                                                  {{"Anno", "TSCSANNO"},
+                                                   {"Retribuzione 177", "TSPREAVRET177"},
+                                                   {"Tredicesima", "TSPREAVTRED"}}));
+    elenchi.push_back(elenco<frmSindacalistiFondiFS>(
+        "Contribuzione  sindacalisti anno FS", "C", 1,
+        {{"Anno", "TSCSANNO"}, {"Retribuzione 177", "TSCSRET177"}, {"Tredicesima", "TSCSTRED"}}));
+    DefinizioneSezione d;
+    d.classe = "ucDatiPart_FS2";
+    d.didascalia = "FondoFS 2^ parte";
+    auto s =
+        std::make_unique<BrowseSection>(std::move(d), fnRigheDatiParticolari(), std::move(elenchi));
+    for (int n : {0, 1}) {
+        s->Elenco(n).lista->setColumnWidth(0, 40);
+        s->Elenco(n).lista->setColumnWidth(1, 95);
+        s->Elenco(n).lista->setColumnWidth(2, 95);
+    }
+    return s;
+}
+
+void sbAggiungiSezioniFondiSpeciali(
+    std::map<std::string, FabbricaSezione, std::less<>>& fabbriche) {
+    fabbriche["KalFilingDesk.ucDatiPart_Gas"] = [] { return fnNuovaSezioneGas(); };
+    fabbriche["KalFilingDesk.ucDatiPart_FormazCig"] = [] { return fnNuovaSezioneFormazCig(); };
+    fabbriche["KalFilingDesk.ucDatiPart_FS2"] = [] { return fnNuovaSezioneFS2(); };
+}
+
+}  // namespace kal::desk::editor
