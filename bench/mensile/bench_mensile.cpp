@@ -374,7 +374,7 @@ void misuraLimite(int dipendenti) {
     l.unaTransazione = registro.riproduci(radice.cartella(), copie[0], true, falliti) / dipendenti;
     l.falliti = falliti;
     l.perIstruzione = registro.riproduci(radice.cartella(), copie[1], false, falliti) / dipendenti;
-    l.passi = registro.passi.size();
+    l.passi = registro.numeroPassi();
     for (const std::string& c : copie)
         fs::remove_all(c, e);
 }
