@@ -23,7 +23,8 @@
 //   snapshot each payslip, and the archives opened where the pass opened them, their statements
 //   prepared at their first step, within the clock); for the batch a commit wherever the batch
 //   commits (once a payslip). Goals, in processor time: DIP and DIP2 within 2x, the batch within
-//   1.5x, and a payslip of the companies past 1,000 within 15 % of one of 1,000.
+//   1.5x, and a payslip of the companies past 1,000 within 15 % of one of 1,000 (past 1,000, the
+//   batch alone is measured).
 // Each pass is printed with its time per payslip (of the clock and of the
 // processor, which a loaded machine leaves as it is), its ratio to the limit, its
 // ratio to the smallest company measured in the same run (a payslip reads and writes only its
@@ -60,6 +61,7 @@
 #include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/lotto_busta.hpp"
 #include "apps/busta_mese/registrazione_intera.hpp"
+#include "bench/comune/cartella_propria.hpp"
 #include "bench/comune/dimensioni.hpp"
 #include "bench/comune/limite_sqlite.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -275,9 +277,16 @@ void copiaArchivi(const kal::testing::RadiceTemporanea& radice, int dipendenti,
     fs::copy(radice.cartella(), destinazione, fs::copy_options::recursive, e);
 }
 
+// DIP and DIP2 are one payslip each, a user's action: their goals stand at 10, 100 and 1,000
+// employees. A larger company is measured by the batch alone, whose cost per payslip should not
+// grow with it.
+bool dipMisurato(int dipendenti) {
+    return dipendenti <= 1000 && gruppoScelto(DipNuova, Dip2Ricalcolo);
+}
+
 // The engine's time of each pass, measured on a company of its own.
 bool misuraMotore(int dipendenti, Azienda& a, bool& lottoCompleto) {
-    if (gruppoScelto(DipNuova, Dip2Ricalcolo)) {
+    if (dipMisurato(dipendenti)) {
         kal::testing::RadiceTemporanea radice;
         if (!preparaAzienda(radice, dipendenti)) return false;
         for (Passata p : {DipNuova, DipRicalcolo, Dip2Nuova, Dip2Ricalcolo}) {
@@ -311,11 +320,11 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
     const std::string copia = radice.cartella() + ".limite";
     const std::string copiaBusta = radice.cartella() + ".limite_busta";
     std::error_code e;
-    for (const std::string& c : {copia, copiaBusta}) {
+    for (const std::string& c : {copia, copiaBusta})
         fs::remove_all(c, e);
-        fs::copy(radice.cartella(), c, fs::copy_options::recursive, e);
-    }
     bench::RegistroIstruzioni registro;
+    // The archives the pass touches, as they were before it, for the two replays.
+    registro.copiaAlPrimoUso(radice.cartella(), {copia, copiaBusta});
     // The steps of a company of thousands would not fit in memory: they go to a file on the disk.
     registro.suFile(bench::cartellaDisco());
     Misura registrata;
@@ -385,7 +394,7 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
 }
 
 bool misuraLimiti(int dipendenti, Azienda& a) {
-    if (gruppoScelto(DipNuova, Dip2Ricalcolo)) {
+    if (dipMisurato(dipendenti)) {
         kal::testing::RadiceTemporanea radice;
         if (!preparaAzienda(radice, dipendenti)) return false;
         for (Passata p : {DipNuova, DipRicalcolo, Dip2Nuova, Dip2Ricalcolo}) {
@@ -439,6 +448,7 @@ std::vector<int> dimensioni() {
 }  // namespace
 
 int main() {
+    if (const int fine = bench::cartellaPropria("bench_buste"); fine >= 0) return fine;
     if (!primaBusta()) {
         std::fprintf(stderr, "azienda della prima busta non preparata\n");
         return 1;
@@ -467,6 +477,7 @@ int main() {
                     "rapporto");
         for (const Azienda& a : aziende) {
             const Misura& m = a.passate[p];
+            if (m.buste == 0) continue;
             std::printf(
                 "%10d %10.3f %10.3f %8.2f %8.2f %9.1f %9.1f %10.1f %8ld %6d/%-5d %9.3f %9.3f "
                 "%8.2f\n",
@@ -498,15 +509,17 @@ int main() {
         const auto mille = std::find_if(aziende.begin(), aziende.end(),
                                         [](const Azienda& a) { return a.dipendenti == 1000; });
         for (const Azienda& a : aziende) {
-            if (mille == aziende.end() || a.dipendenti <= 1000) continue;
+            if (mille == aziende.end() || a.dipendenti <= 1000 || a.passate[p].buste == 0) continue;
             const double rapporto = a.passate[p].cpuBusta / mille->passate[p].cpuBusta;
             std::printf("  %d dipendenti contro 1000: CPU per busta %.2f (entro 1.15: %s)\n",
                         a.dipendenti, rapporto, rapporto <= 1.15 ? "si" : "no");
         }
-        std::printf("  scrive per busta (%d dipendenti): %s\n", aziende.back().dipendenti,
-                    aziende.back().passate[p].scritti.empty()
-                        ? "niente"
-                        : aziende.back().passate[p].scritti.c_str());
+        const auto ultima = std::find_if(aziende.rbegin(), aziende.rend(),
+                                         [p](const Azienda& a) { return a.passate[p].buste > 0; });
+        if (ultima != aziende.rend())
+            std::printf(
+                "  scrive per busta (%d dipendenti): %s\n", ultima->dipendenti,
+                ultima->passate[p].scritti.empty() ? "niente" : ultima->passate[p].scritti.c_str());
     }
     return lottiCompleti ? 0 : 1;
 }

@@ -155,12 +155,33 @@ bool RegistroIstruzioni::suFile(const std::string& cartella) {
     return true;
 }
 
+void RegistroIstruzioni::copiaAlPrimoUso(const std::string& radiceRun,
+                                         std::vector<std::string> copie) {
+    radicePrimoUso_ = radiceRun;
+    copiePrimoUso_ = std::move(copie);
+}
+
 int RegistroIstruzioni::indiceArchivio(const std::string& file) {
     auto [a, nuovo] = indiceArchivi_.try_emplace(file, static_cast<int>(archivi.size()));
     if (nuovo) {
         archivi.push_back(file);
         schemi.emplace_back();
         schemaLetto_.push_back(0);
+        if (!copiePrimoUso_.empty() && !radicePrimoUso_.empty() &&
+            file.compare(0, radicePrimoUso_.size(), radicePrimoUso_) == 0) {
+            // Its committed state: the database with the log's frames not yet written back to it
+            // (a copy without the shared-memory index rebuilds it from the log).
+            namespace fs = std::filesystem;
+            const std::string resto = file.substr(radicePrimoUso_.size());
+            for (const std::string& copia : copiePrimoUso_) {
+                std::error_code e;
+                fs::create_directories(fs::path(copia + resto).parent_path(), e);
+                for (const char* parte : {"", "-wal"})
+                    if (fs::exists(file + parte, e))
+                        fs::copy_file(file + parte, copia + resto + parte,
+                                      fs::copy_options::overwrite_existing, e);
+            }
+        }
     }
     return a->second;
 }

@@ -57,6 +57,12 @@ class RegistroIstruzioni {
     // could not be made (the steps then stay in memory).
     bool suFile(const std::string& cartella);
 
+    // Each archive below `radiceRun` is copied below each of `copie` (its database and its log,
+    // to the same place below the copy) when the run first comes to it, before its first step:
+    // the copy the replay needs of the archives as they were before the run, without copying the
+    // archives the run never touches. Before `avvia`.
+    void copiaAlPrimoUso(const std::string& radiceRun, std::vector<std::string> copie);
+
     // Records the statements of the record manager from now until `ferma`.
     void avvia();
     void ferma();
@@ -127,6 +133,8 @@ class RegistroIstruzioni {
 
     std::map<std::string, int> indiceArchivi_, indiceTesti_;
     std::vector<char> schemaLetto_;
+    std::string radicePrimoUso_;
+    std::vector<std::string> copiePrimoUso_;
     size_t numeroPassi_ = 0;
     std::FILE* file_ = nullptr;
     mutable std::vector<PassoRegistrato> blocco_;

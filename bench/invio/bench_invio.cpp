@@ -1,13 +1,14 @@
 // The UniEmens file run over a real month: the sample installation with a generated company of
-// 100 and of 1,000 clerks, each with his base payslip of March 2024, whose declarations of the
-// month the monthly computation wrote (every worker's pay data, weeks and contribution records
-// as the engine computes them); the run goes through the shipped map: the sender, the walk over
-// the company, its position and its workers with the element handler, the partial file, the
-// final save with its finishing and the sent flags. Against it, pugixml alone writing the same
-// document (the tree of the file the run wrote, built node by node and saved) and the
-// statements the run stepped on its archives, replayed straight on SQLite over a copy of the
-// installation in one transaction with the record manager's settings. The time per worker and
-// the ratios file run / pugixml and file run / (SQLite + pugixml) are printed per size at the end.
+// 100 and of 1,000 clerks (and of 10,000 with KAL_BENCH_DIECIMILA), each with his base payslip of
+// March 2024, whose declarations of the month the monthly computation wrote (every worker's pay
+// data, weeks and contribution records as the engine computes them); the run goes through the
+// shipped map: the sender, the walk over the company, its position and its workers with the element
+// handler, the partial file, the final save with its finishing and the sent flags. Against it,
+// pugixml alone writing the same document (the tree of the file the run wrote, built node by node
+// and saved) and the statements the run stepped on its archives, replayed straight on SQLite over a
+// copy of the installation in one transaction with the record manager's settings. The time per
+// worker and the ratios file run / pugixml and file run / (SQLite + pugixml) are printed per size
+// at the end.
 
 #include <QApplication>
 
@@ -26,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/comune/cartella_propria.hpp"
+#include "bench/comune/dimensioni.hpp"
 #include "bench/comune/giro_file.hpp"
 #include "bench/comune/limite_sqlite.hpp"
 #include "bench/comune/raccolta_tempi.hpp"
@@ -146,8 +149,11 @@ void BM_LetturaSqlite(benchmark::State& stato) {
     if (registro == nullptr) {
         std::error_code e;
         std::filesystem::remove_all(copia, e);
-        std::filesystem::copy(inst.cartella(), copia, std::filesystem::copy_options::recursive, e);
         registro = std::make_unique<bench::RegistroIstruzioni>();
+        // The steps of a large company go to a file on the disk; the archives the run touches
+        // are copied as they were before it.
+        registro->suFile(bench::cartellaDisco());
+        registro->copiaAlPrimoUso(inst.cartella(), {copia});
         registro->avvia();
         const std::string file = inst.esegui();
         registro->ferma();
@@ -167,18 +173,30 @@ void BM_LetturaSqlite(benchmark::State& stato) {
     stato.counters["passi"] = static_cast<double>(registro->numeroPassi());
 }
 
-// The three of a size one after the other, the sizes in turn.
-#define PROVA(nome, n) BENCHMARK(nome)->Arg(n)->Repetitions(3)->ReportAggregatesOnly(true)
-PROVA(BM_GiroFile, 100)->Unit(benchmark::kMillisecond);
-PROVA(BM_Pugixml, 100)->Unit(benchmark::kMillisecond);
-PROVA(BM_LetturaSqlite, 100)->Unit(benchmark::kMillisecond)->UseManualTime();
-PROVA(BM_GiroFile, 1000)->Unit(benchmark::kMillisecond);
-PROVA(BM_Pugixml, 1000)->Unit(benchmark::kMillisecond);
-PROVA(BM_LetturaSqlite, 1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+// The three of a size one after the other, the sizes in turn: 100 and 1,000 (10,000 too with
+// KAL_BENCH_DIECIMILA).
+void registraProve() {
+    for (const int n : bench::dimensioni({100, 1000})) {
+        for (auto [nome, prova] :
+             {std::pair{"BM_GiroFile", &BM_GiroFile}, std::pair{"BM_Pugixml", &BM_Pugixml}})
+            benchmark::RegisterBenchmark(nome, prova)
+                ->Arg(n)
+                ->Repetitions(3)
+                ->ReportAggregatesOnly(true)
+                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_LetturaSqlite", BM_LetturaSqlite)
+            ->Arg(n)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const int fine = bench::cartellaPropria("bench_invio"); fine >= 0) return fine;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // The installation's data files (the UniEmens map) come from the source tree, unless the
     // caller names another.
@@ -191,16 +209,18 @@ int main(int argc, char** argv) {
     base::impostaServizioMessaggi(&prompt);
     bench::ReportMuto report;
     ui::impostaPresentatoreReport(&report);
+    registraProve();
     benchmark::Initialize(&argc, argv);
     RaccoltaTempi raccolta;
     benchmark::RunSpecifiedBenchmarks(&raccolta);
     auto& t = raccolta.tempi;
     std::printf("\nFile UniEmens (giro del file / pugixml da solo):\n");
-    for (const char* n : {"100", "1000"}) {
-        const int lavoratori = std::stoi(n);
-        const std::string gi = std::string("BM_GiroFile/") + n;
-        const std::string pu = std::string("BM_Pugixml/") + n;
-        const std::string sq = std::string("BM_LetturaSqlite/") + n;
+    for (const int lavoratori : bench::dimensioni({100, 1000})) {
+        const std::string numero = std::to_string(lavoratori);
+        const char* n = numero.c_str();
+        const std::string gi = "BM_GiroFile/" + numero;
+        const std::string pu = "BM_Pugixml/" + numero;
+        const std::string sq = "BM_LetturaSqlite/" + numero;
         if (denunce.count(lavoratori))
             std::printf("  %5s lavoratori: %ld denunce del mese, file di %ld byte\n", n,
                         denunce[lavoratori], byteFile[lavoratori]);

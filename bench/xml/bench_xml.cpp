@@ -31,6 +31,7 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include "bench/comune/cartella_propria.hpp"
 #include "bench/comune/dimensioni.hpp"
 #include "bench/comune/giro_file.hpp"
 #include "bench/comune/raccolta_tempi.hpp"
@@ -325,6 +326,7 @@ void Pugixml_Dichiarazione(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const int fine = kal::bench::cartellaPropria("bench_xml"); fine >= 0) return fine;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // The installation's data files (the UniEmens map) come from the source tree, unless the
     // caller names another.
