@@ -285,10 +285,10 @@ gallery: build
 
 # The benchmarks print ratios measured in the same run. Every one but the record manager's also
 # measures a company of 10,000 employees (KAL_BENCH_DIECIMILA) when the machine has at least
-# BENCH_MEMORIA_GB of memory available: the payslip bench keeps that company's archives and two
-# copies of them in memory (about 5 GB with its process); with less the size is left out, and
-# said so.
-BENCH_MEMORIA_GB ?= 10
+# BENCH_MEMORIA_GB of memory available: the payslip bench keeps that company's archives and a
+# copy of the ones its batch touches in memory (about 7.5 GB with its process); with less the
+# size is left out, and said so.
+BENCH_MEMORIA_GB ?= 12
 bench: build
 	@disponibile=$$(awk '/^MemAvailable:/ {print int($$2 / 1048576)}' /proc/meminfo); \
 	if [ "$${disponibile:-0}" -ge $(BENCH_MEMORIA_GB) ]; then export KAL_BENCH_DIECIMILA=1; \

@@ -24,7 +24,7 @@
 //   prepared at their first step, within the clock); for the batch a commit wherever the batch
 //   commits (once a payslip). Goals, in processor time: DIP and DIP2 within 2x, the batch within
 //   1.5x, and a payslip of the companies past 1,000 within 15 % of one of 1,000 (past 1,000, the
-//   batch alone is measured).
+//   batch's new payslips alone are measured).
 // Each pass is printed with its time per payslip (of the clock and of the
 // processor, which a loaded machine leaves as it is), its ratio to the limit, its
 // ratio to the smallest company measured in the same run (a payslip reads and writes only its
@@ -284,6 +284,12 @@ bool dipMisurato(int dipendenti) {
     return dipendenti <= 1000 && gruppoScelto(DipNuova, Dip2Ricalcolo);
 }
 
+// The batch's recompute of a company past 1,000 is left out: its calculation log (about 260 KB
+// a payslip) would be copied twice for the replays, more memory than a machine is asked for.
+bool ricalcoloMisurato(int dipendenti) {
+    return dipendenti <= 1000 && passataScelta(LottoRicalcolo);
+}
+
 // The engine's time of each pass, measured on a company of its own.
 bool misuraMotore(int dipendenti, Azienda& a, bool& lottoCompleto) {
     if (dipMisurato(dipendenti)) {
@@ -306,7 +312,7 @@ bool misuraMotore(int dipendenti, Azienda& a, bool& lottoCompleto) {
         double cpu = 0;
         m.msBusta = esegui(p, dipendenti, m, lottoCompleto, cpu) / std::max(m.buste, 1);
         m.cpuBusta = cpu / std::max(m.buste, 1);
-        if (!passataScelta(LottoRicalcolo)) break;
+        if (!ricalcoloMisurato(dipendenti)) break;
     }
     copiaArchivi(radice, dipendenti, "lotto");
     return true;
@@ -375,10 +381,16 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
                       archivio.c_str(), static_cast<double>(n) / buste);
         m.scritti += testo;
     }
-    m.msLimite =
-        registro.riproduci(radice.cartella(), copia, bench::Transazioni::UnaPerCorsa, m.falliti) *
-        1000.0 / buste;
-    m.cpuLimite = registro.secondiCpu * 1000.0 / buste;
+    // Past 1,000 employees the floor in one transaction is left out: its log would grow by the
+    // whole pass (gigabytes of calculation log) beside the archives.
+    if (dipendenti <= 1000) {
+        m.msLimite = registro.riproduci(radice.cartella(), copia, bench::Transazioni::UnaPerCorsa,
+                                        m.falliti) *
+                     1000.0 / buste;
+        m.cpuLimite = registro.secondiCpu * 1000.0 / buste;
+    }
+    // Each copy goes as soon as its replay is done: a large company's copies are large.
+    fs::remove_all(copia, e);
     if (!confini.empty()) {
         registro.confini = std::move(confini);
         long falliti = 0;
@@ -387,6 +399,7 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
                 radice.cartella(), copiaBusta,
                 lotto ? bench::Transazioni::UnaPerCorsa : bench::Transazioni::PerAzione, falliti) *
             1000.0 / buste;
+        if (dipendenti > 1000) m.falliti = falliti;
         m.cpuOnesto = registro.secondiCpu * 1000.0 / buste;
     }
     fs::remove_all(copia, e);
@@ -407,7 +420,7 @@ bool misuraLimiti(int dipendenti, Azienda& a) {
     if (!preparaAzienda(radice, dipendenti, true)) return false;
     for (Passata p : {Lotto, LottoRicalcolo}) {
         misuraLimite(radice, p, dipendenti, a.passate[p]);
-        if (!passataScelta(LottoRicalcolo)) break;
+        if (!ricalcoloMisurato(dipendenti)) break;
     }
     return true;
 }
