@@ -161,27 +161,30 @@ void RegistroIstruzioni::copiaAlPrimoUso(const std::string& radiceRun,
     copiePrimoUso_ = std::move(copie);
 }
 
+void RegistroIstruzioni::copiaPrimoUso(const std::string& file) const {
+    if (copiePrimoUso_.empty() || radicePrimoUso_.empty() ||
+        file.compare(0, radicePrimoUso_.size(), radicePrimoUso_) != 0)
+        return;
+    // Its committed state: the database with the log's frames not yet written back to it (a copy
+    // without the shared-memory index rebuilds it from the log).
+    namespace fs = std::filesystem;
+    const std::string resto = file.substr(radicePrimoUso_.size());
+    for (const std::string& copia : copiePrimoUso_) {
+        std::error_code e;
+        fs::create_directories(fs::path(copia + resto).parent_path(), e);
+        for (const char* parte : {"", "-wal"})
+            if (fs::exists(file + parte, e))
+                fs::copy_file(file + parte, copia + resto + parte,
+                              fs::copy_options::overwrite_existing, e);
+    }
+}
+
 int RegistroIstruzioni::indiceArchivio(const std::string& file) {
     auto [a, nuovo] = indiceArchivi_.try_emplace(file, static_cast<int>(archivi.size()));
     if (nuovo) {
         archivi.push_back(file);
         schemi.emplace_back();
         schemaLetto_.push_back(0);
-        if (!copiePrimoUso_.empty() && !radicePrimoUso_.empty() &&
-            file.compare(0, radicePrimoUso_.size(), radicePrimoUso_) == 0) {
-            // Its committed state: the database with the log's frames not yet written back to it
-            // (a copy without the shared-memory index rebuilds it from the log).
-            namespace fs = std::filesystem;
-            const std::string resto = file.substr(radicePrimoUso_.size());
-            for (const std::string& copia : copiePrimoUso_) {
-                std::error_code e;
-                fs::create_directories(fs::path(copia + resto).parent_path(), e);
-                for (const char* parte : {"", "-wal"})
-                    if (fs::exists(file + parte, e))
-                        fs::copy_file(file + parte, copia + resto + parte,
-                                      fs::copy_options::overwrite_existing, e);
-            }
-        }
     }
     return a->second;
 }
@@ -246,8 +249,11 @@ void RegistroIstruzioni::registra(sqlite3_stmt* s, bool prosegue) {
     const char* file = sqlite3_db_filename(sqlite3_db_handle(s), "main");
     const int a = indiceArchivio(file != nullptr ? file : "");
     if (schemaLetto_[static_cast<size_t>(a)] == 0) {
+        // The run's first step on the archive: copied as it stands, before the step (an archive
+        // the run built is copied with the keys it was given since).
         schemaLetto_[static_cast<size_t>(a)] = 1;
         schemi[static_cast<size_t>(a)] = schema(s);
+        copiaPrimoUso(archivi[static_cast<size_t>(a)]);
     }
     const std::string testo = sqlite3_sql(s);
     auto [t, nuovoT] = indiceTesti_.try_emplace(testo, static_cast<int>(testi.size()));

@@ -58,7 +58,7 @@ class RegistroIstruzioni {
     bool suFile(const std::string& cartella);
 
     // Each archive below `radiceRun` is copied below each of `copie` (its database and its log,
-    // to the same place below the copy) when the run first comes to it, before its first step:
+    // to the same place below the copy) at the run's first step on it, before the step:
     // the copy the replay needs of the archives as they were before the run, without copying the
     // archives the run never touches. Before `avvia`.
     void copiaAlPrimoUso(const std::string& radiceRun, std::vector<std::string> copie);
@@ -125,6 +125,7 @@ class RegistroIstruzioni {
 
   private:
     int indiceArchivio(const std::string& file);
+    void copiaPrimoUso(const std::string& file) const;
     void scriviPasso(const PassoRegistrato& p);
     // The next block of steps from the `letti` already read: false past the last. A block ends
     // only before a new query, so that the values a query bound stay in memory while its rows
