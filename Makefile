@@ -283,11 +283,22 @@ gallery: build
 	if [ -d $(SAMPLE)/dati ]; then \
 	  TMPDIR=$(SAMPLE_TMP) $(BUILD)/bin/kal_galleria build/gallery/esempio $(SAMPLE); fi
 
+# The benchmarks print ratios measured in the same run. Every one but the record manager's also
+# measures a company of 10,000 employees (KAL_BENCH_DIECIMILA) when the machine has at least
+# BENCH_MEMORIA_GB of memory available: the payslip bench keeps that company's archives and a
+# copy of the ones its batch touches in memory (about 7.5 GB with its process); with less the
+# size is left out, and said so.
+BENCH_MEMORIA_GB ?= 12
 bench: build
-	$(BUILD)/bench/bench_archivi
-	$(BUILD)/bench/bench_mensile
-	$(BUILD)/bench/bench_xml
-	KAL_ORIGINE_SORGENTI=$(CURDIR) QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_invio
+	@disponibile=$$(awk '/^MemAvailable:/ {print int($$2 / 1048576)}' /proc/meminfo); \
+	if [ "$${disponibile:-0}" -ge $(BENCH_MEMORIA_GB) ]; then export KAL_BENCH_DIECIMILA=1; \
+	else echo "bench: $${disponibile} GB di memoria disponibili, meno di $(BENCH_MEMORIA_GB):" \
+	  "l'azienda di 10.000 dipendenti resta fuori"; fi; \
+	set -e; \
+	$(BUILD)/bench/bench_archivi; \
+	$(BUILD)/bench/bench_mensile; \
+	KAL_ORIGINE_SORGENTI=$(CURDIR) QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_xml; \
+	KAL_ORIGINE_SORGENTI=$(CURDIR) QT_QPA_PLATFORM=offscreen $(BUILD)/bench/bench_invio; \
 	$(BUILD)/bench/bench_buste
 
 format:

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/comune/cartella_propria.hpp"
 #include "bench/comune/raccolta_tempi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -69,8 +70,9 @@ struct Ambiente {
     int nuovoGrezzo = 1000000;
 
     Ambiente() {
-        char modello[] = "/tmp/kalbenchXXXXXX";
-        cartella = mkdtemp(modello);
+        // On the disk, in the bench's own folder there.
+        std::string modello = (std::filesystem::temp_directory_path() / "kalbenchXXXXXX").string();
+        cartella = mkdtemp(modello.data());
         isam = cartella + "/arch";
         grezzo = cartella + "/grezzo.db";
         const auto chiavi = kal::pds::descrizioniChiavi(prova::tracciato);
@@ -349,6 +351,7 @@ PROVA(Isam_RiaperturaNellaCorsa);
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const int fine = kal::bench::cartellaPropria("bench_archivi", true); fine >= 0) return fine;
     benchmark::Initialize(&argc, argv);
     RaccoltaTempi raccolta;
     benchmark::RunSpecifiedBenchmarks(&raccolta);

@@ -14,13 +14,17 @@
 //   over the payslips it registered (the recompute: each computed again and registered in its
 //   own place).
 // The limit is the statements the engine stepped in the same pass of an identical company,
-// recorded, then replayed straight on SQLite over a copy of the archives as they were before the
-// pass, in one transaction per archive, with the record manager's settings and every statement
-// prepared once; for DIP and DIP2 also with each payslip's writes committed at its end, as a save
-// commits them (one commit a payslip is work the engine cannot leave out; the replay in one
-// transaction for the pass spreads it over the company); for the first pass over a company (DIP
-// on fresh payslips, the batch) also with the replay's opening of the archives and preparing of
-// its statements, which the pass does within its own time and the limit's clock leaves out.
+// recorded (to a file on the disk: a company of 10,000 steps millions), then replayed straight on
+// SQLite over a copy of the archives as they were before the pass, with the record manager's
+// settings and every statement prepared once, in two ways:
+// - in one transaction per archive for the whole pass (the floor of the statements alone);
+// - the honest limit, the one each goal is held against: for DIP and DIP2 each payslip as the
+//   one user action it is (a transaction of its own on every archive it touches, so a fresh read
+//   snapshot each payslip, and the archives opened where the pass opened them, their statements
+//   prepared at their first step, within the clock); for the batch a commit wherever the batch
+//   commits (once a payslip). Goals, in processor time: DIP and DIP2 within 2x, the batch within
+//   1.5x, and a payslip of the companies past 1,000 within 15 % of one of 1,000 (past 1,000, the
+//   batch's new payslips alone are measured).
 // Each pass is printed with its time per payslip (of the clock and of the
 // processor, which a loaded machine leaves as it is), its ratio to the limit, its
 // ratio to the smallest company measured in the same run (a payslip reads and writes only its
@@ -57,6 +61,8 @@
 #include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/lotto_busta.hpp"
 #include "apps/busta_mese/registrazione_intera.hpp"
+#include "bench/comune/cartella_propria.hpp"
+#include "bench/comune/dimensioni.hpp"
 #include "bench/comune/limite_sqlite.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
@@ -88,16 +94,13 @@ struct Misura {
     double msLimite = 0;   // its statements straight on SQLite, per payslip
     double cpuBusta = 0;   // the same in processor time, which a loaded machine leaves as it is
     double cpuLimite = 0;
-    // The same statements replayed with a commit at the end of each payslip, as a save must commit
-    // (DIP and DIP2; the batch commits inside the engine's run, which marks no payslip's end).
-    double msLimiteBusta = 0;
-    double cpuLimiteBusta = 0;
-    // The replay's opening of the archives it steps on and preparing of its statements, per
-    // payslip: the first pass over a company opens its archives and prepares their statements
-    // within its time too, which the limit's clock leaves out (it weighs most in the smallest
-    // company).
-    double msApertura = 0;
-    double cpuApertura = 0;
+    // The honest limit, the one the goal is held against: for DIP and DIP2 each payslip replayed
+    // as the one action it is (a fresh read snapshot on every archive it touches, begun and
+    // committed within it, and the archives opened where the pass opened them, their statements
+    // prepared at their first step); for the batch its statements with a commit wherever the
+    // batch commits (once a payslip).
+    double msOnesto = 0;
+    double cpuOnesto = 0;
     double letture = 0;    // queries per payslip stepped on SQLite: reads
     double righe = 0;      // the rows the reads went on to past their first, per payslip
     double scritture = 0;  // and writes
@@ -168,7 +171,8 @@ double calcolaTutte(int dipendenti, const char* operazione, int& incomplete, dou
     for (int n = 1; n <= dipendenti; ++n) {
         app::RichiestaBusta r{1, n, 2024, 3};
         r.operazione = operazione;
-        if (registroInCorso != nullptr) registroInCorso->confini.push_back(registroInCorso->passi.size());
+        if (registroInCorso != nullptr)
+            registroInCorso->confini.push_back(registroInCorso->numeroPassi());
         if (!comeIlFronte()) {
             if (app::calcolaBustaMese(r, silenzio.nulla()) != 0) ++incomplete;
             continue;
@@ -273,9 +277,22 @@ void copiaArchivi(const kal::testing::RadiceTemporanea& radice, int dipendenti,
     fs::copy(radice.cartella(), destinazione, fs::copy_options::recursive, e);
 }
 
+// DIP and DIP2 are one payslip each, a user's action: their goals stand at 10, 100 and 1,000
+// employees. A larger company is measured by the batch alone, whose cost per payslip should not
+// grow with it.
+bool dipMisurato(int dipendenti) {
+    return dipendenti <= 1000 && gruppoScelto(DipNuova, Dip2Ricalcolo);
+}
+
+// The batch's recompute of a company past 1,000 is left out: its calculation log (about 260 KB
+// a payslip) would be copied twice for the replays, more memory than a machine is asked for.
+bool ricalcoloMisurato(int dipendenti) {
+    return dipendenti <= 1000 && passataScelta(LottoRicalcolo);
+}
+
 // The engine's time of each pass, measured on a company of its own.
 bool misuraMotore(int dipendenti, Azienda& a, bool& lottoCompleto) {
-    if (gruppoScelto(DipNuova, Dip2Ricalcolo)) {
+    if (dipMisurato(dipendenti)) {
         kal::testing::RadiceTemporanea radice;
         if (!preparaAzienda(radice, dipendenti)) return false;
         for (Passata p : {DipNuova, DipRicalcolo, Dip2Nuova, Dip2Ricalcolo}) {
@@ -295,7 +312,7 @@ bool misuraMotore(int dipendenti, Azienda& a, bool& lottoCompleto) {
         double cpu = 0;
         m.msBusta = esegui(p, dipendenti, m, lottoCompleto, cpu) / std::max(m.buste, 1);
         m.cpuBusta = cpu / std::max(m.buste, 1);
-        if (!passataScelta(LottoRicalcolo)) break;
+        if (!ricalcoloMisurato(dipendenti)) break;
     }
     copiaArchivi(radice, dipendenti, "lotto");
     return true;
@@ -309,11 +326,13 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
     const std::string copia = radice.cartella() + ".limite";
     const std::string copiaBusta = radice.cartella() + ".limite_busta";
     std::error_code e;
-    for (const std::string& c : {copia, copiaBusta}) {
+    for (const std::string& c : {copia, copiaBusta})
         fs::remove_all(c, e);
-        fs::copy(radice.cartella(), c, fs::copy_options::recursive, e);
-    }
     bench::RegistroIstruzioni registro;
+    // The archives the pass touches, as they were before it, for the two replays.
+    registro.copiaAlPrimoUso(radice.cartella(), {copia, copiaBusta});
+    // The steps of a company of thousands would not fit in memory: they go to a file on the disk.
+    registro.suFile(bench::cartellaDisco());
     Misura registrata;
     bool completo = true;
     double cpu = 0;
@@ -322,21 +341,26 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
     esegui(p, dipendenti, registrata, completo, cpu);
     registroInCorso = nullptr;
     registro.ferma();
+    const bool lotto = p == Lotto || p == LottoRicalcolo;
     std::vector<size_t> confini;
-    confini.swap(registro.confini);
+    // A payslip of DIP and DIP2 is one action, from its start to the next one's; the batch
+    // commits once a payslip, where the record manager commits.
+    confini.swap(lotto ? registro.consegne : registro.confini);
+    registro.confini.clear();
     // With KAL_BENCH_DETTAGLIO the statements the pass stepped most are printed.
     if (std::getenv("KAL_BENCH_DETTAGLIO") != nullptr) {
-        std::fprintf(stderr, "%s, %d dipendenti:\n", nomiPassate[p], dipendenti);
+        std::fprintf(stderr, "%s, %d dipendenti: %zu passi, %zu azioni, %zu aperture\n",
+                     nomiPassate[p], dipendenti, registro.numeroPassi(), confini.size(),
+                     registro.aperture.size());
         registro.stampaPiuEseguite(15);
     }
-    const int buste =
-        std::max(p == Lotto || p == LottoRicalcolo ? registrata.buste : dipendenti, 1);
+    const int buste = std::max(lotto ? registrata.buste : dipendenti, 1);
     long letture = 0, righe = 0, scritture = 0;
     std::map<std::string, long> perArchivio;
-    for (const bench::PassoRegistrato& passo : registro.passi) {
+    registro.perOgniPasso([&](const bench::PassoRegistrato& passo) {
         if (passo.prosegue) {
             ++righe;
-            continue;
+            return;
         }
         const std::string& testo = registro.testi[static_cast<size_t>(passo.istruzione)];
         if (testo.compare(0, 6, "SELECT") == 0) {
@@ -346,7 +370,7 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
             ++perArchivio
                 [fs::path(registro.archivi[static_cast<size_t>(passo.archivio)]).stem().string()];
         }
-    }
+    });
     m.letture = static_cast<double>(letture) / buste;
     m.righe = static_cast<double>(righe) / buste;
     m.scritture = static_cast<double>(scritture) / buste;
@@ -357,23 +381,33 @@ void misuraLimite(const kal::testing::RadiceTemporanea& radice, Passata p, int d
                       archivio.c_str(), static_cast<double>(n) / buste);
         m.scritti += testo;
     }
-    m.msLimite = registro.riproduci(radice.cartella(), copia, true, m.falliti) * 1000.0 / buste;
-    m.cpuLimite = registro.secondiCpu * 1000.0 / buste;
-    m.msApertura = registro.secondiApertura * 1000.0 / buste;
-    m.cpuApertura = registro.secondiCpuApertura * 1000.0 / buste;
+    // Past 1,000 employees the floor in one transaction is left out: its log would grow by the
+    // whole pass (gigabytes of calculation log) beside the archives.
+    if (dipendenti <= 1000) {
+        m.msLimite = registro.riproduci(radice.cartella(), copia, bench::Transazioni::UnaPerCorsa,
+                                        m.falliti) *
+                     1000.0 / buste;
+        m.cpuLimite = registro.secondiCpu * 1000.0 / buste;
+    }
+    // Each copy goes as soon as its replay is done: a large company's copies are large.
+    fs::remove_all(copia, e);
     if (!confini.empty()) {
         registro.confini = std::move(confini);
         long falliti = 0;
-        m.msLimiteBusta =
-            registro.riproduci(radice.cartella(), copiaBusta, true, falliti) * 1000.0 / buste;
-        m.cpuLimiteBusta = registro.secondiCpu * 1000.0 / buste;
+        m.msOnesto =
+            registro.riproduci(
+                radice.cartella(), copiaBusta,
+                lotto ? bench::Transazioni::UnaPerCorsa : bench::Transazioni::PerAzione, falliti) *
+            1000.0 / buste;
+        if (dipendenti > 1000) m.falliti = falliti;
+        m.cpuOnesto = registro.secondiCpu * 1000.0 / buste;
     }
     fs::remove_all(copia, e);
     fs::remove_all(copiaBusta, e);
 }
 
 bool misuraLimiti(int dipendenti, Azienda& a) {
-    if (gruppoScelto(DipNuova, Dip2Ricalcolo)) {
+    if (dipMisurato(dipendenti)) {
         kal::testing::RadiceTemporanea radice;
         if (!preparaAzienda(radice, dipendenti)) return false;
         for (Passata p : {DipNuova, DipRicalcolo, Dip2Nuova, Dip2Ricalcolo}) {
@@ -386,7 +420,7 @@ bool misuraLimiti(int dipendenti, Azienda& a) {
     if (!preparaAzienda(radice, dipendenti, true)) return false;
     for (Passata p : {Lotto, LottoRicalcolo}) {
         misuraLimite(radice, p, dipendenti, a.passate[p]);
-        if (!passataScelta(LottoRicalcolo)) break;
+        if (!ricalcoloMisurato(dipendenti)) break;
     }
     return true;
 }
@@ -408,7 +442,8 @@ bool primaBusta() {
 }
 
 std::vector<int> dimensioni() {
-    // KAL_BENCH_DIPENDENTI narrows the run to the sizes it lists ("10,100").
+    // KAL_BENCH_DIPENDENTI narrows the run to the sizes it lists ("10,100"); KAL_BENCH_DIECIMILA
+    // adds 10,000 to the three.
     std::vector<int> v;
     if (const char* d = std::getenv("KAL_BENCH_DIPENDENTI"); d != nullptr && *d) {
         for (const char* p = d; *p;) {
@@ -419,13 +454,14 @@ std::vector<int> dimensioni() {
             p = *fine == ',' ? fine + 1 : fine;
         }
     }
-    if (v.empty()) v = {10, 100, 1000};
+    if (v.empty()) v = bench::dimensioni({10, 100, 1000});
     return v;
 }
 
 }  // namespace
 
 int main() {
+    if (const int fine = bench::cartellaPropria("bench_buste"); fine >= 0) return fine;
     if (!primaBusta()) {
         std::fprintf(stderr, "azienda della prima busta non preparata\n");
         return 1;
@@ -454,6 +490,7 @@ int main() {
                     "rapporto");
         for (const Azienda& a : aziende) {
             const Misura& m = a.passate[p];
+            if (m.buste == 0) continue;
             std::printf(
                 "%10d %10.3f %10.3f %8.2f %8.2f %9.1f %9.1f %10.1f %8ld %6d/%-5d %9.3f %9.3f "
                 "%8.2f\n",
@@ -462,32 +499,40 @@ int main() {
                 m.incomplete, m.buste, m.cpuBusta, m.cpuLimite,
                 m.cpuLimite > 0 ? m.cpuBusta / m.cpuLimite : 0.0);
         }
+        // The honest limit and the goal held against it, in processor time, which the other
+        // work of a loaded machine leaves as it is.
+        const bool lotto = p == Lotto || p == LottoRicalcolo;
+        const double obiettivo = lotto ? 1.5 : 2.0;
         for (const Azienda& a : aziende) {
             const Misura& m = a.passate[p];
-            if (m.msLimiteBusta <= 0) continue;
-            std::printf("  %d dipendenti, limite con una consegna per busta: %.3f ms/busta, CPU "
-                        "%.3f ms/busta; motore/limite %.2f, CPU %.2f\n",
-                        a.dipendenti, m.msLimiteBusta, m.cpuLimiteBusta,
-                        m.msBusta / m.msLimiteBusta,
-                        m.cpuLimiteBusta > 0 ? m.cpuBusta / m.cpuLimiteBusta : 0.0);
-        }
-        // The first pass over a company opens its archives within its own time; the passes after
-        // it find them open, as the process left them.
-        for (const Azienda& a : aziende) {
-            const Misura& m = a.passate[p];
-            if (m.msLimite <= 0 || (p != DipNuova && p != Lotto)) continue;
+            if (m.cpuOnesto <= 0) continue;
+            const double rapporto = m.cpuBusta / m.cpuOnesto;
             std::printf(
-                "  %d dipendenti, limite con l'apertura degli archivi e la preparazione "
-                "delle istruzioni: %.3f ms/busta, CPU %.3f ms/busta; motore/limite %.2f, "
-                "CPU %.2f\n",
-                a.dipendenti, m.msLimite + m.msApertura, m.cpuLimite + m.cpuApertura,
-                m.msBusta / (m.msLimite + m.msApertura),
-                m.cpuLimite + m.cpuApertura > 0 ? m.cpuBusta / (m.cpuLimite + m.cpuApertura) : 0.0);
+                "  %d dipendenti, limite %s: %.3f ms/busta, CPU %.3f ms/busta; "
+                "motore/limite %.2f, CPU %.2f (obiettivo %.1f: %s)\n",
+                a.dipendenti,
+                lotto ? "con una consegna per busta, come il lotto"
+                      : "per azione (una transazione per busta su ogni archivio, gli "
+                        "archivi aperti dove li apre)",
+                m.msOnesto, m.cpuOnesto, m.msBusta / m.msOnesto, rapporto, obiettivo,
+                rapporto <= obiettivo ? "raggiunto" : "mancato");
         }
-        std::printf("  scrive per busta (%d dipendenti): %s\n", aziende.back().dipendenti,
-                    aziende.back().passate[p].scritti.empty()
-                        ? "niente"
-                        : aziende.back().passate[p].scritti.c_str());
+        // What a payslip costs in the largest companies against the company of 1,000, which
+        // should stay flat (within 15 %).
+        const auto mille = std::find_if(aziende.begin(), aziende.end(),
+                                        [](const Azienda& a) { return a.dipendenti == 1000; });
+        for (const Azienda& a : aziende) {
+            if (mille == aziende.end() || a.dipendenti <= 1000 || a.passate[p].buste == 0) continue;
+            const double rapporto = a.passate[p].cpuBusta / mille->passate[p].cpuBusta;
+            std::printf("  %d dipendenti contro 1000: CPU per busta %.2f (entro 1.15: %s)\n",
+                        a.dipendenti, rapporto, rapporto <= 1.15 ? "si" : "no");
+        }
+        const auto ultima = std::find_if(aziende.rbegin(), aziende.rend(),
+                                         [p](const Azienda& a) { return a.passate[p].buste > 0; });
+        if (ultima != aziende.rend())
+            std::printf(
+                "  scrive per busta (%d dipendenti): %s\n", ultima->dipendenti,
+                ultima->passate[p].scritti.empty() ? "niente" : ultima->passate[p].scritti.c_str());
     }
     return lottiCompleti ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
+#include <set>
 
 #include "platform/isam/connessione.hpp"
 
@@ -21,6 +22,52 @@ RegistroIstruzioni* attivo = nullptr;
 
 void osserva(sqlite3_stmt* s, bool prosegue) {
     if (attivo != nullptr) attivo->registra(s, prosegue);
+}
+
+void osservaArchivi(isam::EventoArchivi e, const char* file) {
+    if (attivo != nullptr) attivo->registraEvento(e == isam::EventoArchivi::Apertura, file);
+}
+
+// The steps of a block read from the file: enough to keep the reading off the clock rarely.
+constexpr size_t PASSI_PER_BLOCCO = 1 << 18;
+
+template <class T>
+void scriviValore(std::FILE* f, T v) {
+    std::fwrite(&v, sizeof v, 1, f);
+}
+template <class T>
+bool leggiValore(std::FILE* f, T& v) {
+    return std::fread(&v, sizeof v, 1, f) == 1;
+}
+
+bool leggiPasso(std::FILE* f, PassoRegistrato& p) {
+    int32_t archivio = 0, istruzione = 0;
+    uint8_t prosegue = 0;
+    uint16_t n = 0;
+    if (!leggiValore(f, archivio) || !leggiValore(f, istruzione) || !leggiValore(f, prosegue) ||
+        !leggiValore(f, n))
+        return false;
+    p.archivio = archivio;
+    p.istruzione = istruzione;
+    p.prosegue = prosegue != 0;
+    p.valori.resize(n);
+    for (ValoreRegistrato& v : p.valori) {
+        int32_t numero = 0;
+        uint8_t blob = 0;
+        if (!leggiValore(f, numero) || !leggiValore(f, blob)) return false;
+        v.numero = numero;
+        v.blob = blob != 0;
+        if (v.blob) {
+            uint32_t lunghezza = 0;
+            if (!leggiValore(f, lunghezza)) return false;
+            v.byte.resize(lunghezza);
+            if (lunghezza > 0 && std::fread(v.byte.data(), 1, lunghezza, f) != lunghezza)
+                return false;
+        } else if (!leggiValore(f, v.intero)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int cifraEsadecimale(char c) {
@@ -88,25 +135,130 @@ std::vector<std::string> schema(sqlite3_stmt* s) {
     return v;
 }
 
-struct Chiudi {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-
 }  // namespace
+
+RegistroIstruzioni::~RegistroIstruzioni() {
+    if (attivo == this) ferma();
+    if (file_ != nullptr) std::fclose(file_);
+}
+
+bool RegistroIstruzioni::suFile(const std::string& cartella) {
+    std::string modello = cartella + "/kal_bench_passi_XXXXXX";
+    const int fd = ::mkstemp(modello.data());
+    if (fd < 0) return false;
+    ::unlink(modello.c_str());
+    file_ = ::fdopen(fd, "w+b");
+    if (file_ == nullptr) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+void RegistroIstruzioni::copiaAlPrimoUso(const std::string& radiceRun,
+                                         std::vector<std::string> copie) {
+    radicePrimoUso_ = radiceRun;
+    copiePrimoUso_ = std::move(copie);
+}
+
+void RegistroIstruzioni::copiaPrimoUso(const std::string& file) const {
+    if (copiePrimoUso_.empty() || radicePrimoUso_.empty() ||
+        file.compare(0, radicePrimoUso_.size(), radicePrimoUso_) != 0)
+        return;
+    // Its committed state: the database with the log's frames not yet written back to it (a copy
+    // without the shared-memory index rebuilds it from the log).
+    namespace fs = std::filesystem;
+    const std::string resto = file.substr(radicePrimoUso_.size());
+    for (const std::string& copia : copiePrimoUso_) {
+        std::error_code e;
+        fs::create_directories(fs::path(copia + resto).parent_path(), e);
+        for (const char* parte : {"", "-wal"})
+            if (fs::exists(file + parte, e))
+                fs::copy_file(file + parte, copia + resto + parte,
+                              fs::copy_options::overwrite_existing, e);
+    }
+}
+
+int RegistroIstruzioni::indiceArchivio(const std::string& file) {
+    auto [a, nuovo] = indiceArchivi_.try_emplace(file, static_cast<int>(archivi.size()));
+    if (nuovo) {
+        archivi.push_back(file);
+        schemi.emplace_back();
+        schemaLetto_.push_back(0);
+    }
+    return a->second;
+}
+
+void RegistroIstruzioni::scriviPasso(const PassoRegistrato& p) {
+    ++numeroPassi_;
+    if (file_ == nullptr) {
+        passi.push_back(p);
+        return;
+    }
+    scriviValore<int32_t>(file_, p.archivio);
+    scriviValore<int32_t>(file_, p.istruzione);
+    scriviValore<uint8_t>(file_, p.prosegue ? 1 : 0);
+    scriviValore<uint16_t>(file_, static_cast<uint16_t>(p.valori.size()));
+    for (const ValoreRegistrato& v : p.valori) {
+        scriviValore<int32_t>(file_, v.numero);
+        scriviValore<uint8_t>(file_, v.blob ? 1 : 0);
+        if (v.blob) {
+            scriviValore<uint32_t>(file_, static_cast<uint32_t>(v.byte.size()));
+            std::fwrite(v.byte.data(), 1, v.byte.size(), file_);
+        } else {
+            scriviValore<int64_t>(file_, v.intero);
+        }
+    }
+}
+
+bool RegistroIstruzioni::prossimoBlocco(size_t& letti,
+                                        const std::vector<PassoRegistrato>*& blocco) const {
+    if (file_ == nullptr) {
+        if (letti > 0 || passi.empty()) return false;
+        letti = passi.size();
+        blocco = &passi;
+        return true;
+    }
+    if (letti == 0) {
+        std::fflush(file_);
+        std::fseek(file_, 0, SEEK_SET);
+        haSospeso_ = false;
+    }
+    blocco_.clear();
+    if (haSospeso_) {
+        blocco_.push_back(std::move(sospeso_));
+        haSospeso_ = false;
+    }
+    while (letti + blocco_.size() < numeroPassi_) {
+        PassoRegistrato p;
+        if (!leggiPasso(file_, p)) break;
+        if (blocco_.size() >= PASSI_PER_BLOCCO && !p.prosegue) {
+            sospeso_ = std::move(p);
+            haSospeso_ = true;
+            break;
+        }
+        blocco_.push_back(std::move(p));
+    }
+    letti += blocco_.size();
+    blocco = &blocco_;
+    return !blocco_.empty();
+}
 
 void RegistroIstruzioni::registra(sqlite3_stmt* s, bool prosegue) {
     PassoRegistrato p;
     const char* file = sqlite3_db_filename(sqlite3_db_handle(s), "main");
-    const std::string nomeFile = file != nullptr ? file : "";
-    auto [a, nuovoA] = indiceArchivi_.try_emplace(nomeFile, static_cast<int>(archivi.size()));
-    if (nuovoA) {
-        archivi.push_back(nomeFile);
-        schemi.push_back(schema(s));
+    const int a = indiceArchivio(file != nullptr ? file : "");
+    if (schemaLetto_[static_cast<size_t>(a)] == 0) {
+        // The run's first step on the archive: copied as it stands, before the step (an archive
+        // the run built is copied with the keys it was given since).
+        schemaLetto_[static_cast<size_t>(a)] = 1;
+        schemi[static_cast<size_t>(a)] = schema(s);
+        copiaPrimoUso(archivi[static_cast<size_t>(a)]);
     }
     const std::string testo = sqlite3_sql(s);
     auto [t, nuovoT] = indiceTesti_.try_emplace(testo, static_cast<int>(testi.size()));
     if (nuovoT) testi.push_back(testo);
-    p.archivio = a->second;
+    p.archivio = a;
     p.istruzione = t->second;
     p.prosegue = prosegue;
     if (!prosegue) {
@@ -114,7 +266,18 @@ void RegistroIstruzioni::registra(sqlite3_stmt* s, bool prosegue) {
         if (espanso != nullptr) p.valori = valori(testo.c_str(), espanso);
         sqlite3_free(espanso);
     }
-    passi.push_back(std::move(p));
+    scriviPasso(p);
+}
+
+void RegistroIstruzioni::registraEvento(bool apertura, const char* file) {
+    if (!apertura) {
+        consegne.push_back(numeroPassi_);
+        return;
+    }
+    // The record manager names the .dat file as SQLite does not: SQLite's name is the full path.
+    std::error_code e;
+    const std::string pieno = std::filesystem::absolute(file, e).string();
+    aperture.emplace_back(numeroPassi_, indiceArchivio(pieno));
 }
 
 void RegistroIstruzioni::stampaPiuEseguite(size_t quanti) const {
@@ -122,10 +285,10 @@ void RegistroIstruzioni::stampaPiuEseguite(size_t quanti) const {
         long query = 0, righe = 0;
     };
     std::map<std::pair<int, int>, Conteggio> perIstruzione;
-    for (const PassoRegistrato& p : passi) {
+    perOgniPasso([&](const PassoRegistrato& p) {
         Conteggio& n = perIstruzione[{p.archivio, p.istruzione}];
         ++(p.prosegue ? n.righe : n.query);
-    }
+    });
     std::vector<std::pair<long, std::pair<int, int>>> ordine;
     for (const auto& [chiave, n] : perIstruzione)
         ordine.push_back({n.query + n.righe, chiave});
@@ -143,10 +306,12 @@ void RegistroIstruzioni::stampaPiuEseguite(size_t quanti) const {
 void RegistroIstruzioni::avvia() {
     attivo = this;
     isam::impostaOsservatoreIstruzioni(osserva);
+    isam::impostaOsservatoreArchivi(osservaArchivi);
 }
 
 void RegistroIstruzioni::ferma() {
     isam::impostaOsservatoreIstruzioni(nullptr);
+    isam::impostaOsservatoreArchivi(nullptr);
     attivo = nullptr;
 }
 
@@ -156,11 +321,85 @@ double secondiProcessore() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
+namespace {
+
+// An archive of the replay: its connection, its statements by their index in `testi`, and the
+// statements that begin and commit its transactions.
+struct ArchivioRiprodotto {
+    sqlite3* db = nullptr;
+    std::map<int, sqlite3_stmt*> istruzioni;
+    sqlite3_stmt* inizio = nullptr;
+    sqlite3_stmt* consegna = nullptr;
+    bool inCorso = false;  // a transaction of the unit is open (UnaPerCorsa: written since)
+
+    ArchivioRiprodotto() = default;
+    ArchivioRiprodotto(const ArchivioRiprodotto&) = delete;
+    ArchivioRiprodotto& operator=(const ArchivioRiprodotto&) = delete;
+    ~ArchivioRiprodotto() { chiudi(); }
+
+    // Opens the copy with the record manager's settings; false when it cannot be opened.
+    bool apri(const std::string& file, Transazioni modo) {
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK) {
+            chiudi();
+            return false;
+        }
+        isam::impostaConnessione(db);
+        sqlite3_prepare_v2(db, modo == Transazioni::PerAzione ? "BEGIN" : "BEGIN IMMEDIATE", -1,
+                           &inizio, nullptr);
+        sqlite3_prepare_v2(db, "COMMIT", -1, &consegna, nullptr);
+        return true;
+    }
+    void chiudi() {
+        for (auto& [i, s] : istruzioni)
+            sqlite3_finalize(s);
+        istruzioni.clear();
+        sqlite3_finalize(inizio);
+        sqlite3_finalize(consegna);
+        inizio = consegna = nullptr;
+        sqlite3_close_v2(db);
+        db = nullptr;
+        inCorso = false;
+    }
+    // The statement prepared once (null when SQLite refuses it).
+    sqlite3_stmt* istruzione(int i, const std::string& testo) {
+        auto [it, nuova] = istruzioni.try_emplace(i, nullptr);
+        if (nuova)
+            sqlite3_prepare_v3(db, testo.c_str(), static_cast<int>(testo.size()),
+                               SQLITE_PREPARE_PERSISTENT, &it->second, nullptr);
+        return it->second;
+    }
+    static void esegui(sqlite3_stmt* s) {
+        if (s == nullptr) return;
+        sqlite3_step(s);
+        sqlite3_reset(s);
+    }
+};
+
+// The clock and the processor time of the replay's own work, stopped while a block of steps is
+// read from the file.
+struct Cronometro {
+    double secondi = 0, secondiCpu = 0;
+    std::chrono::steady_clock::time_point inizio;
+    double inizioCpu = 0;
+    void avvia() {
+        inizio = std::chrono::steady_clock::now();
+        inizioCpu = secondiProcessore();
+    }
+    void ferma() {
+        secondi += std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+        secondiCpu += secondiProcessore() - inizioCpu;
+    }
+};
+
+}  // namespace
+
 double RegistroIstruzioni::riproduci(const std::string& radiceRun, const std::string& radiceCopia,
-                                     bool unaTransazione, long& falliti) const {
+                                     Transazioni modo, long& falliti) const {
     namespace fs = std::filesystem;
     falliti = 0;
-    std::vector<std::unique_ptr<sqlite3, Chiudi>> db(archivi.size());
+    const bool perAzione = modo == Transazioni::PerAzione;
+    std::vector<ArchivioRiprodotto> copia(archivi.size());
     // A work archive the run built is made in the copy first, outside both clocks: the run's
     // making of it is none of the opening that secondiApertura measures.
     std::vector<std::string> copie(archivi.size());
@@ -184,125 +423,141 @@ double RegistroIstruzioni::riproduci(const std::string& radiceRun, const std::st
             sqlite3_close_v2(d);
         }
     }
+    // Per action, an archive the run opened before it first stepped on it is opened where the
+    // run opened it; the others the run found open, and so does the replay.
+    std::vector<size_t> primoPasso(archivi.size(), SIZE_MAX);
+    std::vector<std::vector<int>> istruzioniDi(archivi.size());
+    {
+        size_t numero = 0;
+        std::set<std::pair<int, int>> viste;
+        perOgniPasso([&](const PassoRegistrato& p) {
+            const auto a = static_cast<size_t>(p.archivio);
+            primoPasso[a] = std::min(primoPasso[a], numero++);
+            if (viste.insert({p.archivio, p.istruzione}).second)
+                istruzioniDi[a].push_back(p.istruzione);
+        });
+    }
+    std::vector<char> apertoDalRun(archivi.size(), 0);
+    if (perAzione)
+        for (const auto& [dove, a] : aperture)
+            if (dove <= primoPasso[static_cast<size_t>(a)])
+                apertoDalRun[static_cast<size_t>(a)] = 1;
     const auto inizioApertura = std::chrono::steady_clock::now();
     const double inizioCpuApertura = secondiProcessore();
     for (size_t a = 0; a < archivi.size(); ++a) {
-        if (copie[a].empty()) continue;
-        sqlite3* d = nullptr;
-        if (sqlite3_open_v2(copie[a].c_str(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                            nullptr) != SQLITE_OK) {
-            sqlite3_close_v2(d);
-            continue;
-        }
-        // The record manager's settings.
-        isam::impostaConnessione(d);
-        db[a].reset(d);
+        if (copie[a].empty() || apertoDalRun[a] != 0 || !copia[a].apri(copie[a], modo)) continue;
+        // Every statement prepared once per archive, before the clock starts.
+        for (const int i : istruzioniDi[a])
+            copia[a].istruzione(i, testi[static_cast<size_t>(i)]);
     }
-    // Every statement prepared once per archive, before the clock starts.
-    std::map<std::pair<int, int>, sqlite3_stmt*> preparate;
-    for (const PassoRegistrato& p : passi) {
-        auto chiave = std::make_pair(p.archivio, p.istruzione);
-        if (preparate.count(chiave) != 0 || !db[static_cast<size_t>(p.archivio)]) continue;
-        sqlite3_stmt* s = nullptr;
-        const std::string& t = testi[static_cast<size_t>(p.istruzione)];
-        sqlite3_prepare_v3(db[static_cast<size_t>(p.archivio)].get(), t.c_str(),
-                           static_cast<int>(t.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
-        preparate[chiave] = s;
-    }
-    std::vector<std::pair<sqlite3_stmt*, sqlite3_stmt*>> consegne(db.size(), {nullptr, nullptr});
-    if (!confini.empty())
-        for (size_t a = 0; a < db.size(); ++a)
-            if (db[a]) {
-                sqlite3_prepare_v2(db[a].get(), "COMMIT", -1, &consegne[a].first, nullptr);
-                sqlite3_prepare_v2(db[a].get(), "BEGIN IMMEDIATE", -1, &consegne[a].second,
-                                   nullptr);
-            }
     secondiApertura =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inizioApertura).count();
     secondiCpuApertura = secondiProcessore() - inizioCpuApertura;
     // With KAL_BENCH_DETTAGLIO the failed steps are printed by archive, statement and cause.
     const bool dettaglio = std::getenv("KAL_BENCH_DETTAGLIO") != nullptr;
     std::map<std::string, long> perCausa;
-    const auto inizio = std::chrono::steady_clock::now();
-    const double inizioCpu = secondiProcessore();
-    if (unaTransazione)
-        for (auto& d : db)
-            if (d) sqlite3_exec(d.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const auto fallito = [&](const PassoRegistrato& p, const char* causa) {
+        ++falliti;
+        if (dettaglio)
+            ++perCausa[fs::path(archivi[static_cast<size_t>(p.archivio)]).stem().string() + " " +
+                       testi[static_cast<size_t>(p.istruzione)].substr(0, 24) + " " + causa];
+    };
+    Cronometro cronometro;
+    cronometro.avvia();
+    if (modo == Transazioni::UnaPerCorsa)
+        for (ArchivioRiprodotto& a : copia)
+            ArchivioRiprodotto::esegui(a.inizio);
+    cronometro.ferma();
     sqlite3_stmt* corrente = nullptr;
-    // At the end of a unit the archives it wrote are committed and their transactions begun again,
-    // with statements prepared before the clock started.
-    size_t numero = 0, confine = 0;
-    std::vector<char> scritto(db.size(), 0);
-    for (const PassoRegistrato& p : passi) {
-        for (; unaTransazione && confine < confini.size() && confini[confine] <= numero; ++confine) {
-            if (corrente != nullptr) sqlite3_reset(corrente);
-            corrente = nullptr;
-            for (size_t a = 0; a < db.size(); ++a) {
-                if (scritto[a] == 0) continue;
-                scritto[a] = 0;
-                for (sqlite3_stmt* t : {consegne[a].first, consegne[a].second}) {
-                    sqlite3_step(t);
-                    sqlite3_reset(t);
+    const auto lasciaCorrente = [&] {
+        if (corrente != nullptr) sqlite3_reset(corrente);
+        corrente = nullptr;
+    };
+    size_t numero = 0, confine = 0, apertura = 0;
+    size_t letti = 0;
+    const std::vector<PassoRegistrato>* blocco = nullptr;
+    while (prossimoBlocco(letti, blocco)) {
+        cronometro.avvia();
+        for (const PassoRegistrato& p : *blocco) {
+            // At the end of a unit the archives it began (UnaPerCorsa: wrote) are committed;
+            // UnaPerCorsa begins them again at once.
+            for (; modo != Transazioni::PerIstruzione && confine < confini.size() &&
+                   confini[confine] <= numero;
+                 ++confine) {
+                lasciaCorrente();
+                for (ArchivioRiprodotto& a : copia) {
+                    if (!a.inCorso) continue;
+                    a.inCorso = false;
+                    ArchivioRiprodotto::esegui(a.consegna);
+                    if (!perAzione) ArchivioRiprodotto::esegui(a.inizio);
                 }
             }
-        }
-        ++numero;
-        if (!confini.empty() && testi[static_cast<size_t>(p.istruzione)].compare(0, 6, "SELECT") != 0)
-            scritto[static_cast<size_t>(p.archivio)] = 1;
-        auto it = preparate.find({p.archivio, p.istruzione});
-        if (it == preparate.end() || it->second == nullptr) {
-            ++falliti;
-            if (dettaglio)
-                ++perCausa[archivi[static_cast<size_t>(p.archivio)] + " " +
-                           testi[static_cast<size_t>(p.istruzione)].substr(0, 24) +
-                           " non preparata"];
-            continue;
-        }
-        sqlite3_stmt* s = it->second;
-        if (!p.prosegue) {
-            if (corrente != nullptr) sqlite3_reset(corrente);
-            sqlite3_reset(s);
-            sqlite3_clear_bindings(s);
-            for (const ValoreRegistrato& v : p.valori) {
-                if (v.blob)
-                    sqlite3_bind_blob(s, v.numero, v.byte.data(), static_cast<int>(v.byte.size()),
-                                      SQLITE_STATIC);
-                else
-                    sqlite3_bind_int64(s, v.numero, v.intero);
+            // An archive the run opened here (again, after its connection was let go: what it
+            // began is committed first).
+            for (; perAzione && apertura < aperture.size() && aperture[apertura].first <= numero;
+                 ++apertura) {
+                const auto a = static_cast<size_t>(aperture[apertura].second);
+                if (copie[a].empty()) continue;
+                lasciaCorrente();
+                if (copia[a].inCorso) ArchivioRiprodotto::esegui(copia[a].consegna);
+                copia[a].chiudi();
+                copia[a].apri(copie[a], modo);
+            }
+            ++numero;
+            ArchivioRiprodotto& a = copia[static_cast<size_t>(p.archivio)];
+            if (a.db == nullptr) {
+                fallito(p, "archivio non aperto");
+                continue;
+            }
+            if (perAzione && !a.inCorso) {
+                lasciaCorrente();
+                ArchivioRiprodotto::esegui(a.inizio);
+                a.inCorso = true;
+            }
+            const std::string& testo = testi[static_cast<size_t>(p.istruzione)];
+            if (modo == Transazioni::UnaPerCorsa && !confini.empty() &&
+                testo.compare(0, 6, "SELECT") != 0)
+                a.inCorso = true;
+            sqlite3_stmt* s = a.istruzione(p.istruzione, testo);
+            if (s == nullptr) {
+                fallito(p, "non preparata");
+                continue;
+            }
+            if (!p.prosegue) {
+                lasciaCorrente();
+                sqlite3_reset(s);
+                sqlite3_clear_bindings(s);
+                for (const ValoreRegistrato& v : p.valori) {
+                    if (v.blob)
+                        sqlite3_bind_blob(s, v.numero, v.byte.data(),
+                                          static_cast<int>(v.byte.size()), SQLITE_STATIC);
+                    else
+                        sqlite3_bind_int64(s, v.numero, v.intero);
+                }
+            }
+            corrente = s;
+            const int rc = sqlite3_step(s);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE) fallito(p, sqlite3_errstr(rc));
+            // The record manager reads each row it steps: so does the limit.
+            if (rc == SQLITE_ROW && sqlite3_column_count(s) > 1) {
+                volatile int n = sqlite3_column_bytes(s, 1);
+                static_cast<void>(sqlite3_column_blob(s, 1));
+                static_cast<void>(n);
             }
         }
-        corrente = s;
-        const int rc = sqlite3_step(s);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-            ++falliti;
-            if (dettaglio)
-                ++perCausa[fs::path(archivi[static_cast<size_t>(p.archivio)]).stem().string() +
-                           " " + testi[static_cast<size_t>(p.istruzione)].substr(0, 24) + " " +
-                           sqlite3_errstr(rc)];
-        }
-        // The record manager reads each row it steps: so does the limit.
-        if (rc == SQLITE_ROW && sqlite3_column_count(s) > 1) {
-            volatile int n = sqlite3_column_bytes(s, 1);
-            static_cast<void>(sqlite3_column_blob(s, 1));
-            static_cast<void>(n);
-        }
+        cronometro.ferma();
     }
-    if (corrente != nullptr) sqlite3_reset(corrente);
-    if (unaTransazione)
-        for (auto& d : db)
-            if (d) sqlite3_exec(d.get(), "COMMIT", nullptr, nullptr, nullptr);
-    const double secondi =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
-    secondiCpu = secondiProcessore() - inizioCpu;
-    for (auto& [chiave, s] : preparate)
-        sqlite3_finalize(s);
-    for (auto& [c, b] : consegne) {
-        sqlite3_finalize(c);
-        sqlite3_finalize(b);
-    }
+    cronometro.avvia();
+    lasciaCorrente();
+    if (modo != Transazioni::PerIstruzione)
+        for (ArchivioRiprodotto& a : copia)
+            if (a.db != nullptr && (modo == Transazioni::UnaPerCorsa || a.inCorso))
+                ArchivioRiprodotto::esegui(a.consegna);
+    cronometro.ferma();
+    secondiCpu = cronometro.secondiCpu;
     for (const auto& [causa, n] : perCausa)
         std::fprintf(stderr, "  %6ld %s\n", n, causa.c_str());
-    return secondi;
+    return cronometro.secondi;
 }
 
 }  // namespace kal::bench

@@ -1,13 +1,14 @@
 // The UniEmens file run over a real month: the sample installation with a generated company of
-// 100 and of 1,000 clerks, each with his base payslip of March 2024, whose declarations of the
-// month the monthly computation wrote (every worker's pay data, weeks and contribution records
-// as the engine computes them); the run goes through the shipped map: the sender, the walk over
-// the company, its position and its workers with the element handler, the partial file, the
-// final save with its finishing and the sent flags. Against it, pugixml alone writing the same
-// document (the tree of the file the run wrote, built node by node and saved) and the
-// statements the run stepped on its archives, replayed straight on SQLite over a copy of the
-// installation in one transaction with the record manager's settings. The time per worker and
-// the ratios file run / pugixml and file run / (SQLite + pugixml) are printed per size at the end.
+// 100 and of 1,000 clerks (and of 10,000 with KAL_BENCH_DIECIMILA), each with his base payslip of
+// March 2024, whose declarations of the month the monthly computation wrote (every worker's pay
+// data, weeks and contribution records as the engine computes them); the run goes through the
+// shipped map: the sender, the walk over the company, its position and its workers with the element
+// handler, the partial file, the final save with its finishing and the sent flags. Against it,
+// pugixml alone writing the same document (the tree of the file the run wrote, built node by node
+// and saved) and the statements the run stepped on its archives, replayed straight on SQLite over a
+// copy of the installation in one transaction with the record manager's settings. The time per
+// worker and the ratios file run / pugixml and file run / (SQLite + pugixml) are printed per size
+// at the end.
 
 #include <QApplication>
 
@@ -26,172 +27,20 @@
 #include <string>
 #include <vector>
 
+#include "bench/comune/cartella_propria.hpp"
+#include "bench/comune/dimensioni.hpp"
+#include "bench/comune/giro_file.hpp"
 #include "bench/comune/limite_sqlite.hpp"
 #include "bench/comune/raccolta_tempi.hpp"
-#include "filing_desk/file/c_invio_tele.hpp"
-#include "filing_desk/file/controllo_schema_invio.hpp"
-#include "filing_engine/driver/calcolo_mensilizzazione.hpp"
 #include "platform/base/messaggi.hpp"
-#include "platform/descriptors/campi.hpp"
-#include "platform/descriptors/lav/lavdip.hpp"
-#include "platform/descriptors/lav/lavditte.hpp"
-#include "platform/descriptors/lav/lavmente.hpp"
-#include "platform/descriptors/lav/mtele.hpp"
-#include "platform/descriptors/record.hpp"
-#include "platform/env/ambiente.hpp"
-#include "platform/isam/archivio_aperto.hpp"
-#include "platform/shell/cls_client_application.hpp"
-#include "platform/toolbox/pds_descrittore.hpp"
 #include "platform/ui/scrittore_report.hpp"
-#include "platform/ui/wizard_procedura.hpp"
-#include "testing/radice_temporanea.hpp"
-#include "tools/dati_esempio/installazione.hpp"
 
 namespace {
 
+using kal::bench::Installazione;
 using kal::bench::RaccoltaTempi;
 
 using namespace kal;
-
-constexpr int DITTA = 1;
-constexpr const char* LISTA_DITTE = "ditte_uniemens.lst";
-constexpr const char* LISTA_LAVORATORI = "lavoratori_uniemens.lst";
-
-class PromptSilenzioso : public base::ServizioMessaggi {
-  public:
-    int mostra(const base::Messaggio&) override { return 0; }
-};
-
-class ReportMuto : public ui::PresentatoreReport {
-  public:
-    void mostra(const std::string&, const std::string&) override {}
-};
-
-// The report lines of the monthly computation are not kept.
-void nessunaRiga(const char*, int) {}
-
-// The sender of the company's file, from its labour-area record.
-int mittenteDitta() {
-    namespace ld = pds::lavditte;
-    isam::ArchivioAperto archivio("/usr/lav/base/lavditte", 'r', 'm');
-    if (!archivio) return 0;
-    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    for (int rc = archivio.leggiPrimo(r); rc == 0; rc = archivio.leggiSuccessivo(r))
-        if (pds::lettera(r, ld::LD_TIPO) == 'A' && pds::intero(r.data(), ld::LD_DITTA) == DITTA)
-            return pds::intero(r.data(), ld::LD_CODICE_MITTENTE);
-    return 0;
-}
-
-// The workers picked for the run: every card of the company's labour area (registry "dip",
-// year 0), one number a line.
-std::string lavoratoriDelleSchede() {
-    namespace l = pds::lavdip;
-    isam::ArchivioAperto schede(fmt::format("/usr/lav/{:04d}/dip", DITTA), 'r', 'm');
-    if (!schede) return {};
-    std::vector<char> r(static_cast<std::size_t>(schede.lunghezzaRecord()), '\0');
-    std::string elenco;
-    for (int rc = schede.leggiPrimo(r); rc == 0; rc = schede.leggiSuccessivo(r))
-        if (pds::lettera(r, l::LV_TIPO) == 'A' && pds::intero(r.data(), l::LV_ANNO) == 0)
-            elenco += std::to_string(pds::intero(r.data(), l::LV_NUMERO)) + "\n";
-    return elenco;
-}
-
-// The workers of the company that the month declares.
-long denunceDelMese() {
-    namespace mt = pds::mtele;
-    isam::ArchivioAperto denunce(fmt::format("/usr/lav/{:04d}/mtele", DITTA), 'r', 'm');
-    if (!denunce) return 0;
-    std::vector<char> r(static_cast<std::size_t>(denunce.lunghezzaRecord()), '\0');
-    long n = 0;
-    for (int rc = denunce.leggiPrimo(r); rc == 0; rc = denunce.leggiSuccessivo(r))
-        if (pds::inizia(r, mt::MTTR_PER, "DC") && pds::intero(r.data(), mt::MTANNO) == 2024 &&
-            pds::intero(r.data(), mt::MTMESE) == 3)
-            ++n;
-    return n;
-}
-
-// The installation of one size, with its month computed; one at a time, since each points the
-// process at its own data root.
-class Installazione {
-  public:
-    explicit Installazione(int lavoratori) : lavoratori_(lavoratori) {
-        const std::string radice = radice_.cartella() + "/campione";
-        if (strumenti::creaInstallazioneEsempio(radice, lavoratori) != 0) return;
-        // The monthly computation of March 2024 for the company, every section.
-        namespace m = pds::lavmente;
-        pds::Record par(m::tracciato,
-                        std::string(static_cast<std::size_t>(m::tracciato.lunghezza), ' '));
-        par.setTesto(m::TMPTIPCE, "D");
-        par.setIntero(m::TMPANNO, 2024);
-        par.setIntero(m::TMPMESE, 3);
-        par.setIntero(m::TMPCODAZ, DITTA);
-        const std::string selezione =
-            env::percorsoReale(env::KalGetEnv32("HOME") + "/calcolo_bench.sel");
-        std::ofstream(selezione) << DITTA << "\n";
-        int32_t contatore = 0;
-        filing::fnCalcoloMensilizzazione(par.dati(), 1, selezione.c_str(), 0, "", 0, &contatore,
-                                         &nessunaRiga, 0);
-        denunce_ = denunceDelMese();
-        contesto_ = std::make_unique<shell::ClsClientApplication>();
-        pds_ = std::make_unique<toolbox::PdsDescrittore>();
-        wizard_ = std::make_unique<ui::WizardProcedura>();
-        pds_->ApriDescrittore("lavmente");
-        std::error_code e;
-        std::filesystem::create_directories(contesto_->CartellaWizard(), e);
-        std::ofstream(contesto_->CartellaWizard() + "/" + LISTA_DITTE) << DITTA << "\n";
-        std::ofstream(contesto_->CartellaWizard() + "/" + LISTA_LAVORATORI)
-            << lavoratoriDelleSchede();
-        wizard_->FileAziende(2, LISTA_DITTE);
-        wizard_->FileDipendenti(2, LISTA_LAVORATORI);
-        mittente_ = mittenteDitta();
-    }
-
-    // The copy the straight-SQLite replay works on lies beside the installation's own root: it
-    // goes with the installation, whichever size comes next.
-    ~Installazione() {
-        std::error_code e;
-        std::filesystem::remove_all(radice_.cartella() + ".limite", e);
-    }
-    Installazione(const Installazione&) = delete;
-    Installazione& operator=(const Installazione&) = delete;
-
-    // Runs the file run over the company; the saved file's path (empty when none was saved).
-    std::string esegui() {
-        if (pds_ == nullptr) return {};
-        auto opzioni = pds_->RecordVuoto(0);
-        opzioni->Campo("TMPANNO")->ImpostaIntero(2024);
-        opzioni->Campo("TMPMESE")->ImpostaIntero(3);
-        opzioni->Campo("TMPALMES")->ImpostaIntero(3);
-        opzioni->Campo("TMPTIPCE")->ImpostaValore("T");
-        opzioni->Campo("TMPQUAL")->ImpostaValore("01");
-        opzioni->Campo("TMPINTES")->ImpostaValore("S");
-        opzioni->Campo("TMPPROAZ")->ImpostaValore("TT");
-        opzioni->Campo("TMPRINAI")->ImpostaIntero(mittente_);
-        desk::cInvioTele invio;
-        invio.ClsChildApp(contesto_.get());
-        invio.Pds(pds_.get());
-        invio.RecOpzioni(opzioni.get());
-        invio.Wizard(wizard_.get());
-        const int esito = invio.InvioTelematico();
-        if (esito != desk::InvioSalvato) return {};
-        return invio.FileSalvato();
-    }
-
-    const std::string& cartella() const { return radice_.cartella(); }
-    int lavoratori() const { return lavoratori_; }
-    // The INPS schema the file run checks its saved file against.
-    std::string schema() const { return desk::fnPercorsoSchemaUniemens(contesto_->RadiceDati()); }
-    long denunce() const { return denunce_; }
-
-  private:
-    int lavoratori_;
-    long denunce_ = 0;
-    int mittente_ = 0;
-    testing::RadiceTemporanea radice_;
-    std::unique_ptr<shell::ClsClientApplication> contesto_;
-    std::unique_ptr<toolbox::PdsDescrittore> pds_;
-    std::unique_ptr<ui::WizardProcedura> wizard_;
-};
 
 std::unique_ptr<Installazione> corrente;
 std::map<int, long> denunce, byteFile;
@@ -300,8 +149,11 @@ void BM_LetturaSqlite(benchmark::State& stato) {
     if (registro == nullptr) {
         std::error_code e;
         std::filesystem::remove_all(copia, e);
-        std::filesystem::copy(inst.cartella(), copia, std::filesystem::copy_options::recursive, e);
         registro = std::make_unique<bench::RegistroIstruzioni>();
+        // The steps of a large company go to a file on the disk; the archives the run touches
+        // are copied as they were before it.
+        registro->suFile(bench::cartellaDisco());
+        registro->copiaAlPrimoUso(inst.cartella(), {copia});
         registro->avvia();
         const std::string file = inst.esegui();
         registro->ferma();
@@ -318,21 +170,33 @@ void BM_LetturaSqlite(benchmark::State& stato) {
         stato.SetIterationTime(registro->riproduci(inst.cartella(), copia, true, falliti));
         stato.counters["falliti"] = static_cast<double>(falliti);
     }
-    stato.counters["passi"] = static_cast<double>(registro->passi.size());
+    stato.counters["passi"] = static_cast<double>(registro->numeroPassi());
 }
 
-// The three of a size one after the other, the sizes in turn.
-#define PROVA(nome, n) BENCHMARK(nome)->Arg(n)->Repetitions(3)->ReportAggregatesOnly(true)
-PROVA(BM_GiroFile, 100)->Unit(benchmark::kMillisecond);
-PROVA(BM_Pugixml, 100)->Unit(benchmark::kMillisecond);
-PROVA(BM_LetturaSqlite, 100)->Unit(benchmark::kMillisecond)->UseManualTime();
-PROVA(BM_GiroFile, 1000)->Unit(benchmark::kMillisecond);
-PROVA(BM_Pugixml, 1000)->Unit(benchmark::kMillisecond);
-PROVA(BM_LetturaSqlite, 1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+// The three of a size one after the other, the sizes in turn: 100 and 1,000 (10,000 too with
+// KAL_BENCH_DIECIMILA).
+void registraProve() {
+    for (const int n : bench::dimensioni({100, 1000})) {
+        for (auto [nome, prova] :
+             {std::pair{"BM_GiroFile", &BM_GiroFile}, std::pair{"BM_Pugixml", &BM_Pugixml}})
+            benchmark::RegisterBenchmark(nome, prova)
+                ->Arg(n)
+                ->Repetitions(3)
+                ->ReportAggregatesOnly(true)
+                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_LetturaSqlite", BM_LetturaSqlite)
+            ->Arg(n)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const int fine = bench::cartellaPropria("bench_invio"); fine >= 0) return fine;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // The installation's data files (the UniEmens map) come from the source tree, unless the
     // caller names another.
@@ -341,20 +205,22 @@ int main(int argc, char** argv) {
     char nome[] = "bench_invio";
     char* argvQt[] = {nome, nullptr};
     QApplication applicazione(argcQt, argvQt);
-    PromptSilenzioso prompt;
+    bench::PromptSilenzioso prompt;
     base::impostaServizioMessaggi(&prompt);
-    ReportMuto report;
+    bench::ReportMuto report;
     ui::impostaPresentatoreReport(&report);
+    registraProve();
     benchmark::Initialize(&argc, argv);
     RaccoltaTempi raccolta;
     benchmark::RunSpecifiedBenchmarks(&raccolta);
     auto& t = raccolta.tempi;
     std::printf("\nFile UniEmens (giro del file / pugixml da solo):\n");
-    for (const char* n : {"100", "1000"}) {
-        const int lavoratori = std::stoi(n);
-        const std::string gi = std::string("BM_GiroFile/") + n;
-        const std::string pu = std::string("BM_Pugixml/") + n;
-        const std::string sq = std::string("BM_LetturaSqlite/") + n;
+    for (const int lavoratori : bench::dimensioni({100, 1000})) {
+        const std::string numero = std::to_string(lavoratori);
+        const char* n = numero.c_str();
+        const std::string gi = "BM_GiroFile/" + numero;
+        const std::string pu = "BM_Pugixml/" + numero;
+        const std::string sq = "BM_LetturaSqlite/" + numero;
         if (denunce.count(lavoratori))
             std::printf("  %5s lavoratori: %ld denunce del mese, file di %ld byte\n", n,
                         denunce[lavoratori], byteFile[lavoratori]);

@@ -1,6 +1,8 @@
-// The monthly computation of one company of 10, 100 and 1,000 employees, each with one base
-// payslip of the month. The time per worker is printed for every size, with its ratio to the
-// smallest size measured in the same run: the person loop reads, builds and writes each worker's
+// The monthly computation of one company of 10, 100 and 1,000 employees (10,000 with
+// KAL_BENCH_DIECIMILA), each with one base payslip of the month. The time per worker is printed
+// for every size, with its ratio to the smallest size measured in the same run (and, past 1,000,
+// the processor's time per worker against the company of 1,000's, which should stay within
+// 15 %): the person loop reads, builds and writes each worker's
 // records on its own, so the ratio should stay near 1 but for what each company costs whatever
 // its size. One company is computed before any measure (what the process does once is in no
 // time).
@@ -38,6 +40,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/comune/cartella_propria.hpp"
+#include "bench/comune/dimensioni.hpp"
 #include "bench/comune/limite_sqlite.hpp"
 #include "filing_engine/driver/calcolo_mensilizzazione.hpp"
 #include "platform/base/messaggi.hpp"
@@ -239,6 +243,8 @@ pds::Record parametriMarzo2024(const char* tipo = "D") {
 }
 
 std::map<int, double> secondiPerLavoratore, secondiPerLavoratoreMisto;
+// The processor's time per worker of the employees' run, which a loaded machine leaves as it is.
+std::map<int, double> cpuPerLavoratore;
 
 // The data root of the runs: in memory, or on the disk with KAL_BENCH_DISCO=1.
 testing::RadiceTemporanea::Supporto supporto() {
@@ -294,15 +300,17 @@ void misuraCalcolo(benchmark::State& stato, bool conAgricoli, std::map<int, doub
         return;
     }
     const std::string selezione = radice.home() + "/ditte.sel";
-    double totale = 0;
+    double totale = 0, totaleCpu = 0;
     const isam::ContiAperture prima = isam::contiAperture();
     for (auto _ : stato) {
         pds::Record par = parametriMarzo2024(conAgricoli ? "T" : "D");
         int32_t contatore = 0;
         const auto inizio = std::chrono::steady_clock::now();
+        const double inizioCpu = bench::secondiProcessore();
         benchmark::DoNotOptimize(filing::fnCalcoloMensilizzazione(
             par.dati(), 1, selezione.c_str(), 0, "", 0, &contatore, &nessunaRiga, 0));
         totale += std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+        totaleCpu += bench::secondiProcessore() - inizioCpu;
     }
     if (!conAgricoli) {
         const isam::ContiAperture dopo = isam::contiAperture();
@@ -327,6 +335,9 @@ void misuraCalcolo(benchmark::State& stato, bool conAgricoli, std::map<int, doub
     base::impostaServizioMessaggi(nullptr);
     const double perLavoratore = totale / static_cast<double>(stato.iterations()) / dipendenti;
     tempi[dipendenti] = perLavoratore;
+    if (!conAgricoli)
+        cpuPerLavoratore[dipendenti] =
+            totaleCpu / static_cast<double>(stato.iterations()) / dipendenti;
     stato.counters["ms_per_lavoratore"] = perLavoratore * 1000.0;
 }
 
@@ -356,12 +367,14 @@ void misuraLimite(int dipendenti) {
     }
     const std::string copie[] = {radice.cartella() + ".limite1", radice.cartella() + ".limite2"};
     std::error_code e;
-    for (const std::string& c : copie) {
+    for (const std::string& c : copie)
         fs::remove_all(c, e);
-        fs::copy(radice.cartella(), c, fs::copy_options::recursive, e);
-    }
     const std::string selezione = radice.home() + "/ditte.sel";
     bench::RegistroIstruzioni registro;
+    // A company of thousands steps millions of statements: they go to a file on the disk.
+    registro.suFile(bench::cartellaDisco());
+    // The archives the run touches, as they were before it, for the two replays.
+    registro.copiaAlPrimoUso(radice.cartella(), {copie[0], copie[1]});
     pds::Record par = parametriMarzo2024();
     int32_t contatore = 0;
     registro.avvia();
@@ -374,7 +387,7 @@ void misuraLimite(int dipendenti) {
     l.unaTransazione = registro.riproduci(radice.cartella(), copie[0], true, falliti) / dipendenti;
     l.falliti = falliti;
     l.perIstruzione = registro.riproduci(radice.cartella(), copie[1], false, falliti) / dipendenti;
-    l.passi = registro.passi.size();
+    l.passi = registro.numeroPassi();
     for (const std::string& c : copie)
         fs::remove_all(c, e);
 }
@@ -397,14 +410,19 @@ void calcoloIniziale() {
 }
 
 // The smaller companies are computed more times, so that each size is measured over about as
-// many workers.
-BENCHMARK(CalcoloMensile)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(CalcoloMensile)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(CalcoloMensile)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
-
-BENCHMARK(CalcoloMensileConAgricoli)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(CalcoloMensileConAgricoli)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(CalcoloMensileConAgricoli)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+// many workers; 10,000 (with KAL_BENCH_DIECIMILA) once.
+void registraCalcoli() {
+    for (auto [nome, misura] : {std::pair{"CalcoloMensile", &CalcoloMensile},
+                                std::pair{"CalcoloMensileConAgricoli", &CalcoloMensileConAgricoli}})
+        for (const int n : bench::dimensioni({10, 100, 1000}))
+            benchmark::RegisterBenchmark(nome, misura)
+                ->Arg(n)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(n <= 10     ? 20
+                             : n <= 100  ? 5
+                             : n <= 1000 ? 2
+                                         : 1);
+}
 
 // A company's run less its workers at the largest company's time per worker: what the company
 // costs whatever its size; beside it the whole run and its replay in one transaction.
@@ -433,6 +451,11 @@ void stampaCostoFisso() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const int fine = bench::cartellaPropria(
+            "bench_mensile", supporto() == testing::RadiceTemporanea::Supporto::Disco);
+        fine >= 0)
+        return fine;
+    registraCalcoli();
     benchmark::Initialize(&argc, argv);
     calcoloIniziale();
     benchmark::RunSpecifiedBenchmarks();
@@ -464,6 +487,15 @@ int main(int argc, char** argv) {
                 n.collaboratori, n.percipienti);
         }
     }
+    // Past 1,000 employees a worker should cost what he costs in a company of 1,000, within 15 %.
+    if (const auto mille = cpuPerLavoratore.find(1000); mille != cpuPerLavoratore.end())
+        for (const auto& [dipendenti, secondi] : cpuPerLavoratore)
+            if (dipendenti > 1000)
+                std::printf(
+                    "  %5d employees against 1000: processor time per worker %.3f ms "
+                    "against %.3f, ratio %.2f (within 1.15: %s)\n",
+                    dipendenti, secondi * 1000.0, mille->second * 1000.0, secondi / mille->second,
+                    secondi / mille->second <= 1.15 ? "yes" : "no");
     std::printf("\nThe same statements straight on SQLite (steps per worker; failed steps):\n");
     for (const auto& [dipendenti, l] : limiti) {
         const double run = secondiPerLavoratore[dipendenti];

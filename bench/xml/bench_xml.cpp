@@ -1,12 +1,19 @@
-// The export engine writing UniEmens declarations of 100 and 1,000 workers through the shipped
-// map, against pugixml alone building and saving the same document. The engine's run does what
-// the file run asks of it: the sender once, per company its elements by name, per worker the
-// individual declaration with its subtree (unused containers left out by the listener, as the
-// element handler does), the company part moved to the partial file, the final save. The worker
-// record carries the worker's identity, classification, place of work and contract, as a month's
-// does; pugixml writes the same elements laid out as the engine's file, so that the two documents
+// The export engine writing UniEmens declarations of 100 and 1,000 workers (10,000 with
+// KAL_BENCH_DIECIMILA) through the shipped map, against pugixml alone building and saving the
+// same document, in processor time (the time the process itself spends, which the disk and a
+// loaded machine leave as it is; the clock's is printed too). The workers are real ones: those
+// the file run wrote for the sample installation's company of 100 clerks with their month
+// computed (each worker's individual declaration with its classification, contract, pay data and
+// weeks, about 1,700 bytes of the file), taken in turn, 50 a company as the generated companies
+// have them. The engine's run does what the file run asks of it: the sender once, per company its
+// elements and its position, per worker the individual declaration, each element with its leaves
+// and then the elements below it, the company part moved to the partial file, the final save;
+// its listener gives every section the text the real file holds and leaves out what it does not
+// hold. pugixml writes the same elements laid out as the engine's file, so that the two documents
 // are byte for byte the same: the end compares them and says where they part. The ratio engine /
 // pugixml is printed per size at the end.
+
+#include <QApplication>
 
 #include <unistd.h>
 
@@ -16,18 +23,21 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <unordered_map>
-#include <unordered_set>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include "bench/comune/cartella_propria.hpp"
+#include "bench/comune/dimensioni.hpp"
+#include "bench/comune/giro_file.hpp"
 #include "bench/comune/raccolta_tempi.hpp"
-#include "platform/base/codici_fiscali.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/ui/scrittore_report.hpp"
 #include "platform/xml/motore_esportazione_xml.hpp"
-#include "tools/generatore/azienda.hpp"
 
 namespace {
 
@@ -38,66 +48,89 @@ using kal::xml::SezioneEsportazione;
 
 constexpr int LavoratoriPerAzienda = 50;
 
-// The tax codes of the sender, of its person and of the company, each with its check character.
-// The listener looks every section of the map up by name, for every worker: hashed, so that the
-// side of the engine does not pay for the bench's own look-ups.
-const std::string CodiceStudio = kal::base::completaPartitaIva("0123456789");
-const std::unordered_map<std::string, std::string> Testi = {
-    {"CFPersonaMittente", kal::base::completaCodiceFiscale("RSSMRA80A01H501")},
-    {"RagSocMittente", "STUDIO PROVA"},
-    {"CFMittente", CodiceStudio},
-    {"CFSoftwarehouse", CodiceStudio},
-    {"SedeINPS", "7000"},
-    {"Tipo", "1"},
-    {"AnnoMeseDenuncia", "2024-03"},
-    {"CFAzienda", kal::generatore::partitaIvaAzienda(1)},
-    {"RagSocAzienda", "AZIENDA PROVA"},
-    {"Matricola", "1234567890"},
-    {"Composizione", "00"},
-    {"Qualifica1", "1"},
-    {"Qualifica2", "F"},
-    {"Qualifica3", "D"},
-    {"TipoContribuzione", "00"},
-    {"CodiceComune", "H501"},
-    {"CodiceContratto", "011"},
-    {"TipoLavoratore", "0"},
-    {"Imponibile", "1000"},
-    {"Contributo", "300"},
-    {"GiorniRetribuiti", "26"},
-    {"TrattQuotaLav", "N"},
-    {"NumLavoratori", "50"},
-    {"ForzaAziendale", "50"},
-    {"NumDenIndiv", "50"},
-    {"TotaleADebito", "15000"},
-    {"TotaleACredito", "0"},
+// The file the file run wrote for the sample company: its sender, its company and position (their
+// own elements), its workers and its company declaration.
+struct FileReale {
+    pugi::xml_document documento;
+    pugi::xml_node mittente, azienda, posizione, aziendale;
+    std::vector<pugi::xml_node> lavoratori;
 };
-const std::unordered_set<std::string> Contenitori = {
-    "DatiMittente",    "Azienda",           "PosContributiva",        "DenunciaIndividuale",
-    "DatiRetributivi", "DenunciaAziendale", "DatiQuadraturaRetrContr"};
+FileReale reale;
 
-// The listener in the element handler's shape: texts of its own, containers it does not fill
-// left out, the worker's fields as mapped from the worker record.
+// The file run over the sample installation's company of 100 clerks, its month computed first.
+bool caricaFileReale() {
+    kal::bench::PromptSilenzioso prompt;
+    kal::base::impostaServizioMessaggi(&prompt);
+    kal::bench::ReportMuto report;
+    kal::ui::impostaPresentatoreReport(&report);
+    bool caricato = false;
+    {
+        kal::bench::Installazione installazione(100);
+        const std::string file = installazione.esegui();
+        caricato = !file.empty() && reale.documento.load_file(file.c_str());
+    }
+    kal::ui::impostaPresentatoreReport(nullptr);
+    kal::base::impostaServizioMessaggi(nullptr);
+    if (!caricato) return false;
+    const pugi::xml_node radice = reale.documento.document_element();
+    reale.mittente = radice.child("DatiMittente");
+    reale.azienda = radice.child("Azienda");
+    reale.posizione = reale.azienda.child("PosContributiva");
+    reale.aziendale = reale.posizione.child("DenunciaAziendale");
+    for (const pugi::xml_node d : reale.posizione.children("DenunciaIndividuale"))
+        reale.lavoratori.push_back(d);
+    return reale.mittente && reale.posizione && reale.aziendale && !reale.lavoratori.empty();
+}
+
+bool contenitore(pugi::xml_node n) {
+    return n.find_child([](pugi::xml_node c) { return c.type() == pugi::node_element; });
+}
+
+// The listener in the element handler's shape: each section of the element being exported takes
+// the text of the real element (a leaf or an attribute the real element does not hold is left
+// out).
 struct Gestore : kal::xml::AscoltatoreEsportazione {
+    pugi::xml_node corrente;
     void BeforeExportSezione(SezioneEsportazione& s, bool& annulla) override {
-        if (s.MappaValore() && s.NumeroRecord() == 4) return;
-        if (const auto it = Testi.find(s.Nome()); it != Testi.end())
-            s.ImpostaValore(it->second);
-        else if (s.Contenitore())
-            annulla = !Contenitori.count(s.Nome());
+        if (s.Contenitore()) return;
+        const char* nome = s.NomeElemento().c_str();
+        const char* testo = nullptr;
+        if (s.Attributo()) {
+            if (const pugi::xml_attribute a = corrente.attribute(nome)) testo = a.value();
+        } else if (const pugi::xml_node c = corrente.child(nome)) {
+            testo = c.text().get();
+        }
+        if (testo == nullptr)
+            annulla = true;
         else
-            s.ImpostaValore("");
+            s.ImpostaValore(testo);
     }
     void AfterExportSezione(SezioneEsportazione&) override {}
     void OnAfterSave(const std::string&) override {}
     void OnError(int, const std::string&) override {}
 };
 
-// The worker record's fields behind the classification, the place of work and the contract of
-// the individual declaration (the map's fields), with the element each one fills.
-const std::pair<const char*, const char*> InquadramentoLavoratore[] = {
-    {"MT_TIPO_LAVORATORE", "Qualifica1"},   {"MTDQUAL2", "Qualifica2"},
-    {"MT_TEMPO_DETERMINATO", "Qualifica3"}, {"MTDTIPCON", "TipoContribuzione"},
-    {"MT_COMUNE", "CodiceComune"},          {"MT_CONTRATTO", "CodiceContratto"}};
+// The section of the map below `padre` that writes the element `nome` with elements below it.
+const SezioneEsportazione* sezioneFiglia(const SezioneEsportazione& padre, const char* nome) {
+    for (const SezioneEsportazione* f : padre.Figli())
+        if (f->Contenitore() && !f->Attributo() && f->NomeElemento() == nome) return f;
+    return nullptr;
+}
+
+// Exports the real element through its section: the element with its leaves, then each element
+// below it that holds elements of its own, in the file's order; `profondo` false stops at the
+// leaves (the caller exports the elements below).
+void esportaElemento(MotoreEsportazioneXml& m, Gestore& g, const SezioneEsportazione& sezione,
+                     pugi::xml_node elemento, bool& ok, bool profondo = true) {
+    g.corrente = elemento;
+    m.EsportaSezione(sezione.Nome(), 1, ok);
+    if (!profondo) return;
+    for (const pugi::xml_node c : elemento.children()) {
+        if (c.type() != pugi::node_element || !contenitore(c)) continue;
+        if (const SezioneEsportazione* f = sezioneFiglia(sezione, c.name()))
+            esportaElemento(m, g, *f, c, ok);
+    }
+}
 
 std::string cartella() {
     static const std::string c = [] {
@@ -151,10 +184,6 @@ void confronta(int lavoratori) {
                 rigaDi(a).c_str(), rigaDi(b).c_str());
 }
 
-std::string codiceFiscale(int i) {
-    return kal::generatore::codiceFiscaleLavoratore(i);
-}
-
 void Motore_Dichiarazione(benchmark::State& state) {
     const int lavoratori = static_cast<int>(state.range(0));
     Gestore gestore;
@@ -166,31 +195,34 @@ void Motore_Dichiarazione(benchmark::State& state) {
         state.SkipWithError("mappa non caricata");
         return;
     }
-    kal::toolbox::AISRecord* lav = m.RecordMappa(4);
+    const SezioneEsportazione* radice = m.Mappa().Radice();
+    const SezioneEsportazione* mittente = sezioneFiglia(*radice, "DatiMittente");
+    const SezioneEsportazione* azienda = sezioneFiglia(*radice, "Azienda");
+    const SezioneEsportazione* posizione =
+        azienda != nullptr ? sezioneFiglia(*azienda, "PosContributiva") : nullptr;
+    const SezioneEsportazione* individuale =
+        posizione != nullptr ? sezioneFiglia(*posizione, "DenunciaIndividuale") : nullptr;
+    const SezioneEsportazione* aziendale =
+        posizione != nullptr ? sezioneFiglia(*posizione, "DenunciaAziendale") : nullptr;
+    if (mittente == nullptr || individuale == nullptr || aziendale == nullptr) {
+        state.SkipWithError("sezioni della mappa non trovate");
+        return;
+    }
     const std::string parziale = cartella() + "/EMensParziale.xml";
+    const int reali = static_cast<int>(reale.lavoratori.size());
     for (auto _ : state) {
         std::string uscita = cartella() + "/motore.xml";
         m.ApriDocumento(uscita);
-        m.EsportaSezione("DatiMittente", 5, ok);
+        esportaElemento(m, gestore, *mittente, reale.mittente, ok);
         for (int i = 0; i < lavoratori; ++i) {
             if (i % LavoratoriPerAzienda == 0) {
-                m.EsportaSezione("Azienda", 1, ok);
-                for (const char* f : {"AnnoMeseDenuncia", "CFAzienda", "RagSocAzienda"})
-                    m.EsportaSezione(f, 0, ok);
-                m.EsportaSezione("PosContributiva", 1, ok);
-                m.EsportaSezione("Composizione", 0, ok);
-                m.EsportaSezione("Matricola", 0, ok);
+                esportaElemento(m, gestore, *azienda, reale.azienda, ok, false);
+                esportaElemento(m, gestore, *posizione, reale.posizione, ok, false);
             }
-            lav->Campo("MTCFDIP")->ImpostaValore(codiceFiscale(i));
-            lav->Campo("MTCOGN")->ImpostaValore("ROSSI");
-            lav->Campo("MTNOME")->ImpostaValore("MARIO");
-            // The worker's classification, place of work and contract, as a month's worker
-            // record carries them (the same texts the baseline writes).
-            for (const auto& [campo, sezione] : InquadramentoLavoratore)
-                lav->Campo(campo)->ImpostaValore(Testi.at(sezione));
-            m.EsportaSezione("DenunciaIndividuale", 5, ok);
+            esportaElemento(m, gestore, *individuale,
+                            reale.lavoratori[static_cast<size_t>(i % reali)], ok);
             if ((i + 1) % LavoratoriPerAzienda == 0 || i + 1 == lavoratori) {
-                m.EsportaSezione("DenunciaAziendale", 5, ok);
+                esportaElemento(m, gestore, *aziendale, reale.aziendale, ok);
                 m.AccodaParziale(parziale, ok);
             }
         }
@@ -222,48 +254,44 @@ struct ScrittoreCrLf : pugi::xml_writer {
     }
 };
 
+// The same tree, node by node.
+void copia(pugi::xml_node sorgente, pugi::xml_node destinazione) {
+    for (const auto a : sorgente.attributes())
+        destinazione.append_attribute(a.name()).set_value(a.value());
+    for (const auto figlio : sorgente.children()) {
+        if (figlio.type() == pugi::node_pcdata)
+            destinazione.text().set(figlio.value());
+        else if (figlio.type() == pugi::node_element)
+            copia(figlio, destinazione.append_child(figlio.name()));
+    }
+}
+
+// The element with its attributes and leaves only.
+pugi::xml_node copiaFoglie(pugi::xml_node sorgente, pugi::xml_node padre) {
+    pugi::xml_node n = padre.append_child(sorgente.name());
+    for (const auto a : sorgente.attributes())
+        n.append_attribute(a.name()).set_value(a.value());
+    for (const auto figlio : sorgente.children())
+        if (figlio.type() == pugi::node_element && !contenitore(figlio))
+            copia(figlio, n.append_child(figlio.name()));
+    return n;
+}
+
 void Pugixml_Dichiarazione(benchmark::State& state) {
     const int lavoratori = static_cast<int>(state.range(0));
-    const auto foglia = [](pugi::xml_node padre, const char* nome, const std::string& testo) {
-        padre.append_child(nome).text().set(testo.c_str());
-    };
-    const auto testo = [](const char* nome) { return Testi.at(nome); };
+    const int reali = static_cast<int>(reale.lavoratori.size());
     for (auto _ : state) {
         pugi::xml_document doc;
         pugi::xml_node radice = doc.append_child("DenunceMensili");
-        pugi::xml_node mitt = radice.append_child("DatiMittente");
-        mitt.append_attribute("Tipo").set_value("1");
-        for (const char* f :
-             {"CFPersonaMittente", "RagSocMittente", "CFMittente", "CFSoftwarehouse", "SedeINPS"})
-            foglia(mitt, f, testo(f));
+        copia(reale.mittente, radice.append_child("DatiMittente"));
         pugi::xml_node pos;
         for (int i = 0; i < lavoratori; ++i) {
-            if (i % LavoratoriPerAzienda == 0) {
-                pugi::xml_node az = radice.append_child("Azienda");
-                for (const char* f : {"AnnoMeseDenuncia", "CFAzienda", "RagSocAzienda"})
-                    foglia(az, f, testo(f));
-                pos = az.append_child("PosContributiva");
-                pos.append_attribute("Composizione").set_value("00");
-                foglia(pos, "Matricola", testo("Matricola"));
-            }
-            pugi::xml_node den = pos.append_child("DenunciaIndividuale");
-            foglia(den, "CFLavoratore", codiceFiscale(i));
-            foglia(den, "Cognome", "ROSSI");
-            foglia(den, "Nome", "MARIO");
-            for (const char* f : {"Qualifica1", "Qualifica2", "Qualifica3", "TipoContribuzione",
-                                  "CodiceComune", "CodiceContratto"})
-                foglia(den, f, testo(f));
-            pugi::xml_node dati = den.append_child("DatiRetributivi");
-            for (const char* f : {"TipoLavoratore", "Imponibile", "Contributo", "GiorniRetribuiti"})
-                foglia(dati, f, testo(f));
-            if ((i + 1) % LavoratoriPerAzienda == 0 || i + 1 == lavoratori) {
-                pugi::xml_node da = pos.append_child("DenunciaAziendale");
-                for (const char* f : {"TrattQuotaLav", "NumLavoratori", "ForzaAziendale"})
-                    foglia(da, f, testo(f));
-                pugi::xml_node q = da.append_child("DatiQuadraturaRetrContr");
-                for (const char* f : {"NumDenIndiv", "TotaleADebito", "TotaleACredito"})
-                    foglia(q, f, testo(f));
-            }
+            if (i % LavoratoriPerAzienda == 0)
+                pos = copiaFoglie(reale.posizione, copiaFoglie(reale.azienda, radice));
+            copia(reale.lavoratori[static_cast<size_t>(i % reali)],
+                  pos.append_child("DenunciaIndividuale"));
+            if ((i + 1) % LavoratoriPerAzienda == 0 || i + 1 == lavoratori)
+                copia(reale.aziendale, pos.append_child("DenunciaAziendale"));
         }
         // The engine's file: its declaration, then the document indented by two spaces with
         // CR LF breaks and none after the last element.
@@ -295,27 +323,50 @@ void Pugixml_Dichiarazione(benchmark::State& state) {
         lavoratori, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-#define PROVA(nome) BENCHMARK(nome)->Arg(100)->Arg(1000)->Repetitions(5)->ReportAggregatesOnly(true)
-PROVA(Motore_Dichiarazione)->Unit(benchmark::kMillisecond);
-PROVA(Pugixml_Dichiarazione)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const int fine = kal::bench::cartellaPropria("bench_xml"); fine >= 0) return fine;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The installation's data files (the UniEmens map) come from the source tree, unless the
+    // caller names another.
+    setenv("KAL_ORIGINE_SORGENTI", KAL_SORGENTI, 0);
+    int argcQt = 1;
+    char nome[] = "bench_xml";
+    char* argvQt[] = {nome, nullptr};
+    QApplication applicazione(argcQt, argvQt);
+    if (!caricaFileReale()) {
+        std::fprintf(stderr, "file del giro reale non scritto\n");
+        return 1;
+    }
+    const std::vector<int> dimensioni = kal::bench::dimensioni({100, 1000});
+    for (const int n : dimensioni)
+        for (auto* b :
+             {benchmark::RegisterBenchmark("Motore_Dichiarazione", Motore_Dichiarazione),
+              benchmark::RegisterBenchmark("Pugixml_Dichiarazione", Pugixml_Dichiarazione)})
+            b->Arg(n)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     RaccoltaTempi raccolta;
     benchmark::RunSpecifiedBenchmarks(&raccolta);
     auto& t = raccolta.tempi;
-    std::printf("\nDichiarazione UniEmens (motore di esportazione / pugixml da solo):\n");
-    for (const char* n : {"100", "1000"}) {
-        const std::string mo = std::string("Motore_Dichiarazione/") + n;
-        const std::string pu = std::string("Pugixml_Dichiarazione/") + n;
-        if (t.count(mo) && t.count(pu) && t[pu] > 0)
-            std::printf("  %5s lavoratori: %8.1f us/lavoratore contro %6.1f, rapporto %.2f\n", n,
-                        t[mo] * 1e6 / std::stoi(n), t[pu] * 1e6 / std::stoi(n), t[mo] / t[pu]);
+    auto& c = raccolta.tempiCpu;
+    std::printf(
+        "\nDichiarazione UniEmens di lavoratori reali (motore di esportazione / pugixml "
+        "da solo; obiettivo 1.5 in tempo di processore):\n");
+    for (const int n : dimensioni) {
+        const std::string mo = "Motore_Dichiarazione/" + std::to_string(n);
+        const std::string pu = "Pugixml_Dichiarazione/" + std::to_string(n);
+        if (!c.count(mo) || !c.count(pu) || c[pu] <= 0 || t[pu] <= 0) continue;
+        const double rapporto = c[mo] / c[pu];
+        std::printf(
+            "  %5d lavoratori: CPU %8.1f us/lavoratore contro %6.1f, rapporto %.2f (%s); "
+            "orologio %8.1f contro %6.1f, rapporto %.2f\n",
+            n, c[mo] * 1e6 / n, c[pu] * 1e6 / n, rapporto,
+            rapporto <= 1.5 ? "raggiunto" : "mancato", t[mo] * 1e6 / n, t[pu] * 1e6 / n,
+            t[mo] / t[pu]);
     }
     std::printf("\nDocumenti scritti (devono essere gli stessi):\n");
-    for (const int n : {100, 1000})
+    for (const int n : dimensioni)
         confronta(n);
     std::filesystem::remove_all(cartella());
     benchmark::Shutdown();

@@ -171,6 +171,12 @@ void impostaOsservatoreIstruzioni(OsservatoreIstruzioni o) {
     osservatoreIstruzioni = o;
 }
 
+OsservatoreArchivi osservatoreArchivi = nullptr;
+
+void impostaOsservatoreArchivi(OsservatoreArchivi o) {
+    osservatoreArchivi = o;
+}
+
 void puntoDiUccisione() {
     if (limiteUccisione() <= 0 && limiteFermata() <= 0) return;
     ++puntiPassati;
@@ -1209,6 +1215,7 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
     c = nuova.get();
     r.connessioni.emplace(std::make_pair(dev, ino), std::move(nuova));
     c->segnaToccata(r.toccate);
+    if (osservatoreArchivi != nullptr) osservatoreArchivi(EventoArchivi::Apertura, dat.c_str());
     return 0;
 }
 
@@ -1288,6 +1295,7 @@ int chiudiConnessioneInattiva(const std::string& base, dev_t dev, ino_t ino) {
 int consegnaTutte() {
     Raccolta& r = raccolta();
     int primo = 0;
+    if (osservatoreArchivi != nullptr) osservatoreArchivi(EventoArchivi::Consegna, nullptr);
     // Only the connections taken since the last commit, in the pool's order (the order in which
     // a look over the whole pool would commit them).
     std::sort(r.toccate.begin(), r.toccate.end(), [](const Connessione* a, const Connessione* b) {

@@ -390,6 +390,14 @@ bool archivioDiLavoro(std::string_view file);
 using OsservatoreIstruzioni = void (*)(sqlite3_stmt* istruzione, bool prosegue);
 void impostaOsservatoreIstruzioni(OsservatoreIstruzioni o);
 extern OsservatoreIstruzioni osservatoreIstruzioni;
+// The replay also follows where the run opened its archives and where it committed: an observer
+// set here is told of each connection the record manager opens to an archive (`file`: its .dat
+// file) and of each commit of every connection of the process (`file` null). Null observes
+// nothing.
+enum class EventoArchivi { Apertura, Consegna };
+using OsservatoreArchivi = void (*)(EventoArchivi evento, const char* file);
+void impostaOsservatoreArchivi(OsservatoreArchivi o);
+extern OsservatoreArchivi osservatoreArchivi;
 
 // Commits the run transaction of every connection of the process; 0, or the first error.
 int consegnaTutte();

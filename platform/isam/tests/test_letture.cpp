@@ -882,5 +882,34 @@ TEST(ChiavePrimariaConDuplicati, RiscritturaSulRecordLettoPerUltimoAltrimentiSul
     isamcl(fd);
 }
 
+// The benchmarks replay a run's statements where the run opened its archives and committed: the
+// observer hears each new connection once, by its .dat file (a second handle of the same file
+// shares it), and each commit of the process's connections.
+std::vector<std::pair<EventoArchivi, std::string>> eventiArchivi;
+void registraEventoArchivi(EventoArchivi e, const char* file) {
+    eventiArchivi.emplace_back(e, file != nullptr ? file : "");
+}
+
+TEST(OsservatoreArchivi, SenteLeConnessioniNuoveELeConsegne) {
+    prova::CartellaProva cartella;
+    const std::string arch = cartella.percorso("anagr");
+    prova::costruisci(arch);
+    ASSERT_EQ(rilasciaArchivio(arch.c_str()), 0);
+    eventiArchivi.clear();
+    impostaOsservatoreArchivi(registraEventoArchivi);
+    const int h = isamoo(arch.c_str(), 'u', 'm');
+    const int w = isamoo(arch.c_str(), 'u', 'm');
+    ASSERT_GE(h, 0);
+    ASSERT_GE(w, 0);
+    const int esito = consegnaTutte();
+    impostaOsservatoreArchivi(nullptr);
+    EXPECT_EQ(esito, 0);
+    const std::vector<std::pair<EventoArchivi, std::string>> attesi = {
+        {EventoArchivi::Apertura, arch + ".dat"}, {EventoArchivi::Consegna, ""}};
+    EXPECT_EQ(eventiArchivi, attesi);
+    isamcl(w);
+    isamcl(h);
+}
+
 }  // namespace
 }  // namespace kal::isam
