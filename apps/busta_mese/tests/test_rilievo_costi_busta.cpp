@@ -20,12 +20,14 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/enbilbus.hpp"
 #include "platform/descriptors/pag/inail.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/enti_bilaterali.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -188,6 +190,33 @@ TEST_F(RilievoCostiBusta, ElementoQuarantaseiConservato) {
                                            {46, "120.00", "0.00"},
                                            {59, "10.75", "0.00"}});
     EXPECT_EQ(pds::dec(impiegato_.rbuste.data(), rb::RB_TOTALE_ELEMENTI).testo(2), "2877.16");
+}
+
+// The clerk enrolled in a bilateral body that takes 15.48 from the company and 7.74 from him in
+// March: the company's 15.48 is a cost of the payslip (element 49), the worker's is part of his
+// pay already. Total of the first stage 2,757.16 + 15.48 = 2,772.64.
+TEST_F(RilievoCostiBusta, ContributoEnteBilateraleDellAzienda) {
+    std::vector<char> riga(256, '\0');
+    const char* b = impiegato_.busta.data();
+    namespace en = pds::enbilbus;
+    pds::setLettera(riga.data(), en::EN_TIPO, pds::lettera(b, bu::BU_TIPO));
+    pds::setIntero(riga.data(), en::EN_ANNO, pds::intero(b, bu::BU_ANNO));
+    pds::setIntero(riga.data(), en::EN_DIPENDENTE, pds::intero(b, bu::BU_DIPENDENTE));
+    pds::setIntero(riga.data(), en::EN_MESE, pds::intero(b, bu::BU_MESE));
+    pds::setLettera(riga.data(), en::EN_GENERE, pds::lettera(b, bu::BU_GENERE));
+    pds::setIntero(riga.data(), en::EN_NUMERO, pds::intero(b, bu::BU_NUMERO));
+    pds::setIntero(riga.data(), en::EN_DITTA, 1);
+    pds::setIntero(riga.data(), en::EN_CODICE_ENTE, 7);
+    pds::setDec(riga.data(), en::EN_TOTALE_AZIENDA, dec("15.48"));
+    pds::setDec(riga.data(), en::EN_TOTALE_DIPENDENTE, dec("7.74"));
+    kal::testing::creaArchivio("enbilbus", "/usr/pag/0001/enbilbus");
+    ASSERT_EQ(labor::bilaterali::fnScriviRigaENBILBUS_W32(1, riga.data()), 0);
+    ASSERT_EQ(impiegato_.rileva(), 0);
+    controllaPrimaFase(impiegato_.rbuste, {{1, "2150.00", "0.00"},
+                                           {2, "607.16", "2150.00"},
+                                           {49, "15.48", "0.00"},
+                                           {59, "10.75", "0.00"}});
+    EXPECT_EQ(pds::dec(impiegato_.rbuste.data(), rb::RB_TOTALE_ELEMENTI).testo(2), "2772.64");
 }
 
 // The clerk's 13th-pay accrual of the month (2,150.00 / 12 = 179.17) on an INAIL position at
