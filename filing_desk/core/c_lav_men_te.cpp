@@ -8,8 +8,8 @@
 
 #include <fmt/format.h>
 
-#include "filing_desk/core/causali_conv_bilat.hpp"
 #include "filing_desk/core/calcolo_mesi.hpp"
+#include "filing_desk/core/causali_conv_bilat.hpp"
 #include "filing_desk/core/lista_ditte.hpp"
 #include "filing_desk/core/log_applicazione.hpp"
 #include "filing_desk/core/progresso_elaborazione.hpp"
@@ -19,14 +19,15 @@
 #include "filing_desk/core/statistiche_aziende.hpp"
 #include "filing_desk/core/uc_lav_men_te.hpp"
 #include "filing_desk/editor/frm_lav_men_tel.hpp"
+#include "filing_desk/jobs/uc_base.hpp"
 #include "filing_engine/run/periodo_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/nomi.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/labor/svc5.hpp"
 #include "platform/shell/registro_progid.hpp"
-#include "platform/ui/log_validazione.hpp"
 #include "platform/ui/handle_finestra.hpp"
+#include "platform/ui/log_validazione.hpp"
 
 namespace kal::desk {
 
@@ -67,20 +68,24 @@ void traccia(std::string_view procedura, std::string_view testo) {
 
 using core::stessoNome;
 
-// The options page of the step: the wizard hosts it and hands it the record; the page writes the
-// valid companies into the wizard's valid list and reads the work folder from the wizard.
+// The options step: the wizard creates the page host, which loads the options page the step
+// names ("uc" and the descriptor) and hands it the record; the page writes the valid companies
+// into the wizard's valid list and reads the work folder from the wizard.
 ui::CreatorePagina creatorePaginaOpzioni(ui::WizardProcedura& wizard,
                                          GestoreOpzioniWizard* gestore, editor::GuidaHtml* guida) {
     return [&wizard, gestore, guida](const std::string& progId) -> ui::PaginaWizard* {
         if (!stessoNome(progId, PROGID_PAGINA)) return nullptr;
-        auto* pagina = new ucLavMenTe();
-        pagina->VariantComodo1(wizard.FileAziendeValide());
-        pagina->ObjectComodo1(&wizard);
-        pagina->GestoreOpzioni(gestore);
-        pagina->HtmlHelp(guida);
-        pagina->ImpostaControlloSostitutivaTFR(
-            routineMotore().PAG_fnImpostaSostitutivaTFR_DefinitivoW32);
-        return pagina;
+        return new ucBase([&wizard, gestore, guida](const std::string& nome) -> ui::PaginaWizard* {
+            if (!stessoNome(nome, std::string("KalFilingDesk.uc") + DESCRITTORE)) return nullptr;
+            auto* pagina = new ucLavMenTe();
+            pagina->VariantComodo1(wizard.FileAziendeValide());
+            pagina->ObjectComodo1(&wizard);
+            pagina->GestoreOpzioni(gestore);
+            pagina->HtmlHelp(guida);
+            pagina->ImpostaControlloSostitutivaTFR(
+                routineMotore().PAG_fnImpostaSostitutivaTFR_DefinitivoW32);
+            return pagina;
+        });
     };
 }
 

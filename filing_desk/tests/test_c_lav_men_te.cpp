@@ -15,6 +15,7 @@
 #include "filing_desk/core/log_applicazione.hpp"
 #include "filing_desk/core/uc_lav_men_te.hpp"
 #include "filing_desk/file/selezione_lavoratori.hpp"
+#include "filing_desk/jobs/uc_base.hpp"
 #include "filing_desk/tests/motore_finto.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -22,20 +23,20 @@
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/blocco_file.hpp"
 #include "platform/isam/campi.hpp"
+#include "platform/isam/tests/invio_altro_processo.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/toolbox/descrittori.hpp"
-#include "platform/ui/kal_input.hpp"
 #include "platform/ui/dialogo_wizard.hpp"
+#include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_lav_opzioni.hpp"
 #include "platform/ui/passo_selezione_dipendenti.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
 #include "platform/ui/wizard_procedura.hpp"
-#include "platform/isam/blocco_file.hpp"
-#include "platform/isam/tests/invio_altro_processo.hpp"
 #include "testing/casi_prova.hpp"
 #include "testing/fonti_descrittori_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -322,6 +323,12 @@ TEST_F(LavMenTe, AziendaCorrenteAggiornataAllaFine) {
 }
 
 // Chooses company 1 alone and goes on past its worker step, leaving the workers `esclusi` out.
+// The options page of the step, as its page host shows it (null before the step).
+ucLavMenTe* paginaOpzioni(ui::DialogoWizard& finestra) {
+    auto* host = finestra.findChild<ucBase*>();
+    return host != nullptr ? dynamic_cast<ucLavMenTe*>(host->PaginaCorrente()) : nullptr;
+}
+
 void scegliDittaUno(ui::DialogoWizard& finestra, std::initializer_list<int> esclusi = {}) {
     finestra.selezioneDitte().scegli(1);
     finestra.Avanti();
@@ -334,7 +341,7 @@ void scegliDittaUno(ui::DialogoWizard& finestra, std::initializer_list<int> escl
 // From the options page: chooses the run letter `sessione`, types the period and the sender
 // element and finishes the wizard.
 void opzioniEFine(cLavMenTe& job, ui::DialogoWizard& finestra, const char* sessione) {
-    auto* pagina = finestra.findChild<ucLavMenTe*>();
+    auto* pagina = paginaOpzioni(finestra);
     ASSERT_NE(pagina, nullptr) << "the options page is the step after the companies";
     pagina->Opzioni().Scegli(sessione);
     toolbox::AISRecord& opzioni = *job.RecordOpzioni();
@@ -360,8 +367,13 @@ TEST_F(LavMenTe, LaPaginaDelleOpzioniAlPassoQuattro) {
             return;
         }
         scegliDittaUno(finestra);
-        pagina = finestra.findChild<ucLavMenTe*>();
+        pagina = paginaOpzioni(finestra);
         ASSERT_NE(pagina, nullptr);
+        // The step's page host loaded the options page it names and keeps it current.
+        const auto* host = finestra.findChild<ucBase*>();
+        ASSERT_NE(host, nullptr);
+        EXPECT_EQ(host->PaginaCorrente(), pagina);
+        EXPECT_EQ(host->Pagine().size(), 1u);
         // The page edits the job's own record: its defaults are there.
         EXPECT_EQ(pagina->Record(), job.RecordOpzioni());
         EXPECT_EQ(job.RecordOpzioni()->Campo("TMPSESS")->Valore(), "C");
@@ -400,7 +412,7 @@ TEST_F(LavMenTe, F1SullaPaginaMostraLaGuidaDelDescrittore) {
                 return;
             }
             scegliDittaUno(finestra);
-            auto* pagina = finestra.findChild<ucLavMenTe*>();
+            auto* pagina = paginaOpzioni(finestra);
             ASSERT_NE(pagina, nullptr);
             ui::KalInput& anno = pagina->Input(0);
             anno.KalHelp("1204");
@@ -466,7 +478,7 @@ TEST_F(LavMenTe, UnAltroInvioInCorsoFermaIlPassoDelleOpzioni) {
             return;
         }
         scegliDittaUno(finestra);
-        auto* pagina = finestra.findChild<ucLavMenTe*>();
+        auto* pagina = paginaOpzioni(finestra);
         ASSERT_NE(pagina, nullptr);
         pagina->Opzioni().Scegli("T");
         toolbox::AISRecord& opzioni = *job.RecordOpzioni();

@@ -268,6 +268,7 @@ std::vector<ElementoRilSalari> sbRilSalariCalcolaElementi(const RecordRilievo& r
     aggiungi(71, sbImportoCausaliINAILGRilSalari(r, voci));
     aggiungi(46, elemento46);
     if (elenco.size() < 22) aggiungi(48, sbImportoBaseNuovoConguaglioRilSalari(r, voci));
+    if (elenco.size() < 22) aggiungi(49, sbImportoEntiBilateraliRilSalari(r));
     if (!sbRilSalariContributiElementi(r, voci, rid, elenco)) *ok = false;
     return elenco;
 }

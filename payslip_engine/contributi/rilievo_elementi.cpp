@@ -20,11 +20,13 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/enbilbus.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/labor/enti_bilaterali.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 #include "platform/labor/svc5.hpp"
@@ -323,6 +325,25 @@ Dec sbImportoBaseNuovoConguaglioRilSalari(const RecordRilievo& r, const VociRili
         opzione != 'S')
         t += causaliSanice(voci);
     return nonNegativo(arrotonda(t, 0));
+}
+
+// The bilateral bodies' rows of the payslip totalled; the employer's cost is the company's part of
+// them (the workers' part is withheld from their pay, which element 1 already counts).
+Dec sbImportoEntiBilateraliRilSalari(const RecordRilievo& r) {
+    namespace bil = labor::bilaterali;
+    const char* busta = r.busta;
+    bil::StrutturaENBILBUS s;
+    bil::sbInizializzaStrutturaENBILBUS_W32(&s);
+    s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
+    s.Anno = pds::intero(busta, bu::BU_ANNO);
+    s.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    s.Mese = pds::intero(busta, bu::BU_MESE);
+    s.Genere = pds::lettera(busta, bu::BU_GENERE);
+    s.Numero = pds::intero(busta, bu::BU_NUMERO);
+    s.Ditta = r.ditta;
+    std::vector<char> totali(static_cast<std::size_t>(pds::enbilbus::tracciato.lunghezza), '\0');
+    if (bil::fnSommaCampiNumericiENBILBUS_W32(&s, totali.data()) <= 0) return Dec{};
+    return nonNegativo(arrotonda(pds::dec(totali.data(), pds::enbilbus::EN_TOTALE_AZIENDA), 0));
 }
 
 Dec sbImportoTredicesimaRilSalari(const RecordRilievo& r, const VociRilievo& voci) {

@@ -51,6 +51,8 @@ core::Dec sbRiposiCompensativiValorizzatiRilSalari(const RecordRilievo& r, const
 core::Dec sbImportoCausaliINAILGRilSalari(const RecordRilievo& r, const VociRilievo& voci);
 // Element 48: the new-adjustment base 656.
 core::Dec sbImportoBaseNuovoConguaglioRilSalari(const RecordRilievo& r, const VociRilievo& voci);
+// Element 49: the company's share of the payslip's bilateral-body contributions.
+core::Dec sbImportoEntiBilateraliRilSalari(const RecordRilievo& r);
 
 // Additional pays paid: 13th (with the building-fund rule), 14th, 15th, 16th.
 core::Dec sbImportoTredicesimaRilSalari(const RecordRilievo& r, const VociRilievo& voci);

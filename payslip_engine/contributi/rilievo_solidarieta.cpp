@@ -176,7 +176,7 @@ void righeEnti(const char* busta, int ditta, int ente,
                const std::function<void(const char* riga)>& visita) {
     labor::bilaterali::StrutturaENBILBUS s;
     labor::bilaterali::sbInizializzaStrutturaENBILBUS_W32(&s);
-    s.TipoRecord = 'E';
+    s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
     s.Anno = pds::intero(busta, bu::BU_ANNO);
     s.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     s.Mese = pds::intero(busta, bu::BU_MESE);

@@ -128,12 +128,13 @@ void sbFondoPensioneConguaglio(CalcoloBustaContext* ctx, const char* numerica, i
     }
 }
 
-// The payslip carries the adjustment: a termination payslip (no payslip of the month hands its
-// adjustment over to an additional payslip yet); any other with the year-end mark. Never a
-// leaver's December of a company that adjusts in November.
+// The payslip carries the adjustment: a termination payslip unless the month's additional
+// payslip carries it; any other with the year-end mark. Never a leaver's December of a company
+// that adjusts in November.
 bool fnConguaglioAttivo(const CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
-    const bool attivo = cessazione(busta) || pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
+    const bool attivo = cessazione(busta) ? ctx->terzoSegnoConguaglio != 'S'
+                                          : pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
     return attivo && !(pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) == 11 &&
                        cessazione(busta) && pds::intero(busta, bu::BU_MESE) == 12);
 }
@@ -378,11 +379,12 @@ int sbImponibileAnnuoConguaglio(CalcoloBustaContext* ctx, char* altriDati, char*
                        dipendente, 1, 1) != 0)
         return fnDatiAnnoConguaglioIlleggibili(dipendente, anno);
     // The taxable income and withholdings of the year stay on the payslip that carries the
-    // adjustment, not on the month's additional payslip that hands it over.
+    // adjustment: not on a payslip whose month's additional payslip carries it, nor on the
+    // month's additional payslip that hands it over.
     const bool aggiuntivaSenzaConguaglio =
         pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::lettera(busta, bu::BU_BASE_N) == 'N' &&
         (ctx->tipoConguaglio == 1 || ctx->tipoConguaglio == 4 || ctx->tipoConguaglio == 5);
-    if (aggiuntivaSenzaConguaglio)
+    if (ctx->terzoSegnoConguaglio == 'S' || aggiuntivaSenzaConguaglio)
         azzera(datiSBuste, {&sb::SB_IMPONIBILE_FISCALE_ANNO, &sb::SB_RITENUTE_ANNO});
     return 0;
 }

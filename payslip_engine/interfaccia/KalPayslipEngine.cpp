@@ -1,4 +1,5 @@
 #include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
+#include "payslip_engine/interfaccia/progressivi_fiscali_temp.hpp"
 
 #include <cstring>
 #include <vector>
@@ -295,6 +296,13 @@ int32_t fnTabellaMinimaleConImportoOrarioW32(int32_t codice) {
 int32_t ResiduiContributiviBustaPaga_fnScriviFileTempW32(const char* percorso, int32_t azienda,
                                                          const char* busta) {
     return kal::payslip::fnScriviResiduiContributiviBusta(percorso, azienda, busta);
+}
+
+int32_t ProgressiviFiscaliBustaPaga_fnScriviFileTempW32(const char* percorso, int32_t azienda,
+                                                        const char* busta, const char* causali,
+                                                        int32_t riservato) {
+    return kal::payslip::fnScriviProgressiviFiscaliTemp(percorso, azienda, busta, causali,
+                                                        riservato);
 }
 
 int32_t fnMFIsDelegaElaborataW32(int32_t azienda, const char* busta) {
@@ -924,6 +932,9 @@ const VoceEsportazione esportazioni[] = {
     // The contribution residues of holidays and leave.
     {"ResiduiContributiviBustaPaga_fnScriviFileTempW32",
      voce(&::ResiduiContributiviBustaPaga_fnScriviFileTempW32)},
+    // The fiscal progressives of the year.
+    {"ProgressiviFiscaliBustaPaga_fnScriviFileTempW32",
+     voce(&::ProgressiviFiscaliBustaPaga_fnScriviFileTempW32)},
     {"fnMFIsDelegaElaborataW32", voce(&::fnMFIsDelegaElaborataW32)},
     {"fnCancellaProspetti", voce(&::fnCancellaProspetti)},
     {"_fnCancellaProspettiW32@8", voce(&::fnCancellaProspetti)},
@@ -1141,12 +1152,10 @@ void (*trovaEsportazione(const char* nome))() {
 
 namespace {
 
-// The exports whose operations are still being built: the holiday window of the open payslip and
-// the fiscal progressives' work archive.
+// The exports whose operations are still being built: the holiday window of the open payslip.
 constexpr const char* inSospeso[] = {
     "fnApriFinestraFer_Per",
     "_fnApriFinestraFer_PerW32@8",
-    "ProgressiviFiscaliBustaPaga_fnScriviFileTempW32",
 };
 
 }  // namespace

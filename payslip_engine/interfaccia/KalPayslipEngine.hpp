@@ -131,6 +131,15 @@ KAL_ESPORTA int32_t ResiduiContributiviBustaPaga_fnScriviFileTempW32(const char*
                                                                      int32_t azienda,
                                                                      const char* busta);
 
+// The employee's fiscal progressive figures of the payslip's year written into the temporary
+// archive at the path (path, company, payslip, its stored pay-items record or none, unused): 0
+// done, -1 when the archive cannot be made or written.
+KAL_ESPORTA int32_t ProgressiviFiscaliBustaPaga_fnScriviFileTempW32(const char* percorso,
+                                                                    int32_t azienda,
+                                                                    const char* busta,
+                                                                    const char* causali,
+                                                                    int32_t riservato);
+
 // Whether the unified payment form of the month the payslip's withholdings are paid in is already
 // in the company's archive (company, payslip): 1 it is, else 0.
 KAL_ESPORTA int32_t fnMFIsDelegaElaborataW32(int32_t azienda, const char* busta);

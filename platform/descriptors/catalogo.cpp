@@ -209,6 +209,7 @@
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/posent.hpp"
 #include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/progressivi_fiscali.hpp"
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/descriptors/pag/qureconv.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
@@ -253,12 +254,12 @@
 #include "platform/descriptors/sub/contrmin.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
+#include "platform/descriptors/sub/dipd.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
 #include "platform/descriptors/sub/progressivi_fiscali.hpp"
-#include "platform/descriptors/sub/ricalcolo_detrazioni.hpp"
-#include "platform/descriptors/sub/dipd.hpp"
 #include "platform/descriptors/sub/rbuste.hpp"
+#include "platform/descriptors/sub/ricalcolo_detrazioni.hpp"
 #include "platform/descriptors/sub/tabe.hpp"
 // The loans repaid through the payslip.
 #include "platform/descriptors/pag/prestiti.hpp"
@@ -542,6 +543,7 @@ constexpr const Tracciato* catalogo[] = {
     &sub_giorni_lavorati::tracciato,
     &sub_dipd::tracciato,
     &sub_progressivi_fiscali::tracciato,
+    &progressivi_fiscali::tracciato,
     &mtele::tracciatoI,
     &mtele::tracciatoE,
     &mtele::tracciatoM,

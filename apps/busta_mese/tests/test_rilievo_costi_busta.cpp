@@ -11,6 +11,7 @@
 #include "apps/busta_mese/tests/supporto_front.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contributi/incentivo_garanzia_giovani.hpp"
+#include "payslip_engine/contributi/rilievo_contributi.hpp"
 #include "payslip_engine/contributi/rilievo_costi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -20,12 +21,16 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/enbilbus.hpp"
 #include "platform/descriptors/pag/inail.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/tabebi.hpp"
+#include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/enti_bilaterali.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -188,6 +193,77 @@ TEST_F(RilievoCostiBusta, ElementoQuarantaseiConservato) {
                                            {46, "120.00", "0.00"},
                                            {59, "10.75", "0.00"}});
     EXPECT_EQ(pds::dec(impiegato_.rbuste.data(), rb::RB_TOTALE_ELEMENTI).testo(2), "2877.16");
+}
+
+// The clerk's row of a bilateral body in March: the company's and his part, and the solidarity
+// base and contribution on them.
+void rigaEnteBilaterale(const char* b, int ente, const char* azienda, const char* dipendente,
+                        const char* solidarieta) {
+    namespace en = pds::enbilbus;
+    std::vector<char> riga(256, '\0');
+    pds::setLettera(riga.data(), en::EN_TIPO, pds::lettera(b, bu::BU_TIPO));
+    pds::setIntero(riga.data(), en::EN_ANNO, pds::intero(b, bu::BU_ANNO));
+    pds::setIntero(riga.data(), en::EN_DIPENDENTE, pds::intero(b, bu::BU_DIPENDENTE));
+    pds::setIntero(riga.data(), en::EN_MESE, pds::intero(b, bu::BU_MESE));
+    pds::setLettera(riga.data(), en::EN_GENERE, pds::lettera(b, bu::BU_GENERE));
+    pds::setIntero(riga.data(), en::EN_NUMERO, pds::intero(b, bu::BU_NUMERO));
+    pds::setIntero(riga.data(), en::EN_DITTA, 1);
+    pds::setIntero(riga.data(), en::EN_CODICE_ENTE, ente);
+    pds::setDec(riga.data(), en::EN_TOTALE_AZIENDA, dec(azienda));
+    pds::setDec(riga.data(), en::EN_TOTALE_DIPENDENTE, dec(dipendente));
+    pds::setDec(riga.data(), en::EN_IMPONIBILE_SOLIDARIETA, dec(azienda));
+    pds::setDec(riga.data(), en::EN_CONTRIBUTO_SOLIDARIETA, dec(solidarieta));
+    if (!isam::ArchivioAperto("/usr/pag/0001/enbilbus", 'r', 'm'))
+        kal::testing::creaArchivio("enbilbus", "/usr/pag/0001/enbilbus");
+    ASSERT_EQ(labor::bilaterali::fnScriviRigaENBILBUS_W32(1, riga.data()), 0);
+}
+
+// The clerk enrolled in a bilateral body that takes 15.48 from the company and 7.74 from him in
+// March: the company's 15.48 is a cost of the payslip (element 49), the worker's is part of his
+// pay already. Total of the first stage 2,757.16 + 15.48 = 2,772.64.
+TEST_F(RilievoCostiBusta, ContributoEnteBilateraleDellAzienda) {
+    rigaEnteBilaterale(impiegato_.busta.data(), 7, "15.48", "7.74", "0");
+    ASSERT_EQ(impiegato_.rileva(), 0);
+    controllaPrimaFase(impiegato_.rbuste, {{1, "2150.00", "0.00"},
+                                           {2, "607.16", "2150.00"},
+                                           {49, "15.48", "0.00"},
+                                           {59, "10.75", "0.00"}});
+    EXPECT_EQ(pds::dec(impiegato_.rbuste.data(), rb::RB_TOTALE_ELEMENTI).testo(2), "2772.64");
+}
+
+// A bilateral body whose solidarity table (10 %, declared monthly under M940) covers it: the
+// payslip's row gives its 15.48 to the base of the solidarity contribution.
+TEST_F(RilievoCostiBusta, SolidarietaDellEnteBilaterale) {
+    namespace eb = pds::tabebi;
+    namespace ts = pds::tcosol;
+    pds::Record ente(eb::tracciato);
+    ente.setTesto(eb::EB_TIPO, "E");
+    ente.setIntero(eb::EB_CODICE, 7);
+    ente.setIntero(eb::EB_ALIQUOTA, 95);
+    if (!isam::ArchivioAperto("/usr/pag/base/tabebi", 'r', 'm'))
+        kal::testing::creaArchivio("tabebi", "/usr/pag/base/tabebi");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabebi", ente.immagine()), 0);
+    pds::Record tabella(ts::tracciato);
+    tabella.setTesto(ts::TS_TIPO, "A");
+    tabella.setIntero(ts::TS_CODICE, 95);
+    tabella.setTesto(ts::TS_CODICE_DM10, "M940");
+    tabella.setDec(ts::TS_ALIQUOTA, dec("10"));
+    tabella.setTesto(ts::TS_PERIODICITA, "1");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tcosol", tabella.immagine()), 0);
+    payslip::RecordRilievo r;
+    r.anagrafica = impiegato_.anagrafica.data();
+    r.ditta = 1;
+    r.busta = impiegato_.busta.data();
+    r.altriDati = impiegato_.altriDati.data();
+    r.nuovoConguaglio = impiegato_.nuovoConguaglio.data();
+    r.rbuste = impiegato_.rbuste.data();
+    r.sbuste = impiegato_.sbuste.data();
+    r.busteCE = impiegato_.busteCE.data();
+    r.modo = 1;
+    const payslip::VociRilievo voci = payslip::fnVociRilievoSalari(r);
+    const Dec senza = payslip::sbBaseContributoSolidarieta(r, voci, nullptr);
+    rigaEnteBilaterale(impiegato_.busta.data(), 7, "15.48", "7.74", "15.48");
+    EXPECT_EQ((payslip::sbBaseContributoSolidarieta(r, voci, nullptr) - senza).testo(2), "15.48");
 }
 
 // The clerk's 13th-pay accrual of the month (2,150.00 / 12 = 179.17) on an INAIL position at

@@ -141,6 +141,10 @@ TEST_F(ImpostaConguaglio, ImpostaLordaAnnuaPerScaglioni) {
         {"pari al primo scaglione", "28000", 'N', 'N', "0", "6440.00"},
         // 6,440.00 + 22,000 x 35 % = 7,700.00 + 10,000 x 43 % = 4,300.00.
         {"terzo scaglione", "60000", 'N', 'N', "0", "18440.00"},
+        // 6,440.00 + 7,700.00 + 0.01 x 43 % = 0.0043: the top band begins past 50,000.
+        {"un centesimo oltre il secondo scaglione", "50000.01", 'N', 'N', "0", "14140.00"},
+        // 6,440.00 + 7,700.00 + 50,000 x 43 % = 21,500.00.
+        {"reddito alto", "100000", 'N', 'N', "0", "35640.00"},
         {"solo aliquota forfetaria, nulla", "30693.78", 'S', 'N', "0", "0.00"},
         // 30,693.78 x 10 % = 3,069.378.
         {"solo aliquota forfetaria", "30693.78", 'S', 'N', "10", "3069.38"},

@@ -281,4 +281,8 @@ inline constexpr Campo DC_RESIDUO_TSRESG{"DC_RESIDUO_TSRESG", 1845, 7, TipoCampo
 inline constexpr Campo DC_IMPOSTA_RESIDUO_TSRESG{"DC_IMPOSTA_RESIDUO_TSRESG", 1852, 7,
                                                  TipoCampo::Decimale, 5};
 
+// The two amounts that the employee's fiscal progressives carry from the data C of the year.
+inline constexpr Campo DC_IMPORTO_67{"DC_IMPORTO_67", 67, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DC_IMPORTO_74{"DC_IMPORTO_74", 74, 7, TipoCampo::Decimale, 5};
+
 }  // namespace kal::pds::dipc

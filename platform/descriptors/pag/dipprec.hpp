@@ -84,6 +84,21 @@ inline constexpr Campo DPR_ALTRA_AZIENDA{"DPR_ALTRA_AZIENDA", 707, 2, TipoCampo:
 inline constexpr Campo DPR_ALTRO_DIPENDENTE{"DPR_ALTRO_DIPENDENTE", 709, 2, TipoCampo::Intero, 0};
 // The month of the direct transfer.
 inline constexpr Campo DPR_MESE_PASSAGGIO{"DPR_MESE_PASSAGGIO", 711, 2, TipoCampo::Intero, 0};
+// The figures of the earlier employment that the employee's fiscal progressives take: taxable
+// income, tax withheld and two further amounts; the place in the acquired card's companion of the
+// mark of a direct transfer from another company; a number that keeps an agricultural relation
+// of the current hiring in those figures when set.
+inline constexpr Campo DPR_PROGRESSIVO_IMPONIBILE{"DPR_PROGRESSIVO_IMPONIBILE", 35, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_PROGRESSIVO_RITENUTE{"DPR_PROGRESSIVO_RITENUTE", 42, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_PROGRESSIVO_ALTRO_56{"DPR_PROGRESSIVO_ALTRO_56", 56, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_PROGRESSIVO_ALTRO_251{"DPR_PROGRESSIVO_ALTRO_251", 251, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo DPR_POSIZIONE_SEGNO_ACQUISITO{"DPR_POSIZIONE_SEGNO_ACQUISITO", 715, 2,
+                                                     TipoCampo::Intero, 0};
+inline constexpr Campo DPR_INTERO_835{"DPR_INTERO_835", 835, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {DPR_TIPO,
                                   DPR_ANNO,
@@ -121,6 +136,12 @@ inline constexpr Campo campi[] = {DPR_TIPO,
                                   DPR_ALTRA_AZIENDA,
                                   DPR_ALTRO_DIPENDENTE,
                                   DPR_MESE_PASSAGGIO,
+                                  DPR_PROGRESSIVO_IMPONIBILE,
+                                  DPR_PROGRESSIVO_RITENUTE,
+                                  DPR_PROGRESSIVO_ALTRO_56,
+                                  DPR_PROGRESSIVO_ALTRO_251,
+                                  DPR_POSIZIONE_SEGNO_ACQUISITO,
+                                  DPR_INTERO_835,
                                   DPR_GIORNI_DEDUZIONE_BASE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteIntero(3),
