@@ -85,6 +85,14 @@ inline constexpr Campo DPR_ALTRO_DIPENDENTE{"DPR_ALTRO_DIPENDENTE", 709, 2, Tipo
 // The month of the direct transfer.
 inline constexpr Campo DPR_MESE_PASSAGGIO{"DPR_MESE_PASSAGGIO", 711, 2, TipoCampo::Intero, 0};
 
+// The months of the year the employment covered ('X' for January to December) and how many months
+// its INPS taxable (381) is spread over, so that the collaborators' contributions count each
+// month's share against the year's bands. The place of the month flags was chosen here.
+inline constexpr Campo DPR_MESI_RAPPORTO{
+    "DPR_MESI_RAPPORTO", 114, 1, TipoCampo::Testo, 0, "", 12, 1};
+inline constexpr Campo DPR_NUMERO_MESI_IMPONIBILE{"DPR_NUMERO_MESI_IMPONIBILE", 128, 2,
+                                                  TipoCampo::Intero, 0};
+
 inline constexpr Campo campi[] = {DPR_TIPO,
                                   DPR_ANNO,
                                   DPR_DIPENDENTE,
@@ -94,6 +102,8 @@ inline constexpr Campo campi[] = {DPR_TIPO,
                                   DPR_DATA_INIZIO,
                                   DPR_DATA_FINE,
                                   DPR_GIORNI_DETRAZIONE,
+                                  DPR_MESI_RAPPORTO,
+                                  DPR_NUMERO_MESI_IMPONIBILE,
                                   DPR_DETRAZIONE_CONIUGE,
                                   DPR_DETRAZIONE_FIGLIO_IN_LUOGO,
                                   DPR_DETRAZIONE_FIGLI,
