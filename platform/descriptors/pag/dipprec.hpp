@@ -93,6 +93,12 @@ inline constexpr Campo DPR_MESI_RAPPORTO{
 inline constexpr Campo DPR_NUMERO_MESI_IMPONIBILE{"DPR_NUMERO_MESI_IMPONIBILE", 128, 2,
                                                   TipoCampo::Intero, 0};
 
+// The employment's INAIL taxable of each month, January to December, which the collaborators'
+// premium adds to the month's total before holding it within the month's bounds. The place was
+// chosen here.
+inline constexpr Campo DPR_IMPONIBILE_INAIL_MESE{
+    "DPR_IMPONIBILE_INAIL_MESE", 395, 7, TipoCampo::Decimale, 5, "", 12, 7};
+
 inline constexpr Campo campi[] = {DPR_TIPO,
                                   DPR_ANNO,
                                   DPR_DIPENDENTE,
@@ -126,6 +132,7 @@ inline constexpr Campo campi[] = {DPR_TIPO,
                                   DPR_REDDITO_IMPOSTA,
                                   DPR_IMPONIBILE_INPS,
                                   DPR_IMPONIBILE_ENPALS,
+                                  DPR_IMPONIBILE_INAIL_MESE,
                                   DPR_TIPO_RAPPORTO,
                                   DPR_DATA_ASSUNZIONE,
                                   DPR_ALTRA_AZIENDA,
