@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/ricerche_buste.hpp"
@@ -96,12 +97,19 @@ core::Dec sgravioAziendale(const char* recordAzienda, const char* dipendente,
 // The relief rate of kinds 'C', 'I', 'L' from the relief table: its fixed rate, else, when the
 // relief's rate comes from the sector table, the gross rate of the qualification's sector and band
 // at the payslip's date. A rate the table cannot give lists the worker for the report ('H').
-core::Dec aliquotaTabellaSgravi(const char* sgravio, const char* dipendente, const char* busta,
-                                const char* qualifica) {
+core::Dec aliquotaTabellaSgravi(const char* parametri, const char* sgravio, const char* dipendente,
+                                const char* busta, const char* qualifica) {
     const core::Dec fissa = pds::dec(sgravio, sg::SG_ALIQUOTA);
     if (!fissa.zero() || pds::dec(sgravio, sg::SG_ALIQUOTA_CALCOLATA).zero()) return fissa;
-    // The fixed-term additional contribution counts only when the payslip carries it.
-    const int aspi = pds::dec(busta, bu::BU_CONTRIBUTO_NASPI_CIL).zero() ? 0 : 1;
+    // The fixed-term additional contribution counts for an employee subject to it, and only when
+    // the payslip carries it.
+    const int aspi =
+        !pds::dec(busta, bu::BU_CONTRIBUTO_NASPI_CIL).zero() &&
+                labor::files::fnLAVIsCondizioneAddizionaleAspiTDW32(
+                    aziendaParametri(parametri), pds::intero(dipendente, pds::dip::DIP_ANNO),
+                    pds::intero(dipendente, pds::dip::DIP_NUMERO)) != 0
+            ? 1
+            : 0;
     char aliquota[LUNGHEZZA_DECIMALE];
     const int esito = labor::files::fnLAVCalcolaAliquotaLordaTabellaSgraviW32(
         aliquota, pds::intero(qualifica, tq::TQ_SETTORE), pds::intero(qualifica, tq::TQ_FASCIA),
@@ -120,8 +128,8 @@ core::Dec aliquotaTabellaSgravi(const char* sgravio, const char* dipendente, con
 
 // The employee's relief: the fixed rate of the employee record, else the payslip's relief rate
 // (for kinds 'C', 'I', 'L' the rate of the relief table), less the company's own relief.
-core::Dec sgravioDipendente(const char* recordAzienda, const char* dipendente, const char* busta,
-                            const char* qualifica) {
+core::Dec sgravioDipendente(const char* parametri, const char* recordAzienda,
+                            const char* dipendente, const char* busta, const char* qualifica) {
     std::vector<char> sgravio(LUNGHEZZA_RECORD, 0);
     if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(dipendente, pds::dip::DIP_CHIAVE_SGRAVIO),
                                             0, CODICE_TABELLA_SGRAVI, "/usr/pag/base/sgravi",
@@ -133,7 +141,8 @@ core::Dec sgravioDipendente(const char* recordAzienda, const char* dipendente, c
     core::Dec aliquota = pds::dec(dipendente, pds::dip::DIP_ALIQUOTA_SGRAVIO);
     if (aliquota.zero()) {
         if (isGenereCIL(pds::lettera(busta, bu::BU_GENERE)))
-            aliquota = aliquotaTabellaSgravi(sgravio.data(), dipendente, busta, qualifica);
+            aliquota =
+                aliquotaTabellaSgravi(parametri, sgravio.data(), dipendente, busta, qualifica);
         else
             aliquota = pds::dec(busta, bu::BU_ALIQUOTA_SGRAVIO);
     }
@@ -164,7 +173,7 @@ void sbCalcolaSgravi(const char* parametri, const char* recordAzienda, const cha
             totale.salva(aliquota, LUNGHEZZA_DECIMALE);
             return;
         }
-        totale += sgravioDipendente(recordAzienda, dipendente, busta, qualifica);
+        totale += sgravioDipendente(parametri, recordAzienda, dipendente, busta, qualifica);
     }
     totale.salva(aliquota, LUNGHEZZA_DECIMALE);
 

@@ -14,6 +14,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
@@ -185,17 +186,27 @@ TEST_F(Sgravi, BustaCILAliquotaDallaTabellaSettore) {
                                      .testo("SG_CODICE", "49  ")
                                      .decimale("SG_ALIQUOTA_CALCOLATA", "100")
                                      .dati());
-    ASSERT_GE(fnCreaArchivioLavTmp(), 0);
+    // Employee 12 is subject to the additional contribution of fixed-term work, 13 is not.
+    kal::testing::creaArchivio("dipa", "/usr/pag/0001/dipa");
+    for (const auto& [numero, segno] : {std::pair{12, 'S'}, {13, 'N'}}) {
+        std::string supplementare(2048, '\0');
+        *pds::posto(supplementare.data(), pds::dipa::DA_ADDIZIONALE_NASPI) = segno;
+        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiExW32(
+                      "/usr/pag/0001/dipa", supplementare.data(), 2024, numero, 3, 1),
+                  0);
+    }
     struct CasoTabella {
         const char* nome;
+        int dipendente;
         int fascia;
         const char* naspi;  // the payslip's additional NASpI contribution
         const char* atteso;
         const char* liste;  // the report's lists after the payslip
     } casi[] = {
-        {"quota datoriale: 33.00 - 9.19", 2, "0", "23.81", ""},
-        {"con l'addizionale dei contratti a termine: 23.81 + 1.40", 2, "15.40", "25.21", ""},
-        {"fascia senza decorrenza: nessuno sgravio, lista H", 3, "0", "0", "H12;"},
+        {"quota datoriale: 33.00 - 9.19", 12, 2, "0", "23.81", ""},
+        {"con l'addizionale dei contratti a termine: 23.81 + 1.40", 12, 2, "15.40", "25.21", ""},
+        {"addizionale senza il contratto a termine nell'anagrafica", 13, 2, "15.40", "23.81", ""},
+        {"fascia senza decorrenza: nessuno sgravio, lista H", 12, 3, "0", "0", "H12;"},
     };
     for (const CasoTabella& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -206,7 +217,8 @@ TEST_F(Sgravi, BustaCILAliquotaDallaTabellaSettore) {
         std::string record = busta(2024, 12, 3, 'C').data("BU_DATA_CIL", 2024, 3, 1).dati();
         pds::setDec(record.data(), pds::buste::BU_CONTRIBUTO_NASPI_CIL, dec(c.naspi));
         const std::string dipendente = testing::CostruttoreRecord("dip")
-                                           .intero("DIP_NUMERO", 12)
+                                           .intero("DIP_NUMERO", c.dipendente)
+                                           .intero("DIP_ANNO", 2024)
                                            .testo("DIP_FLAG_SGRAVIO", "S")
                                            .intero("DIP_CHIAVE_SGRAVIO", 10)
                                            .dati();
