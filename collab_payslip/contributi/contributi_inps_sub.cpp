@@ -1,11 +1,13 @@
 #include "collab_payslip/contributi/contributi_inps_sub.hpp"
 
+#include <cstdlib>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "collab_payslip/contesto/arrotondamento_sub.hpp"
 #include "collab_payslip/contesto/busta_principale_sub.hpp"
+#include "collab_payslip/contesto/chiamata_host_sub.hpp"
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contesto/log_calcoli_sub.hpp"
 #include "collab_payslip/contesto/messaggi_sub.hpp"
@@ -18,6 +20,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/contratt.hpp"
@@ -40,6 +43,9 @@ namespace co = pds::contratt;
 namespace rcb = pds::riga_causale_busta;
 
 constexpr int CODICE_CONTRIB = 'A';
+
+// The host's window over the other employments' amounts of the month.
+constexpr int AZIONE_ALTRI_RAPPORTI = 18;
 
 Dec val(const char* r, const pds::Campo& c, int k = 0) {
     return pds::dec(r, c, k);
@@ -85,21 +91,33 @@ Dec imponibileBustePrecedenti(const CalcoloBustaSubContext* ctx) {
     return totale;
 }
 
-// Other employments of the collaborator in the year: their taxable before the payslip's month
-// and in it. The records of other employments are not spread over the months yet: a payslip of a
-// collaborator that has some is refused (false).
-bool imponibileAltriRapporti(CalcoloBustaSubContext* ctx, const char* numerica) {
-    if (numerica == nullptr) return true;
-    labor::svc5::StrutturaArchDipPrec s;
-    labor::svc5::sbInizializzaStruttura_ArchDipPrecW32(&s);
-    if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(&s, "sub", std::atoi(ctx->dittaTesto),
-                                                       numerica) != 0)
-        return true;
-    if (labor::svc5::fnLetturaArchivioDipPREC_W32(&s, nullptr, nullptr) <= 0) return true;
-    sbRifiutaCalcoloSub(ctx,
-                        "L'imponibile contributivo degli altri rapporti del collaboratore "
-                        "nell'anno non e' ancora disponibile");
-    return false;
+// What the walk over the earlier employments gathers: the taxable of the months before the
+// payslip's month and of the month itself.
+struct AltriRapporti {
+    int mese = 0;
+    Dec prima, corrente;
+};
+
+// One earlier employment: its INPS taxable spread evenly over its months (over the months it
+// flags when it does not say how many), each month it flags before the payslip's month and the
+// month itself taking one share.
+int fnVisitaAltroRapportoSub(char* record, void* dati) {
+    namespace dp = pds::dipprec;
+    auto* a = static_cast<AltriRapporti*>(dati);
+    int prima = 0, corrente = 0, flaggati = 0;
+    for (int k = 0; k < dp::DPR_MESI_RAPPORTO.ripetizioni; ++k) {
+        if (pds::lettera(record, dp::DPR_MESI_RAPPORTO, k) != 'X') continue;
+        ++flaggati;
+        if (k + 1 < a->mese) ++prima;
+        if (k + 1 == a->mese) ++corrente;
+    }
+    int mesi = pds::intero(record, dp::DPR_NUMERO_MESI_IMPONIBILE);
+    if (mesi <= 0) mesi = flaggati;
+    if (mesi <= 0) return labor::svc5::VISITA_DIPPREC_PROSEGUI;
+    const Dec mensile = Dec::dividi(pds::dec(record, dp::DPR_IMPONIBILE_INPS), Dec::daIntero(mesi));
+    a->prima += mensile * Dec::daIntero(prima);
+    a->corrente += mensile * Dec::daIntero(corrente);
+    return labor::svc5::VISITA_DIPPREC_PROSEGUI;
 }
 
 void azzeraContributi(CalcoloBustaSubContext* ctx, bool conRitenute) {
@@ -171,6 +189,21 @@ void totaliFinali(CalcoloBustaSubContext* ctx, Dec x, Dec w) {
 
 }  // namespace
 
+void fnImponibileAltriRapportiSub(const char* numerica, int /*meseDa*/, int meseA, Dec* prima,
+                                  Dec* corrente, int ditta) {
+    *prima = Dec{};
+    *corrente = Dec{};
+    if (numerica == nullptr) return;
+    labor::svc5::StrutturaArchDipPrec s;
+    labor::svc5::sbInizializzaStruttura_ArchDipPrecW32(&s);
+    if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(&s, "sub", ditta, numerica) != 0) return;
+    AltriRapporti a;
+    a.mese = meseA;
+    if (labor::svc5::fnLetturaArchivioDipPREC_W32(&s, fnVisitaAltroRapportoSub, &a) <= 0) return;
+    *prima = a.prima;
+    *corrente = a.corrente;
+}
+
 Dec fnImponibileCausaliPrevSub(const CalcoloBustaSubContext* ctx) {
     Dec totale;
     for (int k = 0; k < NUMERO_RIGHE && codiceRiga(ctx, k) > 0; ++k) {
@@ -234,13 +267,17 @@ void sbCalcolaContributiINPSSub(Dec precedenti, const char* numerica, CalcoloBus
         return;
     }
     const Dec prima = ctx->imponibileINPSPrecedente + precedenti;
-    if (!imponibileAltriRapporti(ctx, numerica)) return;
-    const Dec p{}, w{};  // other employments before the month and in it: none (see above)
+    // Other employments of the year: before the payslip's month (p) and in it (w).
+    Dec p, w;
+    fnImponibileAltriRapportiSub(numerica,
+                                 core::dataDaNumero(pds::data(b, sb::SB_DATA_INIZIO)).mese,
+                                 core::dataDaNumero(pds::data(b, sb::SB_DATA_FINE)).mese, &p, &w,
+                                 std::atoi(ctx->dittaTesto));
     const Dec x = val(b, sb::SB_IMPORTO_517) + fnImponibileCausaliPrevSub(ctx) +
                   val(b, sb::SB_IMPORTO_AGGIUNTO_IMPONIBILE) +
                   val(b, sb::SB_IMPONIBILE_PREV_ASSOGG5);
-    const Dec a = prima + p;
-    const Dec bTot = a + x + w;
+    Dec a = prima + p;
+    Dec bTot = a + x + w;
 
     std::vector<char> t(cb::tracciato.lunghezza, '\0');
     const int codice = pds::intero(b, sb::SB_CODICE_CONTRIBUTO);
@@ -252,6 +289,23 @@ void sbCalcolaContributiINPSSub(Dec precedenti, const char* numerica, CalcoloBus
         return;
     }
     const Dec m = ctx->massimaleINPS;
+    // With another employment in the month that takes the year past a band, the host may
+    // correct the two amounts of the other employments.
+    const Dec soglia = val(t.data(), cb::CB_SOGLIA_FASCIA_1);
+    if (!w.zero() && (bTot > (soglia.zero() ? m : soglia) || bTot > m) &&
+        pds::lettera(b, sb::SB_SENZA_DOMANDA_MASSIMALE) != '#') {
+        char corrente[7], precedente[7];
+        w.salva(corrente, 7);
+        p.salva(precedente, 7);
+        ArgomentiHostSub argomenti;
+        argomenti.buffer1 = corrente;
+        argomenti.buffer2 = precedente;
+        fnChiamaHostSub(ctx, AZIONE_ALTRI_RAPPORTI, argomenti);
+        w = Dec::carica(corrente, 7);
+        p = Dec::carica(precedente, 7);
+        a = prima + p;
+        bTot = a + x + w;
+    }
     if (!m.zero() && a >= m) {
         azzeraContributi(ctx, true);
         totaliFinali(ctx, x, w);

@@ -1,6 +1,7 @@
 #include "collab_payslip/contributi/inail_sub.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -122,19 +123,21 @@ bool leggiNumerica(const CalcoloBustaSubContext* ctx, std::vector<char>& numeric
                pds::intero(ctx->busta, sb::SB_COLLABORATORE), 1, 1) == 0;
 }
 
-// The earlier employments of the year count for the months' totals with their monthly INAIL
-// amounts, which their records do not keep: a collaborator who has any is refused (false).
-bool senzaRapportiPrecedenti(CalcoloBustaSubContext* ctx, const char* numerica) {
+// The earlier employments of the year: the INAIL taxable they had in each month, which counts in
+// the month's total held within its bounds. All zero without any.
+std::array<Dec, 12> inailRapportiPrecedenti(const CalcoloBustaSubContext* ctx,
+                                            const char* numerica) {
+    std::array<Dec, 12> mesi{};
     labor::svc5::StrutturaArchDipPrec s;
     labor::svc5::sbInizializzaStruttura_ArchDipPrecW32(&s);
     if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(&s, "sub", std::atoi(ctx->dittaTesto),
-                                                       numerica) != 0 ||
-        labor::svc5::fnSommaCampiArchivioDipPREC_W32(&s) <= 0)
-        return true;
-    sbRifiutaCalcoloSub(ctx,
-                        "Il calcolo INAIL del collaboratore con rapporti precedenti nell'anno "
-                        "non e' ancora disponibile");
-    return false;
+                                                       numerica) != 0)
+        return mesi;
+    s.OpzioneCollaboratori = 1;
+    if (labor::svc5::fnSommaCampiArchivioDipPREC_W32(&s) <= 0) return mesi;
+    for (int k = 0; k < 12; ++k)
+        mesi[k] = Dec::carica(s.ImponibileInailMese[k], 7);
+    return mesi;
 }
 
 void azzeraPremio(CalcoloBustaSubContext* ctx) {
@@ -241,7 +244,9 @@ bool sbImponibileINAILAziendaMeseSub(CalcoloBustaSubContext* ctx, const char* nu
     }
     const bool conPremio = pds::lettera(b, sb::SB_PRESENZA_219) == 'S';
     if (pds::lettera(b, sb::SB_PREVIDENZE_PRECEDENTI) == 'S') {
-        if (!senzaRapportiPrecedenti(ctx, numerica)) return false;
+        const std::array<Dec, 12> altri = inailRapportiPrecedenti(ctx, numerica);
+        for (int k = 0; k < 12; ++k)
+            t[k].totale += altri[k];
     } else {
         const int mesiScheda = pds::intero(numerica, ns::NS_MESI_INAIL);
         const Dec scheda = mesiScheda == 0

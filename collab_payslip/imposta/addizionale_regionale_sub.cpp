@@ -19,6 +19,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/addizionale_regionale_familiari.hpp"
 #include "platform/labor/familiari_carico.hpp"
+#include "platform/labor/regione_provincia.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::collab {
@@ -285,6 +286,13 @@ void sbCalcolaAddizionaleRegionaleSub(CalcoloBustaSubContext* ctx, int annoImpos
     imposta.salva(testo, 7);
     labor::svc4::fnArrotondLire_EuroW32(testo, 0, valoriModuloSub().flagValuta);
     pds::setDec(b, sb::SB_ADDIZIONALE_REGIONALE_DOVUTA, Dec::carica(testo, 7));
+}
+
+void sbRegioneDaSedeSub(CalcoloBustaSubContext* ctx, const char* record,
+                        const pds::Campo& provincia) {
+    pds::setIntero(ctx->anagrafica, sd::SD_CODICE_1393, 0);
+    pds::setIntero(ctx->anagrafica, sd::SD_CODICE_1393,
+                   labor::svc5::fnRiportaCodiceRegioneW32(pds::posto(record, provincia)));
 }
 
 }  // namespace kal::collab

@@ -14,16 +14,17 @@
 #include "collab_payslip/imposta/conguaglio_sub.hpp"
 #include "collab_payslip/testata/addizionale_comunale_sub.hpp"
 #include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
 #include "platform/descriptors/sub/dati_conguaglio.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
-#include "platform/descriptors/pag/dipd.hpp"
-#include "platform/isam/archivio_aperto.hpp"
 #include "platform/descriptors/sub/numerica.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -165,11 +166,17 @@ int sbCalcolaAddizionaliSub(CalcoloBustaSubContext* ctx, char* e, char* altriDat
                                                 pds::lettera(a, sd::SD_ADDIZIONALI_1883) == 'N');
     const bool conguaglio = pds::lettera(b, sb::SB_CONGUAGLIO) == 'C';
     if (!senza) {
-        if (sede) {
-            sbRifiutaCalcoloSub(ctx,
-                                "Le addizionali del collaboratore sulla sede dell'azienda non "
-                                "sono ancora disponibili");
-            return 0;
+        // A collaborator taxed at a fixed rate pays the surtaxes of the company's seat: its
+        // region and town take the place of his own in the master.
+        if (sede &&
+            labor::files::fnLAVAccessoNumericaDipendentiW32(
+                ctx->recordScambio, pds::intero(a, sd::SD_ANNO), pds::intero(a, sd::SD_CODICE), 1,
+                1) == 0 &&
+            !val(ctx->recordScambio, pds::sub_numerica::NS_ALIQUOTA_FISSA).zero()) {
+            std::vector<char> unica;
+            if (fnLeggiSedeAziendaSub(ctx, unica) != 0) return 0;
+            sbRegioneDaSedeSub(ctx, unica.data(), pds::unica::AU_SEDE_1184);
+            fnComuneDaSedeSub(ctx, unica.data(), pds::unica::AU_COMUNE_SEDE);
         }
         if (val(e, sc::SC_TOTALE_DETRAZIONI_CREDITI) < val(e, sc::SC_IMPOSTA_LORDA) && conguaglio) {
             std::vector<char> tabella(dz::tracciato.lunghezza, '\0');

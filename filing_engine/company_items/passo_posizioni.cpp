@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "filing_engine/archives/comune_sede_lavoro.hpp"
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/atele.hpp"
 #include "filing_engine/archives/ced.hpp"
+#include "filing_engine/archives/comune_sede_lavoro.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -31,6 +31,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/dmaditte.hpp"
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
@@ -357,6 +358,22 @@ int fnPosizioneEnpalsEsclusaDaFiltro(const char* parametri, const char* recordRe
                : 0;
 }
 
+void sbCompilaDatiDmaDaRegistro(char* recordLavoratore, int /*azienda*/, const char* dmaditte,
+                                int ente, int sede) {
+    namespace dt = pds::dmaditte;
+    // Entity and seat are integers, zero when the worker is assigned to none.
+    pds::setIntero(recordLavoratore, mt::DM1_CODENTE, ente);
+    pds::setIntero(recordLavoratore, mt::DM1_CODSEDE, sede);
+    if (dmaditte == nullptr) return;
+    // Without an entity or a seat of his own, the administration itself is both.
+    for (const pds::Campo* codice : {&mt::DM1_FRPARIVAA, &mt::DM1_FRPARIVAS})
+        copia(pds::posto(recordLavoratore, *codice), pds::posto(dmaditte, dt::DT_CODICE_FISCALE),
+              dt::DT_CODICE_FISCALE.lunghezza);
+    for (const pds::Campo* nome : {&mt::DM1_FRRAGA, &mt::DM1_FRRAGS})
+        copia(pds::posto(recordLavoratore, *nome), pds::posto(dmaditte, dt::DT_NOME),
+              dt::DT_NOME.lunghezza);
+}
+
 void sbCompilaDenunciaDaRegistroLav(const char* parametri, const char* /*recordAziendaLav*/,
                                     const char* recordRegistro, const char* recordPosizione,
                                     char* recordLavoratore, char tipo) {
@@ -398,6 +415,15 @@ void sbCompilaDenunciaDaRegistroLav(const char* parametri, const char* /*recordA
             pds::setIntero(recordLavoratore, mt::MTE_PROGRESSIVO_POSIZIONE,
                            pds::intero(recordRegistro, lv::LV_POSIZIONE_ENPALS));
             break;
+        case 'I': {
+            Buffer dmaditte = buffer();
+            const int azienda = aziendaParametri(parametri);
+            const bool conDitta =
+                fnLeggiAziendaDma(azienda, dmaditte.data(), pds::MAX_LUNGHEZZA_RECORD, 0) == 0;
+            sbCompilaDatiDmaDaRegistro(recordLavoratore, azienda,
+                                       conDitta ? dmaditte.data() : nullptr, 0, 0);
+            break;
+        }
         case 'M':
             pds::setIntero(recordLavoratore, mt::DMAGD_CODICE_DIPENDENTE,
                            pds::intero(recordRegistro, lv::LV_POSIZIONE_AGRICOLA));
@@ -415,17 +441,6 @@ void sbCompilaDenunciaDaRegistroLav(const char* parametri, const char* /*recordA
 int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAziendaLav,
                                 const char* recordRegistro, char tipo, int mteleHandle,
                                 int teleRHandle) {
-    if (tipo == 'I') {
-        // The public-sector record takes the worker's administration, seat of service and pay
-        // from the public employees' archives, which a registry worker has no part of: he is
-        // declared from there, not from the registry.
-        avvisoRegistro(parametri, recordRegistro,
-                       "l'archivio lavoratori lo dichiara tra i dipendenti pubblici (ex INPDAP), "
-                       "ma la sua denuncia si compila dai dati della gestione dei dipendenti "
-                       "pubblici (amministrazione, sede di servizio e retribuzioni), che il "
-                       "lavoratore non ha: non e' denunciato come dipendente pubblico.");
-        return 0;
-    }
     const int anno = annoParametri(parametri), mese = meseParametri(parametri);
     const int azienda = aziendaParametri(parametri);
     Buffer posizione = buffer();
@@ -463,13 +478,15 @@ int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAzienda
     Buffer settimane = buffer(LUNGHEZZA_RECORD_LAVORATORE);
     const int layout = tipo == 'M'   ? LAYOUT_MTELE_DMAG
                        : tipo == 'E' ? LAYOUT_MTELE_ENPALS
+                       : tipo == 'I' ? mt::tracciatoI.numeroLayout
                                      : LAYOUT_MTELE;
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(lavoratore.data(), LUNGHEZZA_RECORD_LAVORATORE,
                                                    layout) != 0)
         return 1;
-    if ((tipo == 'D' || tipo == 'E' || tipo == 'M') &&
-        labor::svc4::fnLAVAzzeraBufferConLimiteW32(settimane.data(), LUNGHEZZA_RECORD_LAVORATORE,
-                                                   LAYOUT_TELE_R) != 0)
+    if ((tipo == 'D' || tipo == 'E' || tipo == 'M' || tipo == 'I') &&
+        labor::svc4::fnLAVAzzeraBufferConLimiteW32(
+            settimane.data(), LUNGHEZZA_RECORD_LAVORATORE,
+            tipo == 'I' ? pds::tele_r::tracciatoI.numeroLayout : LAYOUT_TELE_R) != 0)
         return 1;
     char* r = lavoratore.data();
     const char tipoMese[] = {tipo, 'C'};  // the section letter, then C for the current month
@@ -507,6 +524,10 @@ int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAzienda
         std::fill(indicatori, indicatori + 4, 'S');
         sbChiaveTeleRDaMtele(r, settimane.data(), "RC");
         sbImpostaIndicatoriSezioni(indicatori, r, settimane.data(), 1);
+    } else if (tipo == 'I') {
+        std::fill(indicatori, indicatori + 3, 'S');
+        sbChiaveTeleRDaMtele(r, settimane.data(), "IC");
+        sbImpostaIndicatoriSezioni(indicatori, r, settimane.data(), 1);
     } else if (tipo == 'E') {
         std::fill(indicatori, indicatori + 3, 'S');
         sbImpostaIndicatoriSezioni(indicatori, r, nullptr, 0);
@@ -519,7 +540,9 @@ int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAzienda
         sbImpostaIndicatoriSezioni(indicatori, r, nullptr, 1);
     }
     if (fnScriviRecord(mteleHandle, r, "mtele") != 0) return 1;
-    if (tipo == 'D' && fnScriviRecord(teleRHandle, settimane.data(), "tele_r") != 0) return 1;
+    if ((tipo == 'D' || tipo == 'I') &&
+        fnScriviRecord(teleRHandle, settimane.data(), "tele_r") != 0)
+        return 1;
     return 0;
 }
 

@@ -39,13 +39,18 @@ int fnCalcolaLavoratoriRegistroLav(const char* parametri, char* recordAziendaLav
 // The record of the month of one registry worker in one kind ('D', 'C', 'P', 'E', 'M'), through
 // the open mtele and tele_r. 0 written or skipped (not yet started, excluded, already declared;
 // with a warning in the report when the kind's position is not named or the company does not
-// have it, and for kind 'I', whose public-sector data a registry worker lacks), 1 when a record
-// cannot be prepared or written.
+// have it), 1 when a record cannot be prepared or written.
 int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAziendaLav,
                                 const char* recordRegistro, char tipo, int mteleHandle,
                                 int teleRHandle);
 
-// Fills the worker record of a kind ('D', 'C', 'P', 'E', 'M') from the registry record;
+// The public-sector part of a registry worker's record of the month ("IC"): entity `ente` and
+// seat `sede` (0: none); with the company's public-sector record (dmaditte; null when it has
+// none) the administration's tax code and name stand for both the entity and the seat.
+void sbCompilaDatiDmaDaRegistro(char* recordLavoratore, int azienda, const char* dmaditte, int ente,
+                                int sede);
+
+// Fills the worker record of a kind ('D', 'C', 'P', 'I', 'E', 'M') from the registry record;
 // `recordPosizione` is the kind's position (lavinps for 'D', posenp for 'E', posagr for 'M').
 void sbCompilaDenunciaDaRegistroLav(const char* parametri, const char* recordAziendaLav,
                                     const char* recordRegistro, const char* recordPosizione,

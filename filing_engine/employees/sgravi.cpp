@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/ricerche_buste.hpp"
@@ -18,6 +20,7 @@
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/labor/aliquota_lorda_sgravi.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -39,6 +42,9 @@ constexpr int CODICE_TABELLA_CONTRATTI = '1';
 constexpr long ULTIMA_RELEASE_MEZZO_SGRAVIO = 13012;
 
 constexpr int CODICE_TABELLA_SGRAVI = 65;
+
+// The report's list of workers whose relief found no sector-table element in force.
+constexpr char LISTA_SENZA_DECORRENZA_SETTORE = 'H';
 
 bool isGenereAB(char genere) {
     return genere == 'A' || genere == 'B';
@@ -88,10 +94,42 @@ core::Dec sgravioAziendale(const char* recordAzienda, const char* dipendente,
                     primaClasse ? tc::TC_SGRAVIO_CLASSE_1 : tc::TC_SGRAVIO_ALTRE_CLASSI);
 }
 
+// The relief rate of kinds 'C', 'I', 'L' from the relief table: its fixed rate, else, when the
+// relief's rate comes from the sector table, the gross rate of the qualification's sector and band
+// at the payslip's date. A rate the table cannot give lists the worker for the report ('H').
+core::Dec aliquotaTabellaSgravi(const char* parametri, const char* sgravio, const char* dipendente,
+                                const char* busta, const char* qualifica) {
+    const core::Dec fissa = pds::dec(sgravio, sg::SG_ALIQUOTA);
+    if (!fissa.zero() || pds::dec(sgravio, sg::SG_ALIQUOTA_CALCOLATA).zero()) return fissa;
+    // The fixed-term additional contribution counts for an employee subject to it, and only when
+    // the payslip carries it.
+    const int aspi =
+        !pds::dec(busta, bu::BU_CONTRIBUTO_NASPI_CIL).zero() &&
+                labor::files::fnLAVIsCondizioneAddizionaleAspiTDW32(
+                    aziendaParametri(parametri), pds::intero(dipendente, pds::dip::DIP_ANNO),
+                    pds::intero(dipendente, pds::dip::DIP_NUMERO)) != 0
+            ? 1
+            : 0;
+    char aliquota[LUNGHEZZA_DECIMALE];
+    const int esito = labor::files::fnLAVCalcolaAliquotaLordaTabellaSgraviW32(
+        aliquota, pds::intero(qualifica, tq::TQ_SETTORE), pds::intero(qualifica, tq::TQ_FASCIA),
+        pds::posto(busta, bu::BU_DATA_CIL), sgravio, aspi, pds::intero(busta, bu::BU_ANNO),
+        pds::lettera(dipendente, pds::dip::DIP_OPZIONE));
+    if (esito <= 0) {
+        const DatiLavoratoreLista dati{pds::intero(dipendente, pds::dip::DIP_NUMERO),
+                                       pds::posto(dipendente, pds::dip::DIP_CODICE_LAVORATORE),
+                                       pds::posto(dipendente, pds::dip::DIP_COGNOME),
+                                       pds::posto(dipendente, pds::dip::DIP_NOME)};
+        fnScriviLavTmp(&dati, LISTA_SENZA_DECORRENZA_SETTORE);
+        return core::Dec{};
+    }
+    return core::Dec::carica(aliquota, LUNGHEZZA_DECIMALE);
+}
+
 // The employee's relief: the fixed rate of the employee record, else the payslip's relief rate
-// (for kinds 'C', 'I', 'L' the fixed rate of the relief table), less the company's own relief.
-core::Dec sgravioDipendente(const char* recordAzienda, const char* dipendente, const char* busta,
-                            const char* qualifica) {
+// (for kinds 'C', 'I', 'L' the rate of the relief table), less the company's own relief.
+core::Dec sgravioDipendente(const char* parametri, const char* recordAzienda,
+                            const char* dipendente, const char* busta, const char* qualifica) {
     std::vector<char> sgravio(LUNGHEZZA_RECORD, 0);
     if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(dipendente, pds::dip::DIP_CHIAVE_SGRAVIO),
                                             0, CODICE_TABELLA_SGRAVI, "/usr/pag/base/sgravi",
@@ -103,7 +141,8 @@ core::Dec sgravioDipendente(const char* recordAzienda, const char* dipendente, c
     core::Dec aliquota = pds::dec(dipendente, pds::dip::DIP_ALIQUOTA_SGRAVIO);
     if (aliquota.zero()) {
         if (isGenereCIL(pds::lettera(busta, bu::BU_GENERE)))
-            aliquota = pds::dec(sgravio.data(), sg::SG_ALIQUOTA);
+            aliquota =
+                aliquotaTabellaSgravi(parametri, sgravio.data(), dipendente, busta, qualifica);
         else
             aliquota = pds::dec(busta, bu::BU_ALIQUOTA_SGRAVIO);
     }
@@ -134,7 +173,7 @@ void sbCalcolaSgravi(const char* parametri, const char* recordAzienda, const cha
             totale.salva(aliquota, LUNGHEZZA_DECIMALE);
             return;
         }
-        totale += sgravioDipendente(recordAzienda, dipendente, busta, qualifica);
+        totale += sgravioDipendente(parametri, recordAzienda, dipendente, busta, qualifica);
     }
     totale.salva(aliquota, LUNGHEZZA_DECIMALE);
 

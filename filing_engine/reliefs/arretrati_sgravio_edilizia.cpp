@@ -10,6 +10,7 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/employees/denuncia_ultima_busta.hpp"
@@ -24,6 +25,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -32,6 +34,7 @@
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/aliquota_lorda_sgravi.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -53,6 +56,9 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LD = 7;
 constexpr int CODICE_TABELLA_SGRAVI = 65;
 constexpr int ULTIMO_MESE_MINIMO = 5;
+
+// The report's list of workers whose relief found no sector-table element in force.
+constexpr char LISTA_SENZA_DECORRENZA_SETTORE = 'H';
 // The question's box.
 constexpr int RIGA_DOMANDA = 4, COLONNA_DOMANDA = 19, STILE_DOMANDA = 76;
 
@@ -83,22 +89,49 @@ Dec imponibileArretrato(const char* busta) {
     return base;
 }
 
+// The relief rate of the sector table for the payslip: the new-adjustment record's sector and
+// band when it carries both, else the qualification's; the fixed-term additional contribution
+// counts when the employee is subject to it and the payslip holds it. None when the table has no
+// element in force at the payslip's date.
+std::optional<Dec> aliquotaDaTabellaSettore(const char* sgravio, const char* nuovoConguaglio,
+                                            const char* qualifica, const char* busta,
+                                            const char* dipendente, int aspi) {
+    namespace ab = pds::abuste;
+    namespace tq = pds::tabqu;
+    int settore = pds::intero(qualifica, tq::TQ_SETTORE);
+    int fascia = pds::intero(qualifica, tq::TQ_FASCIA);
+    if (pds::intero(nuovoConguaglio, ab::AB_SETTORE) != 0 &&
+        pds::intero(nuovoConguaglio, ab::AB_FASCIA) != 0) {
+        settore = pds::intero(nuovoConguaglio, ab::AB_SETTORE);
+        fascia = pds::intero(nuovoConguaglio, ab::AB_FASCIA);
+    }
+    if (pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1).zero()) aspi = 0;
+    char aliquota[LD];
+    if (lf::fnLAVCalcolaAliquotaLordaTabellaSgraviW32(
+            aliquota, settore, fascia, pds::posto(busta, bu::BU_DATA), sgravio, aspi,
+            pds::intero(busta, bu::BU_ANNO), pds::lettera(dipendente, dp::DIP_OPZIONE)) <= 0)
+        return std::nullopt;
+    return Dec::carica(aliquota, LD);
+}
+
 // The relief rate of the arrears: with the relief table record of the payslip's key its own
-// rate, else the employee's; without it the employee's first, then the table's. None when only
-// the payroll's relief computation of the table would give it: that computation is not
-// available to the engine, and no arrears are carried on a rate it cannot know.
-std::optional<Dec> aliquotaArretrato(const char* dipendente, const char* sgravio, bool daTabella) {
+// rate, else the sector table's when the record says so, else the employee's; without it the
+// employee's first, then the table's, then the sector table's. None when the sector table gives
+// no rate.
+template <class DaTabellaSettore>
+std::optional<Dec> aliquotaArretrato(const char* dipendente, const char* sgravio, bool daTabella,
+                                     DaTabellaSettore daTabellaSettore) {
     const Dec propria = pds::dec(dipendente, dp::DIP_ALIQUOTA_SGRAVIO);
     const Dec tabella = pds::dec(sgravio, sg::SG_ALIQUOTA);
     const bool calcolata = !pds::dec(sgravio, sg::SG_ALIQUOTA_CALCOLATA).zero();
     if (daTabella) {
         if (!tabella.zero()) return tabella;
-        if (calcolata) return std::nullopt;
+        if (calcolata) return daTabellaSettore();
         return propria;
     }
     if (!propria.zero()) return propria;
     if (!tabella.zero() || !calcolata) return tabella;
-    return std::nullopt;
+    return daTabellaSettore();
 }
 
 // Asks once whether to carry the arrears, when the question is still to be asked; true when
@@ -178,6 +211,7 @@ void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
                                                                  lf::MODO_LEGGI, 0) != 0)
             continue;
         const std::string lavoratore(pds::posto(d.data(), dp::DIP_CODICE_LAVORATORE), 16);
+        const int aspi = lf::fnLAVIsCondizioneAddizionaleAspiTDW32(azienda, anno, numero);
 
         std::fill(b.begin(), b.end(), '\0');
         pds::setLettera(b, bu::BU_TIPO, 'B');
@@ -245,8 +279,19 @@ void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
             }
             char imponibile[LD], aliquota[LD];
             imponibileArretrato(b.data()).salva(imponibile, LD);
-            const std::optional<Dec> tasso = aliquotaArretrato(d.data(), sgravio.data(), daTabella);
+            const std::optional<Dec> tasso =
+                aliquotaArretrato(d.data(), sgravio.data(), daTabella, [&] {
+                    return aliquotaDaTabellaSettore(sgravio.data(), nc.data(), qualifica.data(),
+                                                    b.data(), d.data(), aspi);
+                });
             if (!tasso) {
+                // The report lists the worker whose relief found no element in force.
+                if (!inStampa) {
+                    const DatiLavoratoreLista dati{numero, lavoratore.c_str(),
+                                                   pds::posto(d.data(), dp::DIP_COGNOME),
+                                                   pds::posto(d.data(), dp::DIP_NOME)};
+                    fnScriviLavTmp(&dati, LISTA_SENZA_DECORRENZA_SETTORE);
+                }
                 pulisci();
                 continue;
             }

@@ -26,6 +26,7 @@
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/labor/aliquota_lorda_sgravi.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -122,6 +123,35 @@ int fnLeggiSgravio(char* record, int codice) {
     return labor::svc4::LeggiArchivioLire_Euro(codice, 0, 'A', ARCHIVIO_SGRAVI, record, 1) == 1 ? 1
                                                                                                 : 0;
 }
+
+namespace {
+
+// The relief rate of the sector table: the new-adjustment record's sector and band when it
+// carries both (kinds other than 'C', 'I', 'L'), else the qualification's, at the payslip's date;
+// 0 when the table gives none.
+Dec aliquotaDaTabellaSettore(const char* sgravio, const char* busta, const char* nuovoConguaglio,
+                             const char* anagrafica, const char* qualifica, int ditta) {
+    const bool cil = !generiAB(busta);
+    int settore = pds::intero(qualifica, tq::TQ_SETTORE);
+    int fascia = pds::intero(qualifica, tq::TQ_FASCIA);
+    if (!cil && nuovoConguaglio != nullptr &&
+        pds::intero(nuovoConguaglio, pds::abuste::AB_SETTORE) != 0 &&
+        pds::intero(nuovoConguaglio, pds::abuste::AB_FASCIA) != 0) {
+        settore = pds::intero(nuovoConguaglio, pds::abuste::AB_SETTORE);
+        fascia = pds::intero(nuovoConguaglio, pds::abuste::AB_FASCIA);
+    }
+    const int aspi = labor::files::fnLAVIsCondizioneAddizionaleAspiTDW32(
+        ditta, pds::intero(anagrafica, di::DIP_ANNO), pds::intero(anagrafica, di::DIP_NUMERO));
+    char aliquota[7];
+    if (labor::files::fnLAVCalcolaAliquotaLordaTabellaSgraviW32(
+            aliquota, settore, fascia, pds::posto(busta, cil ? bu::BU_DATA_CIL : bu::BU_DATA),
+            sgravio, aspi, pds::intero(busta, bu::BU_ANNO),
+            pds::lettera(anagrafica, di::DIP_OPZIONE)) <= 0)
+        return Dec{};
+    return Dec::carica(aliquota, 7);
+}
+
+}  // namespace
 
 void sbCaricaRiduzioniContributiveBusta(RiduzioniContributiveBusta& rid, const char* busta,
                                         const char* nuovoConguaglio, const char* anagrafica,
@@ -226,6 +256,10 @@ void sbCaricaRiduzioniContributiveBusta(RiduzioniContributiveBusta& rid, const c
         return;
     }
     rid.aliquotaSgravio = pds::dec(s.data(), pds::sgravi::SG_ALIQUOTA);
+    if (rid.aliquotaSgravio.zero() &&
+        !pds::dec(s.data(), pds::sgravi::SG_ALIQUOTA_CALCOLATA).zero())
+        rid.aliquotaSgravio =
+            aliquotaDaTabellaSettore(s.data(), busta, nuovoConguaglio, anagrafica, q.data(), ditta);
     if (codiceSgravio == 1 || codiceSgravio == 2)
         rid.aliquotaSgravio -= rid.aliquotaFiscalizzazione;
 }

@@ -11,8 +11,8 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
+#include "platform/labor/aliquota_lorda_sgravi.hpp"
 #include "platform/labor/svc4.hpp"
-#include "platform/labor/trova_decorrenza.hpp"
 
 namespace kal::payslip {
 
@@ -47,9 +47,11 @@ void sbVerificaSgravioDipendente(CalcoloBustaContext* ctx) {
     const char* conguaglio = ctx->datiNuovoConguaglio;
     const int settore = pds::intero(conguaglio, pds::abuste::AB_SETTORE);
     const int fascia = pds::intero(conguaglio, pds::abuste::AB_FASCIA);
-    if (settore > 0 && fascia > 0 &&
-        labor::files::fnLAVTrovaDecorrenzaW32(
-            settore, fascia, pds::posto(ctx->recordBusta, pds::buste::BU_DATA), nullptr) > 0)
+    char aliquota[7];
+    if (labor::files::fnLAVCalcolaAliquotaLordaTabellaSgraviW32(
+            aliquota, settore, fascia, pds::posto(ctx->recordBusta, pds::buste::BU_DATA), sgravio,
+            0, pds::intero(ctx->recordBusta, pds::buste::BU_ANNO),
+            pds::lettera(anagrafica, pds::dip::DIP_OPZIONE)) >= 1)
         return;
     const std::string nome = senzaSpazi(pds::testo(sgravio, sg::SG_DESCRIZIONE));
     char testo[400];

@@ -34,6 +34,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/aliquota_lorda_sgravi.hpp"
 #include "platform/labor/assoggettamento_cassa_edile.hpp"
 #include "platform/labor/retribuzioni_convenzionali_livello.hpp"
 #include "platform/labor/svc4.hpp"
@@ -73,17 +74,6 @@ constexpr const char* ARCHIVIO_TCOSOL = "/usr/pag/base/tcosol";
 constexpr const char* ARCHIVIO_TABCAE = "/usr/pag/base/tabcae";
 
 constexpr const char* ARCHIVIO_TABRCONV = "/usr/pag/base/tabrconv";
-
-// A payslip whose data need a table part that the calculation does not carry yet is refused
-// before anything is computed on half-loaded tables.
-int rifiuta(const char* cosa) {
-    char testo[200];
-    std::snprintf(testo, sizeof testo,
-                  "%s: il calcolo della busta non e' ancora disponibile per questo dipendente",
-                  cosa);
-    sbErroreBusta(99, testo);
-    return -1;
-}
 
 void copiaDec(char* verso, const char* record, const pds::Campo& campo, int ripetizione = 0) {
     std::memcpy(verso, pds::posto(record, campo, ripetizione), 7);
@@ -138,8 +128,9 @@ int caricaQualifica(CalcoloBustaContext* ctx, TabellePeriodo& t, char* buffer) {
     return 1;
 }
 
-// The relief of the employee: 0 done (found or not), -1 the archive cannot be opened.
-int caricaSgravi(CalcoloBustaContext* ctx, TabellePeriodo& t) {
+// The relief of the employee: 0 done (found or not), -1 the archive cannot be opened. `qualifica`
+// is the qualification read for the period.
+int caricaSgravi(CalcoloBustaContext* ctx, TabellePeriodo& t, const char* qualifica) {
     isam::ArchivioAperto sgravi(ARCHIVIO_SGRAVI, 'r', 'm');
     if (!sgravi) {
         sbErroreAperturaArchivio(ARCHIVIO_SGRAVI, sgravi.errore());
@@ -158,9 +149,25 @@ int caricaSgravi(CalcoloBustaContext* ctx, TabellePeriodo& t) {
     } else if (fissa != core::Dec{}) {
         fissa.salva(t.aliquotaSgravio[voce], 7);
     } else if (pds::dec(record.data(), sg::SG_ALIQUOTA_CALCOLATA) != core::Dec{}) {
-        // The rate computed from the relief's own table belongs to the payroll services'
-        // relief-rate computation, which this engine does not reach yet.
-        return rifiuta("Sgravio con aliquota da tabella");
+        // The rate of the sector and band in force: the new-adjustment record's when it carries
+        // both, else the qualification's. A rate the table cannot give stays 0; the INPS step
+        // tells the user.
+        const char* conguaglio = ctx->datiNuovoConguaglio;
+        int settore = pds::intero(qualifica, tq::TQ_SETTORE);
+        int fascia = pds::intero(qualifica, tq::TQ_FASCIA);
+        if (pds::intero(conguaglio, ab::AB_SETTORE) != 0 &&
+            pds::intero(conguaglio, ab::AB_FASCIA) != 0) {
+            settore = pds::intero(conguaglio, ab::AB_SETTORE);
+            fascia = pds::intero(conguaglio, ab::AB_FASCIA);
+        }
+        const char* anagrafica = ctx->anagraficaDipendente;
+        const int aspi = labor::files::fnLAVIsCondizioneAddizionaleAspiTDW32(
+            std::atoi(ctx->codiceDittaTesto), pds::intero(anagrafica, dip::DIP_ANNO),
+            pds::intero(anagrafica, dip::DIP_NUMERO));
+        labor::files::fnLAVCalcolaAliquotaLordaTabellaSgraviW32(
+            t.aliquotaSgravio[voce], settore, fascia, pds::posto(ctx->recordBusta, bu::BU_DATA),
+            record.data(), aspi, pds::intero(ctx->recordBusta, bu::BU_ANNO),
+            pds::lettera(anagrafica, dip::DIP_OPZIONE));
     }
     return 0;
 }
@@ -468,7 +475,7 @@ int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
     const int qualifica = caricaQualifica(ctx, t, buffer);
     if (qualifica < 0) return -1;
     if (qualifica == 1) {
-        if (caricaSgravi(ctx, t) < 0) return -1;
+        if (caricaSgravi(ctx, t, buffer) < 0) return -1;
         // The employee rate of the qualification serves both categories of pay code (the second
         // for pay codes beginning 'A'); the two further rates are kept beside it.
         copiaDec(t.aliquoteCategorie[0], buffer, tq::TQ_ALIQUOTA_LAVORATORE);

@@ -59,6 +59,7 @@ void azzeraTotali(StrutturaArchDipPrec* s) {
     s->RapportiPrecedenti = ' ';
     for (const auto& t : TOTALI)
         std::memset(s->*t.membro, 0, sizeof(s->*t.membro));
+    std::memset(s->ImponibileInailMese, 0, sizeof s->ImponibileInailMese);
     s->GiorniDetrazione = 0;
     s->GiorniDeduzioneBase = 0;
     s->RapportiSommati = 0;
@@ -143,6 +144,11 @@ int fnSommaCampiArchivioDipPREC_W32(StrutturaArchDipPrec* struttura) {
             return true;
         for (const auto& t : TOTALI)
             somma(totali.*t.membro, record, t.campo);
+        for (int k = 0; k < dp::DPR_IMPONIBILE_INAIL_MESE.ripetizioni; ++k) {
+            const core::Dec mese = core::Dec::carica(totali.ImponibileInailMese[k], 7) +
+                                   pds::dec(record, dp::DPR_IMPONIBILE_INAIL_MESE, k);
+            mese.salva(totali.ImponibileInailMese[k], 7);
+        }
         totali.GiorniDetrazione += pds::intero(record, dp::DPR_GIORNI_DETRAZIONE);
         totali.GiorniDeduzioneBase += pds::intero(record, dp::DPR_GIORNI_DEDUZIONE_BASE);
         ++totali.RapportiSommati;

@@ -74,6 +74,8 @@ struct StrutturaArchDipPrec {
     char DetrazioneFiglioInLuogo[7];
     char DetrazioneFigli[7];
     char DetrazioneAltriFamiliari[7];
+    // The INAIL taxable of each month, January to December.
+    char ImponibileInailMese[12][7];
     // Days of the work deduction and of the base No Tax Area deduction.
     int32_t GiorniDetrazione;
     int32_t GiorniDeduzioneBase;

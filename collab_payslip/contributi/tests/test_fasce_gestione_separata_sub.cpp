@@ -13,7 +13,10 @@
 
 #include "collab_payslip/contesto/contesto_sub.hpp"
 #include "collab_payslip/contributi/contributi_inps_sub.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/buste.hpp"
 #include "platform/descriptors/sub/buste_lavoro.hpp"
@@ -55,7 +58,7 @@ class FasceGestioneSeparata : public ::testing::Test {
 
     // The contributions of a payslip of `compenso` (its whole contribution taxable) with `prima`
     // reached in the year before it.
-    void calcola(const char* prima, const char* compenso) {
+    void calcola(const char* prima, const char* compenso, const char* numerica = nullptr) {
         ctx_ = std::make_unique<CalcoloBustaSubContext>();
         busta_.assign(pds::sub_buste_lavoro::LUNGHEZZA_SLOT, '\0');
         ctx_->busta = busta_.data();
@@ -69,7 +72,9 @@ class FasceGestioneSeparata : public ::testing::Test {
         pds::setTesto(b, sb::SB_GESTIONE_SEPARATA, "S");
         pds::setDec(b, sb::SB_IMPORTO_517, dec(compenso));
         pds::setDec(b, sb::SB_IMPONIBILE_INPS, dec(compenso));
-        sbCalcolaContributiINPSSub(Dec{}, nullptr, ctx_.get());
+        pds::setData(b, sb::SB_DATA_INIZIO, core::numeroGiorno(2024, 3, 1));
+        pds::setData(b, sb::SB_DATA_FINE, core::numeroGiorno(2024, 3, 31));
+        sbCalcolaContributiINPSSub(Dec{}, numerica, ctx_.get());
     }
     Dec campo(const pds::Campo& c, int k = 0) const { return pds::dec(ctx_->busta, c, k); }
 
@@ -130,6 +135,61 @@ TEST_F(FasceGestioneSeparata, BasiEContributiPerFascia) {
         // The payslip's own base is recorded whatever the bands took of it.
         EXPECT_EQ(campo(sb::SB_SECONDA_BASE_CONTRIBUTIVA), dec(c.compenso));
     }
+}
+
+// Other collaborations of the year count against the bands: one of January and February 2024
+// (6,000.00 over its 2 months) and one of January to March (4,500.00 over 3 months, 1,500.00 a
+// month). Before March they reached 3,000.00 x 2 + 1,500.00 x 2 = 9,000.00 (P); in March the
+// second takes 1,500.00 (W). With 45,000.00 reached here before the payslip and a March payslip
+// of 3,000.00 (X): A = 45,000.00 + 9,000.00 = 54,000.00, B = A + X + W = 58,500.00, past the
+// first band (55,008.00) and below the ceiling. The payslip takes X x 100 / (X + W) = 66.6667 %
+// of each band's room: band 1 (55,008.00 - 54,000.00) x 66.6667 % = 672.00 (company 22.48 %
+// 151.0656 -> 151.07, his 11.24 % 75.5328 -> 75.53), band 2 (58,500.00 - 55,008.00) x 66.6667 %
+// = 2,328.00 (523.3344 -> 523.33, his 12.24 % 284.9472 -> 284.95): withheld 360.48, the company
+// 674.40; the month's other taxable 1,500.00 is kept beside the payslip's 3,000.00.
+TEST_F(FasceGestioneSeparata, AltriRapportiDellAnnoNelleFasce) {
+    namespace dp = pds::dipprec;
+    testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
+    const struct {
+        int progressivo;
+        const char* mesi;
+        int numeroMesi;
+        const char* imponibile;
+    } rapporti[] = {{1, "XX", 2, "6000"}, {2, "XXX", 3, "4500"}};
+    for (const auto& r : rapporti) {
+        pds::Record d(dp::tracciato);
+        d.setTesto(dp::DPR_TIPO, "N");
+        d.setIntero(dp::DPR_ANNO, 2024);
+        d.setIntero(dp::DPR_DIPENDENTE, 7);
+        d.setIntero(dp::DPR_PROGRESSIVO, r.progressivo);
+        for (int k = 0; r.mesi[k] != '\0'; ++k)
+            pds::setLettera(d.dati(), dp::DPR_MESI_RAPPORTO, r.mesi[k], k);
+        d.setIntero(dp::DPR_NUMERO_MESI_IMPONIBILE, r.numeroMesi);
+        d.setDec(dp::DPR_IMPONIBILE_INPS, dec(r.imponibile));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", d.immagine()), 0);
+    }
+    std::string numerica(2048, '\0');
+    pds::setLettera(numerica.data(), pds::dip::DIP_TIPO, 'N');
+    pds::setIntero(numerica.data(), pds::dip::DIP_ANNO, 2024);
+    pds::setIntero(numerica.data(), pds::dip::DIP_NUMERO, 7);
+
+    Dec prima, corrente;
+    fnImponibileAltriRapportiSub(numerica.data(), 3, 3, &prima, &corrente, 1);
+    EXPECT_EQ(prima, dec("9000"));
+    EXPECT_EQ(corrente, dec("1500"));
+
+    calcola("45000", "3000", numerica.data());
+    EXPECT_STREQ(ctx_->motivoRifiuto, "");
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE), dec("672"));
+    EXPECT_EQ(campo(sb::SB_IMPORTO_A, 0), dec("151.07"));
+    EXPECT_EQ(campo(sb::SB_IMPORTO_B, 0), dec("75.53"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_SECONDO), dec("2328"));
+    EXPECT_EQ(campo(sb::SB_IMPORTO_A, 1), dec("523.33"));
+    EXPECT_EQ(campo(sb::SB_IMPORTO_B, 1), dec("284.95"));
+    EXPECT_EQ(campo(sb::SB_RITENUTE_INPS), dec("360.48"));
+    EXPECT_EQ(campo(sb::SB_CONTRIBUTI_AZIENDA), dec("674.40"));
+    EXPECT_EQ(campo(sb::SB_SECONDA_BASE_CONTRIBUTIVA), dec("3000"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_ALTRI_RAPPORTI), dec("1500"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/addreg.hpp"
 #include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/descriptors/sub/abuste.hpp"
@@ -76,6 +77,24 @@ TEST_F(AddizionaleRegionale, Lazio2024) {
     for (const Caso& c : casi)
         EXPECT_EQ(calcola(c.reddito), dec(c.attesa)) << c.reddito;
     EXPECT_EQ(pds::intero(altriDati_.data(), pds::sub_abuste::SA_ANNO_SENZA_ALIQUOTA_REGIONALE), 0);
+}
+
+// A collaborator whose surtaxes follow the company's seat takes the region of the seat's province
+// (Rome: Lazio, 8; Milan: Lombardia, 10) in place of his residence's; a seat without a province
+// leaves none.
+TEST_F(AddizionaleRegionale, RegioneDallaProvinciaDellaSede) {
+    const struct {
+        const char* provincia;
+        int regione;
+    } casi[] = {{"RM", LAZIO}, {"MI", 10}, {"  ", 0}};
+    for (const auto& c : casi) {
+        pds::setIntero(ctx_->anagrafica, pds::sub_dip::SD_CODICE_1393, 17);
+        pds::Record u(pds::unica::tracciato);
+        u.setTesto(pds::unica::AU_SEDE_1184, c.provincia);
+        sbRegioneDaSedeSub(ctx_.get(), u.dati(), pds::unica::AU_SEDE_1184);
+        EXPECT_EQ(pds::intero(ctx_->anagrafica, pds::sub_dip::SD_CODICE_1393), c.regione)
+            << c.provincia;
+    }
 }
 
 // A year without the region's table gives no surtax, and says so once while the library is

@@ -944,10 +944,13 @@ TEST_F(PremioInail, RifiutoSenzaLimitiDellAnno) {
     EXPECT_TRUE(prompt_.esaurito());
 }
 
-// A collaborator with an earlier employment of the year is refused: the months' totals take in
-// its monthly INAIL amounts, which its record does not keep (the payslip outside the separate
-// management, whose own step would refuse it first).
-TEST_F(PremioInail, RifiutoConRapportiPrecedenti) {
+// An earlier employment of the year counts in the month's total: March 2024, 1,000.00 here and
+// 1,500.00 of INAIL taxable of the earlier employment in March (the payslip outside the separate
+// management). The month's total 2,500.00 lies within the bounds (35,696.70 / 12 = 2,974.725 and
+// 19,221.30 / 12 = 1,601.775) and the payslip takes its share 1,000.00 / 2,500.00 = 40 % of it,
+// 1,000.00 (alone it would have been raised to the minimum, 1,602.00); premium 1,000.00 x 4 /
+// 1,000 = 4.00 + 1 % = 4.04, his third 1.34667 -> 1.35.
+TEST_F(PremioInail, RapportiPrecedentiNelTotaleDelMese) {
     namespace dp = pds::dipprec;
     pds::Record r(dp::tracciato);
     r.setTesto(dp::DPR_TIPO, "N");
@@ -955,14 +958,23 @@ TEST_F(PremioInail, RifiutoConRapportiPrecedenti) {
     r.setIntero(dp::DPR_DIPENDENTE, COLLABORATORE);
     r.setIntero(dp::DPR_PROGRESSIVO, 1);
     r.setDec(dp::DPR_IMPONIBILE_FISCALE, dec("4000"));
+    pds::setDec(r.dati(), dp::DPR_IMPONIBILE_INAIL_MESE, dec("1500"), 2);
     testing::creaArchivio("dipprec", "/usr/sub/0001/dipprec");
     ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipprec", r.immagine()), 0);
     richiesta();
     inailNellaRichiesta();
     pds::setTesto(busta(), sb::SB_GESTIONE_SEPARATA, "N");
-    prompt_.atteso(GenereMessaggio::Errore, "con rapporti precedenti nell'anno");
-    EXPECT_EQ(chiama(), 1);
-    EXPECT_TRUE(prompt_.esaurito());
+    pds::setTesto(busta(), sb::SB_PREVIDENZE_PRECEDENTI, "S");
+    pds::setDec(busta(), sb::SB_IMPORTO_517, dec("1000"));
+    ASSERT_EQ(chiama(), 0) << pds::testo(busta(), sbl::SBL_STATO);
+    EXPECT_EQ(campo(sb::SB_TOTALE_INAIL_MESE, 2), dec("2500"));
+    EXPECT_EQ(campo(sb::SB_TOTALE_INAIL_MESE_LIMITATO, 2), dec("2500"));
+    EXPECT_EQ(campo(sb::SB_PERCENTUALE_INAIL_MESE, 2), dec("40"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_INAIL_MESE, 2), dec("1000"));
+    EXPECT_EQ(campo(sb::SB_TOTALE_MESI_INAIL), dec("2500"));
+    EXPECT_EQ(campo(sb::SB_IMPONIBILE_INAIL), dec("1000"));
+    EXPECT_EQ(campo(sb::SB_PREMIO_INAIL), dec("4.04"));
+    EXPECT_EQ(campo(sb::SB_RITENUTE_INAIL), dec("1.35"));
 }
 
 // A set-up that cannot read the company archive, the company or the collaborator fails (1, never
@@ -3817,22 +3829,20 @@ TEST_F(BustaCollaboratore, DetrazioniRicalcolateAFineBusta) {
     EXPECT_EQ(campo(sb::SB_DIFFERENZA_ARROTONDAMENTO), dec("-0.30"));
 }
 
-// A recalculation that meets a step not built (the adjustment at the end of the collaboration
-// of a collaborator taxed at a fixed rate, whose surtaxes follow the company's seat) tells why
-// and gives the caller back its record and rows unchanged.
+// A recalculation that a step refuses (the collaborator's payslips of the year cannot be read,
+// so the surtax instalments already withheld cannot be known) tells why and gives the caller back
+// its record and rows unchanged.
 TEST_F(BustaCollaboratore, RicalcoloFermatoLasciaLaBustaComEra) {
     ASSERT_EQ(chiama(), 0);
-    tassazioneFissa("20");
-    pds::Record altri(pds::dipd::tracciato);
-    altri.setIntero(pds::dipd::DD_ANNO, 2024);
-    altri.setIntero(pds::dipd::DD_DIPENDENTE, COLLABORATORE);
-    testing::creaArchivio("dipd", "/usr/sub/0001/dipd");
-    ASSERT_EQ(testing::aggiungiRecord("/usr/sub/0001/dipd", altri.immagine()), 0);
+    isam::rilasciaArchivio("/usr/sub/0001/buste");
+    std::error_code e;
+    for (const char* f : {"/buste.dat", "/buste.idx"})
+        std::filesystem::remove(radice_.cartellaDati("/usr/sub/0001") + f, e);
     pds::setDec(busta(), sb::SB_IMPORTO_517, dec("4000"));
-    pds::setLettera(busta(), sb::SB_FINE_COLLABORAZIONE, 'S');
-    pds::setLettera(busta(), sb::SB_CONGUAGLIO, 'C');
     const std::string record = record_, righe = righe_;
-    prompt_.atteso(GenereMessaggio::Errore, "sulla sede dell'azienda");
+    // Said twice: by a step that reads the earlier payslips, then by the one that refuses.
+    prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: buste");
+    prompt_.atteso(GenereMessaggio::Errore, "in apertura archivio: buste");
     sbCalcolaImporti(&puntatoreAmbiente_, record_.data());
     EXPECT_TRUE(prompt_.esaurito());
     EXPECT_EQ(record_, record);

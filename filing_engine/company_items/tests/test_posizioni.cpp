@@ -200,8 +200,7 @@ TEST_F(PassoPosizioni, LavoratoreDelRegistroExEnpalsHaRecordEC) {
 
 // A registry worker whom a kind his flags ask for cannot declare is named in the report with the
 // reason, and nothing is written for him in that kind: a kind-D worker without a position or
-// with one the company does not have, an entertainment worker whose position is missing, and a
-// public employee, whose declaration comes from the public employees' archives.
+// with one the company does not have, and an entertainment worker whose position is missing.
 TEST_F(PassoPosizioni, LavoratoreDelRegistroNonDenunciatoNominatoNelReport) {
     kal::testing::creaArchivio("posent", "/usr/lav/base/posenp");
     const struct {
@@ -216,7 +215,6 @@ TEST_F(PassoPosizioni, LavoratoreDelRegistroNonDenunciatoNominatoNelReport) {
          "indica la posizione INPS n. 7 che l'azienda 0001 non ha"},
         {"spettacolo senza la sua posizione", "    S", 0, 4,
          "indica la posizione ex ENPALS n. 4 che l'azienda 0001 non ha"},
-        {"dipendente pubblico", "   S", 0, 0, "tra i dipendenti pubblici (ex INPDAP)"},
     };
     int numero = 0;
     for (const auto& c : casi) {
@@ -235,6 +233,44 @@ TEST_F(PassoPosizioni, LavoratoreDelRegistroNonDenunciatoNominatoNelReport) {
         EXPECT_NE(testo.find(c.motivo), std::string::npos) << testo;
         EXPECT_NE(testo.find("non e' denunciato"), std::string::npos) << testo;
         EXPECT_TRUE(chiavi("mtele").empty());
+    }
+}
+
+// A public employee of the registry (flag 3) is declared in the public-sector record "IC" with
+// its pay record "IC": no position, section flags 0 to 2; without an entity and a seat of his own
+// the administration of the company's public-sector record stands for both. A company without
+// that record declares him with the entity and seat data blank.
+TEST_F(PassoPosizioni, LavoratoreDelRegistroExInpdapHaRecordIC) {
+    const std::string blank(10, ' ');
+    for (const bool conDitta : {true, false}) {
+        SCOPED_TRACE(conDitta ? "con ente" : "senza ente");
+        kal::testing::creaArchivio("dmaditte", "/usr/lav/base/dmaditte");
+        if (conDitta)
+            kal::testing::aggiungiRecord("/usr/lav/base/dmaditte",
+                                         CostruttoreRecord("dmaditte")
+                                             .testo("DT_TIPO", "A")
+                                             .intero("DT_AZIENDA", 1)
+                                             .testo("DT_NOME", "COMUNE DI PROVA")
+                                             .testo("DT_CODICE_FISCALE", "80012345678")
+                                             .dati());
+        prova::creaArchiviAzienda(1);
+        registro(1, lav1.c_str(), "   S", 0, 2020, 1, 1);
+        ASSERT_EQ(fnCalcolaLavoratoriRegistroLav(par_.dati, azienda_.data(), 'I', nullptr, 0), 0);
+        EXPECT_EQ(chiavi("mtele"), (std::vector<Chiave>{{"IC", blank, lav1, 1}}));
+        EXPECT_EQ(chiavi("tele_r"), (std::vector<Chiave>{{"IC", blank, lav1, 1}}));
+        isam::ArchivioAperto m("/usr/lav/0001/mtele", 'r', 'm');
+        std::vector<char> r(static_cast<std::size_t>(m.lunghezzaRecord()));
+        ASSERT_EQ(m.leggiPrimo(r), 0);
+        EXPECT_EQ(pds::testo(r.data(), mt::MT_COGNOME).substr(0, 5), "VERDI");
+        const std::string codice = conDitta ? "80012345678" : std::string(11, ' ');
+        const std::string nome = conDitta ? "COMUNE DI PROVA" : std::string(15, ' ');
+        EXPECT_EQ(pds::testo(r.data(), mt::DM1_FRPARIVAA), codice);
+        EXPECT_EQ(pds::testo(r.data(), mt::DM1_FRPARIVAS), codice);
+        EXPECT_EQ(pds::testo(r.data(), mt::DM1_FRRAGA).substr(0, 15), nome);
+        EXPECT_EQ(pds::testo(r.data(), mt::DM1_FRRAGS).substr(0, 15), nome);
+        EXPECT_EQ(pds::intero(r.data(), mt::DM1_CODENTE), 0);
+        EXPECT_EQ(pds::intero(r.data(), mt::DM1_CODSEDE), 0);
+        EXPECT_EQ(std::string(pds::posto(r.data(), mt::MT_INDICATORI_SEZIONE), 4), "SSS ");
     }
 }
 

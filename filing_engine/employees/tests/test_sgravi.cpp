@@ -2,13 +2,19 @@
 
 #include <string>
 
+#include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/employees/sgravi.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/lav_tmp.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
@@ -154,6 +160,79 @@ TEST_F(Sgravi, AliquotaDellaBusta) {
         sbCalcolaSgravi(p.data(), azienda.data(), dipendente.data(), nullptr, record.data(),
                         qualifica.data(), aliquota);
         EXPECT_EQ(core::Dec::carica(aliquota, sizeof aliquota), dec(c.atteso));
+    }
+}
+
+// A relief of kinds 'C', 'I', 'L' whose rate comes from the sector table: the qualification's
+// sector 93 and band 2 (an industrial company of 16 to 50 workers) have from 2016 the 2024 IVS
+// rates, 33.00 % in all and 9.19 % the worker's; the relief (key 10, "49  ", no fixed rate)
+// takes 100 % of the employer's share. The qualification's sector leaves out its code rates.
+TEST_F(Sgravi, BustaCILAliquotaDallaTabellaSettore) {
+    kal::testing::creaArchivio("idsett", "/usr/pag/base/idsett");
+    kal::testing::aggiungiRecord("/usr/pag/base/idsett",
+                                 testing::CostruttoreRecord("idsett")
+                                     .testo("IS_TIPO", "D")
+                                     .intero("IS_SETTORE", 93)
+                                     .intero("IS_FASCIA", 2)
+                                     .intero("IS_ELEMENTO", 1)
+                                     .data("IS_DECORRENZA", 2016, 1, 1)
+                                     .decimale("IS_ALIQUOTA_IVS", "33")
+                                     .decimale("IS_ALIQUOTA_IVS_DIPENDENTE", "9.19")
+                                     .dati());
+    kal::testing::aggiungiRecord("/usr/pag/base/sgravi",
+                                 testing::CostruttoreRecord("sgravi")
+                                     .testo("SG_TIPO", "A")
+                                     .intero("SG_CHIAVE", 10)
+                                     .testo("SG_CODICE", "49  ")
+                                     .decimale("SG_ALIQUOTA_CALCOLATA", "100")
+                                     .dati());
+    // Employee 12 is subject to the additional contribution of fixed-term work, 13 is not.
+    kal::testing::creaArchivio("dipa", "/usr/pag/0001/dipa");
+    for (const auto& [numero, segno] : {std::pair{12, 'S'}, {13, 'N'}}) {
+        std::string supplementare(2048, '\0');
+        *pds::posto(supplementare.data(), pds::dipa::DA_ADDIZIONALE_NASPI) = segno;
+        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiExW32(
+                      "/usr/pag/0001/dipa", supplementare.data(), 2024, numero, 3, 1),
+                  0);
+    }
+    struct CasoTabella {
+        const char* nome;
+        int dipendente;
+        int fascia;
+        const char* naspi;  // the payslip's additional NASpI contribution
+        const char* atteso;
+        const char* liste;  // the report's lists after the payslip
+    } casi[] = {
+        {"quota datoriale: 33.00 - 9.19", 12, 2, "0", "23.81", ""},
+        {"con l'addizionale dei contratti a termine: 23.81 + 1.40", 12, 2, "15.40", "25.21", ""},
+        {"addizionale senza il contratto a termine nell'anagrafica", 13, 2, "15.40", "23.81", ""},
+        {"fascia senza decorrenza: nessuno sgravio, lista H", 12, 3, "0", "0", "H12;"},
+    };
+    for (const CasoTabella& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_GE(fnCreaArchivioLavTmp(), 0);
+        std::string qualifica(2048, '\0');
+        pds::setIntero(qualifica.data(), tq::TQ_SETTORE, 93);
+        pds::setIntero(qualifica.data(), tq::TQ_FASCIA, c.fascia);
+        std::string record = busta(2024, 12, 3, 'C').data("BU_DATA_CIL", 2024, 3, 1).dati();
+        pds::setDec(record.data(), pds::buste::BU_CONTRIBUTO_NASPI_CIL, dec(c.naspi));
+        const std::string dipendente = testing::CostruttoreRecord("dip")
+                                           .intero("DIP_NUMERO", c.dipendente)
+                                           .intero("DIP_ANNO", 2024)
+                                           .testo("DIP_FLAG_SGRAVIO", "S")
+                                           .intero("DIP_CHIAVE_SGRAVIO", 10)
+                                           .dati();
+        const std::string azienda(2048, ' ');
+        const std::string p = parametri(2024, 3);
+        char aliquota[7];
+        sbCalcolaSgravi(p.data(), azienda.data(), dipendente.data(), nullptr, record.data(),
+                        qualifica.data(), aliquota);
+        EXPECT_EQ(core::Dec::carica(aliquota, sizeof aliquota), dec(c.atteso));
+        std::string liste;
+        for (const std::string& r : prova::tutti(env::KalGetEnv32("HOME") + "/lav_tmp"))
+            liste += std::string(pds::testo(r.data(), pds::lav_tmp::LT_TIPO)) +
+                     std::to_string(pds::intero(r.data(), pds::lav_tmp::LT_NUMERO)) + ";";
+        EXPECT_EQ(liste, c.liste);
     }
 }
 

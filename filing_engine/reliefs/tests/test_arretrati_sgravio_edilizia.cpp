@@ -197,6 +197,42 @@ TEST_F(ArretratiSgravioEdilizia, AliquotaDellaTabellaODelDipendente) {
     EXPECT_EQ(stampa(), attese);
 }
 
+// A relief of the sector table: qualification 1 of sector 93, band 2 (an industrial company of
+// 16 to 50 workers), whose 2024 IVS rates are 33.00 % in all and 9.19 % the worker's; relief 11
+// takes 100 % of the employer's 23.81 %; relief 10 takes 1 % of it, 0.2381, printed 0.24.
+TEST_F(ArretratiSgravioEdilizia, AliquotaDallaTabellaDelSettore) {
+    testing::creaArchivio("idsett", "/usr/pag/base/idsett");
+    aggiungiRecord("/usr/pag/base/idsett", CostruttoreRecord("idsett")
+                                               .testo("IS_TIPO", "D")
+                                               .intero("IS_SETTORE", 93)
+                                               .intero("IS_FASCIA", 2)
+                                               .intero("IS_ELEMENTO", 1)
+                                               .data("IS_DECORRENZA", 2016, 1, 1)
+                                               .decimale("IS_ALIQUOTA_IVS", "33")
+                                               .decimale("IS_ALIQUOTA_IVS_DIPENDENTE", "9.19")
+                                               .dati());
+    aggiungiRecord("/usr/pag/base/sgravi", CostruttoreRecord("sgravi")
+                                               .testo("SG_TIPO", "A")
+                                               .intero("SG_CHIAVE", 11)
+                                               .testo("SG_CODICE", "L206")
+                                               .decimale("SG_ALIQUOTA_CALCOLATA", "100")
+                                               .dati());
+    testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    aggiungiRecord("/usr/pag/base/tabqu", CostruttoreRecord("tabqu")
+                                              .testo("TQ_TIPO", "2")
+                                              .intero("TQ_CODICE", 1)
+                                              .testo("TQ_70", "  ")
+                                              .intero("TQ_SETTORE", 93)
+                                              .intero("TQ_FASCIA", 2)
+                                              .dati());
+    dipendente(5, 'S', 11, "0");
+    busta(5, 2024, 1, "1000");
+    dipendente(6, 'S', 10, "0");
+    busta(6, 2024, 2, "1000");
+    const std::vector<std::string> attese = {"1 1000.00 23.81", "2 1000.00 0.24"};
+    EXPECT_EQ(stampa(), attese);
+}
+
 TEST_F(ArretratiSgravioEdilizia, PeriodoDellAnnoPrecedente) {
     pds::setIntero(azienda.data(), pds::ditte::DT_ULTIMO_MESE_ARRETRATI, 5);
     dipendente(5, 'S', 7, "0", 2023);

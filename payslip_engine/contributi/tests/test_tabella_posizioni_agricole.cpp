@@ -16,9 +16,11 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
 #include "platform/descriptors/pag/posagr.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
@@ -182,6 +184,62 @@ TEST_F(PosizioniAgricole, SgravioEsclusoDallEsoneroGiovani) {
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", supplementari.immagine()), 0);
     EXPECT_TRUE(rilievo().aliquotaSgravio.zero());
     EXPECT_TRUE(rilievo().baseSgravio.zero());
+}
+
+// A relief whose rate comes from the sector table: the qualification's sector 93, band 2 has
+// from 2016 the 2024 IVS rates, 33.00 % in all and 9.19 % the worker's, so the employer's
+// 23.81 %; the relief takes 100 % of it (a subject to the fixed-term additional contribution
+// would add 1.40 %).
+TEST_F(PosizioniAgricole, SgravioConAliquotaDallaTabellaDelSettore) {
+    constexpr int DIPENDENTE = 12, SGRAVIO = 6;
+    testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    std::string q = testing::qualifica(QUALIFICA, "O1", "OP");
+    pds::setIntero(q.data(), pds::tabqu::TQ_SETTORE, 93);
+    pds::setIntero(q.data(), pds::tabqu::TQ_FASCIA, 2);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q), 0);
+    pds::Record c(tc::tracciato);
+    c.setTesto(tc::TC_TIPO, "1");
+    c.setIntero(tc::TC_CONTRATTO_NUMERO, CONTRATTO);
+    c.setTesto(tc::TC_LIVELLO, " ");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", c.immagine()), 0);
+    testing::creaArchivio("idsett", "/usr/pag/base/idsett");
+    pds::Record e(pds::idsett::tracciato);
+    e.setTesto(pds::idsett::IS_TIPO, "D");
+    e.setIntero(pds::idsett::IS_SETTORE, 93);
+    e.setIntero(pds::idsett::IS_FASCIA, 2);
+    e.setIntero(pds::idsett::IS_ELEMENTO, 1);
+    pds::setData(e.dati(), pds::idsett::IS_DECORRENZA, core::numeroGiorno(2016, 1, 1));
+    pds::setDec(e.dati(), pds::idsett::IS_ALIQUOTA_IVS, testing::dec("33"));
+    pds::setDec(e.dati(), pds::idsett::IS_ALIQUOTA_IVS_DIPENDENTE, testing::dec("9.19"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/idsett", e.immagine()), 0);
+    testing::creaArchivio("codm10", "/usr/pag/base/codm10");
+    testing::creaArchivio("sgravi", "/usr/pag/base/sgravi");
+    testing::creaArchivio("dipa", "/usr/pag/0001/dipa");
+    pds::Record s(pds::sgravi::tracciato);
+    s.setTesto(pds::sgravi::SG_TIPO, "A");
+    s.setIntero(pds::sgravi::SG_CHIAVE, SGRAVIO);
+    s.setTesto(pds::sgravi::SG_CODICE, "L206");
+    pds::setDec(s.dati(), pds::sgravi::SG_ALIQUOTA_CALCOLATA, testing::dec("100"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/sgravi", s.immagine()), 0);
+
+    pds::Record b(bu::tracciato);
+    b.setTesto(bu::BU_GENERE, "B");
+    b.setIntero(bu::BU_ANNO, 2024);
+    b.setIntero(bu::BU_MESE, 3);
+    b.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+    b.setIntero(bu::BU_QUALIFICA, QUALIFICA);
+    pds::setData(b.dati(), bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
+    pds::setDec(b.dati(), bu::BU_BASE_SGRAVIO, testing::dec("1000"));
+    pds::Record a(dip::tracciato);
+    a.setTesto(dip::DIP_FLAG_SGRAVIO, "S");
+    a.setIntero(dip::DIP_POSIZIONE_AGRICOLA, POSIZIONE_SENZA_ALIQUOTA);
+    a.setTesto(dip::DIP_OPZIONE, "N");
+    a.setIntero(dip::DIP_CODICE_SGRAVIO, SGRAVIO);
+    RiduzioniContributiveBusta rid;
+    sbCaricaRiduzioniContributiveBusta(rid, b.dati(), nullptr, a.dati(), QUALIFICA, CONTRATTO, ' ',
+                                       bu::BU_BASE_SGRAVIO, nullptr, DITTA);
+    EXPECT_EQ(rid.aliquotaSgravio, testing::dec("23.81"));
 }
 
 }  // namespace

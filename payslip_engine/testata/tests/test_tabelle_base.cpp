@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,8 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
@@ -28,6 +31,7 @@
 #include "platform/descriptors/pag/tabrconv.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/tabella_cassa_edile.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/decimali_salvati_prova.hpp"
@@ -192,6 +196,60 @@ TEST_F(TabelleBase, UnSgravioDiAltroTipoVaAllaPrimaVoceELAliquotaPropriaVince) {
     ASSERT_EQ(fnCaricaTabelleBase(ctx_.get(), nullptr), 0);
     EXPECT_EQ(importoSalvato(ctx_->tabelle.aliquotaSgravio[0]), "25.00");
     EXPECT_EQ(importoSalvato(ctx_->tabelle.aliquotaSgravio[1]), "0.00");
+}
+
+// A relief whose rate comes from the sector table: the qualification's sector 12, band 2 has from
+// 2016 the 2024 IVS rates, 33.00 % in all and 9.19 % the worker's, so the employer's 23.81 %;
+// the relief takes 50 % of it. An employee subject to the fixed-term additional contribution adds
+// its 1.40 %: 50 % of 25.21 = 12.605. A band without an element in force gives no rate and the
+// payslip goes on (the INPS step tells the user).
+TEST_F(TabelleBase, SgravioConAliquotaDallaTabellaDelSettore) {
+    namespace sg = pds::sgravi;
+    pds::Record s = sgravio("12  ");
+    pds::setDec(s.dati(), sg::SG_ALIQUOTA, dec("0"));
+    pds::setDec(s.dati(), sg::SG_ALIQUOTA_CALCOLATA, dec("50"));
+    scrivi("sgravi", s);
+    namespace is = pds::idsett;
+    pds::Record elemento(is::tracciato);
+    pds::setTesto(elemento.dati(), is::IS_TIPO, "D");
+    pds::setIntero(elemento.dati(), is::IS_SETTORE, 12);
+    pds::setIntero(elemento.dati(), is::IS_FASCIA, 2);
+    pds::setIntero(elemento.dati(), is::IS_ELEMENTO, 1);
+    pds::setData(elemento.dati(), is::IS_DECORRENZA, core::numeroGiorno(2016, 1, 1));
+    pds::setDec(elemento.dati(), is::IS_ALIQUOTA_IVS, dec("33"));
+    pds::setDec(elemento.dati(), is::IS_ALIQUOTA_IVS_DIPENDENTE, dec("9.19"));
+    scrivi("idsett", elemento);
+    radice_.cartellaDati("/usr/pag/0001");
+    testing::creaArchivio("dipa", "/usr/pag/0001/dipa");
+    std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
+    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_ANNO, 2024);
+    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_NUMERO, 12);
+    pds::setData(ctx_.busta(), pds::buste::BU_DATA, core::numeroGiorno(2024, 3, 31));
+    struct Caso {
+        const char* nome;
+        char addizionale;  // the employee's supplementary mark of the additional contribution
+        int fasciaConguaglio;
+        const char* atteso;
+    } casi[] = {
+        {"tempo indeterminato: 23.81 x 50 %", 'N', 0, "11.905"},
+        {"tempo determinato: (23.81 + 1.40) x 50 %", 'S', 0, "12.605"},
+        {"fascia del conguaglio senza decorrenza", 'N', 3, "0"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::string supplementare(2048, '\0');
+        *pds::posto(supplementare.data(), pds::dipa::DA_ADDIZIONALE_NASPI) = c.addizionale;
+        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiExW32(
+                      "/usr/pag/0001/dipa", supplementare.data(), 2024, 12, 3, 1),
+                  0);
+        pds::recordVuoto(ab::tracciato, ctx_->datiNuovoConguaglio);
+        if (c.fasciaConguaglio != 0) {
+            pds::setIntero(ctx_->datiNuovoConguaglio, ab::AB_SETTORE, 12);
+            pds::setIntero(ctx_->datiNuovoConguaglio, ab::AB_FASCIA, c.fasciaConguaglio);
+        }
+        ASSERT_EQ(fnCaricaTabelleBase(ctx_.get(), nullptr), 0);
+        EXPECT_EQ(core::Dec::carica(ctx_->tabelle.aliquotaSgravio[0], 7), dec(c.atteso));
+    }
 }
 
 TEST_F(TabelleBase, SenzaQualificaIlMessaggioEIlCaricamentoProsegue) {

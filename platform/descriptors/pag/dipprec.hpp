@@ -100,6 +100,20 @@ inline constexpr Campo DPR_POSIZIONE_SEGNO_ACQUISITO{"DPR_POSIZIONE_SEGNO_ACQUIS
                                                      TipoCampo::Intero, 0};
 inline constexpr Campo DPR_INTERO_835{"DPR_INTERO_835", 835, 2, TipoCampo::Intero, 0};
 
+// The months of the year the employment covered ('X' for January to December) and how many months
+// its INPS taxable (381) is spread over, so that the collaborators' contributions count each
+// month's share against the year's bands. The place of the month flags was chosen here.
+inline constexpr Campo DPR_MESI_RAPPORTO{
+    "DPR_MESI_RAPPORTO", 114, 1, TipoCampo::Testo, 0, "", 12, 1};
+inline constexpr Campo DPR_NUMERO_MESI_IMPONIBILE{"DPR_NUMERO_MESI_IMPONIBILE", 128, 2,
+                                                  TipoCampo::Intero, 0};
+
+// The employment's INAIL taxable of each month, January to December, which the collaborators'
+// premium adds to the month's total before holding it within the month's bounds. The place was
+// chosen here.
+inline constexpr Campo DPR_IMPONIBILE_INAIL_MESE{
+    "DPR_IMPONIBILE_INAIL_MESE", 395, 7, TipoCampo::Decimale, 5, "", 12, 7};
+
 inline constexpr Campo campi[] = {DPR_TIPO,
                                   DPR_ANNO,
                                   DPR_DIPENDENTE,
@@ -109,6 +123,8 @@ inline constexpr Campo campi[] = {DPR_TIPO,
                                   DPR_DATA_INIZIO,
                                   DPR_DATA_FINE,
                                   DPR_GIORNI_DETRAZIONE,
+                                  DPR_MESI_RAPPORTO,
+                                  DPR_NUMERO_MESI_IMPONIBILE,
                                   DPR_DETRAZIONE_CONIUGE,
                                   DPR_DETRAZIONE_FIGLIO_IN_LUOGO,
                                   DPR_DETRAZIONE_FIGLI,
@@ -131,6 +147,7 @@ inline constexpr Campo campi[] = {DPR_TIPO,
                                   DPR_REDDITO_IMPOSTA,
                                   DPR_IMPONIBILE_INPS,
                                   DPR_IMPONIBILE_ENPALS,
+                                  DPR_IMPONIBILE_INAIL_MESE,
                                   DPR_TIPO_RAPPORTO,
                                   DPR_DATA_ASSUNZIONE,
                                   DPR_ALTRA_AZIENDA,

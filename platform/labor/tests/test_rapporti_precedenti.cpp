@@ -63,7 +63,9 @@ class RapportiPrecedenti : public ::testing::Test {
                      .decimale("DPR_RITENUTE_IRPEF", "812.40")
                      .decimale("DPR_ADDIZIONALE_REGIONALE", "55.80")
                      .decimale("DPR_DEDUZIONE_NO_TAX_AREA", "1825.00")
-                     .decimale("DPR_CONTRIBUTI_PREVIDENZA_COMPLEMENTARE", "150.00"));
+                     .decimale("DPR_CONTRIBUTI_PREVIDENZA_COMPLEMENTARE", "150.00")
+                     .decimale("DPR_IMPONIBILE_INAIL_MESE", "1550.00", 0)
+                     .decimale("DPR_IMPONIBILE_INAIL_MESE", "1550.00", 3));
         aggiungi(rapporto(2005, 12, 2)
                      .testo("DPR_CODICE_FISCALE_DATORE", "09876543210")
                      .data("DPR_DATA_INIZIO", 2005, 5, 2)
@@ -74,10 +76,13 @@ class RapportiPrecedenti : public ::testing::Test {
                      .decimale("DPR_RITENUTE_IRPEF", "600.10")
                      .decimale("DPR_ADDIZIONALE_REGIONALE", "43.20")
                      .decimale("DPR_ADDIZIONALE_COMUNALE", "9.60")
-                     .decimale("DPR_DEDUZIONE_NO_TAX_AREA", "1100.00"));
+                     .decimale("DPR_DEDUZIONE_NO_TAX_AREA", "1100.00")
+                     .decimale("DPR_IMPONIBILE_INAIL_MESE", "1600.00", 3)
+                     .decimale("DPR_IMPONIBILE_INAIL_MESE", "1600.00", 4));
         aggiungi(rapporto(2005, 12, 3)
                      .testo("DPR_PASSAGGIO_DIRETTO", "S")
-                     .decimale("DPR_IMPONIBILE_FISCALE", "1000.00"));
+                     .decimale("DPR_IMPONIBILE_FISCALE", "1000.00")
+                     .decimale("DPR_IMPONIBILE_INAIL_MESE", "999.00", 0));
         aggiungi(rapporto(2005, 12, 4)
                      .testo("DPR_SOLO_CERTIFICAZIONE", "S")
                      .decimale("DPR_IMPONIBILE_FISCALE", "2000.00"));
@@ -114,6 +119,11 @@ TEST_F(RapportiPrecedenti, TotaliDiDueRapportiDellAnno) {
     EXPECT_EQ(importoSalvato(s.OneriDeducibili), "0.00");
     EXPECT_EQ(s.GiorniDetrazione, 202);
     EXPECT_EQ(s.GiorniDeduzioneBase, 212);
+    // The months' INAIL taxable, each month of both employments: April holds both.
+    const char* mesi[12] = {"1550.00", "0.00", "0.00", "3150.00", "1600.00", "0.00",
+                            "0.00",    "0.00", "0.00", "0.00",    "0.00",    "0.00"};
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(importoSalvato(s.ImponibileInailMese[k]), mesi[k]) << "mese " << k + 1;
 
     // A second sum starts again from zero.
     EXPECT_EQ(s5::fnSommaCampiArchivioDipPREC_W32(&s), 2);
