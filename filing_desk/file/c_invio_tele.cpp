@@ -108,7 +108,7 @@ void messaggioAvviso(const std::string& testo, const std::string& titolo) {
 
 // The element names with a rule of their own: an element is told apart by its place in the list
 // (from 1; 0 for another name), found once per section of the map.
-constexpr std::array<std::string_view, 64> nomiRegoleSpeciali = {"DatiMittente",
+constexpr std::array<std::string_view, 68> nomiRegoleSpeciali = {"DatiMittente",
                                                                  "TipoProcSH",
                                                                  "AnnoMeseDenuncia",
                                                                  "Composizione",

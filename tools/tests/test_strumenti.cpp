@@ -47,7 +47,7 @@ TEST(ContaAvvisi, SoloLePrimeRigheNumerate) {
 }
 
 // Each payslip's companions carry its key, so that the monthly computation finds them with it;
-// the unified registry's record stays blank beyond its fields.
+// the unified registry's record holds the company's key, tax code and name, blank beyond them.
 TEST(GeneratoreAzienda, BusteConCompagneEAnagraficaUnica) {
     kal::testing::RadiceTemporanea radice;
     generatore::Azienda a;
@@ -89,7 +89,8 @@ TEST(GeneratoreAzienda, BusteConCompagneEAnagraficaUnica) {
     EXPECT_EQ(unica[0].testo(u::AUTR), "A");
     EXPECT_EQ(unica[0].intero(u::AUCODNO), 1);
     EXPECT_EQ(unica[0].testoSenzaSpazi(u::AUCODFI), "01234567897");
-    EXPECT_EQ(unica[0].immagine().find_first_not_of(' ', u::AUCODFI.fine()), std::string::npos);
+    EXPECT_EQ(unica[0].testoSenzaSpazi(u::AUCOGNO), a.ragioneSociale);
+    EXPECT_EQ(unica[0].immagine().find_first_not_of(' ', u::AUCOGNO.fine()), std::string::npos);
 }
 
 // Every tax code and VAT number a generated company of 60 workers holds passes its check character,
