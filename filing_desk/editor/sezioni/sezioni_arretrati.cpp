@@ -4,6 +4,7 @@
 #include "filing_desk/editor/sezioni/frm_arretrati_fondi_ante95.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_rec_premi.hpp"
 #include "filing_desk/editor/sezioni/kal_list_view.hpp"
+#include "filing_desk/editor/sezioni/righe_variazioni.hpp"
 
 namespace kal::desk::editor {
 
@@ -30,6 +31,36 @@ std::unique_ptr<BrowseSection> sezione(const char* classe, const char* didascali
     d.proprieta = std::move(proprieta);
     return std::make_unique<BrowseSection>(std::move(d), fnRigheDatiParticolari(),
                                            std::move(elenchi));
+}
+
+constexpr int INTERO = 1;
+constexpr int DATA = 6;
+constexpr int IMPORTO = 7;
+
+// An input of a section's own fields, in its frame; amounts shown without decimals.
+ControlloDati input(int indice, const char* campo, const char* etichetta, int tipo, int lunghezza,
+                    int riquadro) {
+    ControlloDati c;
+    c.indice = indice;
+    c.campo = campo;
+    c.etichetta = etichetta;
+    c.tipoInput = tipo;
+    c.lunghezza = lunghezza;
+    c.riquadro = riquadro;
+    c.decimali = 0;
+    return c;
+}
+
+// The month up to which the worker was travelling staff, chosen from the twelve months.
+ControlloDati meseViaggiante() {
+    ControlloDati c;
+    c.tipo = ControlloDati::Tipo::Combo;
+    c.indice = 0;
+    c.campo = "TP95PERVIAME";
+    c.etichetta = "Pers. viaggiante fino al";
+    c.riquadro = 1;
+    c.voci = VOCI_MESI;
+    return c;
 }
 
 }  // namespace
@@ -61,7 +92,26 @@ std::unique_ptr<BrowseSection> fnNuovaSezioneAnte95() {
     elenchi.push_back(std::move(arretrati));
     elenchi.push_back(elenco<frmSindacalistiFondiAnte95>(
         "Contr. sindacali anno fondi", "B", {{"Anno", "TSCSANNO"}, {"Retr. pens.", "TSCSRETPEN"}}));
-    return sezione("ucDatiPart_Ante95", "FondiAnte95", std::move(elenchi));
+    // The month's own data of the funds, with no rule: the pay the monthly computation posts and
+    // the pension data only the editor enters.
+    DefinizioneSezione d;
+    d.classe = "ucDatiPart_Ante95";
+    d.didascalia = "FondiAnte95";
+    d.riquadri = {"Fondi ante 95", "Dati particolari", "Ultimi 12 mesi"};
+    d.controlli = {input(0, "TP95TRED", "Tredicesima", IMPORTO, 9, 0),
+                   input(1, "TP95RETACC", "Retribuzione accessoria", IMPORTO, 9, 0),
+                   input(2, "TP95RETTEO_L223", "Retribuzione teorica ex L.223", IMPORTO, 9, 0),
+                   input(3, "TP95RETPEN", "Retribuzione pensionabile", IMPORTO, 9, 0),
+                   input(4, "TP95GGNORET", "Giorni non retribuiti", INTERO, 2, 0),
+                   input(5, "TP95INCR_L336", "Incremento art.2 L.336", IMPORTO, 9, 1),
+                   meseViaggiante(),
+                   input(6, "TP95PERVIAAN", "/", INTERO, 4, 1),
+                   input(7, "TP95ULTDAL", "Dal", DATA, 8, 2),
+                   input(8, "TP95ULTAL", "Al", DATA, 8, 2),
+                   input(9, "TP95ULTRETPEN", "Retribuzione pensionabile", IMPORTO, 9, 2),
+                   input(10, "TP95ULTRETACC", "Retribuzione accessoria", IMPORTO, 9, 2)};
+    return std::make_unique<BrowseSection>(std::move(d), fnRigheDatiParticolari(),
+                                           std::move(elenchi));
 }
 
 std::unique_ptr<BrowseSection> fnNuovaSezionePremiRis() {

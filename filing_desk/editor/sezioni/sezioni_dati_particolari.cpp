@@ -12,6 +12,7 @@
 #include "filing_desk/editor/sezioni/uc_dati_part_lav_dom.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_preavviso.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_prev_mar.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_sindac.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_sport_spet.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_tip_spo_spet.hpp"
 #include "filing_desk/editor/sezioni/uc_lav_div_abile.hpp"
@@ -154,6 +155,15 @@ std::map<std::string, DefinizioneSezione, std::less<>> tabelle() {
                               input(5, "TPBONIMP", "Importo", IMPORTO, 9, 0, 0)},
                              {obbligo(0, "TPBONMESE", "Mese", 2, Tipo::Combo, "TPBONANNO"),
                               obbligo(5, "TPBONIMP", "Importo")}};
+    // The dock workers' fund: pay and days of the month, no rule and no rows.
+    t["ucDatiPart_Portuali"] = {
+        "ucDatiPart_Portuali",
+        "Portuali",
+        {"Portuali"},
+        {input(0, "TPPORRETPEN", "Retribuzione pensionabile", IMPORTO, 9, 0, 0),
+         input(1, "TPPORGGRET", "Giorni retribuiti", TESTO, 2),
+         input(2, "TPPORGGUTI", "Giorni utili", TESTO, 2)},
+        {}};
     return t;
 }
 
@@ -227,6 +237,10 @@ void sbAggiungiSezioniDatiParticolari(
     // rights payments, rows "M" and "N" of tele_s.
     fabbriche["KalFilingDesk.ucDatiPart_TipSpoSpet"] = [] {
         return std::make_unique<ucDatiPart_TipSpoSpet>();
+    };
+    // The union officials' contributions, rows "A" of tele_s.
+    fabbriche["KalFilingDesk.ucDatiPart_Sindac"] = [] {
+        return std::make_unique<ucDatiPart_Sindac>();
     };
 }
 

@@ -191,6 +191,14 @@ static_assert(TSCSANNO.offset == TS_CODICE_FA95.offset &&
               TSCSMESEA.offset == TS_SECONDO_VALORE_FA95.offset &&
               TSCSRETACC.offset == TS_SECONDO_IMPORTO_FA95.offset);
 
+// The union officials' contribution rows (kind "A"): the period from and to, the taxable amount
+// and the contribution, with the year at TSCSANNO; places chosen here (bytes 382-403, which no
+// row kind held).
+inline constexpr Campo TSCSDAL{"TSCSDAL", 382, 4, TipoCampo::Data, 0};
+inline constexpr Campo TSCSAL{"TSCSAL", 386, 4, TipoCampo::Data, 0};
+inline constexpr Campo TSCSIMPONIB{"TSCSIMPONIB", 390, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TSCSCONTR{"TSCSCONTR", 397, 7, TipoCampo::Decimale, 5};
+
 inline constexpr Campo campi[] = {TS_TIPO,
                                   TS_MESE,
                                   TS_ANNO,
@@ -289,7 +297,11 @@ inline constexpr Campo campi[] = {TS_TIPO,
                                   TSBRAFASCIA,
                                   TSBRAIMPCONV,
                                   TSBRACONTR,
-                                  TSBRADATA};
+                                  TSBRADATA,
+                                  TSCSDAL,
+                                  TSCSAL,
+                                  TSCSIMPONIB,
+                                  TSCSCONTR};
 // Left out: the other fields of records H, L, P, Q, E and B, whose widths are not settled.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),

@@ -1,7 +1,8 @@
 // The editor opened on a worker of the sample installation's March 2024 hosts the table-built
 // special-data sections, the foreign-work grid, the bilateral agreements, the notice periods, the
-// flight allowance, the home work, the sport and entertainment pay, the pensioner and the
-// UniEmens-CIG sections on their nodes, each with the records its node hands over; a node without
+// flight allowance, the home work, the sport and entertainment pay, the pensioner, the
+// UniEmens-CIG, the dock workers', the union officials' and the pre-1995 funds' sections on their
+// nodes, each with the records its node hands over; a node without
 // a section shows an empty data area.
 
 #include <gtest/gtest.h>
@@ -49,25 +50,30 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
         const char* nodo;
         const char* sezione;
     };
-    for (const Caso& c :
-         {Caso{"DatiPart_Bonus_C", "ucDatiPart_Bonus"},
-          Caso{"DatiPart_DispSomm_C", "ucDatiPart_DispSomm"},
-          Caso{"DatiPart_Dazieri_P", "ucDatiPart_Dazieri"},
-          Caso{"DatiPart_Estero_C", "ucDatiPart_Estero"},
-          Caso{"DatiPart_ConvBilat_C", "ucDatiPart_ConvBilat"},
-          Caso{"DatiPart_CalGiorn_C", "ucDatiPart_CalGiorn"},
-          Caso{"DatiPart_EcceMass_C", "ucDatiPart_EcceMass"},
-          Caso{"DatiPart_Preavviso_P", "ucDatiPart_Preavviso"},
-          Caso{"DatiPart_PrevMar_C", "ucDatiPart_PrevMar"},
-          Caso{"DatiPart_Atipica_C", "ucDatiPart_Atipica"},
-          Caso{"DatiPart_PrevMar_P", "ucDatiPart_PrevMar"},
-          Caso{"DatiPart_IndVolo50_C", "ucDatiPart_IndVolo50"},
-          Caso{"DatiPart_LavDom_C", "ucDatiPart_LavDom"},
-          Caso{"DatiPart_SportSpet", "ucDatiPart_SportSpet"},
-          Caso{"DatiPart_TipSpoSpet_C", "ucDatiPart_TipSpoSpet"},
-          Caso{"DatiPart_TipSpoSpet_P", "ucDatiPart_TipSpoSpet"},
-          Caso{"LavPensionato", "ucLavPensionato"}, Caso{"LavDivAbile", "ucLavDivAbile"},
-          Caso{"UniemensCig", "ucUniemensCig"}}) {
+    for (const Caso& c : {Caso{"DatiPart_Bonus_C", "ucDatiPart_Bonus"},
+                          Caso{"DatiPart_DispSomm_C", "ucDatiPart_DispSomm"},
+                          Caso{"DatiPart_Dazieri_P", "ucDatiPart_Dazieri"},
+                          Caso{"DatiPart_Estero_C", "ucDatiPart_Estero"},
+                          Caso{"DatiPart_ConvBilat_C", "ucDatiPart_ConvBilat"},
+                          Caso{"DatiPart_CalGiorn_C", "ucDatiPart_CalGiorn"},
+                          Caso{"DatiPart_EcceMass_C", "ucDatiPart_EcceMass"},
+                          Caso{"DatiPart_Preavviso_P", "ucDatiPart_Preavviso"},
+                          Caso{"DatiPart_PrevMar_C", "ucDatiPart_PrevMar"},
+                          Caso{"DatiPart_Atipica_C", "ucDatiPart_Atipica"},
+                          Caso{"DatiPart_PrevMar_P", "ucDatiPart_PrevMar"},
+                          Caso{"DatiPart_IndVolo50_C", "ucDatiPart_IndVolo50"},
+                          Caso{"DatiPart_LavDom_C", "ucDatiPart_LavDom"},
+                          Caso{"DatiPart_SportSpet", "ucDatiPart_SportSpet"},
+                          Caso{"DatiPart_TipSpoSpet_C", "ucDatiPart_TipSpoSpet"},
+                          Caso{"DatiPart_TipSpoSpet_P", "ucDatiPart_TipSpoSpet"},
+                          Caso{"LavPensionato", "ucLavPensionato"},
+                          Caso{"LavDivAbile", "ucLavDivAbile"},
+                          Caso{"UniemensCig", "ucUniemensCig"},
+                          Caso{"DatiPart_Portuali_C", "ucDatiPart_Portuali"},
+                          Caso{"DatiPart_Portuali_P", "ucDatiPart_Portuali"},
+                          Caso{"DatiPart_Sindac_C", "ucDatiPart_Sindac"},
+                          Caso{"DatiPart_Ante95_C", "ucDatiPart_Ante95"},
+                          Caso{"DatiPart_Ante95_P", "ucDatiPart_Ante95"}}) {
         SCOPED_TRACE(c.nodo);
         ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, c.nodo));
         auto* sezione = dynamic_cast<SezioneLavoratore*>(e.SezioneCorrente());
@@ -77,7 +83,7 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
     }
     // A node whose section the editor has none for shows an empty data area: no section, no
     // input to type in, and the tree still leads to the other nodes.
-    for (const char* k : {"DatiPart_Sindac_C"}) {
+    for (const char* k : {"DatiPart_Gas_C"}) {
         SCOPED_TRACE(k);
         ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, k));
         EXPECT_EQ(e.SezioneCorrente(), nullptr);
