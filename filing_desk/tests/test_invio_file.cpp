@@ -3322,6 +3322,35 @@ TEST_F(InvioFileRighe, FondiAnte95EPortualiDelMese) {
     passaLoSchema();
 }
 
+// The month before declared with March 2024: ROSSI's February carries the pre-1995 funds'
+// pensionable pay the computation posted, 2,380.50 -> 2381, and 1 unpaid day, and a dock worker's
+// 1,900.00 with 20 paid days; both under the previous month's special data. The file passes
+// INPS's schema.
+TEST_F(InvioFileRighe, FondiAnte95EPortualiDelMesePrecedente) {
+    datiRetributivi({});
+    scrivi("tele_r", 5, "TR", "RP",
+           {{"TRUNIQUASEL", "1"}, {"TRMP_ANNO", "2024"}, {"TRMP_MESE", "2"}});
+    scrivi("tele_p", 6, "TP", "PP",
+           {{"TP_IMPORTO_FA95RP", "2380.50"},
+            {"TP_GIORNI_FA95", "1"},
+            {"TPPORRETPEN", "1900.00"},
+            {"TPPORGGRET", "20"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto fondi = doc.document_element()
+                           .select_node(
+                               ".//MesePrecedente//DatiParticolariMesePrecedente/"
+                               "FondiSpeciali")
+                           .node();
+    ASSERT_TRUE(fondi) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(fondi.child("FondiAnte95").child_value("RetribuzionePensionabile"), "2381");
+    EXPECT_STREQ(fondi.child("FondiAnte95").child_value("GiorniNonRetribuiti"), "1");
+    EXPECT_STREQ(fondi.child("Portuali").child_value("RetribuzionePensionabile"), "1900");
+    EXPECT_STREQ(fondi.child("Portuali").child_value("GiorniRetribuiti"), "20");
+    passaLoSchema();
+}
+
 // The union officials' contributions of March 2024, one element a year: ROSSI's leave of 2023
 // from 1 January to 30 June, 15,000.00 of further pay and 4,950.00 of contribution (15,000.00 x
 // 33% of the pension fund), written with its decimal comma and the period as month and day. His
