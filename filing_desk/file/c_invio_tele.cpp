@@ -108,7 +108,7 @@ void messaggioAvviso(const std::string& testo, const std::string& titolo) {
 
 // The element names with a rule of their own: an element is told apart by its place in the list
 // (from 1; 0 for another name), found once per section of the map.
-constexpr std::array<std::string_view, 68> nomiRegoleSpeciali = {"DatiMittente",
+constexpr std::array<std::string_view, 75> nomiRegoleSpeciali = {"DatiMittente",
                                                                  "TipoProcSH",
                                                                  "AnnoMeseDenuncia",
                                                                  "Composizione",
@@ -175,7 +175,14 @@ constexpr std::array<std::string_view, 68> nomiRegoleSpeciali = {"DatiMittente",
                                                                  "DestinazioneTFR_Canc",
                                                                  "DataSceltaCanc",
                                                                  "DalRiscattoGas",
-                                                                 "AlRiscattoGas"};
+                                                                 "AlRiscattoGas",
+                                                                 "DalU12",
+                                                                 "AlU12",
+                                                                 "DalU12MP",
+                                                                 "AlU12MP",
+                                                                 "DalSind",
+                                                                 "AlSind",
+                                                                 "InizioCommessa"};
 
 constexpr int numeroRegolaSpeciale(std::string_view nome) {
     for (std::size_t i = 0; i < nomiRegoleSpeciali.size(); ++i)
@@ -1031,14 +1038,23 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
                ramo == regolaSpeciale("DataFineExtra") ||
                ramo == regolaSpeciale("DataSceltaCanc") ||
                ramo == regolaSpeciale("DalRiscattoGas") ||
-               ramo == regolaSpeciale("AlRiscattoGas")) {
-        // A day number of the record, written as the schema's date.
+               ramo == regolaSpeciale("AlRiscattoGas") || ramo == regolaSpeciale("DalU12") ||
+               ramo == regolaSpeciale("AlU12") || ramo == regolaSpeciale("DalU12MP") ||
+               ramo == regolaSpeciale("AlU12MP") || ramo == regolaSpeciale("DalSind") ||
+               ramo == regolaSpeciale("AlSind") ||
+               (ramo == regolaSpeciale("InizioCommessa") && campoData(oSezione))) {
+        // A day number of the record, written as the schema's date; a union official's period
+        // lies within the year of its row and is written as month and day only.
         const auto* tp = m_oExp->RecordMappa(oSezione.NumeroRecord());
         const auto* campo = tp != nullptr ? tp->Campo(oSezione.NomeCampoRisolto()) : nullptr;
         const core::DataCivile data =
             core::dataDaNumero(campo != nullptr ? static_cast<int32_t>(campo->Intero()) : 0);
+        const bool meseGiorno =
+            ramo == regolaSpeciale("DalSind") || ramo == regolaSpeciale("AlSind");
         if (data.anno == 0)
             Cancel = true;
+        else if (meseGiorno)
+            oSezione.ImpostaValore(fmt::format("--{:02d}-{:02d}", data.mese, data.giorno));
         else
             oSezione.ImpostaValore(
                 fmt::format("{:04d}-{:02d}-{:02d}", data.anno, data.mese, data.giorno));
@@ -1126,6 +1142,13 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
         else
             oSezione.ImpostaValore(fnCentesimiUniemens(importo->Decimale()));
     }
+}
+
+bool cInvioTele::campoData(const xml::SezioneEsportazione& oSezione) {
+    const auto* r = m_oExp->RecordMappa(oSezione.NumeroRecord());
+    const auto* c = r != nullptr ? r->Campo(oSezione.NomeCampoRisolto()) : nullptr;
+    // A date of the catalogue is a day number of four bytes.
+    return c != nullptr && c->Tipo() == static_cast<int>(toolbox::TipoRecordField::ChiaveLunga);
 }
 
 bool cInvioTele::vuotoRecord(int record, std::string_view campo) {

@@ -232,6 +232,9 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     std::string testoRecord(int record, std::string_view campo);
     // True when the field of the working record is empty, or the record or field is missing.
     bool vuotoRecord(int record, std::string_view campo);
+    // Whether the element is bound to a day-number field of its record (a map may bind the start
+    // of a home worker's commission to another kind of field, which is written as mapped).
+    bool campoData(const xml::SezioneEsportazione& oSezione);
     // The earlier amounts of the treasury fund in the tele_p record (the engine's record 6):
     // each occurrence is moved into the fields of the first and written when it holds a value.
     void sbEsportaImportiPregressi(toolbox::AISRecord& record,

@@ -311,6 +311,19 @@ constexpr RegolaSezione regole[] = {
      {"TP95ULTDAL", "TP95ULTAL", "TP95ULTRETPEN", "TP95ULTRETACC"}},
     {"PersViaggFinoAl", R::AnnoMese, 6, {"TP95PERVIAAN", "TP95PERVIAME"}},
     {"PersViaggFinoAlMP", R::AnnoMese, 6, {"TP95PERVIAAN", "TP95PERVIAME"}},
+    // The pre-1995 funds' last twelve months and the union officials' periods: dates of the
+    // record written in the schema's form; the dock workers' pensionable pay, which the schema
+    // asks for, 0 when only the days are given.
+    {"DalU12", R::Speciale},
+    {"AlU12", R::Speciale},
+    {"DalU12MP", R::Speciale},
+    {"AlU12MP", R::Speciale},
+    {"DalSind", R::Speciale},
+    {"AlSind", R::Speciale},
+    // The start of a home worker's commission.
+    {"InizioCommessa", R::Speciale},
+    {"RetribuzionePensionabilePor", R::ZeroSeVuota},
+    {"RetribuzionePensionabilePorMP", R::ZeroSeVuota},
     // Pay data: training during a wage supplement; the notice period's base.
     {"FormazCIG", R::EsclusaSeVuota},
     {"CorrenteFC", R::EsclusaSeVuota},

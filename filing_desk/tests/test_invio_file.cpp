@@ -3247,6 +3247,187 @@ TEST_F(InvioFileRighe, RappresentanzaSindacaleDelleRighe) {
     passaLoSchema();
 }
 
+// A worker of the pre-1995 funds in March 2024, in whole euro (half away from zero): the fund
+// items the monthly computation posted, pensionable 2,450.40 -> 2450, theoretical 2,600.00 ->
+// 2600, thirteenth 204.50 -> 205, additional 310.00 -> 310 and 2 unpaid days; the increment of law
+// 336 150.00, the last twelve months from 1 April 2023 to 31 March 2024 with 29,400.00 and
+// 3,720.00, travelling staff up to June 2023; an arrears row of March to December 2023 (12,400.00
+// and 860.00) and a union row of the funds' year 2023 (2,150.00). BIANCHI, a dock worker, has
+// 1,980.40 -> 1980 of pensionable pay, 22 paid and 22 useful days; VERDI, with only 20 paid days
+// and no pay, declares the pay the schema asks for as 0. The file passes INPS's schema.
+TEST_F(InvioFileRighe, FondiAnte95EPortualiDelMese) {
+    lavoratori(1, {{"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"},
+                   {"DC", "1111111111", "VRDGPP80A01H501U", "VERDI"}});
+    const auto giorno = [](int anno, int mese, int g) {
+        return std::to_string(core::numeroGiorno(anno, mese, g));
+    };
+    datiRetributivi({}, {{"TP_IMPORTO_FA95RP", "2450.40"},
+                         {"TP_IMPORTO_FA95RT", "2600.00"},
+                         {"TP_IMPORTO_FA95TR", "204.50"},
+                         {"TP_IMPORTO_FA95RA", "310.00"},
+                         {"TP_GIORNI_FA95", "2"},
+                         {"TP95INCR_L336", "150.00"},
+                         {"TP95ULTDAL", giorno(2023, 4, 1)},
+                         {"TP95ULTAL", giorno(2024, 3, 31)},
+                         {"TP95ULTRETPEN", "29400.00"},
+                         {"TP95ULTRETACC", "3720.00"},
+                         {"TP95PERVIAME", "6"},
+                         {"TP95PERVIAAN", "2023"}});
+    scrivi("tele_s", 7, "TS", "EC",
+           {{"TSCSANNO", "2023"},
+            {"TSCSMESE", "3"},
+            {"TSCSMESEA", "12"},
+            {"TSCSRETPEN", "12400.00"},
+            {"TSCSRETACC", "860.00"}},
+           1);
+    scrivi("tele_s", 7, "TS", "BC", {{"TSCSANNO", "2023"}, {"TSCSRETPEN", "2150.00"}}, 1);
+    datiRetributivi({}, {{"TPPORRETPEN", "1980.40"}, {"TPPORGGRET", "22"}, {"TPPORGGUTI", "22"}},
+                    "BNCLGU80A01H501A");
+    datiRetributivi({}, {{"TPPORGGRET", "20"}}, "VRDGPP80A01H501U");
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto rossi = datiRetributiviDi(doc, "RSSMRA80A01H501U");
+    ASSERT_TRUE(rossi) << prova::contenutoFile(fileSalvato_);
+    const auto f = rossi.select_node("DatiParticolari/FondiSpeciali/FondiAnte95").node();
+    ASSERT_TRUE(f) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(f.child_value("RetribuzionePensionabile"), "2450");
+    EXPECT_STREQ(f.child_value("RetribTeoricaExL223"), "2600");
+    EXPECT_STREQ(f.child_value("Tredicesima"), "205");
+    EXPECT_STREQ(f.child_value("RetribAccessoriaET"), "310");
+    EXPECT_STREQ(f.child_value("GiorniNonRetribuiti"), "2");
+    const auto pens = f.child("DatiPartPens");
+    EXPECT_STREQ(pens.child_value("IncrementoArt2L336"), "150");
+    const auto u12 = pens.select_node("PensET/Ultimi12Mesi").node();
+    EXPECT_STREQ(u12.child_value("DalU12"), "2023-04-01");
+    EXPECT_STREQ(u12.child_value("AlU12"), "2024-03-31");
+    EXPECT_STREQ(u12.child_value("RetribuzionePensionabileU12"), "29400");
+    EXPECT_STREQ(u12.child_value("RetribAccessoriaU12"), "3720");
+    EXPECT_STREQ(pens.select_node("PensET/PersViaggFinoAl").node().child_value(), "2023-06");
+    const auto arr = f.child("Arretrati");
+    EXPECT_STREQ(arr.attribute("Anno").as_string(), "2023");
+    EXPECT_STREQ(arr.child_value("Dal"), "3");
+    EXPECT_STREQ(arr.child_value("Al"), "12");
+    EXPECT_STREQ(arr.child_value("RetribuzionePensionabile"), "12400");
+    EXPECT_STREQ(arr.child_value("RetribAccessoriaET"), "860");
+    const auto sind = f.child("ContribSindAnnoFondi");
+    EXPECT_STREQ(sind.attribute("Anno").as_string(), "2023");
+    EXPECT_STREQ(sind.child_value("RetribuzionePensionabile"), "2150");
+    EXPECT_FALSE(rossi.select_node("DatiParticolari/FondiSpeciali/Portuali").node());
+    struct Portuale {
+        const char* cf;
+        const char* pensionabile;
+        const char* utili;
+    };
+    for (const Portuale& c :
+         {Portuale{"BNCLGU80A01H501A", "1980", "22"}, Portuale{"VRDGPP80A01H501U", "0", ""}}) {
+        SCOPED_TRACE(c.cf);
+        const auto dr = datiRetributiviDi(doc, c.cf);
+        const auto p = dr.select_node("DatiParticolari/FondiSpeciali/Portuali").node();
+        ASSERT_TRUE(p) << prova::contenutoFile(fileSalvato_);
+        EXPECT_STREQ(p.child_value("RetribuzionePensionabile"), c.pensionabile);
+        EXPECT_STREQ(p.child_value("GiorniUtili"), c.utili);
+        EXPECT_FALSE(dr.select_node("DatiParticolari/FondiSpeciali/FondiAnte95").node());
+    }
+    passaLoSchema();
+}
+
+// The month before declared with March 2024: ROSSI's February carries the pre-1995 funds'
+// pensionable pay the computation posted, 2,380.50 -> 2381, and 1 unpaid day, and a dock worker's
+// 1,900.00 with 20 paid days; both under the previous month's special data. The file passes
+// INPS's schema.
+TEST_F(InvioFileRighe, FondiAnte95EPortualiDelMesePrecedente) {
+    datiRetributivi({});
+    scrivi("tele_r", 5, "TR", "RP",
+           {{"TRUNIQUASEL", "1"}, {"TRMP_ANNO", "2024"}, {"TRMP_MESE", "2"}});
+    scrivi("tele_p", 6, "TP", "PP",
+           {{"TP_IMPORTO_FA95RP", "2380.50"},
+            {"TP_GIORNI_FA95", "1"},
+            {"TPPORRETPEN", "1900.00"},
+            {"TPPORGGRET", "20"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto fondi = doc.document_element()
+                           .select_node(
+                               ".//MesePrecedente//DatiParticolariMesePrecedente/"
+                               "FondiSpeciali")
+                           .node();
+    ASSERT_TRUE(fondi) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(fondi.child("FondiAnte95").child_value("RetribuzionePensionabile"), "2381");
+    EXPECT_STREQ(fondi.child("FondiAnte95").child_value("GiorniNonRetribuiti"), "1");
+    EXPECT_STREQ(fondi.child("Portuali").child_value("RetribuzionePensionabile"), "1900");
+    EXPECT_STREQ(fondi.child("Portuali").child_value("GiorniRetribuiti"), "20");
+    passaLoSchema();
+}
+
+// The union officials' contributions of March 2024, one element a year: ROSSI's leave of 2023
+// from 1 January to 30 June, 15,000.00 of further pay and 4,950.00 of contribution (15,000.00 x
+// 33% of the pension fund), written with its decimal comma and the period as month and day. His
+// notice period of 2024 declares 3,000.00 of taxable pay, 1,250.60 -> 1251 over the ceiling and 20
+// useful days (no useful weeks). The file passes INPS's schema.
+TEST_F(InvioFileRighe, ContribuzioneSindacalistiEPreavvisoOltreIlMassimale) {
+    const auto giorno = [](int anno, int mese, int g) {
+        return std::to_string(core::numeroGiorno(anno, mese, g));
+    };
+    datiRetributivi({}, {{"TPPREANNO1", "2024"},
+                         {"TPPREIMPONIB", "3000.00"},
+                         {"TPPREMASS11", "1250.60"},
+                         {"TPPREDAL", giorno(2024, 3, 1)},
+                         {"TPPREAL", giorno(2024, 3, 31)},
+                         {"TPPRENGG1", "31"},
+                         {"TPPREGGUTI1", "20"}});
+    scrivi("tele_s", 7, "TS", "AC",
+           {{"TSCSANNO", "2023"},
+            {"TSCSDAL", giorno(2023, 1, 1)},
+            {"TSCSAL", giorno(2023, 6, 30)},
+            {"TSCSIMPONIB", "15000.00"},
+            {"TSCSCONTR", "4950.00"}},
+           1);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto dr = datiRetributiviDi(doc, "RSSMRA80A01H501U");
+    const auto c = dr.select_node("DatiParticolari/ContribSindacalisti/ContribSindAnno").node();
+    ASSERT_TRUE(c) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(c.attribute("Anno").as_string(), "2023");
+    EXPECT_STREQ(c.child_value("Imponibile"), "15000");
+    EXPECT_STREQ(c.child_value("ContributoSind"), "4950,00");
+    EXPECT_STREQ(c.child_value("Dal"), "--01-01");
+    EXPECT_STREQ(c.child_value("Al"), "--06-30");
+    const auto p = dr.select_node("DatiParticolari/Preavviso").node();
+    ASSERT_TRUE(p) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(p.child_value("Imponibile"), "3000");
+    EXPECT_STREQ(p.child_value("ImpPreaEccMass"), "1251");
+    EXPECT_FALSE(p.child("ImpPreaEccMass2"));
+    EXPECT_STREQ(p.child_value("GiorniUtili"), "20");
+    EXPECT_FALSE(p.child("SettimaneUtili"));
+    passaLoSchema();
+}
+
+// A home worker's March 2024: the commission began on 12 February 2024, 18 paid days, two weeks
+// of the month fully paid. The file carries the start of the commission as the schema's date
+// and the paid days, and passes INPS's schema.
+TEST_F(InvioFileRighe, LavoroADomicilioConLInizioDellaCommessa) {
+    datiRetributivi({});
+    scrivi("tele_r", 5, "TR", "DC",
+           {{"TRDINICOM", std::to_string(core::numeroGiorno(2024, 2, 12))}, {"TRDGGRETR", "18"}});
+    for (const auto& [progressivo, settimana] : {std::pair{1, "10"}, std::pair{2, "11"}})
+        scrivi("tele_r", 5, "TR", "EC", {{"TRPROSET1", settimana}, {"TRTIPCOP1", "X"}},
+               progressivo);
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto l = datiRetributiviDi(doc, "RSSMRA80A01H501U")
+                       .select_node("DatiParticolari/LavDomicilio")
+                       .node();
+    ASSERT_TRUE(l) << prova::contenutoFile(fileSalvato_);
+    EXPECT_STREQ(l.child_value("InizioCommessa"), "2024-02-12");
+    EXPECT_STREQ(l.child_value("GiorniRetribuiti"), "18");
+    EXPECT_EQ(testi(l, "Settimana/IdSettimana"), (std::vector<std::string>{"10", "11"}));
+    passaLoSchema();
+}
+
 // With the automatic check asked for, INPS's validator runs on exactly the file the run saved (the
 // file it produces lands beside it); without it, never.
 TEST_F(InvioFileRighe, ControlloAutomaticoDelFileSalvato) {

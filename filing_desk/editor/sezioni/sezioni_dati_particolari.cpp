@@ -13,6 +13,7 @@
 #include "filing_desk/editor/sezioni/uc_dati_part_lav_dom.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_preavviso.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_prev_mar.hpp"
+#include "filing_desk/editor/sezioni/uc_dati_part_sindac.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_sport_spet.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_tip_spo_spet.hpp"
 #include "filing_desk/editor/sezioni/uc_lav_div_abile.hpp"
@@ -155,6 +156,15 @@ std::map<std::string, DefinizioneSezione, std::less<>> tabelle() {
                               input(5, "TPBONIMP", "Importo", IMPORTO, 9, 0, 0)},
                              {obbligo(0, "TPBONMESE", "Mese", 2, Tipo::Combo, "TPBONANNO"),
                               obbligo(5, "TPBONIMP", "Importo")}};
+    // The dock workers' fund: pay and days of the month, no rule and no rows.
+    t["ucDatiPart_Portuali"] = {
+        "ucDatiPart_Portuali",
+        "Portuali",
+        {"Portuali"},
+        {input(0, "TPPORRETPEN", "Retribuzione pensionabile", IMPORTO, 9, 0, 0),
+         input(1, "TPPORGGRET", "Giorni retribuiti", TESTO, 2),
+         input(2, "TPPORGGUTI", "Giorni utili", TESTO, 2)},
+        {}};
     return t;
 }
 
@@ -231,6 +241,10 @@ void sbAggiungiSezioniDatiParticolari(
     };
     // The gas fund, training during wage supplement and the railway fund's rows.
     sbAggiungiSezioniFondiSpeciali(fabbriche);
+    // The union officials' contributions, rows "A" of tele_s.
+    fabbriche["KalFilingDesk.ucDatiPart_Sindac"] = [] {
+        return std::make_unique<ucDatiPart_Sindac>();
+    };
 }
 
 }  // namespace kal::desk::editor

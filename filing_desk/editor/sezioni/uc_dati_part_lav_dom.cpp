@@ -9,6 +9,7 @@
 #include "filing_desk/editor/sezioni/frm_settimana_domicilio.hpp"
 #include "filing_desk/editor/sezioni/righe_griglia.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_spread.hpp"
 
 namespace kal::desk::editor {
@@ -36,9 +37,24 @@ DefinizioneSezione definizione() {
     DefinizioneSezione d;
     d.classe = "ucDatiPart_LavDom";
     d.didascalia = "Domicilio";
-    // The taxable amount, the start of the commission and the paid days have no place in the
-    // record: the section shows the credit and the weeks.
-    d.riquadri = {"Accredito"};
+    // The start of the commission and the paid days of the home work, beside the credit and the
+    // weeks; the taxable amount has no place in the record yet and is not shown.
+    d.riquadri = {"Accredito", "Lavoro a domicilio"};
+    ControlloDati inizio;
+    inizio.indice = ucDatiPart_LavDom::INIZIO_COMMESSA;
+    inizio.campo = "TRDINICOM";
+    inizio.etichetta = "Inizio commessa";
+    inizio.tipoInput = 6;
+    inizio.lunghezza = 8;
+    inizio.riquadro = 1;
+    ControlloDati giorni;
+    giorni.indice = ucDatiPart_LavDom::GIORNI_RETRIBUITI;
+    giorni.campo = "TRDGGRETR";
+    giorni.etichetta = "Giorni retribuiti";
+    giorni.tipoInput = 1;
+    giorni.lunghezza = 3;
+    giorni.riquadro = 1;
+    d.controlli = {inizio, giorni};
     // The editor hands its own open tele_r; the section keeps its weeks through a handle of its
     // own on the same archive.
     d.proprieta = {"ArchivioBrowse"};
@@ -153,6 +169,9 @@ bool ucDatiPart_LavDom::fnControlliSezione(cValidate& cVal) {
         valido = false;
     }
     if (PeriodoSezione() != 0) return valido;
+    if (vuoto("TRDINICOM"))
+        errore(cVal, valido, 1, fnTestoErrore("Inizio commessa", "campo obbligatorio"),
+               KalInput(INIZIO_COMMESSA), -1);
     if (Elenco(0).lista->RowCount() == 0)
         errore(cVal, valido, 1, fnTestoErrore("Settimane", "campo obbligatorio"), Elenco(0).lista,
                -1);

@@ -1,9 +1,10 @@
 #pragma once
 // ucDatiPart_LavDom: the home worker's month, on the worker's home-work record of tele_r (kind
-// "D"): the credited differences, nineteen rows of event code, difference and weeks filled from
-// the top, and the weeks of the month, rows "E" of tele_r kept through "Settimana". Every event
-// code of the credit must be one of the declaration's event codes; the current month needs at
-// least one week.
+// "D"): the start of the commission and the paid days, the credited differences, nineteen rows of
+// event code, difference and weeks filled from the top, and the weeks of the month, rows "E" of
+// tele_r kept through "Settimana". Every event code of the credit must be one of the
+// declaration's event codes; the current month needs the start of the commission and at least
+// one week.
 
 #include <memory>
 
@@ -18,6 +19,9 @@ namespace kal::desk::editor {
 class ucDatiPart_LavDom : public BrowseSection {
   public:
     static constexpr int RIGHE = 19;
+    // The places of the inputs of the home work's own fields.
+    static constexpr int INIZIO_COMMESSA = 1;
+    static constexpr int GIORNI_RETRIBUITI = 2;
 
     ucDatiPart_LavDom();
     ~ucDatiPart_LavDom() override;

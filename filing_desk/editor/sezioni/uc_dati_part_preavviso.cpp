@@ -21,16 +21,22 @@ struct CampiBlocco {
     const char* al;
     const char* settimane;
     const char* giorni;
-    const char* settimaneUtili;  // only the first block has its own field
+    const char* settimaneUtili;
+    const char* eccedenza;   // the amount over the ceiling, "Ecc.massimale"
+    const char* eccedenza2;  // the second one, "Ecc.massimale2"
+    const char* giorniUtili;
 };
 
-// The first block's names are not uniform: the year and the days carry the block's number, the
-// taxable amount, the dates and the weeks do not.
+// The first block's names are not uniform: the year, the excess amounts, the days and the useful
+// days carry the block's number, the taxable amount, the dates, the weeks and the useful weeks do
+// not. The excess amounts are numbered by block, then 1 or 2.
 constexpr CampiBlocco CAMPI[ucDatiPart_Preavviso::BLOCCHI] = {
-    {"TPPREANNO1", "TPPREIMPONIB", "TPPREDAL", "TPPREAL", "TPPRENSET", "TPPRENGG1",
-     "TPPRESETTUTI"},
-    {"TPPREANNO2", "TPPREIMPONIB2", "TPPREDAL2", "TPPREAL2", "TPPRENSET2", "TPPRENGG2", ""},
-    {"TPPREANNO3", "TPPREIMPONIB3", "TPPREDAL3", "TPPREAL3", "TPPRENSET3", "TPPRENGG3", ""},
+    {"TPPREANNO1", "TPPREIMPONIB", "TPPREDAL", "TPPREAL", "TPPRENSET", "TPPRENGG1", "TPPRESETTUTI",
+     "TPPREMASS11", "TPPREMASS12", "TPPREGGUTI1"},
+    {"TPPREANNO2", "TPPREIMPONIB2", "TPPREDAL2", "TPPREAL2", "TPPRENSET2", "TPPRENGG2",
+     "TPPRESETTUTI2", "TPPREMASS21", "TPPREMASS22", "TPPREGGUTI2"},
+    {"TPPREANNO3", "TPPREIMPONIB3", "TPPREDAL3", "TPPREAL3", "TPPRENSET3", "TPPRENGG3",
+     "TPPRESETTUTI3", "TPPREMASS31", "TPPREMASS32", "TPPREGGUTI3"},
 };
 
 ControlloDati input(int blocco, int riga, const char* campo, const char* etichetta, int tipo,
@@ -60,14 +66,19 @@ DefinizioneSezione definizione() {
         d.controlli.push_back(input(b, R::Anno, c.anno, "Anno", INTERO, 4, ""));
         d.controlli.push_back(
             input(b, R::Imponibile, c.imponibile, "Imponibile", IMPORTO, 9, c.anno));
+        d.controlli.push_back(
+            input(b, R::Eccedenza, c.eccedenza, "Ecc.massimale", IMPORTO, 9, c.anno));
+        d.controlli.push_back(
+            input(b, R::Eccedenza2, c.eccedenza2, "Ecc.massimale2", IMPORTO, 9, c.anno));
         d.controlli.push_back(input(b, R::Dal, c.dal, "Dal", DATA, 8, c.anno));
         d.controlli.push_back(input(b, R::Al, c.al, "Al", DATA, 8, c.anno));
         d.controlli.push_back(
             input(b, R::Settimane, c.settimane, "N. settimane", INTERO, 2, c.anno));
         d.controlli.push_back(input(b, R::Giorni, c.giorni, "N. giorni", INTERO, 3, c.anno));
-        if (*c.settimaneUtili != '\0')
-            d.controlli.push_back(
-                input(b, R::SettUtili, c.settimaneUtili, "Settimane utili", INTERO, 4, c.anno));
+        d.controlli.push_back(
+            input(b, R::SettUtili, c.settimaneUtili, "Settimane utili", INTERO, 4, c.anno));
+        d.controlli.push_back(
+            input(b, R::GiorniUtili, c.giorniUtili, "Giorni utili", INTERO, 4, c.anno));
     }
     return d;
 }
@@ -87,14 +98,16 @@ ui::KalInput* ucDatiPart_Preavviso::InputBlocco(int blocco, Riga riga) const {
 
 void ucDatiPart_Preavviso::Show() {
     SectionFrame::Show();
-    // The previous month's notice carries no taxable amount.
+    // The previous month's notice carries no taxable amount and no amount over the ceiling.
     if (PeriodoSezione() != 1) return;
     for (int b = 0; b < BLOCCHI; ++b) {
-        ui::KalInput* in = InputBlocco(b, Imponibile);
-        if (in == nullptr) continue;
-        auto* righe = static_cast<QFormLayout*>(Riquadro(b)->layout());
-        if (QWidget* etichetta = righe->labelForField(in)) etichetta->hide();
-        in->hide();
+        for (Riga riga : {Imponibile, Eccedenza, Eccedenza2}) {
+            ui::KalInput* in = InputBlocco(b, riga);
+            if (in == nullptr) continue;
+            auto* righe = static_cast<QFormLayout*>(Riquadro(b)->layout());
+            if (QWidget* etichetta = righe->labelForField(in)) etichetta->hide();
+            in->hide();
+        }
     }
 }
 
@@ -108,9 +121,10 @@ bool ucDatiPart_Preavviso::fnControlliSezione(cValidate& cVal) {
                    testoBlocco("N. settimane", b, "valore non valido (valore massimo 52)"), in,
                    -1);
     }
+    // An amount over the ceiling stands for the taxable amount; the second one does not.
     for (int b = 0; b < BLOCCHI; ++b) {
         ui::KalInput* in = InputBlocco(b, Imponibile);
-        if (in->isEnabled() && vuoto(CAMPI[b].imponibile))
+        if (in->isEnabled() && vuoto(CAMPI[b].imponibile) && vuoto(CAMPI[b].eccedenza))
             errore(cVal, valido, 1, testoBlocco("Imponibile", b, "campo obbligatorio"), in, -1);
     }
     return valido;

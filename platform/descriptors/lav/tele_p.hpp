@@ -471,6 +471,54 @@ inline constexpr Campo TPFCIMPCOR{"TPFCIMPCOR", 1043, 7, TipoCampo::Decimale, 5}
 inline constexpr Campo TPFCCONCOR{"TPFCCONCOR", 1050, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TPFCIMPPRE{"TPFCIMPPRE", 1057, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TPFCCONPRE{"TPFCCONPRE", 1064, 7, TipoCampo::Decimale, 5};
+// The dock workers' fund: the pensionable pay and the paid and useful days of the month, which
+// the editor's section enters; places chosen here (bytes 1660-1670), the two day counts texts
+// on a zero-filled root, so that records written before read them empty.
+inline constexpr Campo TPPORRETPEN{"TPPORRETPEN", 1660, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TP_RADICE_GIORNI_PORTUALI{"TP_RADICE_GIORNI_PORTUALI", 1667, 4,
+                                                 TipoCampo::Decimale, 0};
+inline constexpr Campo TPPORGGRET{"TPPORGGRET",     1667, 2,
+                                  TipoCampo::Testo, 0,    "TP_RADICE_GIORNI_PORTUALI"};
+inline constexpr Campo TPPORGGUTI{"TPPORGGUTI",     1669, 2,
+                                  TipoCampo::Testo, 0,    "TP_RADICE_GIORNI_PORTUALI"};
+// The pre-1995 funds of the month under the editor's and the file's names. The pensionable pay,
+// the thirteenth-month pay, the additional pay, the theoretical pay of law 223 and the unpaid days
+// are the bytes where the monthly computation posts the FA95RP, FA95TR, FA95RA, FA95RT and FA95GR
+// items; the unpaid days stay the whole number the computation adds there (decided here: the
+// editor's two-character input shows that number), so a month computed and a month keyed in read
+// alike.
+inline constexpr Campo TP95RETPEN{"TP95RETPEN",        171, 7,
+                                  TipoCampo::Decimale, 5,   "TP_IMPORTO_FA95RP"};
+inline constexpr Campo TP95TRED{"TP95TRED", 551, 7, TipoCampo::Decimale, 5, "TP_IMPORTO_FA95TR"};
+inline constexpr Campo TP95RETACC{"TP95RETACC",        562, 7,
+                                  TipoCampo::Decimale, 5,   "TP_IMPORTO_FA95RA"};
+inline constexpr Campo TP95RETTEO_L223{"TP95RETTEO_L223",   569, 7,
+                                       TipoCampo::Decimale, 5,   "TP_IMPORTO_FA95RT"};
+inline constexpr Campo TP95GGNORET{"TP95GGNORET", 178, 2, TipoCampo::Intero, 0, "TP_GIORNI_FA95"};
+// The pension data of the pre-1995 funds that only the editor enters: the increment of article 2
+// of law 336, the month and year up to which the worker was travelling staff, and the period and
+// pensionable and additional pay of the last twelve months; places chosen here (bytes 1671-1703).
+inline constexpr Campo TP95INCR_L336{"TP95INCR_L336", 1671, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TP95PERVIAME{"TP95PERVIAME", 1678, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TP95PERVIAAN{"TP95PERVIAAN", 1680, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TP95ULTDAL{"TP95ULTDAL", 1682, 4, TipoCampo::Data, 0};
+inline constexpr Campo TP95ULTAL{"TP95ULTAL", 1686, 4, TipoCampo::Data, 0};
+inline constexpr Campo TP95ULTRETPEN{"TP95ULTRETPEN", 1690, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TP95ULTRETACC{"TP95ULTRETACC", 1697, 7, TipoCampo::Decimale, 2};
+// The notice periods' two amounts over the contribution ceiling of each block, the useful weeks
+// of blocks 2 and 3 and the useful days of the three blocks; places chosen here (bytes
+// 1704-1755). The first block's useful weeks are at 1902.
+inline constexpr Campo TPPREMASS11{"TPPREMASS11", 1704, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPPREMASS12{"TPPREMASS12", 1711, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPPREMASS21{"TPPREMASS21", 1718, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPPREMASS22{"TPPREMASS22", 1725, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPPREMASS31{"TPPREMASS31", 1732, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPPREMASS32{"TPPREMASS32", 1739, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo TPPRESETTUTI2{"TPPRESETTUTI2", 1746, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPPRESETTUTI3{"TPPRESETTUTI3", 1748, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPPREGGUTI1{"TPPREGGUTI1", 1750, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPPREGGUTI2{"TPPREGGUTI2", 1752, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TPPREGGUTI3{"TPPREGGUTI3", 1754, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_MESE,
@@ -752,6 +800,33 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TPFCCONCOR,
                                   TPFCIMPPRE,
                                   TPFCCONPRE,
+                                  TPPORRETPEN,
+                                  TP_RADICE_GIORNI_PORTUALI,
+                                  TPPORGGRET,
+                                  TPPORGGUTI,
+                                  TP95RETPEN,
+                                  TP95TRED,
+                                  TP95RETACC,
+                                  TP95RETTEO_L223,
+                                  TP95GGNORET,
+                                  TP95INCR_L336,
+                                  TP95PERVIAME,
+                                  TP95PERVIAAN,
+                                  TP95ULTDAL,
+                                  TP95ULTAL,
+                                  TP95ULTRETPEN,
+                                  TP95ULTRETACC,
+                                  TPPREMASS11,
+                                  TPPREMASS12,
+                                  TPPREMASS21,
+                                  TPPREMASS22,
+                                  TPPREMASS31,
+                                  TPPREMASS32,
+                                  TPPRESETTUTI2,
+                                  TPPRESETTUTI3,
+                                  TPPREGGUTI1,
+                                  TPPREGGUTI2,
+                                  TPPREGGUTI3,
                                   TPGGFASCIAPREC};
 // The editor's sections that keep rows of their own mark the record as changed in a one-byte
 // field they place right after the last field of this list: byte 1766, where records saved

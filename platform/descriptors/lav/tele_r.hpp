@@ -719,6 +719,10 @@ inline constexpr Campo TR_RADICE_FORZ_IMP_ZERO{"TR_RADICE_FORZ_IMP_ZERO", 780, 1
                                                TipoCampo::Decimale, 0};
 inline constexpr Campo TRFORZIMPZERO{"TRFORZIMPZERO",  780, 1,
                                      TipoCampo::Testo, 0,   "TR_RADICE_FORZ_IMP_ZERO"};
+// The home worker's start of the commission and paid days of the month, on his home-work record
+// (kind "D"); places chosen here (bytes 781-786).
+inline constexpr Campo TRDINICOM{"TRDINICOM", 781, 4, TipoCampo::Data, 0};
+inline constexpr Campo TRDGGRETR{"TRDGGRETR", 785, 2, TipoCampo::Intero, 0};
 // The contribution exemption of drivers in international transport: the progressive amount, the
 // month's amount (the total of its reconciliation lines) and the company-contribution detail's
 // total.
@@ -1307,7 +1311,9 @@ inline constexpr Campo campi[] = {TR_TIPO,
                                   TRCINQTIPCON,
                                   TRCTIPLAV,
                                   TR_RADICE_FORZ_IMP_ZERO,
-                                  TRFORZIMPZERO};
+                                  TRFORZIMPZERO,
+                                  TRDINICOM,
+                                  TRDGGRETR};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

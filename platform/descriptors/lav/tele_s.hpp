@@ -209,6 +209,13 @@ inline constexpr Campo TSEXSTRED{"TSEXSTRED", 500, 7, TipoCampo::Decimale, 5};
 // notice rows' amounts, which a row of kind 'R' never holds.
 inline constexpr Campo TSRECUPTFR{"TSRECUPTFR", 447, 7, TipoCampo::Decimale, 5, "TSPREAVRET177"};
 inline constexpr Campo TSRECUPPREV{"TSRECUPPREV", 458, 7, TipoCampo::Decimale, 5, "TSPREAVTRED"};
+// The union officials' contribution rows (kind "A"): the period from and to, the taxable amount
+// and the contribution, with the year at TSCSANNO; places chosen here (bytes 382-403, which no
+// row kind held).
+inline constexpr Campo TSCSDAL{"TSCSDAL", 382, 4, TipoCampo::Data, 0};
+inline constexpr Campo TSCSAL{"TSCSAL", 386, 4, TipoCampo::Data, 0};
+inline constexpr Campo TSCSIMPONIB{"TSCSIMPONIB", 390, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TSCSCONTR{"TSCSCONTR", 397, 7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {TS_TIPO,
                                   TS_MESE,
@@ -320,7 +327,11 @@ inline constexpr Campo campi[] = {TS_TIPO,
                                   TSEXSRET177,
                                   TSEXSTRED,
                                   TSRECUPTFR,
-                                  TSRECUPPREV};
+                                  TSRECUPPREV,
+                                  TSCSDAL,
+                                  TSCSAL,
+                                  TSCSIMPONIB,
+                                  TSCSCONTR};
 // Left out: the other fields of records H, L, P, Q, E and B, whose widths are not settled.
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),

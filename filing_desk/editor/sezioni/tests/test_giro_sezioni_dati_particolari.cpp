@@ -1,7 +1,8 @@
 // The editor opened on a worker of the sample installation's March 2024 hosts the table-built
 // special-data sections, the foreign-work grid, the bilateral agreements, the notice periods, the
-// flight allowance, the home work, the sport and entertainment pay, the pensioner and the
-// UniEmens-CIG sections on their nodes, each with the records its node hands over; a node without
+// flight allowance, the home work, the sport and entertainment pay, the pensioner, the
+// UniEmens-CIG, the dock workers', the union officials' and the pre-1995 funds' sections on their
+// nodes, each with the records its node hands over; a node without
 // a section shows an empty data area.
 
 #include <gtest/gtest.h>
@@ -72,7 +73,12 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
           Caso{"DatiPart_Gas_C", "ucDatiPart_Gas"}, Caso{"DatiPart_Gas_P", "ucDatiPart_Gas"},
           Caso{"DatiPart_FormazCig_C", "ucDatiPart_FormazCig"},
           Caso{"DatiPart_Esatt_C", "ucDatiPart_Esatt"}, Caso{"DatiPart_FS2_C", "ucDatiPart_FS2"},
-          Caso{"DatiPart_FS2_P", "ucDatiPart_FS2"}}) {
+          Caso{"DatiPart_FS2_P", "ucDatiPart_FS2"},
+          Caso{"DatiPart_Portuali_C", "ucDatiPart_Portuali"},
+          Caso{"DatiPart_Portuali_P", "ucDatiPart_Portuali"},
+          Caso{"DatiPart_Sindac_C", "ucDatiPart_Sindac"},
+          Caso{"DatiPart_Ante95_C", "ucDatiPart_Ante95"},
+          Caso{"DatiPart_Ante95_P", "ucDatiPart_Ante95"}}) {
         SCOPED_TRACE(c.nodo);
         ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, c.nodo));
         auto* sezione = dynamic_cast<SezioneLavoratore*>(e.SezioneCorrente());
@@ -82,7 +88,7 @@ TEST(GiroSezioniDatiParticolari, LEditorOspitaLeSezioniSuiLoroNodi) {
     }
     // A node whose section the editor has none for shows an empty data area: no section, no
     // input to type in, and the tree still leads to the other nodes.
-    for (const char* k : {"DatiPart_Sindac_C"}) {
+    for (const char* k : {"DatiPart_FS1_C"}) {
         SCOPED_TRACE(k);
         ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, k));
         EXPECT_EQ(e.SezioneCorrente(), nullptr);

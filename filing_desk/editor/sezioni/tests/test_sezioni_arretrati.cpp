@@ -15,6 +15,7 @@
 #include "filing_desk/editor/sezioni/frm_ins_mod_rec_premi.hpp"
 #include "filing_desk/editor/sezioni/sezioni_arretrati.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -296,6 +297,51 @@ TEST_F(ArretratiEsattoriali, FondiAnte95ControlliDelleRighe) {
               (std::vector<std::pair<int, std::string>>{{2, "Anno: campo obbligatorio"}}));
     EXPECT_EQ(sindacale.focusWidget(), sindacale.KalInput(0));
     EXPECT_FALSE(sindacale.Changed());
+}
+
+TEST_F(ArretratiEsattoriali, FondiAnte95CampiDelMeseSuiByteDelCalcolo) {
+    // The monthly computation posted the payslip's fund items of March 2024: FA95RP 2,450.00,
+    // FA95TR 204.17 (2,450.00 / 12), FA95RA 310.00, FA95RT 2,600.00 and 2 unpaid days (FA95GR).
+    for (const auto& [n, v] : {std::pair{"TP_IMPORTO_FA95RP", "2450.00"},
+                               {"TP_IMPORTO_FA95TR", "204.17"},
+                               {"TP_IMPORTO_FA95RA", "310.00"},
+                               {"TP_IMPORTO_FA95RT", "2600.00"},
+                               {"TP_GIORNI_FA95", "2"}})
+        ASSERT_TRUE(padre->Campo(n)->ImpostaValore(v)) << n;
+    auto s = fnNuovaSezioneAnte95();
+    a.ospita(*s, *padre);
+    struct Caso {
+        int input;
+        const char* campo;
+        const char* atteso;
+    };
+    for (const Caso& k : {Caso{0, "TP95TRED", "204.17000"}, Caso{1, "TP95RETACC", "310.00000"},
+                          Caso{2, "TP95RETTEO_L223", "2600.00000"},
+                          Caso{3, "TP95RETPEN", "2450.00000"}, Caso{4, "TP95GGNORET", "2"}}) {
+        SCOPED_TRACE(k.campo);
+        EXPECT_EQ(s->KalInput(k.input)->KalMacro(), k.campo);
+        EXPECT_EQ(padre->Campo(k.campo)->Valore(), k.atteso);
+    }
+    // The pension data only the editor enters: travelling staff up to June 2023, the last twelve
+    // months from April 2023 to March 2024.
+    for (const auto& [i, v] : {std::pair{5, "150.00"},
+                               {6, "2023"},
+                               {7, "01/04/2023"},
+                               {8, "31/03/2024"},
+                               {9, "29400.00"},
+                               {10, "3720.00"}})
+        prova::digita(s->KalInput(i), v);
+    padre->Campo("TP95PERVIAME")->ImpostaValore("6");
+    EXPECT_EQ(padre->Campo("TP95INCR_L336")->Decimale().testo(2), "150.00");
+    EXPECT_EQ(padre->Campo("TP95PERVIAAN")->Intero(), 2023);
+    EXPECT_EQ(padre->Campo("TP95ULTDAL")->Intero(), core::numeroGiorno(2023, 4, 1));
+    EXPECT_EQ(padre->Campo("TP95ULTAL")->Intero(), core::numeroGiorno(2024, 3, 31));
+    EXPECT_EQ(padre->Campo("TP95ULTRETPEN")->Decimale().testo(2), "29400.00");
+    EXPECT_EQ(padre->Campo("TP95ULTRETACC")->Decimale().testo(2), "3720.00");
+    // No field has a rule.
+    cValidate v;
+    EXPECT_TRUE(s->IUCGest_Validate(v));
+    EXPECT_TRUE(v.Log().messaggi().empty());
 }
 
 // The result bonuses recovered for 2011: "L" rows of Mario Rossi's March 2024, each a month with

@@ -1,6 +1,6 @@
 // The home worker's section: the weeks of the month as rows "E" of tele_r (numbered, listed with
 // their coverage, deleted with the month), the credit grid filled from the top, the event codes of
-// the credit and the week the current month needs.
+// the credit and the start of the commission and the week the current month needs.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "filing_desk/editor/sezioni/frm_settimana_domicilio.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_lav_dom.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_spread.hpp"
 
@@ -113,6 +114,8 @@ TEST_F(SezioneDomicilio, GrigliaDellAccreditoRiempitaDallAlto) {
         for (int c = 1; c <= 3; ++c)
             EXPECT_EQ(aperta(*vuota->Griglia(), c, r), r == 1 && c == 1) << r << "," << c;
     vuota->IUCGest_TerminaUSC();
+    // The section's inputs are bound to the record it was given: it goes before the record does.
+    vuota.reset();
 
     SetUp();
     eventi({"MAL", "INF", "CGO", "MA1", "DON"});
@@ -177,23 +180,48 @@ TEST_F(SezioneDomicilio, CodiciDellAccreditoESettimane) {
         int32_t periodo;
         std::vector<const char*> codici;
         bool settimana;
+        bool inizio;  // the start of the commission given (2 March 2024)
         std::vector<std::pair<int, std::string>> attesi;
         const char* macro;  // of the grid as first faulty control; "" another or none
     };
     const Caso casi[] = {
-        {"tutto vuoto", 0, {}, false, {{1, "Settimane " + cor + ": campo obbligatorio"}}, ""},
-        {"una settimana", 0, {"MAL"}, true, {}, ""},
+        {"tutto vuoto",
+         0,
+         {},
+         false,
+         false,
+         {{1, "Inizio commessa " + cor + ": campo obbligatorio"},
+          {1, "Settimane " + cor + ": campo obbligatorio"}},
+         ""},
+        {"senza settimane",
+         0,
+         {},
+         false,
+         true,
+         {{1, "Settimane " + cor + ": campo obbligatorio"}},
+         ""},
+        {"una settimana", 0, {"MAL"}, true, true, {}, ""},
+        {"una settimana senza inizio commessa",
+         0,
+         {"MAL"},
+         true,
+         false,
+         {{1, "Inizio commessa " + cor + ": campo obbligatorio"}},
+         ""},
         {"codice fuori lista alla riga 3",
          0,
          {"MAL", "INF", "ZZZ"},
          false,
+         false,
          {{2, "Evento " + cor + "(accredito riga 3): valore non valido"},
+          {1, "Inizio commessa " + cor + ": campo obbligatorio"},
           {1, "Settimane " + cor + ": campo obbligatorio"}},
          "TRACCEVE3"},
-        {"mese precedente senza settimane", 1, {"MAL"}, false, {}, ""},
+        {"mese precedente senza settimane", 1, {"MAL"}, false, false, {}, ""},
         {"mese precedente, codice fuori lista alla riga 4",
          1,
          {"MAL", "INF", "CGO", "ZZZ"},
+         false,
          false,
          {{2, "Evento " + pre + "(accredito riga 4): valore non valido"}},
          "TRACCEVE4"},
@@ -202,6 +230,7 @@ TEST_F(SezioneDomicilio, CodiciDellAccreditoESettimane) {
         SCOPED_TRACE(k.descrizione);
         SetUp();
         eventi(k.codici);
+        if (k.inizio) record->Campo("TRDINICOM")->ImpostaIntero(core::numeroGiorno(2024, 3, 2));
         if (k.settimana) settimana("EC", prova::CF, 1, 10, "X");
         auto s = sezione(k.periodo);
         cValidate v;
@@ -211,7 +240,8 @@ TEST_F(SezioneDomicilio, CodiciDellAccreditoESettimane) {
             EXPECT_EQ(v.ctl(), s->Griglia());
             EXPECT_EQ(v.Macro(), k.macro);
         } else if (!k.attesi.empty()) {
-            EXPECT_EQ(v.ctl(), s->Elenco(0).lista);
+            EXPECT_EQ(v.ctl(), k.inizio ? static_cast<QWidget*>(s->Elenco(0).lista)
+                                        : s->KalInput(ucDatiPart_LavDom::INIZIO_COMMESSA));
         }
         s->IUCGest_OnAzzeraCampi(*record);
     }

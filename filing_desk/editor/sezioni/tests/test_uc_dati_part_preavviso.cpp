@@ -1,6 +1,6 @@
 // The notice-period section: each block governed by its year, the weeks' ceiling and the taxable
-// amount an open block asks for, in the order the blocks stand; the previous month unchecked and
-// without taxable amounts.
+// amount an open block asks for unless its first amount over the ceiling is given, in the order
+// the blocks stand; the previous month unchecked and without taxable or excess amounts.
 
 #include <gtest/gtest.h>
 
@@ -51,22 +51,28 @@ TEST_F(SezionePreavviso, LAnnoGovernaIlBlocco) {
            {"TPPREAL2", "45290"},
            {"TPPRENSET2", "4"},
            {"TPPRENGG2", "31"},
-           {"TPPRENSET3", "2"}});
+           {"TPPREMASS21", "300.00"},
+           {"TPPREGGUTI2", "26"},
+           {"TPPRENSET3", "2"},
+           {"TPPREMASS32", "120.00"},
+           {"TPPRESETTUTI3", "2"}});
     auto s = sezione();
-    EXPECT_TRUE(record->Campo("TPPRENSET3")->Vuoto()) << "a block without a year holds nothing";
+    for (const char* c : {"TPPRENSET3", "TPPREMASS32", "TPPRESETTUTI3"})
+        EXPECT_TRUE(record->Campo(c)->Vuoto()) << c << ": a block without a year holds nothing";
     EXPECT_FALSE(record->IsChanged()) << "what the rule cleared at show is no change";
     for (int b = 0; b < ucDatiPart_Preavviso::BLOCCHI; ++b) {
         SCOPED_TRACE(b);
         EXPECT_TRUE(s->InputBlocco(b, R::Anno)->isEnabled());
-        for (R riga : {R::Imponibile, R::Dal, R::Al, R::Settimane, R::Giorni})
+        for (R riga : {R::Imponibile, R::Eccedenza, R::Eccedenza2, R::Dal, R::Al, R::Settimane,
+                       R::Giorni, R::SettUtili, R::GiorniUtili})
             EXPECT_EQ(s->InputBlocco(b, riga)->isEnabled(), b == 1) << riga;
     }
     cValidate v;
     EXPECT_TRUE(s->IUCGest_Validate(v));
     // Emptying block 2's year empties and closes its fields; typing block 3's opens it, empty.
     prova::digita(s->InputBlocco(1, R::Anno), "");
-    for (const char* c :
-         {"TPPREIMPONIB2", "TPPREDAL2", "TPPREAL2", "TPPRENSET2", "TPPRENGG2"})
+    for (const char* c : {"TPPREIMPONIB2", "TPPREDAL2", "TPPREAL2", "TPPRENSET2", "TPPRENGG2",
+                          "TPPREMASS21", "TPPREGGUTI2"})
         EXPECT_TRUE(record->Campo(c)->Vuoto()) << c;
     EXPECT_FALSE(s->InputBlocco(1, R::Settimane)->isEnabled());
     prova::digita(s->InputBlocco(2, R::Anno), "2024");
@@ -118,6 +124,16 @@ TEST_F(SezionePreavviso, SettimaneEImponibileDeiBlocchiAperti) {
          2,
          R::Settimane},
         {"settimane senza anno", {{"TPPRENSET", "53"}}, {}, -1, R::Anno},
+        {"blocco 3 con la sola eccedenza del massimale",
+         {{"TPPREANNO3", "2024"}, {"TPPREMASS31", "2500.00"}},
+         {},
+         -1,
+         R::Anno},
+        {"blocco 3 con la sola seconda eccedenza",
+         {{"TPPREANNO3", "2024"}, {"TPPREMASS32", "2500.00"}},
+         {{1, "Imponibile" + p + "3): campo obbligatorio"}},
+         2,
+         R::Imponibile},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.descrizione);
@@ -139,7 +155,9 @@ TEST_F(SezionePreavviso, MesePrecedenteSenzaImponibileENonControllato) {
     campi({{"TPPREANNO1", "2024"}, {"TPPRENSET", "60"}});
     auto s = sezione(1);
     for (int b = 0; b < ucDatiPart_Preavviso::BLOCCHI; ++b) {
-        EXPECT_TRUE(s->InputBlocco(b, R::Imponibile)->isHidden()) << b;
+        for (R riga : {R::Imponibile, R::Eccedenza, R::Eccedenza2})
+            EXPECT_TRUE(s->InputBlocco(b, riga)->isHidden()) << b << " " << riga;
+        EXPECT_FALSE(s->InputBlocco(b, R::GiorniUtili)->isHidden()) << b;
         EXPECT_FALSE(s->InputBlocco(b, R::Settimane)->isHidden()) << b;
     }
     cValidate v;
