@@ -1,11 +1,14 @@
 // The UniEmens file builder's element families with archives of their own: the agricultural pay
 // rows and their figurative events, the entertainment workers' pay rows, the wage-supplement
-// events of the pay data and the public employees' depreciation rows. Each family's root element is
-// written once per archive row by its reader; the elements below it follow the family's table of
-// rules.
+// events of the pay data, the public employees' depreciation rows and paying bodies. Each family's
+// root element is written once per archive row by its reader; the elements below it follow the
+// family's table of rules.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/file/c_invio_tele.hpp"
@@ -99,6 +102,12 @@ void cInvioTele::sbEsportaRadiceFamiglia(const FamigliaSezioni& famiglia,
     if (nome == "RecuperoSgravi") {
         if (inCorso(nome)) return;
         sbEsportaRecuperoSgravi(oSezione);
+        Cancel = true;
+        return;
+    }
+    if (nome == "AltroEnteVersante_E0_P" || nome == "EnteVersante") {
+        if (inCorso("EnteVersante")) return;
+        sbEsportaEntiVersanti(oSezione);
         Cancel = true;
         return;
     }
@@ -473,6 +482,66 @@ void cInvioTele::sbEsportaRecuperoSgravi(const xml::SezioneEsportazione& oSezion
         r20->ImpostaBuffer(immagine);
         esporta(oSezione.Nome(), 5);
         r20->ImpostaBuffer(periodo);
+    }
+}
+
+// The bodies of the period the engine's record 20 holds, from the tele_r2 record of its key (a
+// period without one has no paying body). Each filled body is moved into body 01 of the engine's
+// record 34 and written with its leaves; the record keeps the last body moved.
+void cInvioTele::sbEsportaEntiVersanti(const xml::SezioneEsportazione& oSezione) {
+    const SegnoInCorso segno(inCorso("EnteVersante"));
+    const toolbox::AISRecord* periodo = m_oExp->RecordMappa(20);
+    toolbox::AISRecord* motore = m_oExp->RecordMappa(34);
+    if (periodo == nullptr || motore == nullptr || vuotoDi(periodo, "TRTR_PER")) return;
+    toolbox::AISArchivio arc;
+    if (!fnArchivioFamigliaAperto(arc, "tele_r2", oSezione.Nome())) return;
+    auto enti = oPds_->RecordVuoto(34);
+    if (enti == nullptr) return;
+    enti->ImpostaNumeroArchivio(arc.NumeroArchivio());
+    const std::pair<const char*, const char*> chiave[] = {{"TR2_TIPO", "TRTR_PER"},
+                                                          {"TR2_ANNO", "TRANNO"},
+                                                          {"TR2_MESE", "TRMESE"},
+                                                          {"TR2_POSIZIONE", "TRMATRINPS"},
+                                                          {"TR2_LAVORATORE", "TRCFDIP"},
+                                                          {"TR2_PROGRESSIVO", "TRNUMELE"},
+                                                          {"TR2_PROGRESSIVO_2", "TRDATRET"},
+                                                          {"TR2_PROGRESSIVO_3", "TRPROREC"}};
+    for (const auto& [proprio, delPeriodo] : chiave) {
+        const auto* c = periodo->Campo(delPeriodo);
+        if (c == nullptr || enti->Campo(proprio) == nullptr) return;
+        if (c->Tipo() == static_cast<int>(toolbox::TipoRecordField::Testo))
+            enti->Campo(proprio)->ImpostaValore(c->Valore());
+        else
+            enti->Campo(proprio)->ImpostaIntero(c->Intero());
+    }
+    if (enti->Requery() != 0) return;
+    for (const auto& [proprio, delPeriodo] : chiave) {
+        const bool testo =
+            enti->Campo(proprio)->Tipo() == static_cast<int>(toolbox::TipoRecordField::Testo);
+        if (testo ? testoDi(enti.get(), proprio) != testoDi(periodo, delPeriodo)
+                  : interoDi(enti.get(), proprio) != interoDi(periodo, delPeriodo))
+            return;
+    }
+    const bool precedente = oSezione.Nome() == "EnteVersante";
+    const std::string sorgente = enti->Buffer();
+    const int righe = std::min(std::max(oSezione.NumeroOccorrenze(), 1), NUMERO_ENTI_VERSANTI);
+    for (int n = 1; n <= righe; ++n) {
+        std::string immagine = sorgente;
+        for (const char* stem : {"DM2_E02TIPCON", "DM2_E02CODFI", "DM2_E02INPDAP", "DM2_E02IMPON",
+                                 "DM2_E02IMPORT", "DM2_AEVANNO", "DM2_AEVMESE", "DM2_AEVALIQ"}) {
+            // A body of the month has no payment month or rate of its own.
+            if (!precedente && std::string_view(stem).starts_with("DM2_AEV")) continue;
+            const auto* ente = enti->Campo(fmt::format("{}{:02d}", stem, n));
+            const auto* primo = enti->Campo(fmt::format("{}01", stem));
+            if (ente == nullptr || primo == nullptr) continue;
+            immagine.replace(static_cast<std::size_t>(primo->Offset()),
+                             static_cast<std::size_t>(primo->Lunghezza()), sorgente,
+                             static_cast<std::size_t>(ente->Offset()),
+                             static_cast<std::size_t>(ente->Lunghezza()));
+        }
+        motore->ImpostaBuffer(immagine);
+        if (m_oExp->SezioneVuota(oSezione)) continue;
+        esporta(oSezione.Nome(), 1);
     }
 }
 

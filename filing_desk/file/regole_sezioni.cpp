@@ -396,7 +396,7 @@ constexpr RegolaSezione regole[] = {
     // The year and month the contributions to the supplementary fund run from, and the month an
     // earlier period's paying body paid in.
     {"AnnoMeseDecorrenzaContrib", R::AnnoMese, 20, {"DM2_FONDECAN", "DM2_FONDECME"}},
-    {"AnnoMeseErogazione", R::AnnoMeseDaAnno, 20, {"DM2_AEVANNO01", "DM2_AEVMESE01"}},
+    {"AnnoMeseErogazione", R::AnnoMeseDaAnno, 34, {"DM2_AEVANNO01", "DM2_AEVMESE01"}},
     // The period's groups, left out when they hold no data.
     {"DatiPrevCompl", R::EsclusaSeVuota},
     {"ConguaglioImponibile", R::EsclusaSeVuota},

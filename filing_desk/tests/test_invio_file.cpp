@@ -4307,6 +4307,80 @@ TEST_F(InvioFileFamiglie, RecuperoDellEsonero2024DelDipendenteComunale) {
     passaLoSchema();
 }
 
+// The municipal clerk's March 2024, part of whose pay another body paid: the bodies of his
+// periods lie in the tele_r2 record of each period's key. In the month, body 01 paid 500.00 for
+// the pension fund, 500.00 x 32.65 % = 163.25, and body 03 paid a contribution of 0 on no
+// taxable amount (body 02 is empty and written not at all); the earlier period of February's
+// body paid 300.00 x 32.65 % = 97.95 in February 2024 at the accrual rate ("1"). A month's body
+// carries no payment month or rate; the whole file passes INPS's schema.
+TEST_F(InvioFileFamiglie, EntiVersantiDeiPeriodiDalRecordCompagno) {
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_r2.*", "/usr/lav/0001"), 0);
+    dipendentePubblico();
+    periodoComunale("IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 3, 31)},
+                           {"DM2_E0TIPOIMP", "1"},
+                           {"DM2_E0TIPOSERV4", "4"}});
+    periodoComunale("IP", {{"DM2_E0DATAINIZ", giorno(2024, 2, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 2, 29)},
+                           {"DM2_E0TIPOIMP", "1"},
+                           {"DM2_E0TIPOSERV4", "4"},
+                           {"DM2_E0CAUSAVAR", "1"},
+                           {"DM2_E0CODALIQ", "1"}});
+    const auto entiDelPeriodo = [this](const char* tipo, const Campi& enti) {
+        Campi campi = {{"TR2_TIPO", tipo},       {"TR2_ANNO", "2024"},
+                       {"TR2_MESE", "3"},        {"TR2_LAVORATORE", "BNCGNN80A01H501T"},
+                       {"TR2_PROGRESSIVO", "1"}, {"TR2_PROGRESSIVO_2", "1"}};
+        campi.insert(campi.end(), enti.begin(), enti.end());
+        riga("tele_r2", 34, campi);
+    };
+    entiDelPeriodo("IC", {{"DM2_E02TIPCON01", "1"},
+                          {"DM2_E02CODFI01", "80011112222"},
+                          {"DM2_E02INPDAP01", "00003"},
+                          {"DM2_E02IMPON01", "500"},
+                          {"DM2_E02IMPORT01", "163.25"},
+                          {"DM2_AEVANNO01", "2024"},
+                          {"DM2_AEVMESE01", "3"},
+                          {"DM2_AEVALIQ01", "1"},
+                          {"DM2_E02TIPCON03", "2"},
+                          {"DM2_E02CODFI03", "80033334444"},
+                          {"DM2_E02INPDAP03", "00001"}});
+    entiDelPeriodo("IP", {{"DM2_E02TIPCON01", "1"},
+                          {"DM2_E02CODFI01", "80011112222"},
+                          {"DM2_E02INPDAP01", "00003"},
+                          {"DM2_E02IMPON01", "300"},
+                          {"DM2_E02IMPORT01", "97.95"},
+                          {"DM2_AEVANNO01", "2024"},
+                          {"DM2_AEVMESE01", "2"},
+                          {"DM2_AEVALIQ01", "1"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto denuncia = doc.document_element()
+                              .select_node("Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale")
+                              .node();
+    ASSERT_TRUE(denuncia) << prova::contenutoFile(fileSalvato_);
+    const auto mese = denuncia.select_nodes("E0_PeriodoNelMese/AltroEnteVersante");
+    ASSERT_EQ(mese.size(), 2u) << prova::contenutoFile(fileSalvato_);
+    valoriAttesi(mese[0].node(), {{"TipoContributo", "1"},
+                                  {"CFAzienda", "80011112222"},
+                                  {"PRGAZIENDA", "00003"},
+                                  {"Imponibile", "500,00"},
+                                  {"Contributo", "163,25"}});
+    for (const char* assente : {"AnnoMeseErogazione", "Aliquota"})
+        EXPECT_FALSE(mese[0].node().child(assente)) << assente;
+    valoriAttesi(mese[1].node(),
+                 {{"TipoContributo", "2"}, {"CFAzienda", "80033334444"}, {"Contributo", "0"}});
+    EXPECT_FALSE(mese[1].node().child("Imponibile"));
+    const auto precedente = denuncia.select_nodes("V1_PeriodoPrecedente/EnteVersante");
+    ASSERT_EQ(precedente.size(), 1u) << prova::contenutoFile(fileSalvato_);
+    valoriAttesi(precedente[0].node(), {{"TipoContributo", "1"},
+                                        {"Imponibile", "300,00"},
+                                        {"Contributo", "97,95"},
+                                        {"AnnoMeseErogazione", "2024-02"},
+                                        {"Aliquota", "1"}});
+    passaLoSchema();
+}
+
 // Rows 9 and 10, whose years lie where an employee's record keeps its selection: the month's row 9
 // (December 2023) is declared under the month's period, and the earlier period declares its own
 // rows 9 and 10 (February and January 2024), not the month's; the month's row 1 is not declared
