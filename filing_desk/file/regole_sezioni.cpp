@@ -368,7 +368,8 @@ constexpr RegolaSezione regole[] = {
     // when the worker's were found in their tables (their progressive in INPS's register), since
     // without the record the month holds only the company's tax code and name there, which INPS
     // refuses as an entity or a seat.
-    {"EnteVersanteMEF", R::EsclusaSeVuota},
+    // The MEF paying body: its tax code and progressive together, or nothing.
+    {"EnteVersanteMEF", R::EsclusaSeUnCampoVuoto, 3, {"AT_MEFCODFIS", "AT_MEFPRGAZI"}},
     {"EnteAppartenenza", R::EsclusaSeCampiVuoti, 19, {"DM1_EAPRGAZI"}},
     {"SedeServizio", R::EsclusaSeCampiVuoti, 19, {"DM1_SSPRGAZI"}},
     {"FormaGiuridica_LPPA", R::Speciale},

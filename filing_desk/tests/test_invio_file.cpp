@@ -4541,6 +4541,43 @@ TEST_F(InvioFileFamiglie, DenunciaDiVariazioneEdEnteVersanteMef) {
     passaLoSchema();
 }
 
+// A MEF paying body with only its tax code or only its progressive is no body INPS's schema
+// accepts: the list is written without it, and the file passes the schema.
+class InvioFileMefIncompleto
+    : public InvioFileFamiglie,
+      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(InvioFileMefIncompleto, EnteVersanteMefLasciatoFuori) {
+    dipendentePubblico();
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
+        auto r = pds_.RecordVuoto(3);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        chiaveAtele(*r, 1, "");
+        for (const auto& [campo, valore] :
+             {std::pair{"AT_CODICE_ANAGRAFICO", "00100"},
+              std::pair{"AT_CODICE_ANAGRAFICO_2", "058091"}, std::pair{"ATPRGAZIENDA", "00001"},
+              std::pair{"ATCFRAPPFIRM", "RSSMRA80A01H501U"}, GetParam()})
+            ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    periodoComunale(
+        "IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)}, {"DM2_E0DATAFINE", giorno(2024, 3, 31)}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto lista = doc.document_element().select_node("Azienda/ListaPosPA").node();
+    ASSERT_TRUE(lista) << prova::contenutoFile(fileSalvato_);
+    EXPECT_FALSE(lista.child("EnteVersanteMEF")) << prova::contenutoFile(fileSalvato_);
+    passaLoSchema();
+}
+
+INSTANTIATE_TEST_SUITE_P(SoloUnCampo, InvioFileMefIncompleto,
+                         ::testing::Values(std::pair{"AT_MEFCODFIS", "80415740580"},
+                                           std::pair{"AT_MEFPRGAZI", "00003"}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 // A municipal executive without contributions before 1996 (post-1995 regime: his pension base is
 // capped by the L. 335/95 ceiling, 119,650.00 for 2024) had 111,010.00 of pension base in January
 // and February 2024 (two monthly pays of 9,000.00 and 93,010.00 of result pay); his March pay of
