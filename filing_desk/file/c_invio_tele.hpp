@@ -321,6 +321,11 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     // 34; an earlier period's body brings its year, month and rate of payment too.
     static constexpr int NUMERO_ENTI_VERSANTI = 20;
     void sbEsportaEntiVersanti(const xml::SezioneEsportazione& oSezione);
+    // The tele_r2 record of the key of the period being written (its paying bodies, other
+    // allowance and suspended ENPDEP contribution): read into `enti`, true when the period has
+    // one; loaded into the engine's record 34 (empty without one) before the period's managements.
+    bool fnLeggiDatiAggiuntiviPeriodo(toolbox::AISRecord& enti, std::string_view sezione);
+    void sbCaricaDatiAggiuntiviPeriodo(std::string_view sezione);
     bool& inCorso(const std::string& famiglia) { return m_bInCorso[famiglia]; }
     // Marks a family's export as in progress while it lasts and gives back the mark it found, so
     // that a nested export of the same family is refused and an outer one keeps its mark.

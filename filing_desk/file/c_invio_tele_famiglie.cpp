@@ -485,19 +485,14 @@ void cInvioTele::sbEsportaRecuperoSgravi(const xml::SezioneEsportazione& oSezion
     }
 }
 
-// The bodies of the period the engine's record 20 holds, from the tele_r2 record of its key (a
-// period without one has no paying body). Each filled body is moved into body 01 of the engine's
-// record 34 and written with its leaves; the record keeps the last body moved.
-void cInvioTele::sbEsportaEntiVersanti(const xml::SezioneEsportazione& oSezione) {
-    const SegnoInCorso segno(inCorso("EnteVersante"));
+// The tele_r2 record of the key of the period the engine's record 20 holds, read into `enti`
+// (left empty when the period has none, or no period is loaded).
+bool cInvioTele::fnLeggiDatiAggiuntiviPeriodo(toolbox::AISRecord& enti, std::string_view sezione) {
     const toolbox::AISRecord* periodo = m_oExp->RecordMappa(20);
-    toolbox::AISRecord* motore = m_oExp->RecordMappa(34);
-    if (periodo == nullptr || motore == nullptr || vuotoDi(periodo, "TRTR_PER")) return;
+    if (periodo == nullptr || vuotoDi(periodo, "TRTR_PER")) return false;
     toolbox::AISArchivio arc;
-    if (!fnArchivioFamigliaAperto(arc, "tele_r2", oSezione.Nome())) return;
-    auto enti = oPds_->RecordVuoto(34);
-    if (enti == nullptr) return;
-    enti->ImpostaNumeroArchivio(arc.NumeroArchivio());
+    if (!fnArchivioFamigliaAperto(arc, "tele_r2", sezione)) return false;
+    enti.ImpostaNumeroArchivio(arc.NumeroArchivio());
     const std::pair<const char*, const char*> chiave[] = {{"TR2_TIPO", "TRTR_PER"},
                                                           {"TR2_ANNO", "TRANNO"},
                                                           {"TR2_MESE", "TRMESE"},
@@ -506,22 +501,51 @@ void cInvioTele::sbEsportaEntiVersanti(const xml::SezioneEsportazione& oSezione)
                                                           {"TR2_PROGRESSIVO", "TRNUMELE"},
                                                           {"TR2_PROGRESSIVO_2", "TRDATRET"},
                                                           {"TR2_PROGRESSIVO_3", "TRPROREC"}};
+    const auto testuale = [](const toolbox::RecordField* c) {
+        return c->Tipo() == static_cast<int>(toolbox::TipoRecordField::Testo);
+    };
     for (const auto& [proprio, delPeriodo] : chiave) {
         const auto* c = periodo->Campo(delPeriodo);
-        if (c == nullptr || enti->Campo(proprio) == nullptr) return;
-        if (c->Tipo() == static_cast<int>(toolbox::TipoRecordField::Testo))
-            enti->Campo(proprio)->ImpostaValore(c->Valore());
+        auto* k = enti.Campo(proprio);
+        if (c == nullptr || k == nullptr) return false;
+        if (testuale(c))
+            k->ImpostaValore(c->Valore());
         else
-            enti->Campo(proprio)->ImpostaIntero(c->Intero());
+            k->ImpostaIntero(c->Intero());
     }
-    if (enti->Requery() != 0) return;
-    for (const auto& [proprio, delPeriodo] : chiave) {
-        const bool testo =
-            enti->Campo(proprio)->Tipo() == static_cast<int>(toolbox::TipoRecordField::Testo);
-        if (testo ? testoDi(enti.get(), proprio) != testoDi(periodo, delPeriodo)
-                  : interoDi(enti.get(), proprio) != interoDi(periodo, delPeriodo))
-            return;
-    }
+    const bool trovato = enti.Requery() == 0 && [&] {
+        for (const auto& [proprio, delPeriodo] : chiave)
+            if (testuale(enti.Campo(proprio))
+                    ? testoDi(&enti, proprio) != testoDi(periodo, delPeriodo)
+                    : interoDi(&enti, proprio) != interoDi(periodo, delPeriodo))
+                return false;
+        return true;
+    }();
+    enti.ImpostaNumeroArchivio(-1);
+    if (!trovato) enti.Svuota();
+    return trovato;
+}
+
+void cInvioTele::sbCaricaDatiAggiuntiviPeriodo(std::string_view sezione) {
+    toolbox::AISRecord* motore = m_oExp->RecordMappa(34);
+    if (motore == nullptr) return;
+    auto enti = oPds_->RecordVuoto(34);
+    if (enti != nullptr && fnLeggiDatiAggiuntiviPeriodo(*enti, sezione))
+        motore->ImpostaBuffer(enti->Buffer());
+    else
+        motore->Svuota();
+}
+
+// The bodies of the period the engine's record 20 holds (a period without its tele_r2 record has
+// no paying body). Each filled body is moved into body 01 of the engine's record 34 and written
+// with its leaves; the record then gets the period's own data back.
+void cInvioTele::sbEsportaEntiVersanti(const xml::SezioneEsportazione& oSezione) {
+    const SegnoInCorso segno(inCorso("EnteVersante"));
+    toolbox::AISRecord* motore = m_oExp->RecordMappa(34);
+    auto enti = oPds_->RecordVuoto(34);
+    if (motore == nullptr || enti == nullptr ||
+        !fnLeggiDatiAggiuntiviPeriodo(*enti, oSezione.Nome()))
+        return;
     const bool precedente = oSezione.Nome() == "EnteVersante";
     const std::string sorgente = enti->Buffer();
     const int righe = std::min(std::max(oSezione.NumeroOccorrenze(), 1), NUMERO_ENTI_VERSANTI);
@@ -543,6 +567,7 @@ void cInvioTele::sbEsportaEntiVersanti(const xml::SezioneEsportazione& oSezione)
         if (m_oExp->SezioneVuota(oSezione)) continue;
         esporta(oSezione.Nome(), 1);
     }
+    motore->ImpostaBuffer(sorgente);
 }
 
 }  // namespace kal::desk

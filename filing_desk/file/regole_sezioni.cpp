@@ -425,7 +425,9 @@ constexpr RegolaSezione regole[] = {
     {"Maggiorazione_GPen2", R::EsclusaSeVuota},
     {"Maggiorazione_GPen3", R::EsclusaSeVuota},
     {"Maggiorazione_GPen4", R::EsclusaSeVuota},
-    {"AltraIndennita", R::EsclusaSeVuota},
+    // The other allowance only with its code, and with its amount (0 when it has none).
+    {"AltraIndennita", R::EsclusaSeCampiVuoti, 34, {"DM2_GPENINDCOD"}},
+    {"ImportoAltraIndennita", R::ZeroSeVuota},
     {"GestPrevidenziale", R::EsclusaSeVuota},
     {"GestPrevidenziale_V1_P", R::EsclusaSeVuota},
     {"GestCredito", R::EsclusaSeVuota},

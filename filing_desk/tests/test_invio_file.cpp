@@ -4381,6 +4381,55 @@ TEST_F(InvioFileFamiglie, EntiVersantiDeiPeriodiDalRecordCompagno) {
     passaLoSchema();
 }
 
+// The municipal clerk's March 2024 at 2,100.00 aboard the town's ferry: his shipboard allowance
+// (other allowance "01") of 180.00 and ENPDEP (code 8) at 0.09 %, 2,100.00 x 0.09 % = 1.89, all
+// of it suspended for a calamity, lie in the period's tele_r2 record. His earlier period's record
+// has an allowance amount of 40.00 without its code: no allowance INPS could take, so none is
+// written. The whole file passes INPS's schema.
+TEST_F(InvioFileFamiglie, AltraIndennitaEContributoSospesoEnpdepDalRecordCompagno) {
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_r2.*", "/usr/lav/0001"), 0);
+    dipendentePubblico();
+    periodoComunale("IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 3, 31)},
+                           {"DM2_E0TIPOIMP", "1"},
+                           {"DM2_E0TIPOSERV4", "4"},
+                           {"DM2_E0CASSAENPD", "8"},
+                           {"DM2_ENPIMP", "2100"},
+                           {"DM2_E0CONTRENPD", "1.89"}});
+    periodoComunale("IP", {{"DM2_E0DATAINIZ", giorno(2024, 2, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 2, 29)},
+                           {"DM2_E0TIPOIMP", "1"},
+                           {"DM2_E0TIPOSERV4", "4"},
+                           {"DM2_E0CAUSAVAR", "1"},
+                           {"DM2_E0CODALIQ", "1"}});
+    const auto datiDelPeriodo = [this](const char* tipo, const Campi& dati) {
+        Campi campi = {{"TR2_TIPO", tipo},       {"TR2_ANNO", "2024"},
+                       {"TR2_MESE", "3"},        {"TR2_LAVORATORE", "BNCGNN80A01H501T"},
+                       {"TR2_PROGRESSIVO", "1"}, {"TR2_PROGRESSIVO_2", "1"}};
+        campi.insert(campi.end(), dati.begin(), dati.end());
+        riga("tele_r2", 34, campi);
+    };
+    datiDelPeriodo(
+        "IC", {{"DM2_GPENINDCOD", "01"}, {"DM2_GPENINDIMP", "180"}, {"DM2_ENPCONTRSOS", "1.89"}});
+    datiDelPeriodo("IP", {{"DM2_GPENINDIMP", "40"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto denuncia = doc.document_element()
+                              .select_node("Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale")
+                              .node();
+    ASSERT_TRUE(denuncia) << prova::contenutoFile(fileSalvato_);
+    valoriAttesi(denuncia.child("E0_PeriodoNelMese").child("Gestioni"),
+                 {{"GestPensionistica/AltraIndennita/CodAltraIndennita", "01"},
+                  {"GestPensionistica/AltraIndennita/ImportoAltraIndennita", "180,00"},
+                  {"ENPDEP/Contributo", "1,89"},
+                  {"ENPDEP/ContributoSospesoENPDEP", "1,89"}});
+    EXPECT_FALSE(
+        denuncia.select_node("V1_PeriodoPrecedente/Gestioni/GestPensionistica/AltraIndennita"))
+        << prova::contenutoFile(fileSalvato_);
+    passaLoSchema();
+}
+
 // Rows 9 and 10, whose years lie where an employee's record keeps its selection: the month's row 9
 // (December 2023) is declared under the month's period, and the earlier period declares its own
 // rows 9 and 10 (February and January 2024), not the month's; the month's row 1 is not declared

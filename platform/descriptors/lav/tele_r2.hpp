@@ -2,7 +2,7 @@
 // tele_r2: the second pay record of the month (kind R), 4,096 bytes, in the company's labour folder
 // "/usr/lav/<company>/tele_r2". Bytes 351-434 hold event groups 11 and 12 of the tele_r work
 // buffer. A public employee's period has a record of its own here, of the same key, with its
-// paying bodies.
+// paying bodies, its other allowance and its suspended ENPDEP contribution.
 
 #include <array>
 #include <cstdint>
@@ -334,17 +334,17 @@ inline constexpr Campo campi[] = {TR2_TIPO,
 // Left out: the fund codes at 38-57 and 163-182, whose width and kind are not settled.
 
 // A public employee's period (tele_r "I" and the month letter, or "IP" for an earlier one) keeps
-// its paying bodies in the tele_r2 record of the same key: place chosen here, in bytes 600-1399,
-// which no kind R field uses, on a zero-filled root, so that records written before read every
-// body empty. Twenty bodies of 40 bytes each, body nn (01 to 20) at 600 + 40 x (nn - 1): the kind
-// of contribution (tabdma "E" codes), the body's tax code and company progressive, the taxable
-// amount and the contribution; an earlier period's body adds the year and month of the payment
-// and the rate code ("1" accrual, "2" cash). Bytes 37-39 of each body are spare.
+// the data its own record has no room for in the tele_r2 record of the same key: place chosen
+// here, in bytes 600-1357, which no kind R field uses, the texts on a zero-filled root, so that
+// records written before read them empty. First its paying bodies: twenty of 37 bytes each, body
+// nn (01 to 20) at 600 + 37 x (nn - 1): the kind of contribution (tabdma "E" codes), the body's
+// tax code and company progressive, the taxable amount and the contribution; an earlier period's
+// body adds the year and month of the payment and the rate code ("1" accrual, "2" cash).
 inline constexpr Campo DM2_RADICE_ENTI_VERSANTI{
-    "DM2_RADICE_ENTI_VERSANTI", 600, 4, TipoCampo::Long, 0, "", 200, 4};
+    "DM2_RADICE_ENTI_VERSANTI", 600, 4, TipoCampo::Long, 0, "", 186, 4};
 namespace dettaglioEntiVersanti {
 inline constexpr int ENTI = 20;
-inline constexpr int PASSO = 40;
+inline constexpr int PASSO = 37;
 struct Membro {
     std::string_view radice;
     uint16_t posizione;
@@ -402,13 +402,24 @@ consteval std::array<Campo, NUMERO_CAMPI + 1> costruisciCampi() {
 // The root, then DM2_E02TIPCON01 to 20, DM2_E02CODFI01 to 20, ... DM2_AEVALIQ01 to 20.
 inline constexpr auto campiEntiVersanti = dettaglioEntiVersanti::costruisciCampi();
 
-// The record's fields: the kind R fields, then the public employee's paying bodies.
+// Then the pension management's other allowance (its code, "01" the shipboard allowance, and its
+// amount) and the ENPDEP management's suspended contribution.
+inline constexpr Campo DM2_GPENINDCOD{"DM2_GPENINDCOD", 1340, 2,
+                                      TipoCampo::Testo, 0,    "DM2_RADICE_ENTI_VERSANTI"};
+inline constexpr Campo DM2_GPENINDIMP{"DM2_GPENINDIMP", 1344, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_ENPCONTRSOS{"DM2_ENPCONTRSOS", 1351, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo campiAltriPA[] = {DM2_GPENINDCOD, DM2_GPENINDIMP, DM2_ENPCONTRSOS};
+
+// The record's fields: the kind R fields, then the public employee's.
 inline constexpr auto campiTutti = [] {
-    std::array<Campo, std::size(campi) + std::size(campiEntiVersanti)> tutti{};
+    std::array<Campo, std::size(campi) + std::size(campiEntiVersanti) + std::size(campiAltriPA)>
+        tutti{};
     std::size_t n = 0;
     for (const Campo& c : campi)
         tutti[n++] = c;
     for (const Campo& c : campiEntiVersanti)
+        tutti[n++] = c;
+    for (const Campo& c : campiAltriPA)
         tutti[n++] = c;
     return tutti;
 }();
