@@ -15,6 +15,7 @@
 #include "filing_desk/file/regole_famiglie.hpp"
 #include "filing_desk/file/valori_uniemens.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/isam/isam.hpp"
 
 namespace kal::desk {
 
@@ -490,8 +491,12 @@ void cInvioTele::sbEsportaRecuperoSgravi(const xml::SezioneEsportazione& oSezion
 bool cInvioTele::fnLeggiDatiAggiuntiviPeriodo(toolbox::AISRecord& enti, std::string_view sezione) {
     const toolbox::AISRecord* periodo = m_oExp->RecordMappa(20);
     if (periodo == nullptr || vuotoDi(periodo, "TRTR_PER")) return false;
+    // A company without the archive has no such data; any other failure is the family's.
     toolbox::AISArchivio arc;
-    if (!fnArchivioFamigliaAperto(arc, "tele_r2", sezione)) return false;
+    if (!arc.OpenTable(fmt::format("/usr/lav/{:04d}/tele_r2", m_lCodiceAzienda), 1, 1) &&
+        (arc.ErroreIsam() == isam::ENOENT_ARCHIVIO ||
+         !fnArchivioFamigliaAperto(arc, "tele_r2", sezione)))
+        return false;
     enti.ImpostaNumeroArchivio(arc.NumeroArchivio());
     const std::pair<const char*, const char*> chiave[] = {{"TR2_TIPO", "TRTR_PER"},
                                                           {"TR2_ANNO", "TRANNO"},

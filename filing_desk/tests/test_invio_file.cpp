@@ -1976,6 +1976,64 @@ TEST_F(InvioFile, PercentualePartTimeDelMesePrecedente) {
     }
 }
 
+// The previous month's post-1995 regime is the byte the carry of the previous month fills from the
+// worker record's regime (1468), not a byte of the event groups' amounts.
+TEST_F(InvioFile, RegimePost95DelMesePrecedenteDalSuoByte) {
+    mappaDelProdotto();
+    mittente();
+    ditte({1});
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_rv.*", "/usr/lav/0001"), 0);
+    posizione(1, "1111111111");
+    nomeLavoratori_ = "MARIO";
+    struct Caso {
+        const char* cf;
+        const char* cognome;
+        const char* regime;  // TRMP_REGPOST95 of the previous month
+    };
+    const Caso casi[] = {{"RSSMRA80A01H501U", "ROSSI", "S"}, {"VRDGPP80A01H501U", "VERDI", "N"}};
+    for (const auto& c : casi)
+        lavoratori(1, {{"DC", "1111111111", c.cf, c.cognome}});
+    toolbox::AISArchivio teleR;
+    ASSERT_TRUE(teleR.OpenTable("/usr/lav/0001/tele_r", 3, 2));
+    for (const auto& c : casi) {
+        for (const char* tipo : {"RC", "RP"}) {
+            auto r = pds_.RecordVuoto(5);
+            r->ImpostaNumeroArchivio(teleR.NumeroArchivio());
+            r->Campo("TRTR_PER")->ImpostaValore(tipo);
+            r->Campo("TRANNO")->ImpostaIntero(2024);
+            r->Campo("TRMESE")->ImpostaIntero(3);
+            r->Campo("TRMATRINPS")->ImpostaValore("1111111111");
+            r->Campo("TRCFDIP")->ImpostaValore(c.cf);
+            r->Campo("TRNUMELE")->ImpostaIntero(1);
+            r->Campo("TRDATRET")->ImpostaIntero(1);
+            r->Campo("TRUNIQUASEL")->ImpostaValore("1");
+            if (std::string_view(tipo) == "RP") {
+                r->Campo("TRMP_ANNO")->ImpostaIntero(2024);
+                r->Campo("TRMP_MESE")->ImpostaIntero(2);
+                // As the carry of the previous month writes it, from the worker record's regime.
+                ASSERT_TRUE(r->Campo("TR_1468")->ImpostaValore(c.regime));
+            }
+            ASSERT_EQ(r->Save(1), 0);
+        }
+    }
+    teleR.Chiudi();
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cognome);
+        const auto regime =
+            doc.document_element()
+                .select_node(fmt::format("Azienda/PosContributiva/DenunciaIndividuale"
+                                         "[CFLavoratore='{}']//MesePrecedente//RegimePost95",
+                                         c.cf)
+                                 .c_str())
+                .node();
+        ASSERT_TRUE(regime) << prova::contenutoFile(fileSalvato_);
+        EXPECT_STREQ(regime.child_value(), c.regime);
+    }
+}
+
 // The worker's units: the operating unit his declaration names, "0" for a worker without one and
 // for the productive unit, which the declaration does not carry.
 TEST_F(InvioFile, UnitaOperativaEProduttivaDelLavoratore) {
@@ -4378,6 +4436,32 @@ TEST_F(InvioFileFamiglie, EntiVersantiDeiPeriodiDalRecordCompagno) {
                                         {"Contributo", "97,95"},
                                         {"AnnoMeseErogazione", "2024-02"},
                                         {"Aliquota", "1"}});
+    passaLoSchema();
+}
+
+// A company whose folder has no tele_r2 archive keeps no further data of its public employees'
+// periods: the clerk is declared without paying bodies and marked as sent.
+TEST_F(InvioFileFamiglie, SenzaArchivioDeiDatiAggiuntiviDipendentePubblicoInviato) {
+    dipendentePubblico();
+    periodoComunale("IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 3, 31)},
+                           {"DM2_E0TIPOIMP", "1"},
+                           {"DM2_E0TIPOSERV4", "4"}});
+    {
+        toolbox::AISArchivio assente;
+        ASSERT_FALSE(assente.OpenTable("/usr/lav/0001/tele_r2", 1, 1));
+    }
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto periodo = doc.document_element()
+                             .select_node(
+                                 "Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale/"
+                                 "E0_PeriodoNelMese")
+                             .node();
+    ASSERT_TRUE(periodo) << prova::contenutoFile(fileSalvato_);
+    EXPECT_FALSE(periodo.child("AltroEnteVersante"));
+    EXPECT_EQ(inviato(1, 19, "IC", "", "BNCGNN80A01H501T", "DM1_INVIATO"), "S");
     passaLoSchema();
 }
 
