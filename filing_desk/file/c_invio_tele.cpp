@@ -625,6 +625,10 @@ void cInvioTele::BeforeExportSezione(xml::SezioneEsportazione& oSezione, bool& C
         sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda + "|" +
                                      m_sDescrizioneLavoratore + "|" +
                                      fnDescrizioneSezione(oSezione));
+    // A public employee's period keeps part of its managements' data in its tele_r2 record: the
+    // engine's record 34 holds it while the managements are written.
+    if (oSezione.Nome() == "Gestioni" || oSezione.Nome() == "Gestioni_V1_P")
+        sbCaricaDatiAggiuntiviPeriodo(oSezione.Nome());
     // The families with archives of their own first: their elements carry names that the pay
     // data use too. An element of no family is not theirs.
     const TabelleSezione& perFamiglia = fnTabelleSezione(oSezione);
@@ -709,6 +713,10 @@ void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsport
             break;
         case RispostaSezione::EsclusaSeCampiPieni:
             if (!tuttiVuoti()) Cancel = true;
+            break;
+        case RispostaSezione::EsclusaSeUnCampoVuoto:
+            for (std::size_t i = 0; i < regola.campi.size(); ++i)
+                if (!regola.campi[i].empty() && vuoto(i)) Cancel = true;
             break;
         case RispostaSezione::Centesimi:
         case RispostaSezione::Millesimi:

@@ -318,6 +318,17 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     // filled row of the ten, each moved into row 1 of the engine's record 20.
     static constexpr int NUMERO_RECUPERI_SGRAVI = 10;
     void sbEsportaRecuperoSgravi(const xml::SezioneEsportazione& oSezione);
+    // The paying bodies of the period being written (AltroEnteVersante_E0_P for a period of the
+    // month, EnteVersante for an earlier one), kept in the tele_r2 record of the period's key:
+    // one element per filled body of the twenty, each moved into body 01 of the engine's record
+    // 34; an earlier period's body brings its year, month and rate of payment too.
+    static constexpr int NUMERO_ENTI_VERSANTI = 20;
+    void sbEsportaEntiVersanti(const xml::SezioneEsportazione& oSezione);
+    // The tele_r2 record of the key of the period being written (its paying bodies, other
+    // allowance and suspended ENPDEP contribution): read into `enti`, true when the period has
+    // one; loaded into the engine's record 34 (empty without one) before the period's managements.
+    bool fnLeggiDatiAggiuntiviPeriodo(toolbox::AISRecord& enti, std::string_view sezione);
+    void sbCaricaDatiAggiuntiviPeriodo(std::string_view sezione);
     bool& inCorso(const std::string& famiglia) { return m_bInCorso[famiglia]; }
     // Marks a family's export as in progress while it lasts and gives back the mark it found, so
     // that a nested export of the same family is refused and an outer one keeps its mark.

@@ -1,17 +1,21 @@
 // The UniEmens file builder's element families with archives of their own: the agricultural pay
 // rows and their figurative events, the entertainment workers' pay rows, the wage-supplement
-// events of the pay data and the public employees' depreciation rows. Each family's root element is
-// written once per archive row by its reader; the elements below it follow the family's table of
-// rules.
+// events of the pay data, the public employees' depreciation rows and paying bodies. Each family's
+// root element is written once per archive row by its reader; the elements below it follow the
+// family's table of rules.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/file/c_invio_tele.hpp"
 #include "filing_desk/file/regole_famiglie.hpp"
 #include "filing_desk/file/valori_uniemens.hpp"
 #include "platform/base/messaggi.hpp"
+#include "platform/isam/isam.hpp"
 
 namespace kal::desk {
 
@@ -99,6 +103,12 @@ void cInvioTele::sbEsportaRadiceFamiglia(const FamigliaSezioni& famiglia,
     if (nome == "RecuperoSgravi") {
         if (inCorso(nome)) return;
         sbEsportaRecuperoSgravi(oSezione);
+        Cancel = true;
+        return;
+    }
+    if (nome == "AltroEnteVersante_E0_P" || nome == "EnteVersante") {
+        if (inCorso("EnteVersante")) return;
+        sbEsportaEntiVersanti(oSezione);
         Cancel = true;
         return;
     }
@@ -474,6 +484,95 @@ void cInvioTele::sbEsportaRecuperoSgravi(const xml::SezioneEsportazione& oSezion
         esporta(oSezione.Nome(), 5);
         r20->ImpostaBuffer(periodo);
     }
+}
+
+// The tele_r2 record of the key of the period the engine's record 20 holds, read into `enti`
+// (left empty when the period has none, or no period is loaded).
+bool cInvioTele::fnLeggiDatiAggiuntiviPeriodo(toolbox::AISRecord& enti, std::string_view sezione) {
+    const toolbox::AISRecord* periodo = m_oExp->RecordMappa(20);
+    if (periodo == nullptr || vuotoDi(periodo, "TRTR_PER")) return false;
+    // A company without the archive has no such data; any other failure is the family's.
+    toolbox::AISArchivio arc;
+    if (!arc.OpenTable(fmt::format("/usr/lav/{:04d}/tele_r2", m_lCodiceAzienda), 1, 1) &&
+        (arc.ErroreIsam() == isam::ENOENT_ARCHIVIO ||
+         !fnArchivioFamigliaAperto(arc, "tele_r2", sezione)))
+        return false;
+    enti.ImpostaNumeroArchivio(arc.NumeroArchivio());
+    const std::pair<const char*, const char*> chiave[] = {{"TR2_TIPO", "TRTR_PER"},
+                                                          {"TR2_ANNO", "TRANNO"},
+                                                          {"TR2_MESE", "TRMESE"},
+                                                          {"TR2_POSIZIONE", "TRMATRINPS"},
+                                                          {"TR2_LAVORATORE", "TRCFDIP"},
+                                                          {"TR2_PROGRESSIVO", "TRNUMELE"},
+                                                          {"TR2_PROGRESSIVO_2", "TRDATRET"},
+                                                          {"TR2_PROGRESSIVO_3", "TRPROREC"}};
+    const auto testuale = [](const toolbox::RecordField* c) {
+        return c->Tipo() == static_cast<int>(toolbox::TipoRecordField::Testo);
+    };
+    for (const auto& [proprio, delPeriodo] : chiave) {
+        const auto* c = periodo->Campo(delPeriodo);
+        auto* k = enti.Campo(proprio);
+        if (c == nullptr || k == nullptr) return false;
+        if (testuale(c))
+            k->ImpostaValore(c->Valore());
+        else
+            k->ImpostaIntero(c->Intero());
+    }
+    const bool trovato = enti.Requery() == 0 && [&] {
+        for (const auto& [proprio, delPeriodo] : chiave)
+            if (testuale(enti.Campo(proprio))
+                    ? testoDi(&enti, proprio) != testoDi(periodo, delPeriodo)
+                    : interoDi(&enti, proprio) != interoDi(periodo, delPeriodo))
+                return false;
+        return true;
+    }();
+    enti.ImpostaNumeroArchivio(-1);
+    if (!trovato) enti.Svuota();
+    return trovato;
+}
+
+void cInvioTele::sbCaricaDatiAggiuntiviPeriodo(std::string_view sezione) {
+    toolbox::AISRecord* motore = m_oExp->RecordMappa(34);
+    if (motore == nullptr) return;
+    auto enti = oPds_->RecordVuoto(34);
+    if (enti != nullptr && fnLeggiDatiAggiuntiviPeriodo(*enti, sezione))
+        motore->ImpostaBuffer(enti->Buffer());
+    else
+        motore->Svuota();
+}
+
+// The bodies of the period the engine's record 20 holds (a period without its tele_r2 record has
+// no paying body). Each filled body is moved into body 01 of the engine's record 34 and written
+// with its leaves; the record then gets the period's own data back.
+void cInvioTele::sbEsportaEntiVersanti(const xml::SezioneEsportazione& oSezione) {
+    const SegnoInCorso segno(inCorso("EnteVersante"));
+    toolbox::AISRecord* motore = m_oExp->RecordMappa(34);
+    auto enti = oPds_->RecordVuoto(34);
+    if (motore == nullptr || enti == nullptr ||
+        !fnLeggiDatiAggiuntiviPeriodo(*enti, oSezione.Nome()))
+        return;
+    const bool precedente = oSezione.Nome() == "EnteVersante";
+    const std::string sorgente = enti->Buffer();
+    const int righe = std::min(std::max(oSezione.NumeroOccorrenze(), 1), NUMERO_ENTI_VERSANTI);
+    for (int n = 1; n <= righe; ++n) {
+        std::string immagine = sorgente;
+        for (const char* stem : {"DM2_E02TIPCON", "DM2_E02CODFI", "DM2_E02INPDAP", "DM2_E02IMPON",
+                                 "DM2_E02IMPORT", "DM2_AEVANNO", "DM2_AEVMESE", "DM2_AEVALIQ"}) {
+            // A body of the month has no payment month or rate of its own.
+            if (!precedente && std::string_view(stem).starts_with("DM2_AEV")) continue;
+            const auto* ente = enti->Campo(fmt::format("{}{:02d}", stem, n));
+            const auto* primo = enti->Campo(fmt::format("{}01", stem));
+            if (ente == nullptr || primo == nullptr) continue;
+            immagine.replace(static_cast<std::size_t>(primo->Offset()),
+                             static_cast<std::size_t>(primo->Lunghezza()), sorgente,
+                             static_cast<std::size_t>(ente->Offset()),
+                             static_cast<std::size_t>(ente->Lunghezza()));
+        }
+        motore->ImpostaBuffer(immagine);
+        if (m_oExp->SezioneVuota(oSezione)) continue;
+        esporta(oSezione.Nome(), 1);
+    }
+    motore->ImpostaBuffer(sorgente);
 }
 
 }  // namespace kal::desk

@@ -270,6 +270,20 @@ constexpr RegolaFamiglia regoleRecuperoSgravi[] = {
     {"Importo", "DM2_IMPREC1", F::EuroVirgola, V::Zero},
 };
 
+// A body that paid contributions for a public employee's period (tele_r2 of the period's key,
+// working record 34, each body moved into body 01 by its reader): the kind of contribution as a
+// number, the body's tax code and company progressive, the taxable amount when there is one and
+// the contribution, which INPS wants even when zero; an earlier period's body adds its rate code
+// (its year and month of payment follow the builder's other rules).
+constexpr RegolaFamiglia regoleEnteVersante[] = {
+    {"TipoContributo", "DM2_E02TIPCON01", F::Intero},
+    {"CFAzienda", "DM2_E02CODFI01"},
+    {"PRGAZIENDA", "DM2_E02INPDAP01"},
+    {"Imponibile", "DM2_E02IMPON01", F::EuroVirgola},
+    {"Contributo", "DM2_E02IMPORT01", F::EuroVirgola, V::Zero},
+    {"Aliquota", "DM2_AEVALIQ01"},
+};
+
 constexpr FamigliaSezioni famiglie[] = {
     {"DatiAgriRetribuzione", 27, regoleAgricole},
     {"PeriodoEventoFig", 33, regoleEventiFigurativi},
@@ -286,6 +300,8 @@ constexpr FamigliaSezioni famiglie[] = {
     {"E0_PeriodoNelMese", 20, regolePeriodoPA, {}, false},
     {"V1_PeriodoPrecedente", 20, regolePeriodoPA, {}, false},
     {"RecuperoSgravi", 20, regoleRecuperoSgravi},
+    {"AltroEnteVersante_E0_P", 34, regoleEnteVersante},
+    {"EnteVersante", 34, regoleEnteVersante},
     {"DatiPrevCompl", 19, regolePrevComplPA, {}, false},
 };
 

@@ -391,7 +391,8 @@ constexpr RegolaSezione regole[] = {
     // when the worker's were found in their tables (their progressive in INPS's register), since
     // without the record the month holds only the company's tax code and name there, which INPS
     // refuses as an entity or a seat.
-    {"EnteVersanteMEF", R::EsclusaSeVuota},
+    // The MEF paying body: its tax code and progressive together, or nothing.
+    {"EnteVersanteMEF", R::EsclusaSeUnCampoVuoto, 3, {"AT_MEFCODFIS", "AT_MEFPRGAZI"}},
     {"EnteAppartenenza", R::EsclusaSeCampiVuoti, 19, {"DM1_EAPRGAZI"}},
     {"SedeServizio", R::EsclusaSeCampiVuoti, 19, {"DM1_SSPRGAZI"}},
     {"FormaGiuridica_LPPA", R::Speciale},
@@ -419,7 +420,7 @@ constexpr RegolaSezione regole[] = {
     // The year and month the contributions to the supplementary fund run from, and the month an
     // earlier period's paying body paid in.
     {"AnnoMeseDecorrenzaContrib", R::AnnoMese, 20, {"DM2_FONDECAN", "DM2_FONDECME"}},
-    {"AnnoMeseErogazione", R::AnnoMeseDaAnno, 20, {"DM2_AEVANNO01", "DM2_AEVMESE01"}},
+    {"AnnoMeseErogazione", R::AnnoMeseDaAnno, 34, {"DM2_AEVANNO01", "DM2_AEVMESE01"}},
     // The period's groups, left out when they hold no data.
     {"DatiPrevCompl", R::EsclusaSeVuota},
     {"ConguaglioImponibile", R::EsclusaSeVuota},
@@ -447,7 +448,9 @@ constexpr RegolaSezione regole[] = {
     {"Maggiorazione_GPen2", R::EsclusaSeVuota},
     {"Maggiorazione_GPen3", R::EsclusaSeVuota},
     {"Maggiorazione_GPen4", R::EsclusaSeVuota},
-    {"AltraIndennita", R::EsclusaSeVuota},
+    // The other allowance only with its code, and with its amount (0 when it has none).
+    {"AltraIndennita", R::EsclusaSeCampiVuoti, 34, {"DM2_GPENINDCOD"}},
+    {"ImportoAltraIndennita", R::ZeroSeVuota},
     {"GestPrevidenziale", R::EsclusaSeVuota},
     {"GestPrevidenziale_V1_P", R::EsclusaSeVuota},
     {"GestCredito", R::EsclusaSeVuota},

@@ -23,6 +23,9 @@ enum class RispostaSezione {
     EsclusaSeCampiVuoti,
     // Left out when one of the listed fields of the working record holds a value.
     EsclusaSeCampiPieni,
+    // Left out unless every listed field of the working record holds a value (a group that
+    // INPS's schema wants whole).
+    EsclusaSeUnCampoVuoto,
     // The first field times 100 (times 1000); left out when it is empty.
     Centesimi,
     Millesimi,

@@ -1986,6 +1986,64 @@ TEST_F(InvioFile, PercentualePartTimeDelMesePrecedente) {
     }
 }
 
+// The previous month's post-1995 regime is the byte the carry of the previous month fills from the
+// worker record's regime (1468), not a byte of the event groups' amounts.
+TEST_F(InvioFile, RegimePost95DelMesePrecedenteDalSuoByte) {
+    mappaDelProdotto();
+    mittente();
+    ditte({1});
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_rv.*", "/usr/lav/0001"), 0);
+    posizione(1, "1111111111");
+    nomeLavoratori_ = "MARIO";
+    struct Caso {
+        const char* cf;
+        const char* cognome;
+        const char* regime;  // TRMP_REGPOST95 of the previous month
+    };
+    const Caso casi[] = {{"RSSMRA80A01H501U", "ROSSI", "S"}, {"VRDGPP80A01H501U", "VERDI", "N"}};
+    for (const auto& c : casi)
+        lavoratori(1, {{"DC", "1111111111", c.cf, c.cognome}});
+    toolbox::AISArchivio teleR;
+    ASSERT_TRUE(teleR.OpenTable("/usr/lav/0001/tele_r", 3, 2));
+    for (const auto& c : casi) {
+        for (const char* tipo : {"RC", "RP"}) {
+            auto r = pds_.RecordVuoto(5);
+            r->ImpostaNumeroArchivio(teleR.NumeroArchivio());
+            r->Campo("TRTR_PER")->ImpostaValore(tipo);
+            r->Campo("TRANNO")->ImpostaIntero(2024);
+            r->Campo("TRMESE")->ImpostaIntero(3);
+            r->Campo("TRMATRINPS")->ImpostaValore("1111111111");
+            r->Campo("TRCFDIP")->ImpostaValore(c.cf);
+            r->Campo("TRNUMELE")->ImpostaIntero(1);
+            r->Campo("TRDATRET")->ImpostaIntero(1);
+            r->Campo("TRUNIQUASEL")->ImpostaValore("1");
+            if (std::string_view(tipo) == "RP") {
+                r->Campo("TRMP_ANNO")->ImpostaIntero(2024);
+                r->Campo("TRMP_MESE")->ImpostaIntero(2);
+                // As the carry of the previous month writes it, from the worker record's regime.
+                ASSERT_TRUE(r->Campo("TR_1468")->ImpostaValore(c.regime));
+            }
+            ASSERT_EQ(r->Save(1), 0);
+        }
+    }
+    teleR.Chiudi();
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cognome);
+        const auto regime =
+            doc.document_element()
+                .select_node(fmt::format("Azienda/PosContributiva/DenunciaIndividuale"
+                                         "[CFLavoratore='{}']//MesePrecedente//RegimePost95",
+                                         c.cf)
+                                 .c_str())
+                .node();
+        ASSERT_TRUE(regime) << prova::contenutoFile(fileSalvato_);
+        EXPECT_STREQ(regime.child_value(), c.regime);
+    }
+}
+
 // The worker's units: the operating unit his declaration names, "0" for a worker without one and
 // for the productive unit, which the declaration does not carry.
 TEST_F(InvioFile, UnitaOperativaEProduttivaDelLavoratore) {
@@ -4498,6 +4556,155 @@ TEST_F(InvioFileFamiglie, RecuperoDellEsonero2024DelDipendenteComunale) {
     passaLoSchema();
 }
 
+// The municipal clerk's March 2024, part of whose pay another body paid: the bodies of his
+// periods lie in the tele_r2 record of each period's key. In the month, body 01 paid 500.00 for
+// the pension fund, 500.00 x 32.65 % = 163.25, and body 03 paid a contribution of 0 on no
+// taxable amount (body 02 is empty and written not at all); the earlier period of February's
+// body paid 300.00 x 32.65 % = 97.95 in February 2024 at the accrual rate ("1"). A month's body
+// carries no payment month or rate; the whole file passes INPS's schema.
+TEST_F(InvioFileFamiglie, EntiVersantiDeiPeriodiDalRecordCompagno) {
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_r2.*", "/usr/lav/0001"), 0);
+    dipendentePubblico();
+    periodoComunale("IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 3, 31)},
+                           {"DM2_E0TIPOIMP", "1"},
+                           {"DM2_E0TIPOSERV4", "4"}});
+    periodoComunale("IP", {{"DM2_E0DATAINIZ", giorno(2024, 2, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 2, 29)},
+                           {"DM2_E0TIPOIMP", "1"},
+                           {"DM2_E0TIPOSERV4", "4"},
+                           {"DM2_E0CAUSAVAR", "1"},
+                           {"DM2_E0CODALIQ", "1"}});
+    const auto entiDelPeriodo = [this](const char* tipo, const Campi& enti) {
+        Campi campi = {{"TR2_TIPO", tipo},       {"TR2_ANNO", "2024"},
+                       {"TR2_MESE", "3"},        {"TR2_LAVORATORE", "BNCGNN80A01H501T"},
+                       {"TR2_PROGRESSIVO", "1"}, {"TR2_PROGRESSIVO_2", "1"}};
+        campi.insert(campi.end(), enti.begin(), enti.end());
+        riga("tele_r2", 34, campi);
+    };
+    entiDelPeriodo("IC", {{"DM2_E02TIPCON01", "1"},
+                          {"DM2_E02CODFI01", "80011112222"},
+                          {"DM2_E02INPDAP01", "00003"},
+                          {"DM2_E02IMPON01", "500"},
+                          {"DM2_E02IMPORT01", "163.25"},
+                          {"DM2_AEVANNO01", "2024"},
+                          {"DM2_AEVMESE01", "3"},
+                          {"DM2_AEVALIQ01", "1"},
+                          {"DM2_E02TIPCON03", "2"},
+                          {"DM2_E02CODFI03", "80033334444"},
+                          {"DM2_E02INPDAP03", "00001"}});
+    entiDelPeriodo("IP", {{"DM2_E02TIPCON01", "1"},
+                          {"DM2_E02CODFI01", "80011112222"},
+                          {"DM2_E02INPDAP01", "00003"},
+                          {"DM2_E02IMPON01", "300"},
+                          {"DM2_E02IMPORT01", "97.95"},
+                          {"DM2_AEVANNO01", "2024"},
+                          {"DM2_AEVMESE01", "2"},
+                          {"DM2_AEVALIQ01", "1"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto denuncia = doc.document_element()
+                              .select_node("Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale")
+                              .node();
+    ASSERT_TRUE(denuncia) << prova::contenutoFile(fileSalvato_);
+    const auto mese = denuncia.select_nodes("E0_PeriodoNelMese/AltroEnteVersante");
+    ASSERT_EQ(mese.size(), 2u) << prova::contenutoFile(fileSalvato_);
+    valoriAttesi(mese[0].node(), {{"TipoContributo", "1"},
+                                  {"CFAzienda", "80011112222"},
+                                  {"PRGAZIENDA", "00003"},
+                                  {"Imponibile", "500,00"},
+                                  {"Contributo", "163,25"}});
+    for (const char* assente : {"AnnoMeseErogazione", "Aliquota"})
+        EXPECT_FALSE(mese[0].node().child(assente)) << assente;
+    valoriAttesi(mese[1].node(),
+                 {{"TipoContributo", "2"}, {"CFAzienda", "80033334444"}, {"Contributo", "0"}});
+    EXPECT_FALSE(mese[1].node().child("Imponibile"));
+    const auto precedente = denuncia.select_nodes("V1_PeriodoPrecedente/EnteVersante");
+    ASSERT_EQ(precedente.size(), 1u) << prova::contenutoFile(fileSalvato_);
+    valoriAttesi(precedente[0].node(), {{"TipoContributo", "1"},
+                                        {"Imponibile", "300,00"},
+                                        {"Contributo", "97,95"},
+                                        {"AnnoMeseErogazione", "2024-02"},
+                                        {"Aliquota", "1"}});
+    passaLoSchema();
+}
+
+// A company whose folder has no tele_r2 archive keeps no further data of its public employees'
+// periods: the clerk is declared without paying bodies and marked as sent.
+TEST_F(InvioFileFamiglie, SenzaArchivioDeiDatiAggiuntiviDipendentePubblicoInviato) {
+    dipendentePubblico();
+    periodoComunale("IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 3, 31)},
+                           {"DM2_E0TIPOIMP", "1"},
+                           {"DM2_E0TIPOSERV4", "4"}});
+    {
+        toolbox::AISArchivio assente;
+        ASSERT_FALSE(assente.OpenTable("/usr/lav/0001/tele_r2", 1, 1));
+    }
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto periodo = doc.document_element()
+                             .select_node(
+                                 "Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale/"
+                                 "E0_PeriodoNelMese")
+                             .node();
+    ASSERT_TRUE(periodo) << prova::contenutoFile(fileSalvato_);
+    EXPECT_FALSE(periodo.child("AltroEnteVersante"));
+    EXPECT_EQ(inviato(1, 19, "IC", "", "BNCGNN80A01H501T", "DM1_INVIATO"), "S");
+    passaLoSchema();
+}
+
+// The municipal clerk's March 2024 at 2,100.00 aboard the town's ferry: his shipboard allowance
+// (other allowance "01") of 180.00 and ENPDEP (code 8) at 0.09 %, 2,100.00 x 0.09 % = 1.89, all
+// of it suspended for a calamity, lie in the period's tele_r2 record. His earlier period's record
+// has an allowance amount of 40.00 without its code: no allowance INPS could take, so none is
+// written. The whole file passes INPS's schema.
+TEST_F(InvioFileFamiglie, AltraIndennitaEContributoSospesoEnpdepDalRecordCompagno) {
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_r2.*", "/usr/lav/0001"), 0);
+    dipendentePubblico();
+    periodoComunale("IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 3, 31)},
+                           {"DM2_E0TIPOIMP", "1"},
+                           {"DM2_E0TIPOSERV4", "4"},
+                           {"DM2_E0CASSAENPD", "8"},
+                           {"DM2_ENPIMP", "2100"},
+                           {"DM2_E0CONTRENPD", "1.89"}});
+    periodoComunale("IP", {{"DM2_E0DATAINIZ", giorno(2024, 2, 1)},
+                           {"DM2_E0DATAFINE", giorno(2024, 2, 29)},
+                           {"DM2_E0TIPOIMP", "1"},
+                           {"DM2_E0TIPOSERV4", "4"},
+                           {"DM2_E0CAUSAVAR", "1"},
+                           {"DM2_E0CODALIQ", "1"}});
+    const auto datiDelPeriodo = [this](const char* tipo, const Campi& dati) {
+        Campi campi = {{"TR2_TIPO", tipo},       {"TR2_ANNO", "2024"},
+                       {"TR2_MESE", "3"},        {"TR2_LAVORATORE", "BNCGNN80A01H501T"},
+                       {"TR2_PROGRESSIVO", "1"}, {"TR2_PROGRESSIVO_2", "1"}};
+        campi.insert(campi.end(), dati.begin(), dati.end());
+        riga("tele_r2", 34, campi);
+    };
+    datiDelPeriodo(
+        "IC", {{"DM2_GPENINDCOD", "01"}, {"DM2_GPENINDIMP", "180"}, {"DM2_ENPCONTRSOS", "1.89"}});
+    datiDelPeriodo("IP", {{"DM2_GPENINDIMP", "40"}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto denuncia = doc.document_element()
+                              .select_node("Azienda/ListaPosPA/PosPA/D0_DenunciaIndividuale")
+                              .node();
+    ASSERT_TRUE(denuncia) << prova::contenutoFile(fileSalvato_);
+    valoriAttesi(denuncia.child("E0_PeriodoNelMese").child("Gestioni"),
+                 {{"GestPensionistica/AltraIndennita/CodAltraIndennita", "01"},
+                  {"GestPensionistica/AltraIndennita/ImportoAltraIndennita", "180,00"},
+                  {"ENPDEP/Contributo", "1,89"},
+                  {"ENPDEP/ContributoSospesoENPDEP", "1,89"}});
+    EXPECT_FALSE(
+        denuncia.select_node("V1_PeriodoPrecedente/Gestioni/GestPensionistica/AltraIndennita"))
+        << prova::contenutoFile(fileSalvato_);
+    passaLoSchema();
+}
+
 // Rows 9 and 10, whose years lie where an employee's record keeps its selection: the month's row 9
 // (December 2023) is declared under the month's period, and the earlier period declares its own
 // rows 9 and 10 (February and January 2024), not the month's; the month's row 1 is not declared
@@ -4657,6 +4864,43 @@ TEST_F(InvioFileFamiglie, DenunciaDiVariazioneEdEnteVersanteMef) {
                          {"EnteVersanteMEF/PRGAZIENDA", "00003"}});
     passaLoSchema();
 }
+
+// A MEF paying body with only its tax code or only its progressive is no body INPS's schema
+// accepts: the list is written without it, and the file passes the schema.
+class InvioFileMefIncompleto
+    : public InvioFileFamiglie,
+      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(InvioFileMefIncompleto, EnteVersanteMefLasciatoFuori) {
+    dipendentePubblico();
+    {
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/base/atele", 3, 2));
+        auto r = pds_.RecordVuoto(3);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        chiaveAtele(*r, 1, "");
+        for (const auto& [campo, valore] :
+             {std::pair{"AT_CODICE_ANAGRAFICO", "00100"},
+              std::pair{"AT_CODICE_ANAGRAFICO_2", "058091"}, std::pair{"ATPRGAZIENDA", "00001"},
+              std::pair{"ATCFRAPPFIRM", "RSSMRA80A01H501U"}, GetParam()})
+            ASSERT_TRUE(r->Campo(campo)->ImpostaValore(valore)) << campo;
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    periodoComunale(
+        "IC", {{"DM2_E0DATAINIZ", giorno(2024, 3, 1)}, {"DM2_E0DATAFINE", giorno(2024, 3, 31)}});
+    ASSERT_EQ(esegui(), InvioSalvato);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto lista = doc.document_element().select_node("Azienda/ListaPosPA").node();
+    ASSERT_TRUE(lista) << prova::contenutoFile(fileSalvato_);
+    EXPECT_FALSE(lista.child("EnteVersanteMEF")) << prova::contenutoFile(fileSalvato_);
+    passaLoSchema();
+}
+
+INSTANTIATE_TEST_SUITE_P(SoloUnCampo, InvioFileMefIncompleto,
+                         ::testing::Values(std::pair{"AT_MEFCODFIS", "80415740580"},
+                                           std::pair{"AT_MEFPRGAZI", "00003"}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 // A municipal executive without contributions before 1996 (post-1995 regime: his pension base is
 // capped by the L. 335/95 ceiling, 119,650.00 for 2024) had 111,010.00 of pension base in January

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/aiuti_paghe.hpp"
@@ -33,6 +34,7 @@
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_f1.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -49,6 +51,7 @@ namespace {
 namespace mt = pds::mtele;
 namespace tr = pds::tele_r;
 namespace f1 = pds::tele_f1;
+namespace tr2 = pds::tele_r2;
 namespace dt = pds::dmaditte;
 namespace dd = pds::dmadip;
 namespace de = pds::dmaenti;
@@ -124,8 +127,46 @@ bool cancellaRigheF1(int azienda, const char* retribuzione) {
     return true;
 }
 
+// Deletes the further data of one pay record (its paying bodies and the other amounts its record
+// has no room for, kept in the tele_r2 record of its key); false when tele_r2 cannot be opened.
+// A company without the archive has no such data.
+bool cancellaDatiAggiuntivi(int azienda, const char* retribuzione) {
+    const int fd = isam::isamoo(percorsoArchivioLav(azienda, "tele_r2").c_str(), 'u', 'a');
+    if (fd < 0 && isam::get_iserrno() == isam::ENOENT_ARCHIVIO) return true;
+    if (fd < 0) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", isam::get_iserrno(),
+                             "tele_r2");
+        return false;
+    }
+    std::vector<char> buffer = bufferArchivio(fd, tr2::tracciato.lunghezza);
+    char* r = buffer.data();
+    pds::setTesto(r, tr2::TR2_TIPO, pds::testo(retribuzione, tr::TR_TIPO));
+    pds::setTesto(r, tr2::TR2_POSIZIONE, pds::testo(retribuzione, tr::TR_POSIZIONE));
+    pds::setTesto(r, tr2::TR2_LAVORATORE, pds::testo(retribuzione, tr::TR_LAVORATORE));
+    const std::pair<const pds::Campo*, const pds::Campo*> interi[] = {
+        {&tr2::TR2_MESE, &tr::TR_MESE},
+        {&tr2::TR2_ANNO, &tr::TR_ANNO},
+        {&tr2::TR2_PROGRESSIVO, &tr::TR_PROGRESSIVO},
+        {&tr2::TR2_PROGRESSIVO_2, &tr::TR_PROGRESSIVO_2},
+        {&tr2::TR2_PROGRESSIVO_3, &tr::TR_PROGRESSIVO_3}};
+    for (const auto& [proprio, delPeriodo] : interi)
+        pds::setIntero(r, *proprio, pds::intero(retribuzione, *delPeriodo));
+    const std::vector<char> chiave = buffer;
+    bool esito = true;
+    if (isam::isamrg(fd, r, 0) == 0 &&
+        std::memcmp(r, chiave.data(), static_cast<std::size_t>(tr2::TR2_PROGRESSIVO_3.fine())) ==
+            0 &&
+        isam::isamdr(fd, r) != 0) {
+        mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", isam::get_iserrno(),
+                             "tele_r2");
+        esito = false;
+    }
+    isam::isamcl(fd);
+    return esito;
+}
+
 // Deletes the pay records of one type ("IC" or "IP") of the worker record, each after its
-// detail rows.
+// detail rows and further data.
 void cancellaRetribuzioni(int fd, int azienda, const char* lavoratore, const char* tipo) {
     std::vector<char> buffer = bufferArchivio(fd);
     char* r = buffer.data();
@@ -145,7 +186,7 @@ void cancellaRetribuzioni(int fd, int azienda, const char* lavoratore, const cha
     for (int rc = isam::isamrg(fd, r, 0); rc == 0;) {
         if (!pds::inizia(r, tr::TR_TIPO, tipo) || !stessoLavoratore(r, chiave.data())) break;
         bool cancellato = false;
-        if (cancellaRigheF1(azienda, r)) {
+        if (cancellaRigheF1(azienda, r) && cancellaDatiAggiuntivi(azienda, r)) {
             cancellato = isam::isamdr(fd, r) == 0;
             if (!cancellato)
                 mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s",

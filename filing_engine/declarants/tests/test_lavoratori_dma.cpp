@@ -73,7 +73,7 @@ class LavoratoriDma : public ::testing::Test {
     void SetUp() override {
         radice.cartellaDati("/usr/lav/0001");
         radice.cartellaDati("/usr/lav/base");
-        for (const char* a : {"mtele", "tele_r", "tele_f1"})
+        for (const char* a : {"mtele", "tele_r", "tele_f1", "tele_r2"})
             prova::creaDaModello(a);
         parametri = prova::parametri(ANNO, MESE);
         dmaditte.assign(512, ' ');
@@ -119,6 +119,15 @@ TEST_F(LavoratoriDma, CancellazioneDellAssegnazione) {
                                                                        "", lav, prog, ret, riga)),
             0);
 
+    // Each pay record's further data (paying bodies) in the tele_r2 record of its key.
+    for (const char* tipo : {"IC", "IP"})
+        for (const auto& [lav, prog, ret] : std::vector<std::tuple<std::string, int, int>>{
+                 {"W", 1, 1}, {"W", 1, 2}, {"W", 2, 1}, {"X", 1, 1}})
+            ASSERT_EQ(
+                prova::aggiungi("/usr/lav/0001/tele_r2",
+                                prova::recordTele("tele_r2", tipo, ANNO, MESE, "", lav, prog, ret)),
+                0);
+
     const int fd = isam::isamoo("/usr/lav/0001/mtele", 'u', 'a');
     ASSERT_GE(fd, 0);
     fnCancellaDichiarazioneLavoratoreDma(fd, parametri.data(), campo("W", 16).c_str(), 1, 0);
@@ -127,6 +136,7 @@ TEST_F(LavoratoriDma, CancellazioneDellAssegnazione) {
     EXPECT_EQ(chiavi("mtele", 1), (std::vector<std::string>{"W2", "X1", "W1*"}));
     EXPECT_EQ(chiavi("tele_r", 2), (std::vector<std::string>{"W2/1", "X1/1", "W2/1", "X1/1"}));
     EXPECT_EQ(chiavi("tele_f1", 3), (std::vector<std::string>{"W2/1/1", "X1/1/1"}));
+    EXPECT_EQ(chiavi("tele_r2", 2), (std::vector<std::string>{"W2/1", "X1/1", "W2/1", "X1/1"}));
 }
 
 TEST_F(LavoratoriDma, RecordRestaSenzaTeleR) {

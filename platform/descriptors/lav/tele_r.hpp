@@ -179,6 +179,12 @@ inline constexpr Campo TR_TIPO_ENTE_SPETTACOLO{"TR_TIPO_ENTE_SPETTACOLO", 1465, 
                                                0};
 // Yes/no flag of the supplementary data ("N" until the builders fill it).
 inline constexpr Campo TR_1468{"TR_1468", 1468, 1, TipoCampo::Testo, 0};
+// The previous month's post-1995 regime ("S" or "N"), decided here: the carry of the previous
+// month copies the worker record's regime byte (mtele 209) into 1468 and the month's builders set
+// it to "N", so the editor's previous-month check and the file's RegimePost95MP read and write
+// 1468 too; 1539, where the editor alone kept it before, is an amount of the event groups that
+// the monthly computation writes, and is no longer read or written as the regime.
+inline constexpr Campo TRMP_REGPOST95{"TRMP_REGPOST95", 1468, 1, TipoCampo::Testo, 0, "TR_1468"};
 inline constexpr Campo TR_ADDIZIONALE_SPETTACOLO{"TR_ADDIZIONALE_SPETTACOLO", 1469, 7,
                                                  TipoCampo::Decimale, 5};
 inline constexpr Campo TR_QUOTA_ESONERO{"TR_QUOTA_ESONERO", 1476, 7, TipoCampo::Decimale, 5};
@@ -696,8 +702,8 @@ inline constexpr Campo TRMP_CODGRU{"TRMP_CODGRU", 1515, 4, TipoCampo::Testo, 0, 
 inline constexpr Campo TRMP_TFRACC{"TRMP_TFRACC", 1519, 7, TipoCampo::Decimale, 5, "TR_DATI_EDITORE"};
 inline constexpr Campo TRMP_UNITOP{"TRMP_UNITOP", 1526, 2, TipoCampo::Intero, 0, "TR_DATI_EDITORE"};
 inline constexpr Campo TRMP_DIVORACON{"TRMP_DIVORACON", 1528, 7, TipoCampo::Decimale, 5, "TR_DATI_EDITORE"};
-inline constexpr Campo TRMP_TIPAPPR{"TRMP_TIPAPPR", 1535, 4, TipoCampo::Testo, 0, "TR_DATI_EDITORE"};
-inline constexpr Campo TRMP_REGPOST95{"TRMP_REGPOST95", 1539, 1, TipoCampo::Testo, 0, "TR_DATI_EDITORE"};
+inline constexpr Campo TRMP_TIPAPPR{"TRMP_TIPAPPR",   1535, 4,
+                                    TipoCampo::Testo, 0,    "TR_DATI_EDITORE"};
 inline constexpr Campo TRMP_TIPCONGEHH{"TRMP_TIPCONGEHH", 1540, 1, TipoCampo::Testo, 0, "TR_DATI_EDITORE"};
 inline constexpr Campo TRMP_ORAGMCON{"TRMP_ORAGMCON", 1541, 7, TipoCampo::Decimale, 5, "TR_DATI_EDITORE"};
 inline constexpr Campo TRMP_TIPPAG{"TRMP_TIPPAG", 1548, 1, TipoCampo::Testo, 0, "TR_DATI_EDITORE"};

@@ -1,7 +1,13 @@
 #pragma once
 // tele_r2: the second pay record of the month (kind R), 4,096 bytes, in the company's labour folder
 // "/usr/lav/<company>/tele_r2". Bytes 351-434 hold event groups 11 and 12 of the tele_r work
-// buffer.
+// buffer. A public employee's period has a record of its own here, of the same key, with its
+// paying bodies, its other allowance and its suspended ENPDEP contribution.
+
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
 
 #include "platform/descriptors/tracciato.hpp"
 
@@ -327,6 +333,97 @@ inline constexpr Campo campi[] = {TR2_TIPO,
 };
 // Left out: the fund codes at 38-57 and 163-182, whose width and kind are not settled.
 
+// A public employee's period (tele_r "I" and the month letter, or "IP" for an earlier one) keeps
+// the data its own record has no room for in the tele_r2 record of the same key: place chosen
+// here, in bytes 600-1357, which no kind R field uses, the texts on a zero-filled root, so that
+// records written before read them empty. First its paying bodies: twenty of 37 bytes each, body
+// nn (01 to 20) at 600 + 37 x (nn - 1): the kind of contribution (tabdma "E" codes), the body's
+// tax code and company progressive, the taxable amount and the contribution; an earlier period's
+// body adds the year and month of the payment and the rate code ("1" accrual, "2" cash).
+inline constexpr Campo DM2_RADICE_ENTI_VERSANTI{
+    "DM2_RADICE_ENTI_VERSANTI", 600, 4, TipoCampo::Long, 0, "", 186, 4};
+namespace dettaglioEntiVersanti {
+inline constexpr int ENTI = 20;
+inline constexpr int PASSO = 37;
+struct Membro {
+    std::string_view radice;
+    uint16_t posizione;
+    uint16_t lunghezza;
+    TipoCampo tipo;
+    uint8_t decimali;
+};
+inline constexpr Membro membri[] = {
+    {"DM2_E02TIPCON", 0, 2, TipoCampo::Intero, 0},
+    {"DM2_E02CODFI", 2, 11, TipoCampo::Testo, 0},
+    {"DM2_E02INPDAP", 13, 5, TipoCampo::Testo, 0},
+    {"DM2_E02IMPON", 18, 7, TipoCampo::Decimale, 5},
+    {"DM2_E02IMPORT", 25, 7, TipoCampo::Decimale, 5},
+    {"DM2_AEVANNO", 32, 2, TipoCampo::Intero, 0},
+    {"DM2_AEVMESE", 34, 2, TipoCampo::Intero, 0},
+    {"DM2_AEVALIQ", 36, 1, TipoCampo::Testo, 0},
+};
+inline constexpr int NUMERO_CAMPI = ENTI * static_cast<int>(std::size(membri));
+struct Nomi {
+    std::array<std::array<char, 16>, NUMERO_CAMPI> testo{};
+    std::array<uint8_t, NUMERO_CAMPI> lunghezza{};
+};
+consteval Nomi costruisciNomi() {
+    Nomi n{};
+    for (int i = 0; i < NUMERO_CAMPI; ++i) {
+        const std::string_view radice = membri[i / ENTI].radice;
+        const int ente = i % ENTI + 1;
+        std::size_t k = 0;
+        for (char c : radice)
+            n.testo[i][k++] = c;
+        n.testo[i][k++] = static_cast<char>('0' + ente / 10);
+        n.testo[i][k++] = static_cast<char>('0' + ente % 10);
+        n.lunghezza[i] = static_cast<uint8_t>(k);
+    }
+    return n;
+}
+inline constexpr Nomi nomi = costruisciNomi();
+consteval std::array<Campo, NUMERO_CAMPI + 1> costruisciCampi() {
+    std::array<Campo, NUMERO_CAMPI + 1> c{};
+    c[0] = DM2_RADICE_ENTI_VERSANTI;
+    for (int i = 0; i < NUMERO_CAMPI; ++i) {
+        const Membro& m = membri[i / ENTI];
+        const int offset = DM2_RADICE_ENTI_VERSANTI.offset + PASSO * (i % ENTI) + m.posizione;
+        c[static_cast<std::size_t>(i) + 1] =
+            Campo{std::string_view(nomi.testo[i].data(), nomi.lunghezza[i]),
+                  static_cast<uint16_t>(offset),
+                  m.lunghezza,
+                  m.tipo,
+                  m.decimali,
+                  DM2_RADICE_ENTI_VERSANTI.nome};
+    }
+    return c;
+}
+}  // namespace dettaglioEntiVersanti
+// The root, then DM2_E02TIPCON01 to 20, DM2_E02CODFI01 to 20, ... DM2_AEVALIQ01 to 20.
+inline constexpr auto campiEntiVersanti = dettaglioEntiVersanti::costruisciCampi();
+
+// Then the pension management's other allowance (its code, "01" the shipboard allowance, and its
+// amount) and the ENPDEP management's suspended contribution.
+inline constexpr Campo DM2_GPENINDCOD{"DM2_GPENINDCOD", 1340, 2,
+                                      TipoCampo::Testo, 0,    "DM2_RADICE_ENTI_VERSANTI"};
+inline constexpr Campo DM2_GPENINDIMP{"DM2_GPENINDIMP", 1344, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DM2_ENPCONTRSOS{"DM2_ENPCONTRSOS", 1351, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo campiAltriPA[] = {DM2_GPENINDCOD, DM2_GPENINDIMP, DM2_ENPCONTRSOS};
+
+// The record's fields: the kind R fields, then the public employee's.
+inline constexpr auto campiTutti = [] {
+    std::array<Campo, std::size(campi) + std::size(campiEntiVersanti) + std::size(campiAltriPA)>
+        tutti{};
+    std::size_t n = 0;
+    for (const Campo& c : campi)
+        tutti[n++] = c;
+    for (const Campo& c : campiEntiVersanti)
+        tutti[n++] = c;
+    for (const Campo& c : campiAltriPA)
+        tutti[n++] = c;
+    return tutti;
+}();
+
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),
                                           parteIntero(34),   parteIntero(36)};
@@ -335,7 +432,7 @@ inline constexpr ParteChiave chiave1[] = {parteIntero(4),     parteIntero(2),  p
                                           parteIntero(36)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}, {true, chiave1}};
 
-inline constexpr Tracciato tracciato{"tele_r2", 4096, campi, chiavi, 34, "lav"};
+inline constexpr Tracciato tracciato{"tele_r2", 4096, campiTutti, chiavi, 34, "lav"};
 static_assert(tracciatoValido(tracciato));
 
 }  // namespace kal::pds::tele_r2
