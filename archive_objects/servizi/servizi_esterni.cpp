@@ -3,13 +3,17 @@
 #include <memory>
 #include <string_view>
 
+#include "archive_objects/base/servizi_contabili.hpp"
 #include "archive_objects/servizi/azienda_contabile.hpp"
 #include "archive_objects/servizi/causali_magazzino.hpp"
 #include "archive_objects/servizi/codice_a_barre.hpp"
 #include "archive_objects/servizi/coefficienti_redditivita.hpp"
+#include "archive_objects/servizi/decifratura_password.hpp"
+#include "archive_objects/servizi/piano_conti.hpp"
 #include "archive_objects/servizi/registro_web.hpp"
 #include "archive_objects/servizi/tabelle_codici.hpp"
 #include "archive_objects/servizi/utente_corrente.hpp"
+#include "archive_objects/tabelle_generali/configurazione_servizi.hpp"
 
 namespace kal::archivi {
 
@@ -42,6 +46,13 @@ void installaServiziEsterni() {
         return nullptr;
     });
     impostaCoefficienteRedditivita(coefficienteRedditivita);
+    impostaCreaPianoDeiConti([] { return std::make_unique<SaldiPianoDeiConti>(); });
+    // Of the accounting services, the deviations between periods: the master-data routines keep
+    // the subjects in step with accounts no archive here holds, and stay uninstalled.
+    ServiziContabili servizi = serviziContabili();
+    servizi.WsbCntCalcolaScostamentoPeriodiCliFor = calcolaScostamentoPeriodi;
+    impostaServiziContabili(std::move(servizi));
+    impostaCreaDecifraturaPassword([] { return std::make_unique<DecifraturaNonDisponibile>(); });
     // Of the areas a causal links to, the warehouse's: the others' libraries are not installed,
     // and their steps complete nothing.
     impostaCreaLettoreCausaleCollegata(

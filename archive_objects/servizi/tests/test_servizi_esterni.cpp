@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "archive_objects/base/servizi_contabili.hpp"
 #include "archive_objects/causali/causali.hpp"
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/servizi/codice_a_barre.hpp"
 #include "archive_objects/servizi/coefficienti_redditivita.hpp"
 #include "archive_objects/servizi/registro_web.hpp"
 #include "archive_objects/servizi/servizi_esterni.hpp"
+#include "archive_objects/tabelle_generali/configurazione_servizi.hpp"
 #include "platform/descriptors/uniarc01/anagrafiche_aziende.hpp"
 #include "platform/descriptors/uniarc01/anagrafiche_clienti_fornitori.hpp"
 #include "platform/descriptors/uniarc01/causali_magazzino.hpp"
@@ -72,6 +74,9 @@ class ServiziEsterni : public ::testing::Test {
         impostaCreaArchivioCodici({});
         impostaCreaLettoreCausaleCollegata({});
         impostaCoefficienteRedditivita({});
+        impostaCreaPianoDeiConti({});
+        impostaServiziContabili({});
+        impostaCreaDecifraturaPassword({});
     }
     // The invoicing product installed, with company 12 among its own.
     void conFatturazione() {
