@@ -10,6 +10,7 @@
 #include "archive_objects/servizi/coefficienti_redditivita.hpp"
 #include "archive_objects/servizi/decifratura_password.hpp"
 #include "archive_objects/servizi/piano_conti.hpp"
+#include "archive_objects/servizi/registro_anagrafiche.hpp"
 #include "archive_objects/servizi/registro_web.hpp"
 #include "archive_objects/servizi/tabelle_codici.hpp"
 #include "archive_objects/servizi/utente_corrente.hpp"
@@ -52,6 +53,7 @@ void installaServiziEsterni() {
     ServiziContabili servizi = serviziContabili();
     servizi.WsbCntCalcolaScostamentoPeriodiCliFor = calcolaScostamentoPeriodi;
     impostaServiziContabili(std::move(servizi));
+    impostaCreaRegistroAnagrafiche([] { return std::make_unique<RegistroAnagraficheArchivio>(); });
     impostaCreaDecifraturaPassword([] { return std::make_unique<DecifraturaNonDisponibile>(); });
     // Of the areas a causal links to, the warehouse's: the others' libraries are not installed,
     // and their steps complete nothing.
