@@ -8,6 +8,7 @@
 #include "archive_objects/servizi/causali_magazzino.hpp"
 #include "archive_objects/servizi/codice_a_barre.hpp"
 #include "archive_objects/servizi/coefficienti_redditivita.hpp"
+#include "archive_objects/servizi/compagni_scadenze.hpp"
 #include "archive_objects/servizi/decifratura_password.hpp"
 #include "archive_objects/servizi/piano_conti.hpp"
 #include "archive_objects/servizi/registro_anagrafiche.hpp"
@@ -54,6 +55,9 @@ void installaServiziEsterni() {
     servizi.WsbCntCalcolaScostamentoPeriodiCliFor = calcolaScostamentoPeriodi;
     impostaServiziContabili(std::move(servizi));
     impostaCreaRegistroAnagrafiche([] { return std::make_unique<RegistroAnagraficheArchivio>(); });
+    impostaCreaContiPianoDeiConti([] { return std::make_unique<ContiPianoDeiContiAzienda>(); });
+    impostaCreaFlussiFinanziari([] { return std::make_unique<FlussiFinanziariAzienda>(); });
+    impostaCreaClientiParcellazione([] { return std::make_unique<ClientiParcellazioneStudio>(); });
     impostaCreaDecifraturaPassword([] { return std::make_unique<DecifraturaNonDisponibile>(); });
     // Of the areas a causal links to, the warehouse's: the others' libraries are not installed,
     // and their steps complete nothing.

@@ -7,10 +7,11 @@ namespace kal::archivi {
 // Installs the bar-code check, the user signed in, the invoicing product's web log, the
 // accounting products' company, the country tables, the company's grouping and withholding codes,
 // the warehouse causals, the flat-rate regime's profitability coefficients, the chart of
-// accounts' balances with the deviations between periods, the single registry of subjects, and the
-// deciphering of the services' passwords (which refuses every stored password: no cipher is known
-// here). The other outside objects stay uninstalled: making one is reported as the failure of its
-// step.
+// accounts' balances with the deviations between periods, the single registry of subjects, the
+// accounts of the chart of accounts, the tenders of the financial flows, the fee-billing clients,
+// and the deciphering of the services' passwords (which refuses every stored password: no cipher is
+// known here). The other outside objects stay uninstalled: making one is reported as the failure of
+// its step.
 void installaServiziEsterni();
 
 }  // namespace kal::archivi

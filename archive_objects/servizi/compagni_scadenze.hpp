@@ -1,0 +1,113 @@
+#pragma once
+// The companions the deadlines complete their data through that read one record by its key from
+// an archive of the company (or of the practice): the accounts of the chart of accounts, the
+// tenders under the traceability of financial flows and the clients of fee billing.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "archive_objects/base/oggetti_esterni.hpp"
+#include "platform/descriptors/tracciato.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+
+namespace kal::archivi {
+
+// One company's archive of a layout, read one record at a time by its key.
+class ArchivioDellAzienda {
+  public:
+    ArchivioDellAzienda(const pds::Tracciato& tracciato, std::string_view cartella,
+                        std::string_view nome, std::string oggetto);
+    ~ArchivioDellAzienda();
+
+    void ImpostaError(Collettore errore) { errore_ = std::move(errore); }
+    // Another company's records are in another archive: the open one is closed.
+    void ImpostaAzienda(int32_t codice);
+    // With the cycles optimised the archive stays open between reads.
+    void ImpostaOttimizza(bool ottimizza) { ottimizza_ = ottimizza; }
+    std::string Percorso() const;
+    // The record whose key `chiave` writes into the emptied record: 0 found (then current),
+    // 1 none (the record left empty), -1 failure, reported to the collector under `membro`.
+    int Leggi(const char* membro, const std::function<void(toolbox::AISRecord&)>& chiave);
+    void Chiudi();
+    std::string Testo(std::string_view campo) const;
+    toolbox::AISRecord& Record() { return record_; }
+
+  private:
+    std::string_view cartella_, nome_;
+    std::string oggetto_;
+    Collettore errore_;
+    int32_t azienda_ = 0;
+    bool ottimizza_ = false;
+    toolbox::AISArchivio archivio_;
+    toolbox::AISRecord record_;
+};
+
+class ContiPianoDeiContiAzienda : public ContiPianoDeiConti {
+  public:
+    ContiPianoDeiContiAzienda();
+    void ImpostaError(Collettore errore) override { a_.ImpostaError(std::move(errore)); }
+    void ImpostaProgress(std::shared_ptr<cProgress>) override {}
+    void ImpostaOttimizzaCicli(bool ottimizza) override { a_.ImpostaOttimizza(ottimizza); }
+    void CloseArchivio() override { a_.Chiudi(); }
+    std::string Buffer() override { return a_.Record().Buffer(); }
+    void ImpostaBuffer(const std::string& buffer) override { a_.Record().ImpostaBuffer(buffer); }
+    void ImpostaCodiceAzienda(int32_t codice) override { a_.ImpostaAzienda(codice); }
+    // No screen is bound to the record here.
+    void ImpostaEnableBindingRecord(bool) override {}
+    std::string GetKey(int32_t gruppo, int32_t conto, int32_t sottoconto) override;
+    int ReadConto(int32_t gruppo, int32_t conto, int32_t sottoconto) override;
+    std::string FldDescrizione() override;
+
+  private:
+    ArchivioDellAzienda a_;
+};
+
+class FlussiFinanziariAzienda : public FlussiFinanziari {
+  public:
+    FlussiFinanziariAzienda();
+    void ImpostaError(Collettore errore) override { a_.ImpostaError(std::move(errore)); }
+    void ImpostaProgress(std::shared_ptr<cProgress>) override {}
+    void ImpostaOttimizzaCicli(bool ottimizza) override { a_.ImpostaOttimizza(ottimizza); }
+    void CloseArchivio() override { a_.Chiudi(); }
+    std::string Buffer() override { return a_.Record().Buffer(); }
+    void ImpostaBuffer(const std::string& buffer) override { a_.Record().ImpostaBuffer(buffer); }
+    void ImpostaCodiceAzienda(int32_t codice) override { a_.ImpostaAzienda(codice); }
+    int ReadFlussoFinanziario(int32_t tipoConto, int32_t codice, int32_t codiceAppalto) override;
+    std::string FldDescrizione() override;
+    std::string FldCodiceIdentificativoGara() override;
+    std::string FldCodiceUnicoProgetto() override;
+
+  private:
+    ArchivioDellAzienda a_;
+};
+
+class ClientiParcellazioneStudio : public ClientiParcellazione {
+  public:
+    ClientiParcellazioneStudio();
+    void ImpostaError(Collettore errore) override { a_.ImpostaError(std::move(errore)); }
+    void ImpostaProgress(std::shared_ptr<cProgress>) override {}
+    void ImpostaOttimizzaCicli(bool ottimizza) override { a_.ImpostaOttimizza(ottimizza); }
+    void CloseArchivio() override { a_.Chiudi(); }
+    std::string Buffer() override { return a_.Record().Buffer(); }
+    void ImpostaBuffer(const std::string& buffer) override { a_.Record().ImpostaBuffer(buffer); }
+    void ImpostaCodiceStudio(int32_t codice) override { a_.ImpostaAzienda(codice); }
+    int ReadCliente(int32_t codice) override;
+    std::string FldRagioneSociale() override;
+    std::string FldNome() override;
+    std::string FldResidenzaCAP() override;
+    std::string FldResidenzaIndirizzo() override;
+    std::string FldResidenzaComune() override;
+    std::string FldResidenzaProvincia() override;
+    std::string FldCodiceRaggruppamento() override;
+    std::string FldPartitaIva() override;
+    std::string FldCodiceFiscale() override;
+
+  private:
+    ArchivioDellAzienda a_;
+};
+
+}  // namespace kal::archivi

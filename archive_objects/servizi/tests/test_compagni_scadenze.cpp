@@ -1,0 +1,161 @@
+// Our own companions of the deadlines that read one record of the company's archive: the
+// accounts of the chart of accounts, the tenders of the financial flows and the fee-billing
+// clients, through the deadline's completion of its data.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "archive_objects/scadenze/scadenze.hpp"
+#include "archive_objects/servizi/compagni_scadenze.hpp"
+#include "archive_objects/servizi/servizi_esterni.hpp"
+#include "platform/descriptors/uniarc01/compagni_scadenze.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/errori.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
+#include "platform/toolbox/ais_record.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::archivi {
+namespace {
+
+namespace pu = pds::uniarc01;
+
+constexpr int32_t AZIENDA = 7;
+constexpr int32_t CLIENTE = 1, FORNITORE = 2, CONTO_GENERALE = 4;
+constexpr int32_t DA_PARCELLAZIONE = 8;
+
+// Builds the archive of `t` at `percorso` holding one record, its fields given by name.
+void scrivi(const std::string& percorso, const pds::Tracciato& t,
+            std::initializer_list<std::pair<std::string_view, std::string>> testi,
+            std::initializer_list<std::pair<std::string_view, long>> interi) {
+    std::filesystem::create_directories(
+        std::filesystem::path(env::percorsoReale(percorso)).parent_path());
+    const auto chiavi = pds::descrizioniChiavi(t);
+    ASSERT_EQ(isam::ais_build(percorso.c_str(), t.lunghezza, 0, chiavi.data(),
+                              static_cast<int>(chiavi.size()), 0),
+              0);
+    toolbox::AISArchivio a;
+    ASSERT_TRUE(a.OpenTable(percorso, 3, 1, 0));
+    toolbox::AISRecord r(t);
+    r.ImpostaNumeroArchivio(a.NumeroArchivio());
+    for (const auto& [nome, v] : testi)
+        r.Campo(nome)->ImpostaValore(v);
+    for (const auto& [nome, v] : interi)
+        r.Campo(nome)->ImpostaIntero(v);
+    ASSERT_EQ(r.Save(2), 0);
+}
+
+class CompagniScadenze : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        isam::scriviElencoErrori(radice.programmi() + "/etc/errori.lst");
+        installaServiziEsterni();
+    }
+    void TearDown() override {
+        impostaCreaContiPianoDeiConti({});
+        impostaCreaFlussiFinanziari({});
+        impostaCreaClientiParcellazione({});
+    }
+    static void scadenza(cUniBusCNTSCA& s, int32_t tipoConto, int32_t codice) {
+        s.SetDefault(true);
+        s.ImpostaCodiceAzienda(AZIENDA);
+        s.ImpostaFldNumero(5);
+        s.ImpostaFldProgressivo(1);
+        s.ImpostaFldTipoConto(tipoConto);
+        s.ImpostaFldSottocontoSoggetto(codice);
+    }
+    testing::RadiceTemporanea radice;
+};
+
+TEST_F(CompagniScadenze, IlContoDelPianoDeiContiSiDescriveDallArchivioDellAzienda) {
+    namespace p = pu::conti_piano_conti;
+    const std::string percorso = "/usr/cont/00007/cntpdc";
+    scrivi(percorso, p::tracciato, {{p::PDCDESCR.nome, "CASSA CONTANTI"}},
+           {{p::PDCGRUPPO.nome, 60}, {p::PDCCONTO.nome, 1}, {p::PDCSOTTOCONTO.nome, 5}});
+    struct Caso {
+        int32_t sottoconto;
+        int esito;
+        const char* descrizione;
+    };
+    // Account 60.1.5 is in the chart, 60.1.9 is not.
+    for (const Caso& c : {Caso{5, 0, "CASSA CONTANTI"}, Caso{9, 1, ""}}) {
+        cUniBusCNTSCA s;
+        scadenza(s, CONTO_GENERALE, c.sottoconto);
+        s.ImpostaFldGruppo(60);
+        s.ImpostaFldConto(1);
+        int32_t completati = 0;
+        EXPECT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsDatiConto, &completati), c.esito);
+        EXPECT_EQ(s.FldContoDescrizione(), c.descrizione);
+        EXPECT_EQ(s.Error()->ErrorCount(), 0);
+    }
+}
+
+TEST_F(CompagniScadenze, LaGaraDelFornitoreDaCodiceIdentificativoEProgetto) {
+    namespace f = pu::flussi_finanziari;
+    scrivi("/usr/cont/00007/cftff", f::tracciato,
+           {{f::TFFDESCR.nome, "Manutenzione strade 2024"},
+            {f::TFFCIG.nome, "Z1A2B3C4D5"},
+            {f::TFFCUP.nome, "J41B24000120006"}},
+           {{f::TFFTIPOCONTO.nome, FORNITORE}, {f::TFFCODICE.nome, 45}, {f::TFFAPPALTO.nome, 3}});
+    cUniBusCNTSCA s;
+    scadenza(s, FORNITORE, 45);
+    s.ImpostaFldCodiceAppalto(3);
+    int32_t completati = 0;
+    EXPECT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsFlussoFinanziario, &completati), 0);
+    EXPECT_EQ(s.FldFlussoFinanziarioDenominazione(), "Manutenzione strade 2024");
+    EXPECT_EQ(s.FldFlussoFinanziarioCIG(), "Z1A2B3C4D5");
+    EXPECT_EQ(s.FldFlussoFinanziarioCUP(), "J41B24000120006");
+    // A customer with the same code has no such tender.
+    cUniBusCNTSCA c;
+    scadenza(c, CLIENTE, 45);
+    c.ImpostaFldCodiceAppalto(3);
+    EXPECT_EQ(c.DatiCompleti(cUniBusCNTSCA::dcsFlussoFinanziario, &completati), 1);
+    EXPECT_EQ(c.FldFlussoFinanziarioCIG(), "");
+    EXPECT_EQ(s.Error()->ErrorCount() + c.Error()->ErrorCount(), 0);
+}
+
+TEST_F(CompagniScadenze, IlClienteDellaParcellazioneSiLeggeNelloStudio) {
+    namespace k = pu::clienti_parcellazione;
+    scrivi("/usr/parc/00007/parcli", k::tracciato,
+           {{k::PCLRAGSOC.nome, "BIANCHI"},
+            {k::PCLNOME.nome, "LAURA"},
+            {k::PCLINDIRIZZO.nome, "VIA DANTE 12"},
+            {k::PCLCAP.nome, "20123"},
+            {k::PCLCOMUNE.nome, "MILANO"},
+            {k::PCLPROVINCIA.nome, "MI"},
+            {k::PCLRAGGRUPPAMENTO.nome, "PRO"},
+            {k::PCLPARTIVA.nome, "07952800154"},
+            {k::PCLCODFIS.nome, "BNCLRA75M45F205N"}},
+           {{k::PCLCODICE.nome, 123}});
+    cUniBusCNTSCA s;
+    scadenza(s, CLIENTE, 123);
+    s.ImpostaFldProvenienza(DA_PARCELLAZIONE);
+    int32_t completati = 0;
+    ASSERT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsDatiConto, &completati), 0);
+    EXPECT_EQ(s.FldClienteRagionesociale(), "BIANCHI");
+    EXPECT_EQ(s.FldClienteNome(), "LAURA");
+    EXPECT_EQ(s.FldClienteIndirizzo(), "VIA DANTE 12");
+    EXPECT_EQ(s.FldClienteCap(), "20123");
+    EXPECT_EQ(s.FldClienteLuogo(), "MILANO");
+    EXPECT_EQ(s.FldClienteProvincia(), "MI");
+    EXPECT_EQ(s.FldClienteCodRaggruppamento(), "PRO");
+    EXPECT_EQ(s.FldClientePiva(), "07952800154");
+    EXPECT_EQ(s.FldClienteCodiceFiscale(), "BNCLRA75M45F205N");
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
+TEST_F(CompagniScadenze, UnArchivioMancanteEUnErroreDiLettura) {
+    ContiPianoDeiContiAzienda p;
+    auto errore = std::make_shared<cError>();
+    p.ImpostaError(errore);
+    p.ImpostaCodiceAzienda(AZIENDA);
+    EXPECT_EQ(p.ReadConto(60, 1, 5), -1);
+    ASSERT_EQ(errore->ErrorCount(), 1);
+    EXPECT_EQ(errore->Voci()[0].membro, "cCntBusCNTPDC.ReadConto()");
+}
+
+}  // namespace
+}  // namespace kal::archivi

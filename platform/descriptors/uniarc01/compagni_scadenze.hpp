@@ -1,0 +1,74 @@
+#pragma once
+// Archives of the accounting, customer-and-supplier and fee-billing products that the deadlines
+// complete their data from, one archive per company (per practice for the fee clients) under the
+// product's folder. Layouts and places chosen here: each record holds its key and the fields the
+// deadlines read.
+
+#include "platform/descriptors/tracciato.hpp"
+
+namespace kal::pds::uniarc01 {
+
+// "cntpdc": the accounts of the company's chart of accounts, "/usr/cont/<company>/cntpdc".
+// Key 0: group, account, sub-account.
+namespace conti_piano_conti {
+inline constexpr Campo PDCGRUPPO{"PDCGRUPPO", 0, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PDCCONTO{"PDCCONTO", 2, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PDCSOTTOCONTO{"PDCSOTTOCONTO", 4, 4, TipoCampo::Long, 0};
+inline constexpr Campo PDCDESCR{"PDCDESCR", 8, 40, TipoCampo::Testo, 0};
+inline constexpr Campo campi[] = {PDCGRUPPO, PDCCONTO, PDCSOTTOCONTO, PDCDESCR};
+inline constexpr ParteChiave chiave0[] = {parteIntero(PDCGRUPPO.offset),
+                                          parteIntero(PDCCONTO.offset),
+                                          parteLong(PDCSOTTOCONTO.offset)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+inline constexpr std::string_view CARTELLA = "/usr/cont";
+inline constexpr std::string_view NOME = "cntpdc";
+inline constexpr Tracciato tracciato{"cntpdc", 128, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+}  // namespace conti_piano_conti
+
+// "cftff": the tenders of the customers and suppliers whose payments the traceability of
+// financial flows covers, "/usr/cont/<company>/cftff": description, tender code (CIG, 10
+// characters) and project code (CUP, 15 characters). Key 0: account kind, subject, tender.
+namespace flussi_finanziari {
+inline constexpr Campo TFFTIPOCONTO{"TFFTIPOCONTO", 0, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TFFCODICE{"TFFCODICE", 2, 4, TipoCampo::Long, 0};
+inline constexpr Campo TFFAPPALTO{"TFFAPPALTO", 6, 4, TipoCampo::Long, 0};
+inline constexpr Campo TFFDESCR{"TFFDESCR", 10, 60, TipoCampo::Testo, 0};
+inline constexpr Campo TFFCIG{"TFFCIG", 70, 10, TipoCampo::Testo, 0};
+inline constexpr Campo TFFCUP{"TFFCUP", 80, 15, TipoCampo::Testo, 0};
+inline constexpr Campo campi[] = {TFFTIPOCONTO, TFFCODICE, TFFAPPALTO, TFFDESCR, TFFCIG, TFFCUP};
+inline constexpr ParteChiave chiave0[] = {parteIntero(TFFTIPOCONTO.offset),
+                                          parteLong(TFFCODICE.offset),
+                                          parteLong(TFFAPPALTO.offset)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+inline constexpr std::string_view CARTELLA = "/usr/cont";
+inline constexpr std::string_view NOME = "cftff";
+inline constexpr Tracciato tracciato{"cftff", 128, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+}  // namespace flussi_finanziari
+
+// "parcli": the clients of a practice's fee billing, "/usr/parc/<practice>/parcli". Key 0: the
+// client's code.
+namespace clienti_parcellazione {
+inline constexpr Campo PCLCODICE{"PCLCODICE", 0, 4, TipoCampo::Long, 0};
+inline constexpr Campo PCLRAGSOC{"PCLRAGSOC", 4, 60, TipoCampo::Testo, 0};
+inline constexpr Campo PCLNOME{"PCLNOME", 64, 40, TipoCampo::Testo, 0};
+inline constexpr Campo PCLCAP{"PCLCAP", 104, 5, TipoCampo::Testo, 0};
+inline constexpr Campo PCLINDIRIZZO{"PCLINDIRIZZO", 109, 35, TipoCampo::Testo, 0};
+inline constexpr Campo PCLCOMUNE{"PCLCOMUNE", 144, 30, TipoCampo::Testo, 0};
+inline constexpr Campo PCLPROVINCIA{"PCLPROVINCIA", 174, 2, TipoCampo::Testo, 0};
+inline constexpr Campo PCLRAGGRUPPAMENTO{"PCLRAGGRUPPAMENTO", 176, 6, TipoCampo::Testo, 0};
+inline constexpr Campo PCLPARTIVA{"PCLPARTIVA", 182, 28, TipoCampo::Testo, 0};
+inline constexpr Campo PCLCODFIS{"PCLCODFIS", 210, 16, TipoCampo::Testo, 0};
+inline constexpr Campo campi[] = {PCLCODICE,    PCLRAGSOC, PCLNOME,      PCLCAP,
+                                  PCLINDIRIZZO, PCLCOMUNE, PCLPROVINCIA, PCLRAGGRUPPAMENTO,
+                                  PCLPARTIVA,   PCLCODFIS};
+inline constexpr ParteChiave chiave0[] = {parteLong(PCLCODICE.offset)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+inline constexpr std::string_view CARTELLA = "/usr/parc";
+inline constexpr std::string_view NOME = "parcli";
+inline constexpr Tracciato tracciato{"parcli", 256, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+}  // namespace clienti_parcellazione
+
+}  // namespace kal::pds::uniarc01
