@@ -10,6 +10,7 @@ namespace kal::archivi {
 namespace pdc = pds::uniarc01::conti_piano_conti;
 namespace tff = pds::uniarc01::flussi_finanziari;
 namespace pcl = pds::uniarc01::clienti_parcellazione;
+namespace ccs = pds::uniarc01::conti_correnti_soggetti;
 
 ArchivioDellAzienda::ArchivioDellAzienda(const pds::Tracciato& tracciato, std::string_view cartella,
                                          std::string_view nome, std::string oggetto)
@@ -142,6 +143,99 @@ std::string ClientiParcellazioneStudio::FldPartitaIva() {
 }
 std::string ClientiParcellazioneStudio::FldCodiceFiscale() {
     return a_.Testo(pcl::PCLCODFIS.nome);
+}
+
+ContiCorrentiSoggettiAzienda::ContiCorrentiSoggettiAzienda()
+    : a_(ccs::tracciato, ccs::CARTELLA, ccs::NOME, "cUniBusCFSCAD") {}
+
+ContiCorrentiSoggettiAzienda::~ContiCorrentiSoggettiAzienda() = default;
+
+void ContiCorrentiSoggettiAzienda::ImpostaError(Collettore errore) {
+    errore_ = errore;
+    a_.ImpostaError(std::move(errore));
+}
+
+void ContiCorrentiSoggettiAzienda::ImpostaOttimizzaCicli(bool ottimizza) {
+    ottimizza_ = ottimizza;
+    a_.ImpostaOttimizza(ottimizza);
+}
+
+void ContiCorrentiSoggettiAzienda::CloseArchivio() {
+    a_.Chiudi();
+    if (banche_) banche_->CloseArchivio();
+}
+
+int ContiCorrentiSoggettiAzienda::ReadContoCorrente(int32_t tipoConto, int32_t codice,
+                                                    int32_t progressivo) {
+    return a_.Leggi("ReadContoCorrente()", [&](toolbox::AISRecord& r) {
+        r.Campo(ccs::CCTIPOCONTO.nome)->ImpostaIntero(tipoConto);
+        r.Campo(ccs::CCCODICE.nome)->ImpostaIntero(codice);
+        r.Campo(ccs::CCPROGRESSIVO.nome)->ImpostaIntero(progressivo);
+    });
+}
+
+int ContiCorrentiSoggettiAzienda::DatiCompleti(int32_t daCompletare) {
+    constexpr int32_t DATI_BANCA = 512;
+    if ((daCompletare & DATI_BANCA) == 0) return 1;
+    toolbox::AISRecord& r = a_.Record();
+    for (const pds::Campo* c : {&ccs::CCDESCBANCA, &ccs::CCABI, &ccs::CCCAB, &ccs::CCBANCAP,
+                                &ccs::CCBANINDIR, &ccs::CCBANLUOGO, &ccs::CCBANPROV})
+        r.Campo(c->nome)->ImpostaValore("");
+    const int32_t banca = FldCCCodiceBanca();
+    if (banca == 0) return 1;
+    if (!banche_) {
+        banche_ = std::make_unique<cUniBusBANCHE>();
+        if (errore_) banche_->ImpostaError(errore_);
+    }
+    const bool apertoQui = banche_->IsArchivioClosed();
+    if (apertoQui && banche_->OpenArchivio(1, 1, 0) < 0) return -1;
+    banche_->SetKey0(banca);
+    const int letto = banche_->Read(false, false);
+    if (letto == 0) {
+        r.Campo(ccs::CCDESCBANCA.nome)->ImpostaValore(banche_->FldDenominazione());
+        r.Campo(ccs::CCABI.nome)->ImpostaValore(banche_->FldCodiceABI());
+        r.Campo(ccs::CCCAB.nome)->ImpostaValore(banche_->FldCodiceCAB());
+        r.Campo(ccs::CCBANCAP.nome)->ImpostaValore(banche_->FldCap());
+        r.Campo(ccs::CCBANINDIR.nome)->ImpostaValore(banche_->FldIndirizzo());
+        r.Campo(ccs::CCBANLUOGO.nome)->ImpostaValore(banche_->FldLuogo());
+        r.Campo(ccs::CCBANPROV.nome)->ImpostaValore(banche_->FldProvincia());
+    }
+    if (apertoQui && !ottimizza_) banche_->CloseArchivio();
+    return letto < 0 ? -1 : letto == 0 ? 0 : 1;
+}
+
+std::string ContiCorrentiSoggettiAzienda::FldCCDescrizioneBanca() {
+    return a_.Testo(ccs::CCDESCBANCA.nome);
+}
+int32_t ContiCorrentiSoggettiAzienda::FldCCCodiceBanca() {
+    return static_cast<int32_t>(a_.Record().Campo(ccs::CCCODBANCA.nome)->Intero());
+}
+std::string ContiCorrentiSoggettiAzienda::FldCCCodiceABI() {
+    return a_.Testo(ccs::CCABI.nome);
+}
+std::string ContiCorrentiSoggettiAzienda::FldCCCodiceCAB() {
+    return a_.Testo(ccs::CCCAB.nome);
+}
+std::string ContiCorrentiSoggettiAzienda::FldCCContoCorrente() {
+    return a_.Testo(ccs::CCCONTO.nome);
+}
+std::string ContiCorrentiSoggettiAzienda::GetIBAN() {
+    return a_.Testo(ccs::CCIBAN.nome);
+}
+int32_t ContiCorrentiSoggettiAzienda::FLDCCRIDDataMandato() {
+    return static_cast<int32_t>(a_.Record().Campo(ccs::CCDATAMANDATO.nome)->Intero());
+}
+std::string ContiCorrentiSoggettiAzienda::FldCCBancaCAP() {
+    return a_.Testo(ccs::CCBANCAP.nome);
+}
+std::string ContiCorrentiSoggettiAzienda::FldCCBancaIndirizzo() {
+    return a_.Testo(ccs::CCBANINDIR.nome);
+}
+std::string ContiCorrentiSoggettiAzienda::FldCCBancaLuogo() {
+    return a_.Testo(ccs::CCBANLUOGO.nome);
+}
+std::string ContiCorrentiSoggettiAzienda::FldCCBancaProvincia() {
+    return a_.Testo(ccs::CCBANPROV.nome);
 }
 
 }  // namespace kal::archivi

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "archive_objects/base/oggetti_esterni.hpp"
+#include "archive_objects/pagamenti_banche/banche.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -108,6 +109,43 @@ class ClientiParcellazioneStudio : public ClientiParcellazione {
 
   private:
     ArchivioDellAzienda a_;
+};
+
+// The subjects' current accounts, their bank's data completed from the bank table.
+class ContiCorrentiSoggettiAzienda : public ContiCorrentiSoggetti {
+  public:
+    ContiCorrentiSoggettiAzienda();
+    ~ContiCorrentiSoggettiAzienda() override;
+    void ImpostaError(Collettore errore) override;
+    void ImpostaProgress(std::shared_ptr<cProgress>) override {}
+    void ImpostaOttimizzaCicli(bool ottimizza) override;
+    void CloseArchivio() override;
+    std::string Buffer() override { return a_.Record().Buffer(); }
+    void ImpostaBuffer(const std::string& buffer) override { a_.Record().ImpostaBuffer(buffer); }
+    // One archive holds the accounts of the accounting customers and suppliers (kind 2).
+    void ImpostaTipo(int32_t) override {}
+    void ImpostaCodiceAzienda(int32_t codice) override { a_.ImpostaAzienda(codice); }
+    int ReadContoCorrente(int32_t tipoConto, int32_t codice, int32_t progressivo) override;
+    // With 512: the bank's data from the bank table (emptied first; 1 when the account names no
+    // bank or the table has none of that code); -1 when the table cannot be read.
+    int DatiCompleti(int32_t daCompletare) override;
+    std::string FldCCDescrizioneBanca() override;
+    int32_t FldCCCodiceBanca() override;
+    std::string FldCCCodiceABI() override;
+    std::string FldCCCodiceCAB() override;
+    std::string FldCCContoCorrente() override;
+    std::string GetIBAN() override;
+    int32_t FLDCCRIDDataMandato() override;
+    std::string FldCCBancaCAP() override;
+    std::string FldCCBancaIndirizzo() override;
+    std::string FldCCBancaLuogo() override;
+    std::string FldCCBancaProvincia() override;
+
+  private:
+    ArchivioDellAzienda a_;
+    bool ottimizza_ = false;
+    Collettore errore_;
+    std::unique_ptr<cUniBusBANCHE> banche_;
 };
 
 }  // namespace kal::archivi

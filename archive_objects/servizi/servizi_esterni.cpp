@@ -58,6 +58,8 @@ void installaServiziEsterni() {
     impostaCreaContiPianoDeiConti([] { return std::make_unique<ContiPianoDeiContiAzienda>(); });
     impostaCreaFlussiFinanziari([] { return std::make_unique<FlussiFinanziariAzienda>(); });
     impostaCreaClientiParcellazione([] { return std::make_unique<ClientiParcellazioneStudio>(); });
+    impostaCreaContiCorrentiSoggetti(
+        [] { return std::make_unique<ContiCorrentiSoggettiAzienda>(); });
     impostaCreaDecifraturaPassword([] { return std::make_unique<DecifraturaNonDisponibile>(); });
     // Of the areas a causal links to, the warehouse's: the others' libraries are not installed,
     // and their steps complete nothing.

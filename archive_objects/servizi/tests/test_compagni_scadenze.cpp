@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "archive_objects/pagamenti_banche/banche.hpp"
 #include "archive_objects/scadenze/scadenze.hpp"
 #include "archive_objects/servizi/compagni_scadenze.hpp"
 #include "archive_objects/servizi/servizi_esterni.hpp"
+#include "platform/descriptors/uniarc01/banche.hpp"
 #include "platform/descriptors/uniarc01/compagni_scadenze.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/errori.hpp"
@@ -58,6 +60,7 @@ class CompagniScadenze : public ::testing::Test {
         impostaCreaContiPianoDeiConti({});
         impostaCreaFlussiFinanziari({});
         impostaCreaClientiParcellazione({});
+        impostaCreaContiCorrentiSoggetti({});
     }
     static void scadenza(cUniBusCNTSCA& s, int32_t tipoConto, int32_t codice) {
         s.SetDefault(true);
@@ -144,6 +147,51 @@ TEST_F(CompagniScadenze, IlClienteDellaParcellazioneSiLeggeNelloStudio) {
     EXPECT_EQ(s.FldClienteCodRaggruppamento(), "PRO");
     EXPECT_EQ(s.FldClientePiva(), "07952800154");
     EXPECT_EQ(s.FldClienteCodiceFiscale(), "BNCLRA75M45F205N");
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
+TEST_F(CompagniScadenze, LaBancaDelClienteDalContoCorrenteEDallaTabellaBanche) {
+    namespace c = pu::conti_correnti_soggetti;
+    scrivi(cUniBusBANCHE().GetPathArchivio(false), pu::banche::tracciato, {}, {});
+    cUniBusBANCHE b;
+    ASSERT_GE(b.OpenArchivio(3, 1, 0), 0);
+    b.SetDefault(true);
+    b.SetKey0(4);
+    b.ImpostaFldDenominazione("BANCO DI SARDEGNA");
+    b.ImpostaFldCodiceABI("01015");
+    b.ImpostaFldCodiceCAB("17200");
+    b.ImpostaFldLuogo("SASSARI");
+    b.ImpostaFldProvincia("SS");
+    b.ImpostaFldCap("07100");
+    ASSERT_EQ(b.Save(2), 0);
+    b.CloseArchivio();
+    // Day 45,000 of the day count is the mandate's signing.
+    scrivi("/usr/cont/00007/cfcc", c::tracciato,
+           {{c::CCCONTO.nome, "000000012345"}, {c::CCIBAN.nome, "IT60X0101517200000000012345"}},
+           {{c::CCTIPOCONTO.nome, CLIENTE},
+            {c::CCCODICE.nome, 42},
+            {c::CCPROGRESSIVO.nome, 1},
+            {c::CCCODBANCA.nome, 4},
+            {c::CCDATAMANDATO.nome, 45000}});
+    cUniBusCNTSCA s;
+    scadenza(s, CLIENTE, 42);
+    s.ImpostaFldProgressivoCCSoggetto(1);
+    int32_t completati = 0;
+    ASSERT_EQ(
+        s.DatiCompleti(cUniBusCNTSCA::dcsBancaSoggetto | cUniBusCNTSCA::dcsIndirizzoBancaSoggetto,
+                       &completati),
+        0);
+    EXPECT_EQ(s.FldCodiceBancaSoggetto(), 4);
+    EXPECT_EQ(s.FldDescrizioneBancaSoggetto(), "BANCO DI SARDEGNA");
+    EXPECT_EQ(s.FldBancaClienteAbi(), "01015");
+    EXPECT_EQ(s.FldBancaClienteIban(), "IT60X0101517200000000012345");
+    EXPECT_EQ(s.FldBancaClienteDataMandatoRID(), 45000);
+    EXPECT_EQ(s.FldBancaClienteLuogo(), "SASSARI");
+    // Account 2 of the customer does not exist.
+    scadenza(s, CLIENTE, 42);
+    s.ImpostaFldProgressivoCCSoggetto(2);
+    EXPECT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsBancaSoggetto, &completati), 1);
+    EXPECT_EQ(s.FldDescrizioneBancaSoggetto(), "");
     EXPECT_EQ(s.Error()->ErrorCount(), 0);
 }
 

@@ -16,9 +16,8 @@ inline constexpr Campo PDCCONTO{"PDCCONTO", 2, 2, TipoCampo::Intero, 0};
 inline constexpr Campo PDCSOTTOCONTO{"PDCSOTTOCONTO", 4, 4, TipoCampo::Long, 0};
 inline constexpr Campo PDCDESCR{"PDCDESCR", 8, 40, TipoCampo::Testo, 0};
 inline constexpr Campo campi[] = {PDCGRUPPO, PDCCONTO, PDCSOTTOCONTO, PDCDESCR};
-inline constexpr ParteChiave chiave0[] = {parteIntero(PDCGRUPPO.offset),
-                                          parteIntero(PDCCONTO.offset),
-                                          parteLong(PDCSOTTOCONTO.offset)};
+inline constexpr ParteChiave chiave0[] = {
+    parteIntero(PDCGRUPPO.offset), parteIntero(PDCCONTO.offset), parteLong(PDCSOTTOCONTO.offset)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr std::string_view CARTELLA = "/usr/cont";
 inline constexpr std::string_view NOME = "cntpdc";
@@ -37,9 +36,8 @@ inline constexpr Campo TFFDESCR{"TFFDESCR", 10, 60, TipoCampo::Testo, 0};
 inline constexpr Campo TFFCIG{"TFFCIG", 70, 10, TipoCampo::Testo, 0};
 inline constexpr Campo TFFCUP{"TFFCUP", 80, 15, TipoCampo::Testo, 0};
 inline constexpr Campo campi[] = {TFFTIPOCONTO, TFFCODICE, TFFAPPALTO, TFFDESCR, TFFCIG, TFFCUP};
-inline constexpr ParteChiave chiave0[] = {parteIntero(TFFTIPOCONTO.offset),
-                                          parteLong(TFFCODICE.offset),
-                                          parteLong(TFFAPPALTO.offset)};
+inline constexpr ParteChiave chiave0[] = {
+    parteIntero(TFFTIPOCONTO.offset), parteLong(TFFCODICE.offset), parteLong(TFFAPPALTO.offset)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
 inline constexpr std::string_view CARTELLA = "/usr/cont";
 inline constexpr std::string_view NOME = "cftff";
@@ -70,5 +68,36 @@ inline constexpr std::string_view NOME = "parcli";
 inline constexpr Tracciato tracciato{"parcli", 256, campi, chiavi, 0, ""};
 static_assert(tracciatoValido(tracciato));
 }  // namespace clienti_parcellazione
+
+// "cfcc": the current accounts of the customers and suppliers, "/usr/cont/<company>/cfcc": the
+// bank by its code in the bank table, the account number, the IBAN and the day of the direct
+// debit mandate, and the bank's data as the bank table last completed them. Key 0: account kind,
+// subject, account progressive.
+namespace conti_correnti_soggetti {
+inline constexpr Campo CCTIPOCONTO{"CCTIPOCONTO", 0, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CCCODICE{"CCCODICE", 2, 4, TipoCampo::Long, 0};
+inline constexpr Campo CCPROGRESSIVO{"CCPROGRESSIVO", 6, 4, TipoCampo::Long, 0};
+inline constexpr Campo CCCODBANCA{"CCCODBANCA", 10, 4, TipoCampo::Long, 0};
+inline constexpr Campo CCCONTO{"CCCONTO", 14, 12, TipoCampo::Testo, 0};
+inline constexpr Campo CCIBAN{"CCIBAN", 26, 34, TipoCampo::Testo, 0};
+inline constexpr Campo CCDATAMANDATO{"CCDATAMANDATO", 60, 4, TipoCampo::Long, 0};
+inline constexpr Campo CCDESCBANCA{"CCDESCBANCA", 64, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CCABI{"CCABI", 104, 5, TipoCampo::Testo, 0};
+inline constexpr Campo CCCAB{"CCCAB", 109, 5, TipoCampo::Testo, 0};
+inline constexpr Campo CCBANCAP{"CCBANCAP", 114, 5, TipoCampo::Testo, 0};
+inline constexpr Campo CCBANINDIR{"CCBANINDIR", 119, 40, TipoCampo::Testo, 0};
+inline constexpr Campo CCBANLUOGO{"CCBANLUOGO", 159, 30, TipoCampo::Testo, 0};
+inline constexpr Campo CCBANPROV{"CCBANPROV", 189, 2, TipoCampo::Testo, 0};
+inline constexpr Campo campi[] = {CCTIPOCONTO, CCCODICE,      CCPROGRESSIVO, CCCODBANCA, CCCONTO,
+                                  CCIBAN,      CCDATAMANDATO, CCDESCBANCA,   CCABI,      CCCAB,
+                                  CCBANCAP,    CCBANINDIR,    CCBANLUOGO,    CCBANPROV};
+inline constexpr ParteChiave chiave0[] = {
+    parteIntero(CCTIPOCONTO.offset), parteLong(CCCODICE.offset), parteLong(CCPROGRESSIVO.offset)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}};
+inline constexpr std::string_view CARTELLA = "/usr/cont";
+inline constexpr std::string_view NOME = "cfcc";
+inline constexpr Tracciato tracciato{"cfcc", 256, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+}  // namespace conti_correnti_soggetti
 
 }  // namespace kal::pds::uniarc01
