@@ -15,20 +15,19 @@ class SaldiPianoDeiConti : public PianoDeiConti {
     SaldiPianoDeiConti();
     ~SaldiPianoDeiConti() override;
 
-    void ImpostaError(Collettore errore) override { errore_ = std::move(errore); }
+    // The balance record is the caller's: no archive is opened, whatever the company, and
+    // there is no failure of an archive to report.
+    void ImpostaError(Collettore) override {}
     void ImpostaProgress(std::shared_ptr<cProgress>) override {}
-    void ImpostaCodiceAzienda(int32_t codice) override { azienda_ = codice; }
+    void ImpostaCodiceAzienda(int32_t) override {}
     void ImpostaOttimizzaCicli(bool) override {}
     void ImpostaBufferRecord(const std::string& buffer) override;
     // 1 debits, 2 credits, 3 opening, 4 closing, 9 effective closing balance; another kind
     // raises ErroreArchivio.
     core::Dec FldProgressivi(int tipo) override;
-    // The balance record is the caller's: there is no archive to close.
     void CloseArchivio() override {}
 
   private:
-    Collettore errore_;
-    int32_t azienda_ = 0;
     toolbox::AISRecord record_;
 };
 

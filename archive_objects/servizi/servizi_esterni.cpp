@@ -49,8 +49,10 @@ void installaServiziEsterni() {
     });
     impostaCoefficienteRedditivita(coefficienteRedditivita);
     impostaCreaPianoDeiConti([] { return std::make_unique<SaldiPianoDeiConti>(); });
-    // Of the accounting services, the deviations between periods: the master-data routines keep
-    // the subjects in step with accounts no archive here holds, and stay uninstalled.
+    // Of the accounting services, the deviations between periods. The routines that keep the
+    // master data and the accounts in step stay uninstalled: which field of one answers which of
+    // the other, and what their operation codes ask, no layout here says; their calls report the
+    // library missing.
     ServiziContabili servizi = serviziContabili();
     servizi.WsbCntCalcolaScostamentoPeriodiCliFor = calcolaScostamentoPeriodi;
     impostaServiziContabili(std::move(servizi));
