@@ -11,6 +11,7 @@ namespace pdc = pds::uniarc01::conti_piano_conti;
 namespace tff = pds::uniarc01::flussi_finanziari;
 namespace pcl = pds::uniarc01::clienti_parcellazione;
 namespace ccs = pds::uniarc01::conti_correnti_soggetti;
+namespace prn = pds::uniarc01::registrazioni_prima_nota;
 
 ArchivioDellAzienda::ArchivioDellAzienda(const pds::Tracciato& tracciato, std::string_view cartella,
                                          std::string_view nome, std::string oggetto)
@@ -236,6 +237,158 @@ std::string ContiCorrentiSoggettiAzienda::FldCCBancaLuogo() {
 }
 std::string ContiCorrentiSoggettiAzienda::FldCCBancaProvincia() {
     return a_.Testo(ccs::CCBANPROV.nome);
+}
+
+namespace {
+
+// The callers number the key by document 5; this archive holds it as its key 1.
+constexpr int CHIAVE_DOCUMENTO_CHIAMANTI = 5;
+constexpr int CHIAVE_DOCUMENTO = 1;
+
+int chiaveArchivio(int chiave) {
+    return chiave == CHIAVE_DOCUMENTO_CHIAMANTI ? CHIAVE_DOCUMENTO : chiave;
+}
+
+}  // namespace
+
+RegistrazioniPrimaNotaAzienda::RegistrazioniPrimaNotaAzienda() : record_(prn::tracciato) {}
+
+RegistrazioniPrimaNotaAzienda::~RegistrazioniPrimaNotaAzienda() = default;
+
+void RegistrazioniPrimaNotaAzienda::ImpostaCodiceAzienda(int32_t codice) {
+    if (codice != azienda_) CloseArchivio();
+    azienda_ = codice;
+}
+
+std::string RegistrazioniPrimaNotaAzienda::percorso() const {
+    return fmt::format("{}/{:05d}/{}", prn::CARTELLA, azienda_, prn::NOME);
+}
+
+void RegistrazioniPrimaNotaAzienda::segnala(const char* membro, const char* operazione,
+                                            int numero) {
+    if (errore_)
+        errore_->AddIsamError(std::string("cCntBusCNTPRN.") + membro, numero,
+                              isam::testoErrore(numero), percorso(), operazione, ERR_ARCHIVIO);
+}
+
+int RegistrazioniPrimaNotaAzienda::OpenArchivio(int modoApertura, int tipoBlocco, int chiave) {
+    if (!archivio_.OpenTable(percorso(), modoApertura, tipoBlocco, chiaveArchivio(chiave))) {
+        segnala("OpenArchivio()", "<OpenTable>", archivio_.ErroreIsam());
+        return -1;
+    }
+    record_.ImpostaNumeroArchivio(archivio_.NumeroArchivio());
+    return archivio_.NumeroArchivio();
+}
+
+int RegistrazioniPrimaNotaAzienda::IndexKey() {
+    const int chiave = archivio_.IndexKey();
+    return chiave == CHIAVE_DOCUMENTO ? CHIAVE_DOCUMENTO_CHIAMANTI : chiave;
+}
+
+void RegistrazioniPrimaNotaAzienda::ImpostaIndexKey(int chiave) {
+    archivio_.ImpostaIndexKey(chiaveArchivio(chiave));
+}
+
+void RegistrazioniPrimaNotaAzienda::CloseArchivio() {
+    archivio_.Chiudi();
+    record_.ImpostaNumeroArchivio(-1);
+}
+
+std::string RegistrazioniPrimaNotaAzienda::GetItemKey(int32_t anno, int32_t numero) {
+    return fmt::format("K|{}|{}", anno, numero);
+}
+
+int RegistrazioniPrimaNotaAzienda::ReadRegistrazione(int32_t anno, int32_t numero, int32_t riga) {
+    const bool apertoQui = IsArchivioClosed();
+    int chiavePrecedente = 0;
+    if (apertoQui) {
+        if (OpenArchivio(1, 1, 0) < 0) return -1;
+    } else {
+        chiavePrecedente = archivio_.IndexKey();
+        archivio_.ImpostaIndexKey(0);
+    }
+    record_.Svuota();
+    record_.Campo(prn::PNANNO.nome)->ImpostaIntero(anno);
+    record_.Campo(prn::PNNUMERO.nome)->ImpostaIntero(numero);
+    record_.Campo(prn::PNRIGA.nome)->ImpostaIntero(riga);
+    int esito = record_.Reposition();
+    if (esito < 0) {
+        segnala("ReadRegistrazione()", "<Reposition>", record_.ErroreIsam());
+        esito = -1;
+    } else if (esito != 0) {
+        record_.Svuota();
+        esito = 1;
+    }
+    if (apertoQui && !ottimizza_)
+        CloseArchivio();
+    else
+        archivio_.ImpostaIndexKey(chiavePrecedente);
+    return esito;
+}
+
+void RegistrazioniPrimaNotaAzienda::SetKey5(const std::string& tipoConto, int32_t annoDocumento,
+                                            const std::string& numeroDocumento, int32_t codice,
+                                            const std::string& attivita, int32_t filiale,
+                                            bool filtro) {
+    // The lines are read from the start only: no upper bound is kept.
+    if (filtro) return;
+    record_.Svuota();
+    record_.Campo(prn::PNTIPOCF.nome)->ImpostaValore(tipoConto);
+    record_.Campo(prn::PNANNODOC.nome)->ImpostaIntero(annoDocumento);
+    record_.Campo(prn::PNNUMDOC.nome)->ImpostaValore(numeroDocumento);
+    record_.Campo(prn::PNCODCF.nome)->ImpostaIntero(codice);
+    record_.Campo(prn::PNATTIVITA.nome)->ImpostaValore(attivita);
+    record_.Campo(prn::PNFILIALE.nome)->ImpostaIntero(filiale);
+}
+
+int RegistrazioniPrimaNotaAzienda::Requery() {
+    if (IsArchivioClosed()) {
+        segnala("Requery()", "<Requery>", isam::EHANDLE);
+        return -1;
+    }
+    const int esito = record_.Requery();
+    if (esito < 0) segnala("Requery()", "<Requery>", record_.ErroreIsam());
+    return esito;
+}
+
+int32_t RegistrazioniPrimaNotaAzienda::intero(std::string_view campo) const {
+    return static_cast<int32_t>(record_.Campo(campo)->Intero());
+}
+
+int32_t RegistrazioniPrimaNotaAzienda::FldAnnoRegistrazione() {
+    return intero(prn::PNANNO.nome);
+}
+int32_t RegistrazioniPrimaNotaAzienda::FldNumeroRegistrazione() {
+    return intero(prn::PNNUMERO.nome);
+}
+int32_t RegistrazioniPrimaNotaAzienda::FldRigaRegistrazione() {
+    return intero(prn::PNRIGA.nome);
+}
+int32_t RegistrazioniPrimaNotaAzienda::FldNumeroProtocollo() {
+    return intero(prn::PNPROTOCOLLO.nome);
+}
+double RegistrazioniPrimaNotaAzienda::FldTotaleDocumento() {
+    return static_cast<double>(record_.Campo(prn::PNTOTDOC.nome)->Decimale().scalato()) /
+           static_cast<double>(core::Dec::SCALA);
+}
+int32_t RegistrazioniPrimaNotaAzienda::FldTipoClienteFornitore() {
+    const std::string tipo = record_.Campo(prn::PNTIPOCF.nome)->Valore();
+    return tipo == "C" ? 1 : tipo == "F" ? 2 : 0;
+}
+int32_t RegistrazioniPrimaNotaAzienda::FldDataDocumento() {
+    return intero(prn::PNDATADOC.nome);
+}
+std::string RegistrazioniPrimaNotaAzienda::FldNumeroDocumento() {
+    return record_.Campo(prn::PNNUMDOC.nome)->Valore();
+}
+int32_t RegistrazioniPrimaNotaAzienda::FldCodiceClienteFornitore() {
+    return intero(prn::PNCODCF.nome);
+}
+std::string RegistrazioniPrimaNotaAzienda::FldAttivita() {
+    return record_.Campo(prn::PNATTIVITA.nome)->Valore();
+}
+int32_t RegistrazioniPrimaNotaAzienda::FldFiliale() {
+    return intero(prn::PNFILIALE.nome);
 }
 
 }  // namespace kal::archivi

@@ -148,4 +148,53 @@ class ContiCorrentiSoggettiAzienda : public ContiCorrentiSoggetti {
     std::unique_ptr<cUniBusBANCHE> banche_;
 };
 
+// The prima-nota registration lines, by registration or by the document they record. The
+// callers' key 5 (by document) is this archive's key 1.
+class RegistrazioniPrimaNotaAzienda : public RegistrazioniPrimaNota {
+  public:
+    RegistrazioniPrimaNotaAzienda();
+    ~RegistrazioniPrimaNotaAzienda() override;
+    void ImpostaError(Collettore errore) override { errore_ = std::move(errore); }
+    void ImpostaProgress(std::shared_ptr<cProgress>) override {}
+    void ImpostaCodiceAzienda(int32_t codice) override;
+    void ImpostaOttimizzaCicli(bool ottimizza) override { ottimizza_ = ottimizza; }
+    bool IsArchivioClosed() override { return archivio_.NumeroArchivio() < 0; }
+    // The handle, negative when the archive cannot be opened (reported to the collector).
+    int OpenArchivio(int modoApertura, int tipoBlocco, int chiave) override;
+    int IndexKey() override;
+    void ImpostaIndexKey(int chiave) override;
+    void CloseArchivio() override;
+    std::string GetItemKey(int32_t anno, int32_t numero) override;
+    int ReadRegistrazione(int32_t anno, int32_t numero, int32_t riga) override;
+    void SetKey5(const std::string& tipoConto, int32_t annoDocumento,
+                 const std::string& numeroDocumento, int32_t codice, const std::string& attivita,
+                 int32_t filiale, bool filtro) override;
+    int Requery() override;
+    int32_t FldAnnoRegistrazione() override;
+    int32_t FldNumeroRegistrazione() override;
+    int32_t FldRigaRegistrazione() override;
+    int32_t FldNumeroProtocollo() override;
+    double FldTotaleDocumento() override;
+    // 1 customer ("C"), 2 supplier ("F"), 0 another letter.
+    int32_t FldTipoClienteFornitore() override;
+    int32_t FldDataDocumento() override;
+    std::string FldNumeroDocumento() override;
+    int32_t FldCodiceClienteFornitore() override;
+    std::string FldAttivita() override;
+    int32_t FldFiliale() override;
+    std::string Buffer() override { return record_.Buffer(); }
+    void ImpostaBuffer(const std::string& buffer) override { record_.ImpostaBuffer(buffer); }
+
+  private:
+    std::string percorso() const;
+    void segnala(const char* membro, const char* operazione, int numero);
+    int32_t intero(std::string_view campo) const;
+
+    Collettore errore_;
+    int32_t azienda_ = 0;
+    bool ottimizza_ = false;
+    toolbox::AISArchivio archivio_;
+    toolbox::AISRecord record_;
+};
+
 }  // namespace kal::archivi

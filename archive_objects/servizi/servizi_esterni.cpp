@@ -62,6 +62,8 @@ void installaServiziEsterni() {
     impostaCreaClientiParcellazione([] { return std::make_unique<ClientiParcellazioneStudio>(); });
     impostaCreaContiCorrentiSoggetti(
         [] { return std::make_unique<ContiCorrentiSoggettiAzienda>(); });
+    impostaCreaRegistrazioniPrimaNota(
+        [] { return std::make_unique<RegistrazioniPrimaNotaAzienda>(); });
     impostaCreaDecifraturaPassword([] { return std::make_unique<DecifraturaNonDisponibile>(); });
     // Of the areas a causal links to, the warehouse's: the others' libraries are not installed,
     // and their steps complete nothing.

@@ -61,6 +61,7 @@ class CompagniScadenze : public ::testing::Test {
         impostaCreaFlussiFinanziari({});
         impostaCreaClientiParcellazione({});
         impostaCreaContiCorrentiSoggetti({});
+        impostaCreaRegistrazioniPrimaNota({});
     }
     static void scadenza(cUniBusCNTSCA& s, int32_t tipoConto, int32_t codice) {
         s.SetDefault(true);
@@ -193,6 +194,56 @@ TEST_F(CompagniScadenze, LaBancaDelClienteDalContoCorrenteEDallaTabellaBanche) {
     EXPECT_EQ(s.DatiCompleti(cUniBusCNTSCA::dcsBancaSoggetto, &completati), 1);
     EXPECT_EQ(s.FldDescrizioneBancaSoggetto(), "");
     EXPECT_EQ(s.Error()->ErrorCount(), 0);
+}
+
+TEST_F(CompagniScadenze, LaRegistrazioneDiPrimaNotaPerRigaOPerDocumento) {
+    namespace n = pu::registrazioni_prima_nota;
+    // Registration 2024/310 line 1 records invoice "A/15" of customer 42 of 1,220.00 (1,000.00
+    // plus 22% VAT), protocol 87.
+    scrivi("/usr/cont/00007/cntprn", n::tracciato,
+           {{n::PNTIPOCF.nome, "C"}, {n::PNNUMDOC.nome, "A/15"}, {n::PNATTIVITA.nome, "01"}},
+           {{n::PNANNO.nome, 2024},
+            {n::PNNUMERO.nome, 310},
+            {n::PNRIGA.nome, 1},
+            {n::PNPROTOCOLLO.nome, 87},
+            {n::PNANNODOC.nome, 2024},
+            {n::PNDATADOC.nome, 45000},
+            {n::PNCODCF.nome, 42},
+            {n::PNFILIALE.nome, 0}});
+    {
+        toolbox::AISArchivio a;
+        ASSERT_TRUE(a.OpenTable("/usr/cont/00007/cntprn", 3, 1, 0));
+        toolbox::AISRecord r(n::tracciato);
+        r.ImpostaNumeroArchivio(a.NumeroArchivio());
+        r.Campo(n::PNANNO.nome)->ImpostaIntero(2024);
+        r.Campo(n::PNNUMERO.nome)->ImpostaIntero(310);
+        r.Campo(n::PNRIGA.nome)->ImpostaIntero(1);
+        ASSERT_EQ(r.Reposition(true), 0);
+        r.Campo(n::PNTOTDOC.nome)->ImpostaDecimale(*core::Dec::daTesto("1220"));
+        ASSERT_EQ(r.Save(1), 0);
+    }
+    auto p = creaRegistrazioniPrimaNota();
+    auto errore = std::make_shared<cError>();
+    p->ImpostaError(errore);
+    p->ImpostaCodiceAzienda(AZIENDA);
+    ASSERT_EQ(p->ReadRegistrazione(2024, 310, 1), 0);
+    EXPECT_EQ(p->FldNumeroProtocollo(), 87);
+    EXPECT_EQ(p->FldTotaleDocumento(), 1220.0);
+    EXPECT_TRUE(p->IsArchivioClosed());
+    EXPECT_EQ(p->ReadRegistrazione(2024, 310, 2), 1);
+    // By document: the first line at or after the customer's invoice.
+    ASSERT_GE(p->OpenArchivio(1, 1, 5), 0);
+    EXPECT_EQ(p->IndexKey(), 5);
+    p->SetKey5("C", 2024, "A/15", 42, "01", 0, false);
+    ASSERT_EQ(p->Requery(), 0);
+    EXPECT_EQ(p->FldNumeroRegistrazione(), 310);
+    EXPECT_EQ(p->FldTipoClienteFornitore(), 1);
+    EXPECT_EQ(p->FldNumeroDocumento(), "A/15");
+    EXPECT_EQ(p->FldDataDocumento(), 45000);
+    p->CloseArchivio();
+    EXPECT_EQ(errore->ErrorCount(), 0);
+    EXPECT_EQ(p->Requery(), -1);
+    EXPECT_EQ(errore->ErrorCount(), 1);
 }
 
 TEST_F(CompagniScadenze, UnArchivioMancanteEUnErroreDiLettura) {

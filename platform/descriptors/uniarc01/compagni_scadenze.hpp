@@ -100,4 +100,43 @@ inline constexpr Tracciato tracciato{"cfcc", 256, campi, chiavi, 0, ""};
 static_assert(tracciatoValido(tracciato));
 }  // namespace conti_correnti_soggetti
 
+// "cntprn": the prima-nota registration lines, "/usr/cont/<company>/cntprn": protocol and
+// document total of each line, and the document it records (customer "C" or supplier "F",
+// document year, number and day, subject, activity and branch). Key 0: registration year,
+// number and line. Key 1, the lines by document: kind, document year, number, subject,
+// activity, branch, then the registration.
+namespace registrazioni_prima_nota {
+inline constexpr Campo PNANNO{"PNANNO", 0, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PNNUMERO{"PNNUMERO", 2, 4, TipoCampo::Long, 0};
+inline constexpr Campo PNRIGA{"PNRIGA", 6, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PNPROTOCOLLO{"PNPROTOCOLLO", 8, 4, TipoCampo::Long, 0};
+inline constexpr Campo PNTOTDOC{"PNTOTDOC", 12, 7, TipoCampo::Decimale, 2};
+inline constexpr Campo PNTIPOCF{"PNTIPOCF", 19, 1, TipoCampo::Testo, 0};
+inline constexpr Campo PNANNODOC{"PNANNODOC", 20, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PNDATADOC{"PNDATADOC", 22, 4, TipoCampo::Long, 0};
+inline constexpr Campo PNNUMDOC{"PNNUMDOC", 26, 10, TipoCampo::Testo, 0};
+inline constexpr Campo PNCODCF{"PNCODCF", 36, 4, TipoCampo::Long, 0};
+inline constexpr Campo PNATTIVITA{"PNATTIVITA", 40, 2, TipoCampo::Testo, 0};
+inline constexpr Campo PNFILIALE{"PNFILIALE", 42, 2, TipoCampo::Intero, 0};
+inline constexpr Campo campi[] = {PNANNO,   PNNUMERO, PNRIGA,     PNPROTOCOLLO,
+                                  PNTOTDOC, PNTIPOCF, PNANNODOC,  PNDATADOC,
+                                  PNNUMDOC, PNCODCF,  PNATTIVITA, PNFILIALE};
+inline constexpr ParteChiave chiave0[] = {parteIntero(PNANNO.offset), parteLong(PNNUMERO.offset),
+                                          parteIntero(PNRIGA.offset)};
+inline constexpr ParteChiave chiave1[] = {parteTesto(PNTIPOCF.offset, PNTIPOCF.lunghezza),
+                                          parteIntero(PNANNODOC.offset),
+                                          parteTesto(PNNUMDOC.offset, PNNUMDOC.lunghezza),
+                                          parteLong(PNCODCF.offset),
+                                          parteTesto(PNATTIVITA.offset, PNATTIVITA.lunghezza),
+                                          parteIntero(PNFILIALE.offset),
+                                          parteIntero(PNANNO.offset),
+                                          parteLong(PNNUMERO.offset),
+                                          parteIntero(PNRIGA.offset)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {false, chiave1}};
+inline constexpr std::string_view CARTELLA = "/usr/cont";
+inline constexpr std::string_view NOME = "cntprn";
+inline constexpr Tracciato tracciato{"cntprn", 64, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+}  // namespace registrazioni_prima_nota
+
 }  // namespace kal::pds::uniarc01
