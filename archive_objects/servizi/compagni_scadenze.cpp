@@ -12,6 +12,7 @@ namespace tff = pds::uniarc01::flussi_finanziari;
 namespace pcl = pds::uniarc01::clienti_parcellazione;
 namespace ccs = pds::uniarc01::conti_correnti_soggetti;
 namespace prn = pds::uniarc01::registrazioni_prima_nota;
+namespace col = pds::uniarc01::collegamenti_prima_nota;
 
 ArchivioDellAzienda::ArchivioDellAzienda(const pds::Tracciato& tracciato, std::string_view cartella,
                                          std::string_view nome, std::string oggetto)
@@ -389,6 +390,153 @@ std::string RegistrazioniPrimaNotaAzienda::FldAttivita() {
 }
 int32_t RegistrazioniPrimaNotaAzienda::FldFiliale() {
     return intero(prn::PNFILIALE.nome);
+}
+
+CollegamentiPrimaNotaAzienda::CollegamentiPrimaNotaAzienda() : record_(col::tracciato) {}
+
+CollegamentiPrimaNotaAzienda::~CollegamentiPrimaNotaAzienda() = default;
+
+void CollegamentiPrimaNotaAzienda::ImpostaCodiceAzienda(int32_t codice) {
+    if (codice != azienda_) CloseArchivio();
+    azienda_ = codice;
+}
+
+std::string CollegamentiPrimaNotaAzienda::percorso() const {
+    return fmt::format("{}/{:05d}/{}", col::CARTELLA, azienda_, col::NOME);
+}
+
+void CollegamentiPrimaNotaAzienda::segnala(const char* membro, const char* operazione, int numero) {
+    if (errore_)
+        errore_->AddIsamError(std::string("cCntBusCNTCOL.") + membro, numero,
+                              isam::testoErrore(numero), percorso(), operazione, ERR_ARCHIVIO);
+}
+
+int CollegamentiPrimaNotaAzienda::OpenArchivio(int modoApertura, int tipoBlocco, int chiave) {
+    if (!archivio_.OpenTable(percorso(), modoApertura, tipoBlocco, chiave)) {
+        segnala("OpenArchivio()", "<OpenTable>", archivio_.ErroreIsam());
+        return -1;
+    }
+    record_.ImpostaNumeroArchivio(archivio_.NumeroArchivio());
+    return archivio_.NumeroArchivio();
+}
+
+void CollegamentiPrimaNotaAzienda::CloseArchivio() {
+    archivio_.Chiudi();
+    record_.ImpostaNumeroArchivio(-1);
+}
+
+int CollegamentiPrimaNotaAzienda::LoadCollegamentiPrimaNota(int32_t anno, int32_t numero,
+                                                            int32_t riga) {
+    items_.clear();
+    if (IsArchivioClosed()) {
+        segnala("LoadCollegamentiPrimaNota()", "<Requery>", isam::EHANDLE);
+        return -1;
+    }
+    const int chiavePrecedente = archivio_.IndexKey();
+    archivio_.ImpostaIndexKey(0);
+    record_.Svuota();
+    record_.Campo(col::COLANNO.nome)->ImpostaIntero(anno);
+    record_.Campo(col::COLNUMERO.nome)->ImpostaIntero(numero);
+    record_.Campo(col::COLRIGA.nome)->ImpostaIntero(riga);
+    int stato = record_.Requery();
+    while (stato == 0 && intero(col::COLANNO.nome) == anno &&
+           intero(col::COLNUMERO.nome) == numero && intero(col::COLRIGA.nome) == riga) {
+        items_.push_back(record_.Buffer());
+        stato = record_.MoveNext();
+    }
+    archivio_.ImpostaIndexKey(chiavePrecedente);
+    if (stato < 0) {
+        segnala("LoadCollegamentiPrimaNota()", "<MoveNext>", record_.ErroreIsam());
+        items_.clear();
+        return -1;
+    }
+    return items_.empty() ? 1 : 0;
+}
+
+void CollegamentiPrimaNotaAzienda::SelezionaItem(int32_t indice) {
+    if (indice >= 0 && indice < NumeroItems())
+        record_.ImpostaBuffer(items_[static_cast<std::size_t>(indice)]);
+}
+
+int32_t CollegamentiPrimaNotaAzienda::intero(std::string_view campo) const {
+    return static_cast<int32_t>(record_.Campo(campo)->Intero());
+}
+
+int32_t CollegamentiPrimaNotaAzienda::FldTipoRecordCollegato() {
+    return intero(col::COLTIPOREC.nome);
+}
+int32_t CollegamentiPrimaNotaAzienda::FldNumeroCollegato() {
+    return intero(col::COLNUMCOLL.nome);
+}
+int32_t CollegamentiPrimaNotaAzienda::FldProgressivoCollegato() {
+    return intero(col::COLPROGCOLL.nome);
+}
+int32_t CollegamentiPrimaNotaAzienda::FldAnnoRegistrazione() {
+    return intero(col::COLANNO.nome);
+}
+int32_t CollegamentiPrimaNotaAzienda::FldNumeroRegistrazione() {
+    return intero(col::COLNUMERO.nome);
+}
+int32_t CollegamentiPrimaNotaAzienda::FldRigaRegistrazione() {
+    return intero(col::COLRIGA.nome);
+}
+
+int CollegamentiPrimaNotaAzienda::leggiScadenza(int32_t tipo, int32_t numero, int32_t progressivo) {
+    record_.Svuota();
+    record_.Campo(col::COLTIPOREC.nome)->ImpostaIntero(tipo);
+    record_.Campo(col::COLNUMCOLL.nome)->ImpostaIntero(numero);
+    record_.Campo(col::COLPROGCOLL.nome)->ImpostaIntero(progressivo);
+    return record_.Reposition();
+}
+
+int CollegamentiPrimaNotaAzienda::GetCollegamentoScadenza(int32_t numero, int32_t progressivo) {
+    if (IsArchivioClosed()) {
+        segnala("GetCollegamentoScadenza()", "<Reposition>", isam::EHANDLE);
+        return -1;
+    }
+    const int chiavePrecedente = archivio_.IndexKey();
+    archivio_.ImpostaIndexKey(1);
+    int stato = leggiScadenza(col::TIPO_SCADENZA, numero, progressivo);
+    if (stato == 1) stato = leggiScadenza(col::TIPO_SCADENZA + 1, numero, progressivo);
+    archivio_.ImpostaIndexKey(chiavePrecedente);
+    if (stato < 0) {
+        segnala("GetCollegamentoScadenza()", "<Reposition>", record_.ErroreIsam());
+        return -1;
+    }
+    if (stato != 0) record_.Svuota();
+    return stato == 0 ? 0 : 1;
+}
+
+int CollegamentiPrimaNotaAzienda::SaveCollegamentoScadenza(int32_t anno, int32_t numero,
+                                                           int32_t riga, int32_t numeroScadenza,
+                                                           int32_t progressivo,
+                                                           int32_t dataScadenza) {
+    if (IsArchivioClosed()) {
+        segnala("SaveCollegamentoScadenza()", "<Save>", isam::EHANDLE);
+        return -1;
+    }
+    const int chiavePrecedente = archivio_.IndexKey();
+    archivio_.ImpostaIndexKey(1);
+    // The deadline's earlier link, if any, gives way to the new one.
+    int stato = leggiScadenza(col::TIPO_SCADENZA, numeroScadenza, progressivo);
+    if (stato == 0) stato = record_.Delete();
+    if (stato >= 0) {
+        record_.Svuota();
+        record_.Campo(col::COLANNO.nome)->ImpostaIntero(anno);
+        record_.Campo(col::COLNUMERO.nome)->ImpostaIntero(numero);
+        record_.Campo(col::COLRIGA.nome)->ImpostaIntero(riga);
+        record_.Campo(col::COLTIPOREC.nome)->ImpostaIntero(col::TIPO_SCADENZA);
+        record_.Campo(col::COLNUMCOLL.nome)->ImpostaIntero(numeroScadenza);
+        record_.Campo(col::COLPROGCOLL.nome)->ImpostaIntero(progressivo);
+        record_.Campo(col::COLDATASCAD.nome)->ImpostaIntero(dataScadenza);
+        stato = record_.Save(2);
+    }
+    archivio_.ImpostaIndexKey(chiavePrecedente);
+    if (stato < 0) {
+        segnala("SaveCollegamentoScadenza()", "<Save>", record_.ErroreIsam());
+        return -1;
+    }
+    return 0;
 }
 
 }  // namespace kal::archivi

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "archive_objects/base/oggetti_esterni.hpp"
 #include "archive_objects/pagamenti_banche/banche.hpp"
@@ -195,6 +196,56 @@ class RegistrazioniPrimaNotaAzienda : public RegistrazioniPrimaNota {
     bool ottimizza_ = false;
     toolbox::AISArchivio archivio_;
     toolbox::AISRecord record_;
+};
+
+// The links of the prima-nota registration lines: those of a line loaded as items, and the link
+// of a deadline read and written.
+class CollegamentiPrimaNotaAzienda : public CollegamentiPrimaNota {
+  public:
+    CollegamentiPrimaNotaAzienda();
+    ~CollegamentiPrimaNotaAzienda() override;
+    bool IsArchivioClosed() override { return archivio_.NumeroArchivio() < 0; }
+    // The handle, negative when the archive cannot be opened (reported to the collector).
+    int OpenArchivio(int modoApertura, int tipoBlocco, int chiave) override;
+    int IndexKey() override { return archivio_.IndexKey(); }
+    void ImpostaIndexKey(int chiave) override { archivio_.ImpostaIndexKey(chiave); }
+    int LoadCollegamentiPrimaNota(int32_t anno, int32_t numero, int32_t riga) override;
+    int32_t NumeroItems() override { return static_cast<int32_t>(items_.size()); }
+    void SelezionaItem(int32_t indice) override;
+    int32_t FldTipoRecordCollegato() override;
+    int32_t FldNumeroCollegato() override;
+    int32_t FldProgressivoCollegato() override;
+    void CloseArchivio() override;
+    void ImpostaError(Collettore errore) override { errore_ = std::move(errore); }
+    void ImpostaProgress(std::shared_ptr<cProgress>) override {}
+    void ImpostaCodiceAzienda(int32_t codice) override;
+    void ImpostaOttimizzaCicli(bool) override {}
+    // No screen is bound to the record here.
+    void ImpostaEnableBindingRecord(bool) override {}
+    // The link of kind 1, else of kind 2, of the deadline.
+    int GetCollegamentoScadenza(int32_t numero, int32_t progressivo) override;
+    int32_t FldAnnoRegistrazione() override;
+    int32_t FldNumeroRegistrazione() override;
+    int32_t FldRigaRegistrazione() override;
+    std::string Buffer() override { return record_.Buffer(); }
+    void ImpostaBuffer(const std::string& buffer) override { record_.ImpostaBuffer(buffer); }
+    // Writes the deadline's link (kind 1) to the line, in place of the one it had; the archive
+    // must be open for writing.
+    int SaveCollegamentoScadenza(int32_t anno, int32_t numero, int32_t riga, int32_t numeroScadenza,
+                                 int32_t progressivo, int32_t dataScadenza) override;
+
+  private:
+    std::string percorso() const;
+    void segnala(const char* membro, const char* operazione, int numero);
+    int32_t intero(std::string_view campo) const;
+    // The deadline's link of `tipo` by key 1: the status of the read.
+    int leggiScadenza(int32_t tipo, int32_t numero, int32_t progressivo);
+
+    Collettore errore_;
+    int32_t azienda_ = 0;
+    toolbox::AISArchivio archivio_;
+    toolbox::AISRecord record_;
+    std::vector<std::string> items_;
 };
 
 }  // namespace kal::archivi

@@ -64,6 +64,8 @@ void installaServiziEsterni() {
         [] { return std::make_unique<ContiCorrentiSoggettiAzienda>(); });
     impostaCreaRegistrazioniPrimaNota(
         [] { return std::make_unique<RegistrazioniPrimaNotaAzienda>(); });
+    impostaCreaCollegamentiPrimaNota(
+        [] { return std::make_unique<CollegamentiPrimaNotaAzienda>(); });
     impostaCreaDecifraturaPassword([] { return std::make_unique<DecifraturaNonDisponibile>(); });
     // Of the areas a causal links to, the warehouse's: the others' libraries are not installed,
     // and their steps complete nothing.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "archive_objects/pagamenti_banche/banche.hpp"
@@ -62,6 +63,7 @@ class CompagniScadenze : public ::testing::Test {
         impostaCreaClientiParcellazione({});
         impostaCreaContiCorrentiSoggetti({});
         impostaCreaRegistrazioniPrimaNota({});
+        impostaCreaCollegamentiPrimaNota({});
     }
     static void scadenza(cUniBusCNTSCA& s, int32_t tipoConto, int32_t codice) {
         s.SetDefault(true);
@@ -244,6 +246,58 @@ TEST_F(CompagniScadenze, LaRegistrazioneDiPrimaNotaPerRigaOPerDocumento) {
     EXPECT_EQ(errore->ErrorCount(), 0);
     EXPECT_EQ(p->Requery(), -1);
     EXPECT_EQ(errore->ErrorCount(), 1);
+}
+
+TEST_F(CompagniScadenze, IlCollegamentoDellaScadenzaAllaRigaDiPrimaNota) {
+    namespace c = pu::collegamenti_prima_nota;
+    namespace n = pu::registrazioni_prima_nota;
+    const std::string percorso = "/usr/cont/00007/cntcol";
+    scrivi(percorso, c::tracciato, {},
+           {{c::COLANNO.nome, 2024},
+            {c::COLNUMERO.nome, 310},
+            {c::COLRIGA.nome, 1},
+            {c::COLTIPOREC.nome, 9},
+            {c::COLNUMCOLL.nome, 1}});
+    scrivi("/usr/cont/00007/cntprn", n::tracciato, {},
+           {{n::PNANNO.nome, 2024},
+            {n::PNNUMERO.nome, 310},
+            {n::PNRIGA.nome, 2},
+            {n::PNPROTOCOLLO.nome, 87}});
+    auto l = creaCollegamentiPrimaNota();
+    l->ImpostaCodiceAzienda(AZIENDA);
+    ASSERT_GE(l->OpenArchivio(3, 2, 0), 0);
+    // Deadline 5/1 posted by registration 2024/310 line 1, then moved to line 2.
+    EXPECT_EQ(l->SaveCollegamentoScadenza(2024, 310, 1, 5, 1, 45000), 0);
+    EXPECT_EQ(l->SaveCollegamentoScadenza(2024, 310, 2, 5, 1, 45031), 0);
+    EXPECT_EQ(l->LoadCollegamentiPrimaNota(2024, 310, 1), 0);
+    ASSERT_EQ(l->NumeroItems(), 1);
+    l->SelezionaItem(0);
+    EXPECT_EQ(l->FldTipoRecordCollegato(), 9);
+    EXPECT_EQ(l->LoadCollegamentiPrimaNota(2024, 310, 2), 0);
+    ASSERT_EQ(l->NumeroItems(), 1);
+    l->SelezionaItem(0);
+    EXPECT_EQ(l->FldTipoRecordCollegato(), 1);
+    EXPECT_EQ(l->FldNumeroCollegato(), 5);
+    EXPECT_EQ(l->FldProgressivoCollegato(), 1);
+    EXPECT_EQ(l->GetCollegamentoScadenza(5, 2), 1);
+    l->CloseArchivio();
+
+    // With the accounting module installed the deadline finds its registration line through the
+    // link, and the line's protocol.
+    std::filesystem::create_directories(radice.programmi() + "/Bin");
+    std::ofstream(radice.programmi() + "/Bin/contabilita_aziende.cmp") << "x";
+    cUniBusCNTSCA s;
+    scadenza(s, CLIENTE, 42);
+    int32_t completati = 0;
+    ASSERT_EQ(s.DatiCompleti(
+                  cUniBusCNTSCA::dcsRiferimentiPrimaNota | cUniBusCNTSCA::dcsRiferimentiCapostipite,
+                  &completati),
+              0);
+    EXPECT_EQ(s.FldAnnoRegistrazionePrimaNota(), 2024);
+    EXPECT_EQ(s.FldNumeroRegistrazionePrimaNota(), 310);
+    EXPECT_EQ(s.FldRigoRegistrazionePrimaNota(), 2);
+    EXPECT_EQ(s.FldNumeroProtocollo(), 87);
+    EXPECT_EQ(s.Error()->ErrorCount(), 0);
 }
 
 TEST_F(CompagniScadenze, UnArchivioMancanteEUnErroreDiLettura) {

@@ -139,4 +139,32 @@ inline constexpr Tracciato tracciato{"cntprn", 64, campi, chiavi, 0, ""};
 static_assert(tracciatoValido(tracciato));
 }  // namespace registrazioni_prima_nota
 
+// "cntcol": the links of the prima-nota registration lines to other records,
+// "/usr/cont/<company>/cntcol": the kind of record linked (1 and 2 a deadline), its number and
+// progressive, and the deadline's due day. Key 0: registration year, number and line, then the
+// record linked. Key 1: the record linked.
+namespace collegamenti_prima_nota {
+inline constexpr Campo COLANNO{"COLANNO", 0, 2, TipoCampo::Intero, 0};
+inline constexpr Campo COLNUMERO{"COLNUMERO", 2, 4, TipoCampo::Long, 0};
+inline constexpr Campo COLRIGA{"COLRIGA", 6, 2, TipoCampo::Intero, 0};
+inline constexpr Campo COLTIPOREC{"COLTIPOREC", 8, 2, TipoCampo::Intero, 0};
+inline constexpr Campo COLNUMCOLL{"COLNUMCOLL", 10, 4, TipoCampo::Long, 0};
+inline constexpr Campo COLPROGCOLL{"COLPROGCOLL", 14, 4, TipoCampo::Long, 0};
+inline constexpr Campo COLDATASCAD{"COLDATASCAD", 18, 4, TipoCampo::Long, 0};
+inline constexpr Campo campi[] = {COLANNO,    COLNUMERO,   COLRIGA,    COLTIPOREC,
+                                  COLNUMCOLL, COLPROGCOLL, COLDATASCAD};
+inline constexpr ParteChiave chiave0[] = {
+    parteIntero(COLANNO.offset),    parteLong(COLNUMERO.offset),  parteIntero(COLRIGA.offset),
+    parteIntero(COLTIPOREC.offset), parteLong(COLNUMCOLL.offset), parteLong(COLPROGCOLL.offset)};
+inline constexpr ParteChiave chiave1[] = {
+    parteIntero(COLTIPOREC.offset), parteLong(COLNUMCOLL.offset), parteLong(COLPROGCOLL.offset)};
+inline constexpr Chiave chiavi[] = {{false, chiave0}, {false, chiave1}};
+inline constexpr std::string_view CARTELLA = "/usr/cont";
+inline constexpr std::string_view NOME = "cntcol";
+// The kind of link a deadline posted to the ledger is written under.
+inline constexpr int TIPO_SCADENZA = 1;
+inline constexpr Tracciato tracciato{"cntcol", 32, campi, chiavi, 0, ""};
+static_assert(tracciatoValido(tracciato));
+}  // namespace collegamenti_prima_nota
+
 }  // namespace kal::pds::uniarc01
