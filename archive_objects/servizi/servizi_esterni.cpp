@@ -13,6 +13,7 @@
 #include "archive_objects/servizi/piano_conti.hpp"
 #include "archive_objects/servizi/registro_anagrafiche.hpp"
 #include "archive_objects/servizi/registro_web.hpp"
+#include "archive_objects/servizi/selettore_codici_iva.hpp"
 #include "archive_objects/servizi/tabelle_codici.hpp"
 #include "archive_objects/servizi/utente_corrente.hpp"
 #include "archive_objects/tabelle_generali/configurazione_servizi.hpp"
@@ -66,6 +67,7 @@ void installaServiziEsterni() {
         [] { return std::make_unique<RegistrazioniPrimaNotaAzienda>(); });
     impostaCreaCollegamentiPrimaNota(
         [] { return std::make_unique<CollegamentiPrimaNotaAzienda>(); });
+    impostaCreaSelettoreCodiciIva([] { return std::make_unique<SelettoreCodiciIvaVista>(); });
     impostaCreaDecifraturaPassword([] { return std::make_unique<DecifraturaNonDisponibile>(); });
     // Of the areas a causal links to, the warehouse's: the others' libraries are not installed,
     // and their steps complete nothing.

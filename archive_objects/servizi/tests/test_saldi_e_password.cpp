@@ -7,10 +7,12 @@
 #include <string>
 
 #include "archive_objects/base/servizi_contabili.hpp"
+#include "archive_objects/base/vista.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
 #include "archive_objects/servizi/piano_conti.hpp"
 #include "archive_objects/servizi/servizi_esterni.hpp"
 #include "archive_objects/tabelle_generali/configurazione_servizi.hpp"
+#include "archive_objects/tabelle_iva/codici_iva.hpp"
 #include "platform/descriptors/uniarc01/saldi_piano_conti.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -43,6 +45,8 @@ class SaldiEPassword : public ::testing::Test {
         impostaCreaPianoDeiConti({});
         impostaServiziContabili({});
         impostaCreaDecifraturaPassword({});
+        impostaCreaSelettoreCodiciIva({});
+        impostaServizioVista({});
     }
     testing::RadiceTemporanea radice;
 };
@@ -123,6 +127,33 @@ TEST_F(SaldiEPassword, UnaPasswordMemorizzataNonSiDecifraSenzaCifraturaNota) {
     c.ImpostaFldVarnelPassword(1, "Abc");
     EXPECT_THROW(c.DecriptPwdVarnel(1), ErroreArchivio);
     EXPECT_EQ(c.DecriptPwdVarnel(2), "");
+}
+
+TEST_F(SaldiEPassword, IlSelettoreDeiCodiciIvaPassaPerLaVistaDelProgramma) {
+    cUniBusCIVA c;
+    c.SetDefault(true);
+    c.ImpostaFldCodice(22);
+    // No view service: nothing is chosen and the record stays.
+    EXPECT_EQ(c.Vista(1), 1);
+    EXPECT_EQ(c.FldCodice(), 22);
+    // A view that starts on code 22 and chooses code 10.
+    std::string vistaAperta;
+    int32_t codiceIniziale = 0;
+    impostaServizioVista([&](const std::string& nome, std::string& buffer, const std::string&, int,
+                             const ImpostazioneVista&) {
+        vistaAperta = nome;
+        cUniBusCIVA scelta;
+        scelta.Record()->ImpostaBuffer(buffer);
+        codiceIniziale = scelta.FldCodice();
+        scelta.ImpostaFldCodice(10);
+        buffer = scelta.Record()->Buffer();
+        return 0;
+    });
+    EXPECT_EQ(c.Vista(1), 0);
+    EXPECT_EQ(codiceIniziale, 22);
+    EXPECT_EQ(vistaAperta, c.GetPdsNameVista(0));
+    EXPECT_EQ(c.FldCodice(), 10);
+    EXPECT_EQ(c.Error()->ErrorCount(), 0);
 }
 
 }  // namespace
