@@ -3,13 +3,20 @@
 #include <memory>
 #include <string_view>
 
+#include "archive_objects/base/servizi_contabili.hpp"
 #include "archive_objects/servizi/azienda_contabile.hpp"
 #include "archive_objects/servizi/causali_magazzino.hpp"
 #include "archive_objects/servizi/codice_a_barre.hpp"
 #include "archive_objects/servizi/coefficienti_redditivita.hpp"
+#include "archive_objects/servizi/compagni_scadenze.hpp"
+#include "archive_objects/servizi/decifratura_password.hpp"
+#include "archive_objects/servizi/piano_conti.hpp"
+#include "archive_objects/servizi/registro_anagrafiche.hpp"
 #include "archive_objects/servizi/registro_web.hpp"
+#include "archive_objects/servizi/selettore_codici_iva.hpp"
 #include "archive_objects/servizi/tabelle_codici.hpp"
 #include "archive_objects/servizi/utente_corrente.hpp"
+#include "archive_objects/tabelle_generali/configurazione_servizi.hpp"
 
 namespace kal::archivi {
 
@@ -42,6 +49,26 @@ void installaServiziEsterni() {
         return nullptr;
     });
     impostaCoefficienteRedditivita(coefficienteRedditivita);
+    impostaCreaPianoDeiConti([] { return std::make_unique<SaldiPianoDeiConti>(); });
+    // Of the accounting services, the deviations between periods. The routines that keep the
+    // master data and the accounts in step stay uninstalled: which field of one answers which of
+    // the other, and what their operation codes ask, no layout here says; their calls report the
+    // library missing.
+    ServiziContabili servizi = serviziContabili();
+    servizi.WsbCntCalcolaScostamentoPeriodiCliFor = calcolaScostamentoPeriodi;
+    impostaServiziContabili(std::move(servizi));
+    impostaCreaRegistroAnagrafiche([] { return std::make_unique<RegistroAnagraficheArchivio>(); });
+    impostaCreaContiPianoDeiConti([] { return std::make_unique<ContiPianoDeiContiAzienda>(); });
+    impostaCreaFlussiFinanziari([] { return std::make_unique<FlussiFinanziariAzienda>(); });
+    impostaCreaClientiParcellazione([] { return std::make_unique<ClientiParcellazioneStudio>(); });
+    impostaCreaContiCorrentiSoggetti(
+        [] { return std::make_unique<ContiCorrentiSoggettiAzienda>(); });
+    impostaCreaRegistrazioniPrimaNota(
+        [] { return std::make_unique<RegistrazioniPrimaNotaAzienda>(); });
+    impostaCreaCollegamentiPrimaNota(
+        [] { return std::make_unique<CollegamentiPrimaNotaAzienda>(); });
+    impostaCreaSelettoreCodiciIva([] { return std::make_unique<SelettoreCodiciIvaVista>(); });
+    impostaCreaDecifraturaPassword([] { return std::make_unique<DecifraturaNonDisponibile>(); });
     // Of the areas a causal links to, the warehouse's: the others' libraries are not installed,
     // and their steps complete nothing.
     impostaCreaLettoreCausaleCollegata(

@@ -9,15 +9,20 @@
 #include <filesystem>
 #include <fstream>
 
+#include "archive_objects/base/servizi_contabili.hpp"
 #include "archive_objects/causali/causali.hpp"
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
+#include "archive_objects/fatture_elettroniche/archivio_documenti.hpp"
 #include "archive_objects/servizi/codice_a_barre.hpp"
 #include "archive_objects/servizi/coefficienti_redditivita.hpp"
+#include "archive_objects/servizi/registro_anagrafiche.hpp"
 #include "archive_objects/servizi/registro_web.hpp"
 #include "archive_objects/servizi/servizi_esterni.hpp"
+#include "archive_objects/tabelle_generali/configurazione_servizi.hpp"
 #include "platform/descriptors/uniarc01/anagrafiche_aziende.hpp"
 #include "platform/descriptors/uniarc01/anagrafiche_clienti_fornitori.hpp"
 #include "platform/descriptors/uniarc01/causali_magazzino.hpp"
+#include "platform/descriptors/uniarc01/registro_anagrafiche.hpp"
 #include "platform/descriptors/uniarc01/registro_web.hpp"
 #include "platform/descriptors/uniarc01/tabelle_codici_esterni.hpp"
 #include "platform/env/ambiente.hpp"
@@ -72,6 +77,10 @@ class ServiziEsterni : public ::testing::Test {
         impostaCreaArchivioCodici({});
         impostaCreaLettoreCausaleCollegata({});
         impostaCoefficienteRedditivita({});
+        impostaCreaPianoDeiConti({});
+        impostaServiziContabili({});
+        impostaCreaDecifraturaPassword({});
+        impostaCreaRegistroAnagrafiche({});
     }
     // The invoicing product installed, with company 12 among its own.
     void conFatturazione() {
@@ -461,6 +470,50 @@ TEST_F(ServiziEsterni, LaCausaleDiMagazzinoSiDescriveDallArchivioDelMagazzino) {
     ASSERT_EQ(causale.Error()->ErrorCount(), 1);
     EXPECT_EQ(causale.Error()->Voci()[0].membro, "BasCau01.Apri()");
     EXPECT_EQ(causale.Error()->Voci()[0].numero, 2);
+}
+
+TEST_F(ServiziEsterni, IlDocumentoArchiviatoSiCompletaDalRegistroDelleAnagrafiche) {
+    namespace ua = pds::uniarc01::registro_anagrafiche;
+    costruisci(std::string(ua::PERCORSO), ua::tracciato);
+    scrivi(std::string(ua::PERCORSO), ua::tracciato,
+           {{ua::UATIPOREC.nome, "S"},
+            {ua::UARAGSOC.nome, "Rossi"},
+            {ua::UANOME.nome, "Mario"},
+            {ua::UACODFIS.nome, "RSSMRA80A01H501U"},
+            {ua::UAPARTIVA.nome, "01234567890"}},
+           {{ua::UACODICE.nome, 1045}});
+    scrivi(std::string(ua::PERCORSO), ua::tracciato,
+           {{ua::UATIPOREC.nome, "S"},
+            {ua::UARAGSOC.nome, "Bianchi Srl"},
+            {ua::UACODFIS.nome, "09876543210"},
+            {ua::UACODFISSTAMPE.nome, "IT09876543210"}},
+           {{ua::UACODICE.nome, 2001}});
+    cUniBusARCDOC a;
+    a.SetDefault(true);
+    int32_t completati = 0;
+    a.ImpostaFldCodiceAnagrafica(1045);
+    EXPECT_EQ(a.DatiCompleti(2, completati), 0);
+    EXPECT_EQ(a.FldAnagraficaDenominazione(), "Rossi Mario");
+    EXPECT_EQ(a.FldAnagraficaCodiceFiscale(), "RSSMRA80A01H501U");
+    EXPECT_EQ(a.FldAnagraficaPartitaIVA(), "01234567890");
+    // The tax code for prints stands in for the tax code when filled.
+    a.ImpostaFldCodiceAnagrafica(2001);
+    EXPECT_EQ(a.DatiCompleti(2, completati), 0);
+    EXPECT_EQ(a.FldAnagraficaCodiceFiscale(), "IT09876543210");
+    a.ImpostaFldCodiceAnagrafica(3000);
+    // A subject the registry does not hold is named so on the document.
+    EXPECT_EQ(a.DatiCompleti(2, completati), 1);
+    EXPECT_EQ(a.FldAnagraficaDenominazione(), "*** Anagrafica non trovata ***");
+    EXPECT_EQ(a.Error()->ErrorCount(), 0);
+}
+
+TEST_F(ServiziEsterni, UnRegistroDelleAnagraficheMancanteEUnErrore) {
+    RegistroAnagraficheArchivio r;
+    auto errore = std::make_shared<cError>();
+    r.ImpostaError(errore);
+    EXPECT_EQ(r.ReadAnagrafica(1045), -1);
+    ASSERT_EQ(errore->ErrorCount(), 1);
+    EXPECT_EQ(errore->Voci()[0].membro, "cUniBusUniAna.ReadAnagrafica()");
 }
 
 }  // namespace
