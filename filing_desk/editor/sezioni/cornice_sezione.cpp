@@ -16,6 +16,19 @@
 
 namespace kal::desk::editor {
 
+ControlloDati inputSezione(int indice, const char* campo, const char* etichetta, int tipo,
+                           int lunghezza, int riquadro) {
+    ControlloDati c;
+    c.indice = indice;
+    c.campo = campo;
+    c.etichetta = etichetta;
+    c.tipoInput = tipo;
+    c.lunghezza = lunghezza;
+    c.riquadro = riquadro;
+    c.decimali = 0;
+    return c;
+}
+
 SectionFrame::SectionFrame(DefinizioneSezione definizione, bool conTmpBrowse)
     : SezioneLavoratore(definizione.classe, conTmpBrowse), definizione_(std::move(definizione)) {
     for (const std::string& nome : definizione_.proprieta)

@@ -46,6 +46,19 @@ struct ControlloDati {
     bool codiceFiscale = false;
 };
 
+// The kinds of an input's value (`tipoInput`).
+namespace tipo_input {
+inline constexpr int TESTO = 0;
+inline constexpr int INTERO = 1;
+inline constexpr int DATA = 6;
+inline constexpr int IMPORTO = 7;
+}  // namespace tipo_input
+
+// An input of a section's own fields in its frame `riquadro` (0: the first, or the fields above
+// the rows), amounts shown without decimals.
+ControlloDati inputSezione(int indice, const char* campo, const char* etichetta, int tipo,
+                           int lunghezza, int riquadro);
+
 // A field that must hold a value: the control that receives the focus, the label the message
 // names and the message's level. With `soloSePieno` the rule applies only while that field holds
 // a value.

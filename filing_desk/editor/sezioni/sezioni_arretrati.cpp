@@ -10,10 +10,7 @@ namespace kal::desk::editor {
 
 namespace {
 
-constexpr int TESTO = 0;
-constexpr int INTERO = 1;
-constexpr int DATA = 6;
-constexpr int IMPORTO = 7;
+using namespace tipo_input;
 
 template <class Dialogo>
 ElencoRighe elenco(const char* didascalia, const char* lettera,
@@ -42,21 +39,6 @@ std::unique_ptr<BrowseSection> sezione(const char* classe, const char* didascali
                                            std::move(elenchi));
 }
 
-// An input of a section's own fields, in its frame (0: the first, or the fields above the rows);
-// amounts shown without decimals.
-ControlloDati input(int indice, const char* campo, const char* etichetta, int tipo, int lunghezza,
-                    int riquadro) {
-    ControlloDati c;
-    c.indice = indice;
-    c.campo = campo;
-    c.etichetta = etichetta;
-    c.tipoInput = tipo;
-    c.lunghezza = lunghezza;
-    c.riquadro = riquadro;
-    c.decimali = 0;
-    return c;
-}
-
 // The month up to which the worker was travelling staff, chosen from the twelve months.
 ControlloDati meseViaggiante() {
     ControlloDati c;
@@ -81,13 +63,13 @@ std::unique_ptr<BrowseSection> fnNuovaSezioneEsatt() {
     elenchi.push_back(std::move(e));
     auto s = sezione("ucDatiPart_Esatt", "Esattoriali", std::move(elenchi), {},
                      {"Arretrati esattoriali"},
-                     {input(64, "TPESARETPEN", "Retribuzione pensionabile", IMPORTO, 9, 0),
-                      input(65, "TPESARETPENX13", "Retribuzione pensionabile X 13", IMPORTO, 9, 0),
-                      input(66, "TPESADIRTAR", "Diritti tariffa", IMPORTO, 9, 0),
-                      input(67, "TPESARETTFR", "Retribuzione TFR", IMPORTO, 9, 0),
-                      input(68, "TPESAGGRET", "Giorni retribuiti", TESTO, 2, 0),
-                      input(69, "TPESAGGUTI", "Giorni utili", TESTO, 2, 0),
-                      input(0, "TPESAGGDPT", "Giorni diritto part-time", TESTO, 2, 0)});
+                     {inputSezione(64, "TPESARETPEN", "Retribuzione pensionabile", IMPORTO, 9, 0),
+                      inputSezione(65, "TPESARETPENX13", "Retribuzione pensionabile X 13", IMPORTO, 9, 0),
+                      inputSezione(66, "TPESADIRTAR", "Diritti tariffa", IMPORTO, 9, 0),
+                      inputSezione(67, "TPESARETTFR", "Retribuzione TFR", IMPORTO, 9, 0),
+                      inputSezione(68, "TPESAGGRET", "Giorni retribuiti", TESTO, 2, 0),
+                      inputSezione(69, "TPESAGGUTI", "Giorni utili", TESTO, 2, 0),
+                      inputSezione(0, "TPESAGGDPT", "Giorni diritto part-time", TESTO, 2, 0)});
     // The amount's heading is the widest: its column is twice the others.
     s->Elenco(0).lista->setColumnWidth(2, 200);
     return s;
@@ -112,18 +94,18 @@ std::unique_ptr<BrowseSection> fnNuovaSezioneAnte95() {
     d.classe = "ucDatiPart_Ante95";
     d.didascalia = "FondiAnte95";
     d.riquadri = {"Fondi ante 95", "Dati particolari", "Ultimi 12 mesi"};
-    d.controlli = {input(0, "TP95TRED", "Tredicesima", IMPORTO, 9, 0),
-                   input(1, "TP95RETACC", "Retribuzione accessoria", IMPORTO, 9, 0),
-                   input(2, "TP95RETTEO_L223", "Retribuzione teorica ex L.223", IMPORTO, 9, 0),
-                   input(3, "TP95RETPEN", "Retribuzione pensionabile", IMPORTO, 9, 0),
-                   input(4, "TP95GGNORET", "Giorni non retribuiti", INTERO, 2, 0),
-                   input(5, "TP95INCR_L336", "Incremento art.2 L.336", IMPORTO, 9, 1),
+    d.controlli = {inputSezione(0, "TP95TRED", "Tredicesima", IMPORTO, 9, 0),
+                   inputSezione(1, "TP95RETACC", "Retribuzione accessoria", IMPORTO, 9, 0),
+                   inputSezione(2, "TP95RETTEO_L223", "Retribuzione teorica ex L.223", IMPORTO, 9, 0),
+                   inputSezione(3, "TP95RETPEN", "Retribuzione pensionabile", IMPORTO, 9, 0),
+                   inputSezione(4, "TP95GGNORET", "Giorni non retribuiti", INTERO, 2, 0),
+                   inputSezione(5, "TP95INCR_L336", "Incremento art.2 L.336", IMPORTO, 9, 1),
                    meseViaggiante(),
-                   input(6, "TP95PERVIAAN", "/", INTERO, 4, 1),
-                   input(7, "TP95ULTDAL", "Dal", DATA, 8, 2),
-                   input(8, "TP95ULTAL", "Al", DATA, 8, 2),
-                   input(9, "TP95ULTRETPEN", "Retribuzione pensionabile", IMPORTO, 9, 2),
-                   input(10, "TP95ULTRETACC", "Retribuzione accessoria", IMPORTO, 9, 2)};
+                   inputSezione(6, "TP95PERVIAAN", "/", INTERO, 4, 1),
+                   inputSezione(7, "TP95ULTDAL", "Dal", DATA, 8, 2),
+                   inputSezione(8, "TP95ULTAL", "Al", DATA, 8, 2),
+                   inputSezione(9, "TP95ULTRETPEN", "Retribuzione pensionabile", IMPORTO, 9, 2),
+                   inputSezione(10, "TP95ULTRETACC", "Retribuzione accessoria", IMPORTO, 9, 2)};
     return std::make_unique<BrowseSection>(std::move(d), fnRigheDatiParticolari(),
                                            std::move(elenchi));
 }

@@ -7,23 +7,7 @@ namespace kal::desk::editor {
 
 namespace {
 
-constexpr int TESTO = 0;
-constexpr int INTERO = 1;
-constexpr int DATA = 6;
-constexpr int IMPORTO = 7;
-
-ControlloDati input(int indice, const char* campo, const char* etichetta, int tipo, int lunghezza,
-                    int riquadro) {
-    ControlloDati c;
-    c.indice = indice;
-    c.campo = campo;
-    c.etichetta = etichetta;
-    c.tipoInput = tipo;
-    c.lunghezza = lunghezza;
-    c.riquadro = riquadro;
-    c.decimali = 0;
-    return c;
-}
+using namespace tipo_input;
 
 // A list of the railway fund's panel: its rows' dialog gets the list's field names.
 template <class Dialogo>
@@ -60,19 +44,19 @@ std::unique_ptr<SectionFrame> fnNuovaSezioneGas() {
     d.classe = "ucDatiPart_Gas";
     d.didascalia = "Gas";
     d.riquadri = {"Gas", "Preavviso", "Riscatto"};
-    d.controlli = {input(0, "TPGASRETPEN", "Retribuzione pensionabile", IMPORTO, 9, 0),
-                   input(1, "TPGASTRED", "Tredicesima", IMPORTO, 9, 0),
-                   input(2, "TPGASGGRET", "Giorni retribuiti", TESTO, 2, 0),
-                   input(3, "TPGASGGUTI", "Giorni utili", TESTO, 2, 0),
-                   input(4, "TPGASGGDPT", "Giorni diritto part-time", TESTO, 2, 0),
-                   input(5, "TPPRERETPEN", "Retribuzione pensionabile", IMPORTO, 9, 1),
-                   input(6, "TPPREGGRET", "Giorni retribuiti", TESTO, 2, 1),
-                   input(7, "TPPREGGUTI", "Giorni utili", TESTO, 2, 1),
-                   input(8, "TPGASRISCDAL", "Dal", DATA, 8, 2),
-                   input(9, "TPGASRISCAL", "Al", DATA, 8, 2),
-                   input(10, "TPRISRETPEN", "Retribuzione pensionabile", IMPORTO, 9, 2),
-                   input(11, "TPRISGGRIS", "Giorni riscattati", TESTO, 2, 2),
-                   input(12, "TPRISGGUTI", "Giorni utili", TESTO, 2, 2)};
+    d.controlli = {inputSezione(0, "TPGASRETPEN", "Retribuzione pensionabile", IMPORTO, 9, 0),
+                   inputSezione(1, "TPGASTRED", "Tredicesima", IMPORTO, 9, 0),
+                   inputSezione(2, "TPGASGGRET", "Giorni retribuiti", TESTO, 2, 0),
+                   inputSezione(3, "TPGASGGUTI", "Giorni utili", TESTO, 2, 0),
+                   inputSezione(4, "TPGASGGDPT", "Giorni diritto part-time", TESTO, 2, 0),
+                   inputSezione(5, "TPPRERETPEN", "Retribuzione pensionabile", IMPORTO, 9, 1),
+                   inputSezione(6, "TPPREGGRET", "Giorni retribuiti", TESTO, 2, 1),
+                   inputSezione(7, "TPPREGGUTI", "Giorni utili", TESTO, 2, 1),
+                   inputSezione(8, "TPGASRISCDAL", "Dal", DATA, 8, 2),
+                   inputSezione(9, "TPGASRISCAL", "Al", DATA, 8, 2),
+                   inputSezione(10, "TPRISRETPEN", "Retribuzione pensionabile", IMPORTO, 9, 2),
+                   inputSezione(11, "TPRISGGRIS", "Giorni riscattati", TESTO, 2, 2),
+                   inputSezione(12, "TPRISGGUTI", "Giorni utili", TESTO, 2, 2)};
     return std::make_unique<SectionFrame>(std::move(d));
 }
 
@@ -81,10 +65,10 @@ std::unique_ptr<SectionFrame> fnNuovaSezioneFormazCig() {
     d.classe = "ucDatiPart_FormazCig";
     d.didascalia = "FormazCig";
     d.riquadri = {"Corrente", "Precedente"};
-    d.controlli = {input(0, "TPFCIMPCOR", "Imponibile", IMPORTO, 9, 0),
-                   input(1, "TPFCCONCOR", "Contributo", IMPORTO, 9, 0),
-                   input(2, "TPFCIMPPRE", "Imponibile", IMPORTO, 9, 1),
-                   input(3, "TPFCCONPRE", "Contributo", IMPORTO, 9, 1)};
+    d.controlli = {inputSezione(0, "TPFCIMPCOR", "Imponibile", IMPORTO, 9, 0),
+                   inputSezione(1, "TPFCCONCOR", "Contributo", IMPORTO, 9, 0),
+                   inputSezione(2, "TPFCIMPPRE", "Imponibile", IMPORTO, 9, 1),
+                   inputSezione(3, "TPFCCONPRE", "Contributo", IMPORTO, 9, 1)};
     return std::make_unique<SectionFrame>(std::move(d));
 }
 
