@@ -37,13 +37,7 @@ constexpr const char* MESI =
 // An input of the table: its place, field, label, kind, length and decimals, in its frame.
 ControlloDati input(int indice, const char* campo, const char* etichetta, int tipo, int lunghezza,
                     int riquadro = 0, int decimali = 2) {
-    ControlloDati c;
-    c.indice = indice;
-    c.campo = campo;
-    c.etichetta = etichetta;
-    c.tipoInput = tipo;
-    c.lunghezza = lunghezza;
-    c.riquadro = riquadro;
+    ControlloDati c = inputSezione(indice, campo, etichetta, tipo, lunghezza, riquadro);
     c.decimali = decimali;
     return c;
 }

@@ -16,13 +16,7 @@ constexpr int MAPPATURA_ATIPICA = 102;
 
 ControlloDati input(int indice, const char* campo, const char* etichetta, int tipo, int lunghezza,
                     const char* apertoSe = "") {
-    ControlloDati c;
-    c.indice = indice;
-    c.campo = campo;
-    c.etichetta = etichetta;
-    c.tipoInput = tipo;
-    c.lunghezza = lunghezza;
-    c.decimali = 0;
+    ControlloDati c = inputSezione(indice, campo, etichetta, tipo, lunghezza, 0);
     c.apertoSe = apertoSe;
     return c;
 }
