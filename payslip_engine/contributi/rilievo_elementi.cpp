@@ -332,15 +332,7 @@ Dec sbImportoBaseNuovoConguaglioRilSalari(const RecordRilievo& r, const VociRili
 Dec sbImportoEntiBilateraliRilSalari(const RecordRilievo& r) {
     namespace bil = labor::bilaterali;
     const char* busta = r.busta;
-    bil::StrutturaENBILBUS s;
-    bil::sbInizializzaStrutturaENBILBUS_W32(&s);
-    s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
-    s.Anno = pds::intero(busta, bu::BU_ANNO);
-    s.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    s.Mese = pds::intero(busta, bu::BU_MESE);
-    s.Genere = pds::lettera(busta, bu::BU_GENERE);
-    s.Numero = pds::intero(busta, bu::BU_NUMERO);
-    s.Ditta = r.ditta;
+    bil::StrutturaENBILBUS s = bil::fnRichiestaENBILBUSBusta_W32(busta, r.ditta);
     std::vector<char> totali(static_cast<std::size_t>(pds::enbilbus::tracciato.lunghezza), '\0');
     if (bil::fnSommaCampiNumericiENBILBUS_W32(&s, totali.data()) <= 0) return Dec{};
     return nonNegativo(arrotonda(pds::dec(totali.data(), pds::enbilbus::EN_TOTALE_AZIENDA), 0));

@@ -371,16 +371,7 @@ void numerica(CalcoloBustaContext* ctx, int anno, char* accumulatore) {
 
 // Modes 12 and 13: the payslip's bilateral rows and the assistance fund of the payslip in work.
 void entiBusta(CalcoloBustaContext* ctx, const char* busta, int modo, char* accumulatore) {
-    bil::StrutturaENBILBUS s;
-    bil::sbInizializzaStrutturaENBILBUS_W32(&s);
-    s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
-    s.Anno = pds::intero(busta, bu::BU_ANNO);
-    s.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    s.Mese = pds::intero(busta, bu::BU_MESE);
-    s.Genere = pds::lettera(busta, bu::BU_GENERE);
-    s.Numero = pds::intero(busta, bu::BU_NUMERO);
-    s.Ditta = dittaContesto(ctx);
-    s.Busta = busta;
+    bil::StrutturaENBILBUS s = bil::fnRichiestaENBILBUSBusta_W32(busta, dittaContesto(ctx));
     const std::string dove = " busta " + bustaTesto(busta);
     DatiEnti dati{ctx, accumulatore, dove};
     bil::fnLetturaArchivioENBILBUS_W32(&s, fnContributiEnteBilateraleBustaAnno, &dati);

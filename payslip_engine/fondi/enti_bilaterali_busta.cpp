@@ -368,16 +368,7 @@ void sbCancellaEntiBilateraliBusta(CalcoloBustaContext* ctx) {
 }
 
 bil::StrutturaENBILBUS fnRichiestaEntiBilateraliBusta(CalcoloBustaContext* ctx, const char* busta) {
-    bil::StrutturaENBILBUS s;
-    bil::sbInizializzaStrutturaENBILBUS_W32(&s);
-    s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
-    s.Anno = pds::intero(busta, bu::BU_ANNO);
-    s.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    s.Mese = pds::intero(busta, bu::BU_MESE);
-    s.Genere = pds::lettera(busta, bu::BU_GENERE);
-    s.Numero = pds::intero(busta, bu::BU_NUMERO);
-    s.Ditta = ditta(ctx);
-    s.Busta = busta;
+    bil::StrutturaENBILBUS s = bil::fnRichiestaENBILBUSBusta_W32(busta, ditta(ctx));
     return s;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/codifiche.hpp"
 #include "platform/core/testo_composto.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/enbilbus.hpp"
 #include "platform/descriptors/pag/enbilnum.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -29,6 +30,21 @@ void sbInizializzaStrutturaENBILBUS_W32(StrutturaENBILBUS* struttura) {
     *struttura = StrutturaENBILBUS{};
     struttura->TipoRecord = ' ';
     struttura->Genere = ' ';
+}
+
+StrutturaENBILBUS fnRichiestaENBILBUSBusta_W32(const char* busta, int32_t ditta) {
+    namespace bu = pds::buste;
+    StrutturaENBILBUS s;
+    sbInizializzaStrutturaENBILBUS_W32(&s);
+    s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
+    s.Anno = pds::intero(busta, bu::BU_ANNO);
+    s.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    s.Mese = pds::intero(busta, bu::BU_MESE);
+    s.Genere = pds::lettera(busta, bu::BU_GENERE);
+    s.Numero = pds::intero(busta, bu::BU_NUMERO);
+    s.Ditta = ditta;
+    s.Busta = busta;
+    return s;
 }
 
 int fnLetturaArchivioENBILBUS_W32(const StrutturaENBILBUS* struttura, VisitatoreENBILBUS visitatore,

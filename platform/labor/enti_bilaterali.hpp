@@ -37,6 +37,10 @@ using VisitatoreENBILBUS = int (*)(char* riga, void* dati);
 // Clears the request: blank letters, zero numbers, no body filter, no user fields.
 void sbInizializzaStrutturaENBILBUS_W32(StrutturaENBILBUS* struttura);
 
+// The request of the payslip `busta` (a payslip record of "/usr/pag/<company>/buste") of company
+// `ditta`: its key and the record itself as the user's payslip.
+StrutturaENBILBUS fnRichiestaENBILBUSBusta_W32(const char* busta, int32_t ditta);
+
 // Reads the payslip's rows in body order (only the filter's body when it is set) and calls the
 // visitor with each. Result: the number of rows visited; 0 when the payslip has none; -1 when the
 // request is missing, its company is not 1 to 9999 or the archive cannot be opened (no message).
