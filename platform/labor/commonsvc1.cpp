@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/messaggi.hpp"
+#include "platform/base/testi.hpp"
 #include "platform/env/ambiente.hpp"
 
 namespace kal::labor::commonsvc1 {
@@ -38,7 +39,9 @@ int KalLog(int, int, int, int /*categoria*/, const char* testo, const char*) {
     if (testo == nullptr) return -1;
     note().emplace_back(testo);
     const std::string percorso = percorsoFileLog();
-    if (!percorso.empty()) std::ofstream(percorso, std::ios::app) << testo << '\n';
+    // The notes are the routines' texts (code page 1252); the file is read by a person: UTF-8.
+    if (!percorso.empty())
+        std::ofstream(percorso, std::ios::app) << base::testoUtf8(testo) << '\n';
     return 0;
 }
 

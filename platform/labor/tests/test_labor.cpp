@@ -110,14 +110,15 @@ TEST(LogDelCalcolo, RaccoglieMostraEScriveIlFile) {
     EXPECT_EQ(labor::commonsvc1::KalLog_Show(0), 0);  // nothing noted: nothing shown
 
     KalLog(0, 0, 0, 32, "prima nota", "");
-    KalLog(0, 0, 0, 4, "seconda nota", "");
-    prompt.atteso(base::GenereMessaggio::Avviso, "prima nota\n\nseconda nota");
+    KalLog(0, 0, 0, 4, "seconda nota: quantit\xe0", "");
+    prompt.atteso(base::GenereMessaggio::Avviso, "prima nota\n\nseconda nota: quantit\xe0");
     EXPECT_EQ(labor::commonsvc1::KalLog_Show(0), 2);
     EXPECT_TRUE(prompt.esaurito());
 
     std::ifstream file(radice.home() + "/kal_log.txt");
     std::string contenuto((std::istreambuf_iterator<char>(file)), {});
-    EXPECT_EQ(contenuto, "prima nota\nseconda nota\n");
+    // The file holds the notes as a person reads them, in UTF-8.
+    EXPECT_EQ(contenuto, "prima nota\nseconda nota: quantit\xc3\xa0\n");
 
     labor::commonsvc1::KalLog_Init();  // a new run forgets the notes and the file
     EXPECT_EQ(labor::commonsvc1::KalLog_Show(0), 0);
