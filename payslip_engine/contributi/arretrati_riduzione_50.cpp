@@ -278,9 +278,10 @@ int sbArretratiRapportiPrecedenti(CalcoloBustaContext* ctx, StatoArretratiRiduzi
         if (pds::lettera(r.data(), dp::DPR_PASSAGGIO_DIRETTO) != 'S' || altraDitta == 0 ||
             altroDipendente == 0)
             continue;
+        // The other company's payslips of the same worker: his own master says whether he is an
+        // entertainment worker (the earlier employment's record holds no such mark).
         StatoArretratiRiduzione50 copia = stato;
         copia.ditta = altraDitta;
-        copia.dipendente = r.data();
         lf::fnLAVFunzioneStandardLetturaBusteExW32(
             percorsoDitta("buste", altraDitta).c_str(), anno, 1, altroDipendente, "ABL",
             FINO_ALLA_BUSTA, pds::intero(busta, bu::BU_MESE) - 1, GENERE_INIZIALE, 0, 0,
