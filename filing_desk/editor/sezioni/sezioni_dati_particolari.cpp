@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "filing_desk/editor/sezioni/sezioni_arretrati.hpp"
-#include "filing_desk/editor/sezioni/sezioni_fondi_speciali.hpp"
+#include "filing_desk/editor/sezioni/sezioni_fondi_sostitutivi.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_atipica.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_cal_giorn.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_part_conv_bilat.hpp"
@@ -234,7 +234,7 @@ void sbAggiungiSezioniDatiParticolari(
         return std::make_unique<ucDatiPart_TipSpoSpet>();
     };
     // The gas fund, training during wage supplement and the railway fund's rows.
-    sbAggiungiSezioniFondiSpeciali(fabbriche);
+    sbAggiungiSezioniFondiSostitutivi(fabbriche);
     // The union officials' contributions, rows "A" of tele_s.
     fabbriche["KalFilingDesk.ucDatiPart_Sindac"] = [] {
         return std::make_unique<ucDatiPart_Sindac>();

@@ -22,6 +22,6 @@ std::unique_ptr<SectionFrame> fnNuovaSezioneFormazCig();
 std::unique_ptr<BrowseSection> fnNuovaSezioneFS2();
 
 // Registers the makers of these sections under their class identifiers.
-void sbAggiungiSezioniFondiSpeciali(std::map<std::string, FabbricaSezione, std::less<>>& fabbriche);
+void sbAggiungiSezioniFondiSostitutivi(std::map<std::string, FabbricaSezione, std::less<>>& fabbriche);
 
 }  // namespace kal::desk::editor

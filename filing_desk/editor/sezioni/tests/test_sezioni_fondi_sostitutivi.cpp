@@ -13,7 +13,7 @@
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/frm_fondi_fs.hpp"
 #include "filing_desk/editor/sezioni/sezioni_arretrati.hpp"
-#include "filing_desk/editor/sezioni/sezioni_fondi_speciali.hpp"
+#include "filing_desk/editor/sezioni/sezioni_fondi_sostitutivi.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -30,7 +30,7 @@ ui::KalInput* inputDi(const SectionFrame& s, int indice) {
 }
 
 // Mario Rossi's special-data record of March 2024 and the company's tele_s.
-class FondiSpeciali : public ::testing::Test {
+class FondiSostitutivi : public ::testing::Test {
   protected:
     void SetUp() override {
         testing::creaArchivio("tele_s", "/usr/lav/0001/tele_s");
@@ -60,7 +60,7 @@ class FondiSpeciali : public ::testing::Test {
     std::unique_ptr<toolbox::AISRecord> padre;
 };
 
-TEST_F(FondiSpeciali, GasFormazioneEdEsattorialiScrivonoISuoiCampiSenzaControlli) {
+TEST_F(FondiSostitutivi, GasFormazioneEdEsattorialiScrivonoISuoiCampiSenzaControlli) {
     struct Caso {
         const char* sezione;
         int input;
@@ -124,7 +124,7 @@ TEST_F(FondiSpeciali, GasFormazioneEdEsattorialiScrivonoISuoiCampiSenzaControlli
     }
 }
 
-TEST_F(FondiSpeciali, FondoFSPreavvisoESindacalistiNumeratiAParte) {
+TEST_F(FondiSostitutivi, FondoFSPreavvisoESindacalistiNumeratiAParte) {
     riga("DC", 1, {{"TSCSANNO", "2023"}, {"TSCSMESE", "5"}});  // a tax-collection arrears row
     auto s = fnNuovaSezioneFS2();
     a.ospita(*s, *padre);
@@ -203,7 +203,7 @@ TEST_F(FondiSpeciali, FondoFSPreavvisoESindacalistiNumeratiAParte) {
     EXPECT_EQ(a.conta("tele_s"), 1);
 }
 
-TEST_F(FondiSpeciali, IDialoghiLeganoICampiDellElenco) {
+TEST_F(FondiSostitutivi, IDialoghiLeganoICampiDellElenco) {
     toolbox::AISArchivio teleS;
     ASSERT_TRUE(teleS.OpenTable("/usr/lav/0001/tele_s", 3, 2, 0));
     struct Caso {

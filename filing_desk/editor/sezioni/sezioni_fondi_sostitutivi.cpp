@@ -1,4 +1,4 @@
-#include "filing_desk/editor/sezioni/sezioni_fondi_speciali.hpp"
+#include "filing_desk/editor/sezioni/sezioni_fondi_sostitutivi.hpp"
 
 #include "filing_desk/editor/sezioni/frm_fondi_fs.hpp"
 #include "filing_desk/editor/sezioni/kal_list_view.hpp"
@@ -94,7 +94,7 @@ std::unique_ptr<BrowseSection> fnNuovaSezioneFS2() {
     return s;
 }
 
-void sbAggiungiSezioniFondiSpeciali(
+void sbAggiungiSezioniFondiSostitutivi(
     std::map<std::string, FabbricaSezione, std::less<>>& fabbriche) {
     fabbriche["KalFilingDesk.ucDatiPart_Gas"] = [] { return fnNuovaSezioneGas(); };
     fabbriche["KalFilingDesk.ucDatiPart_FormazCig"] = [] { return fnNuovaSezioneFormazCig(); };

@@ -50,7 +50,7 @@ void digitaNellaSezione(frmLavMenTel& e, const char* nodo,
                       valore);
 }
 
-TEST(GiroFileFondiSpeciali, GasFormazioneEFondoFSArrivanoNelFileValido) {
+TEST(GiroFileFondiSostitutivi, GasFormazioneEFondoFSArrivanoNelFileValido) {
     prova::GiroFileEsempio g;
     ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(g.esempio, g.lavoratore));
     g.pronto();
@@ -193,7 +193,7 @@ TEST(GiroFileFondiSpeciali, GasFormazioneEFondoFSArrivanoNelFileValido) {
 // The worker cancels his choice of 15 January 2023 (kind T1, enrolled after 28 April 1993, no
 // complementary scheme before 2007): the file carries the cancelled choice as a destination
 // marked Elimina="S".
-TEST(GiroFileFondiSpeciali, LaSceltaTFREliminataArrivaNelFileValido) {
+TEST(GiroFileFondiSostitutivi, LaSceltaTFREliminataArrivaNelFileValido) {
     prova::GiroFileEsempio g;
     ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(g.esempio, g.lavoratore));
     g.pronto();
