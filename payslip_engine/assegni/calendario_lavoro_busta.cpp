@@ -17,9 +17,11 @@
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/familiari_dipendente.hpp"
+#include "payslip_engine/contesto/giorni_mese.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
+#include "payslip_engine/contesto/sezioni_log_tfr.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
 #include "payslip_engine/testata/elementi_contratto.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
@@ -43,9 +45,6 @@ namespace cal = pds::calenda;
 namespace dip = pds::dip;
 using core::Dec;
 
-constexpr int MASSIMO_GIORNI = 26;
-constexpr int SEZIONE_BASE_TFR = 0;
-constexpr int SEZIONE_TFR_PRESUNTO = 96;
 constexpr int DECIMALI_LOG = 5;
 
 int intero(const Dec& d) {
@@ -302,18 +301,18 @@ void sbGiorniMeseInteroCalendario(CalendarioLavoro& c, const CalendarioBusta& ca
         c.retribuiti = Dec::daIntero(convenzionali);
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, c.retribuiti);
         c.rateo = c.baseRateo == '3'   ? c.retribuiti * c.oreGiorno
-                  : c.baseRateo == '2' ? Dec::daIntero(MASSIMO_GIORNI)
+                  : c.baseRateo == '2' ? Dec::daIntero(GIORNI_MESE_CONVENZIONALI)
                                        : c.retribuiti;
     } else {
         impostaGiorniLavorati(ctx, busta, c.giorniBatch, c.opzioneGiorni,
                               intero(pds::dec(anagrafica, dip::DIP_ORE_MENSILI)), true);
         pds::setIntero(busta, bu::BU_SETTIMANE, 4);
         c.rateo = c.baseRateo == '3'   ? pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO)
-                  : c.baseRateo == '2' ? Dec::daIntero(MASSIMO_GIORNI)
+                  : c.baseRateo == '2' ? Dec::daIntero(GIORNI_MESE_CONVENZIONALI)
                                        : pds::dec(anagrafica, dip::DIP_ORE_MENSILI);
-        c.retribuiti = Dec::daIntero(MASSIMO_GIORNI);
+        c.retribuiti = Dec::daIntero(GIORNI_MESE_CONVENZIONALI);
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, c.retribuiti);
-        if (c.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
+        if (c.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, GIORNI_MESE_CONVENZIONALI);
         g.festivi = g.festiviDomenica = g.festiviSabato = g.quattroNovembre = g.giorniR = -1;
     }
     c.divisore = c.convenzionale;
@@ -375,19 +374,19 @@ void sbLimitiCalendario(const CalendarioLavoro& c) {
     CalcoloBustaContext* ctx = c.ctx;
     char* busta = c.busta;
     const char* anagrafica = c.anagrafica;
-    if (c.assegni && pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) > MASSIMO_GIORNI)
-        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
+    if (c.assegni && pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) > GIORNI_MESE_CONVENZIONALI)
+        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, GIORNI_MESE_CONVENZIONALI);
     if (c.oreMensili.zero()) {
         if (!c.convenzionale.zero() && pds::dec(busta, bu::BU_GG_ORE_MINIMALE) > c.convenzionale)
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, c.convenzionale);
-        if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) > Dec::daIntero(MASSIMO_GIORNI))
-            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(MASSIMO_GIORNI));
+        if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) > Dec::daIntero(GIORNI_MESE_CONVENZIONALI))
+            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(GIORNI_MESE_CONVENZIONALI));
     }
     if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero()) {
-        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE),
+        cfinit_log(ctx, SEZIONE_LOG_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE),
                    bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALI_LOG);
         LogCalcoliArg descrizione{};
-        cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
+        cfinit_log(ctx, SEZIONE_LOG_TFR, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
                    fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
                    DECIMALI_LOG);
     }

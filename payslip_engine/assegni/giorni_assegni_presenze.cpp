@@ -12,6 +12,7 @@
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/familiari_dipendente.hpp"
+#include "payslip_engine/contesto/giorni_mese.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/eventi/assenze_malattia_mensili.hpp"
@@ -46,7 +47,6 @@ namespace ev = pds::eventi;
 namespace pr = pds::pres;
 using core::Dec;
 
-constexpr int MASSIMO_GIORNI = 26;
 constexpr int SABATO = 6;
 constexpr int DOMENICA = 7;
 
@@ -315,7 +315,7 @@ int fnContaGiorniLavorativiMese(CalcoloBustaContext* ctx, char* altriDati) {
     // 2. A deceased employee's month.
     if (pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0 &&
         pds::lettera(busta, bu::BU_TIPO_FINE_RAPPORTO) == '4') {
-        int giorni = MASSIMO_GIORNI;
+        int giorni = GIORNI_MESE_CONVENZIONALI;
         if (numero > 0) giorni -= fnTotaleGiorniAssegniAltreBuste(busta, ctx);
         pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, std::max(giorni, 0));
         return 0;
@@ -369,7 +369,7 @@ int fnContaGiorniLavorativiMese(CalcoloBustaContext* ctx, char* altriDati) {
     }
 
     // 5.
-    totale = std::min(totale, MASSIMO_GIORNI);
+    totale = std::min(totale, GIORNI_MESE_CONVENZIONALI);
     if (!fisso && meseChiuso) {
         bool meseIntero = tutteRaggiunte;
         if (fine == ultimoMese) {
@@ -381,7 +381,7 @@ int fnContaGiorniLavorativiMese(CalcoloBustaContext* ctx, char* altriDati) {
             }
             if (inizio == primoMese && ore >= sogliaMensile) meseIntero = true;
         }
-        if (meseIntero) totale = MASSIMO_GIORNI;
+        if (meseIntero) totale = GIORNI_MESE_CONVENZIONALI;
     }
     // The allowance days the month's earlier payslips already paid.
     if (numero > 0) totale = std::max(totale - fnTotaleGiorniAssegniAltreBuste(busta, ctx), 0);
@@ -428,7 +428,7 @@ int fnGiorniAssegniBustaPeriodo(CalcoloBustaContext* ctx, int azienda, char* bus
     // 1. A main payslip of an employee in service starts from the whole month.
     const char stato = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
     if (pds::intero(busta, bu::BU_NUMERO) == 0 && stato != '4' && stato != '2')
-        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
+        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, GIORNI_MESE_CONVENZIONALI);
     // 2. The context as it stands, put back whatever the count does; the payslip being computed
     // and its companions stay in their slots, the count runs on records of its own.
     const auto salvato = std::make_unique<CalcoloBustaContext>(*ctx);

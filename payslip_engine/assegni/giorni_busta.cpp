@@ -19,10 +19,12 @@
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/familiari_dipendente.hpp"
+#include "payslip_engine/contesto/giorni_mese.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
+#include "payslip_engine/contesto/sezioni_log_tfr.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
 #include "payslip_engine/testata/elementi_contratto.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
@@ -49,9 +51,6 @@ namespace dip = pds::dip;
 namespace inf = pds::infor;
 using core::Dec;
 
-constexpr int MASSIMO_GIORNI = 26;
-constexpr int SEZIONE_BASE_TFR = 0;
-constexpr int SEZIONE_TFR_PRESUNTO = 328;
 constexpr int DECIMALI_LOG = 5;
 
 // Hourly pay forms ("O2", "I2") and the master's 'S' at 1452 count hours, not days.
@@ -398,12 +397,12 @@ void sbGiorniMeseConvenzionale(ConteggioGiorni& v) {
     if (v.assunzione > 1) return;
     pds::setIntero(busta, bu::BU_GIORNI, intero(pds::dec(anagrafica, dip::DIP_ORE_MENSILI)));
     pds::setIntero(busta, bu::BU_SETTIMANE, 4);
-    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(MASSIMO_GIORNI));
-    if (v.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
+    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(GIORNI_MESE_CONVENZIONALI));
+    if (v.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, GIORNI_MESE_CONVENZIONALI);
     if (v.tipoRateo == '3')
         pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
     else if (v.tipoRateo == '2')
-        pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec::daIntero(MASSIMO_GIORNI));
+        pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec::daIntero(GIORNI_MESE_CONVENZIONALI));
     else if (v.tipoRateo == '1')
         pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(anagrafica, dip::DIP_ORE_MENSILI));
     g = GiorniCalendarioPeriodo{g.primaAssunzione, g.dopoCessazione, -1, -1, -1, -1, -1};
@@ -497,7 +496,7 @@ void sbRateoMeseGiorni(ConteggioGiorni& v, const Mese& mese) {
         pds::setDec(busta, bu::BU_GG_ORE_TFR,
                     pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * v.oreGiorno);
     } else if (v.tipoRateo == '2') {
-        pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec::daIntero(MASSIMO_GIORNI));
+        pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec::daIntero(GIORNI_MESE_CONVENZIONALI));
     } else if (v.tipoRateo == '1') {
         pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE));
     }
@@ -582,22 +581,22 @@ void sbOreGiorniLavorati(ConteggioGiorni& v) {
 void sbLimitiGiorniMese(ConteggioGiorni& v) {
     CalcoloBustaContext* ctx = v.ctx;
     char* busta = v.busta;
-    if (v.assegni && pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) > MASSIMO_GIORNI)
-        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
+    if (v.assegni && pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) > GIORNI_MESE_CONVENZIONALI)
+        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, GIORNI_MESE_CONVENZIONALI);
     if (v.oreMensili.zero()) {
         const Dec limite = v.giorniMinimale;
         if (pds::dec(busta, bu::BU_GG_ORE_MINIMALE) > limite)
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, limite);
-        if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) > Dec::daIntero(MASSIMO_GIORNI))
-            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(MASSIMO_GIORNI));
+        if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) > Dec::daIntero(GIORNI_MESE_CONVENZIONALI))
+            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(GIORNI_MESE_CONVENZIONALI));
     }
     if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero() &&
         (v.tipoRateo == '4' || ((v.tipoRateo == '1' || v.tipoRateo == '2' || v.tipoRateo == '3') &&
                                 v.dataCessazione <= 0))) {
-        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE),
+        cfinit_log(ctx, SEZIONE_LOG_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE),
                    bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALI_LOG);
         LogCalcoliArg descrizione{};
-        cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
+        cfinit_log(ctx, SEZIONE_LOG_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
                    fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
                    DECIMALI_LOG);
     }

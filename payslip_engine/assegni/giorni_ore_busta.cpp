@@ -20,6 +20,7 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
+#include "payslip_engine/contesto/sezioni_log_tfr.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -40,8 +41,6 @@ namespace dip = pds::dip;
 namespace inf = pds::infor;
 using core::Dec;
 
-constexpr int SEZIONE_BASE_TFR = 0;
-constexpr int SEZIONE_CAUSALE_TFR = 328;
 constexpr int DECIMALE = 5;
 
 bool riposo(char tipo) {
@@ -292,10 +291,10 @@ void sbChiudiGiorniOre(CalcoloBustaContext* ctx, char* busta, const char* anagra
     if (senzaRateo &&
         (baseRateo == '4' || ((baseRateo == '1' || baseRateo == '2' || baseRateo == '3') &&
                               pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0))) {
-        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE),
+        cfinit_log(ctx, SEZIONE_LOG_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE),
                    bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALE);
         LogCalcoliArg descrizione{};
-        cfinit_log(ctx, SEZIONE_CAUSALE_TFR, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
+        cfinit_log(ctx, SEZIONE_LOG_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
                    fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
                    DECIMALE);
     }

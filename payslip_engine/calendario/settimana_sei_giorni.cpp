@@ -4,6 +4,7 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/familiari_dipendente.hpp"
+#include "payslip_engine/contesto/giorni_mese.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -17,8 +18,6 @@ namespace {
 namespace bu = pds::buste;
 namespace di = pds::dip;
 using core::Dec;
-
-constexpr int MASSIMO_GIORNI = 26;
 
 // The day of a date that falls in the month, else 0.
 int giornoDelMese(int32_t data, int anno, int mese) {
@@ -40,7 +39,7 @@ int sbCalcolaGiorniSettimanaSeiGiorni(CalcoloBustaContext* ctx, char* busta) {
     int giorni = 0;
     for (int d = primo; d <= ultimo; ++d)
         if ((d - primo + 1) % 7 != 0) ++giorni;
-    giorni = std::min(giorni, MASSIMO_GIORNI);
+    giorni = std::min(giorni, GIORNI_MESE_CONVENZIONALI);
     pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, giorni);
     Dec retribuiti = Dec::daIntero(giorni);
     Dec minimale = pds::intero(a, di::DIP_TABELLA_MINIMI) != 0 ? retribuiti : Dec{};

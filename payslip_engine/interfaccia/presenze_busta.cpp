@@ -19,7 +19,9 @@
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/familiari_dipendente.hpp"
+#include "payslip_engine/contesto/giorni_mese.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
+#include "payslip_engine/contesto/sezioni_log_tfr.hpp"
 #include "payslip_engine/interfaccia/importa_presenze.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
@@ -55,12 +57,6 @@ namespace cal = pds::calenda;
 namespace dip = pds::dip;
 namespace rp = pds::ripres;
 using core::Dec;
-
-constexpr int MASSIMO_GIORNI = 26;
-
-constexpr int SEZIONE_BASE_TFR = 0;
-
-constexpr int SEZIONE_TFR_PRESUNTO = 328;
 
 constexpr int DECIMALI_LOG = 5;
 
@@ -138,10 +134,10 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
         const int giorniAssegni = pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI);
         if (ctx->presenzeMese.meseParziale != 0 || p.lunghezza < limite ||
             (e.fine == 'S' && (p.giornoFinePeriodo < limite || numero > 0))) {
-            if (giorniAssegni + altre > MASSIMO_GIORNI)
-                pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI - altre);
-        } else if (numero == 0 && giorniAssegni > MASSIMO_GIORNI) {
-            pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
+            if (giorniAssegni + altre > GIORNI_MESE_CONVENZIONALI)
+                pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, GIORNI_MESE_CONVENZIONALI - altre);
+        } else if (numero == 0 && giorniAssegni > GIORNI_MESE_CONVENZIONALI) {
+            pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, GIORNI_MESE_CONVENZIONALI);
         }
     }
 
@@ -151,8 +147,8 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
     pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, minimaleImpostato);
     if (numero > 0) fnLimitaGiorniConAltreBuste(ctx, busta, e.fine);
-    if (assegni && pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) > MASSIMO_GIORNI)
-        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
+    if (assegni && pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) > GIORNI_MESE_CONVENZIONALI)
+        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, GIORNI_MESE_CONVENZIONALI);
 
     // 11. An employment that ended before any counted day.
     if (e.giorniConteggiati == 0 && e.fine == 'S') {
@@ -165,11 +161,11 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
 
     // 14. A month without accrual clears the estimated severance pay.
     if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero()) {
-        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta,
+        cfinit_log(ctx, SEZIONE_LOG_BASE_TFR, "", busta,
                    LogCalcoliArg{bu::BU_IMPONIBILE_TFR_MESE.offset, 0, calclog::ARG_NUMERO},
                    bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALI_LOG);
         LogCalcoliArg descrizione{};
-        cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
+        cfinit_log(ctx, SEZIONE_LOG_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
                    fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
                    DECIMALI_LOG);
     }

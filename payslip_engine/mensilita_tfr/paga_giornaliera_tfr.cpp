@@ -7,6 +7,7 @@
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/sezioni_log_tfr.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -25,8 +26,6 @@ namespace tb = pds::tabae;
 namespace ab = pds::abuste;
 
 constexpr const char* ARCHIVIO_TABAE = "/usr/pag/base/tabae";
-constexpr int SEZIONE_BASE_TFR = 0;
-constexpr int SEZIONE_CAUSALE_TFR = 96;
 constexpr int DECIMALE = 5;
 
 // The descriptor of a field of the record the step is given.
@@ -49,9 +48,9 @@ void moltiplica(char* valore, const char* fattore) {
 }
 
 void azzeraBaseLog(CalcoloBustaContext* ctx) {
-    cfinit_log(ctx, SEZIONE_BASE_TFR, "", ctx->recordBusta, campo(bu::BU_IMPONIBILE_TFR_MESE),
+    cfinit_log(ctx, SEZIONE_LOG_BASE_TFR, "", ctx->recordBusta, campo(bu::BU_IMPONIBILE_TFR_MESE),
                bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALE);
-    cfinit_log(ctx, SEZIONE_CAUSALE_TFR, "", ctx->recordBusta, campo(bu::BU_DIVISORE_QUOTE),
+    cfinit_log(ctx, SEZIONE_LOG_TFR, "", ctx->recordBusta, campo(bu::BU_DIVISORE_QUOTE),
                bu::BU_DIVISORE_QUOTE.lunghezza, DECIMALE);
 }
 
@@ -101,7 +100,7 @@ void ritenuteDirigenti(CalcoloBustaContext* ctx, const char* altriDati) {
         std::snprintf(etichetta, sizeof etichetta, "Ritenute Dirigenti Azienda %s",
                       descrizione.c_str());
         const char* ritenuta = pds::posto(altriDati, ab::AB_IMPONIBILE_ALIQUOTA, i);
-        piu_dec_log(ctx, SEZIONE_BASE_TFR, "", busta, campo(bu::BU_IMPONIBILE_TFR_MESE), ritenuta,
+        piu_dec_log(ctx, SEZIONE_LOG_BASE_TFR, "", busta, campo(bu::BU_IMPONIBILE_TFR_MESE), ritenuta,
                     testo(etichetta), busta, campo(bu::BU_IMPONIBILE_TFR_MESE));
     }
 }
@@ -126,25 +125,25 @@ void sbCalcolaPagaGiornalieraTFR(CalcoloBustaContext* ctx, char* altriDati) {
         if (mensileGiornalieraOraria && pds::dec(busta, bu::BU_GG_ORE_TFR).zero()) {
             pds::setDec(busta, bu::BU_IMPONIBILE_TFR_MESE, core::Dec{});
             pds::setDec(busta, bu::BU_DIVISORE_QUOTE, core::Dec{});
-            calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), SEZIONE_BASE_TFR);
-            calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), SEZIONE_CAUSALE_TFR);
+            calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), SEZIONE_LOG_BASE_TFR);
+            calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), SEZIONE_LOG_TFR);
             return;
         }
         if (tipoPaga != '2') {
-            calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), SEZIONE_BASE_TFR);
-            mul_buf_log(ctx, SEZIONE_BASE_TFR, "", r,
+            calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), SEZIONE_LOG_BASE_TFR);
+            mul_buf_log(ctx, SEZIONE_LOG_BASE_TFR, "", r,
                         testo("Elementi fissi e causali di testata assoggettati a TFR"), busta,
                         campo(bu::BU_GG_ORE_TFR), busta, campo(bu::BU_IMPONIBILE_TFR_MESE));
         } else if (ctx->fonteIntestazione != 0) {
             const char* dip = ctx->anagraficaDipendente;
             if (pds::dec(dip, di::DIP_PERCENTUALE_PART_TIME).zero()) {
-                mul_buf_log(ctx, SEZIONE_BASE_TFR, "", r, testo("Paga giornaliera"), busta,
+                mul_buf_log(ctx, SEZIONE_LOG_BASE_TFR, "", r, testo("Paga giornaliera"), busta,
                             campo(bu::BU_GG_ORE_TFR), busta, campo(bu::BU_IMPONIBILE_TFR_MESE));
             } else {
-                perc_dec_log(ctx, SEZIONE_BASE_TFR, "", r, testo("Paga giornaliera"), dip,
+                perc_dec_log(ctx, SEZIONE_LOG_BASE_TFR, "", r, testo("Paga giornaliera"), dip,
                              campo(di::DIP_PERCENTUALE_PART_TIME), busta,
                              campo(bu::BU_IMPONIBILE_TFR_MESE));
-                mul_buf_log(ctx, SEZIONE_BASE_TFR, "", busta, campo(bu::BU_IMPONIBILE_TFR_MESE),
+                mul_buf_log(ctx, SEZIONE_LOG_BASE_TFR, "", busta, campo(bu::BU_IMPONIBILE_TFR_MESE),
                             busta, campo(bu::BU_GG_ORE_TFR), busta,
                             campo(bu::BU_IMPONIBILE_TFR_MESE));
             }

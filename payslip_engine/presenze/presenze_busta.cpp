@@ -31,6 +31,7 @@
 #include "payslip_engine/contesto/copia_variazione.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/familiari_dipendente.hpp"
+#include "payslip_engine/contesto/giorni_mese.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
@@ -88,7 +89,6 @@ namespace tc = pds::tabco;
 using core::Dec;
 
 constexpr int SLOT_EVENTI = 5;
-constexpr int MASSIMO_GIORNI = 26;
 constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
 
 void errore(const char* formato, int valore) {
@@ -245,8 +245,8 @@ void quantitaRetribuite(CalcoloBustaContext* ctx, const EsitoImport& e, const Pe
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, oraria ? r : s);
 
     const Dec mensile = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
-    if (mensile.zero() && pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) > Dec::daIntero(MASSIMO_GIORNI))
-        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(MASSIMO_GIORNI));
+    if (mensile.zero() && pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) > Dec::daIntero(GIORNI_MESE_CONVENZIONALI))
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(GIORNI_MESE_CONVENZIONALI));
     if (oraria && !mensile.zero() && pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) > mensile)
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, mensile);
 
@@ -684,7 +684,7 @@ int fnLimitaGiorniConAltreBuste(CalcoloBustaContext* ctx, char* busta, char fine
     }
     const Dec limite = formaOraria(ctx)
                            ? pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE)
-                           : Dec::daIntero(MASSIMO_GIORNI);
+                           : Dec::daIntero(GIORNI_MESE_CONVENZIONALI);
     const int giorniMese = core::giorniNelMese(ctx->annoRiferimento, ctx->meseRiferimento);
     const bool ridotto = core::dataDaNumero(pds::data(busta, bu::BU_DATA)).giorno != giorniMese ||
                          pds::intero(busta, bu::BU_NUMERO) < 1 || fineRapporto == 'S' ||
