@@ -171,9 +171,10 @@ esempio-mese:
 	  fi; \
 	  validazione=$(SAMPLE)/home/uniemens_validazione.txt; rm -f $$validazione; \
 	  while IFS= read -r file; do \
-	    if xmllint --noout --nonet --schema $(UNIEMENS_XSD) "$$file"; then \
+	    if xmllint --noout --nonet --schema $(UNIEMENS_XSD) "$$file" 2> $(SAMPLE)/home/uniemens_xmllint.txt; then \
 	      echo "Validazione con lo schema INPS di $$file: file valido" | tee -a $$validazione; \
 	    else \
+	      cat $(SAMPLE)/home/uniemens_xmllint.txt; \
 	      echo "Validazione con lo schema INPS di $$file: file NON valido"; exit 1; \
 	    fi; \
 	  done < $(SAMPLE)/home/uniemens_file.lst
@@ -189,10 +190,11 @@ esempio-mese:
 	  set -- $$(head -n 2 $(SAMPLE)/home/uniemens_file.lst); \
 	  TMPDIR=$(SAMPLE_TMP) $(BUILD)/bin/kal_unione_uniemens --radice $(SAMPLE) --uscita "$$unito" \
 	    "$$1" "$$2" || exit 1; \
-	  if xmllint --noout --nonet --schema $(UNIEMENS_XSD) "$$unito"; then \
+	  if xmllint --noout --nonet --schema $(UNIEMENS_XSD) "$$unito" 2> $(SAMPLE)/home/uniemens_xmllint.txt; then \
 	    echo "Validazione con lo schema INPS del file unito $$unito: file valido" | \
 	      tee -a $(SAMPLE)/home/uniemens_validazione.txt; \
 	  else \
+	    cat $(SAMPLE)/home/uniemens_xmllint.txt; \
 	    echo "Validazione con lo schema INPS del file unito $$unito: file NON valido"; exit 1; \
 	  fi; \
 	  $(BUILD)/tools/kal_controlli_uniemens "$$unito"
