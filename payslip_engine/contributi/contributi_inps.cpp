@@ -14,6 +14,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/aiuti_contributi_inps.hpp"
+#include "payslip_engine/contributi/massimale_l335.hpp"
 #include "payslip_engine/contributi/retribuzione_effettiva_mese.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/calctrace/modifica_log.hpp"
@@ -127,13 +128,6 @@ std::string importoTesto(Dec v) {
     return s;
 }
 
-bool soggettoMassimale(const CalcoloBustaContext* ctx) {
-    if (lettera(ctx->anagraficaDipendente, dip::DIP_OPZIONE_MASSIMALE) != 'S') return true;
-    if (lettera(ctx->datiNuovoConguaglio, ab::AB_TIPO_LAVORATORE) != '5') return false;
-    const std::string_view categoria = pds::testo(ctx->altriDatiBusta, ab::AB_CATEGORIA);
-    return categoria == "SP" || categoria == "SE" || categoria == "SF";
-}
-
 // Visitor of the year's payslips: INPS base and additional contribution.
 struct TotaliAnno {
     Dec imponibile, aggiuntivo;
@@ -142,6 +136,22 @@ int sommaBusta(char* busta, void* dati) {
     auto* t = static_cast<TotaliAnno*>(dati);
     t->imponibile += dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     t->aggiuntivo += dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE);
+    return 1;
+}
+
+// Visitor of the year's earlier payslips for the pension ceiling: a payslip left out of the
+// yearly totals adds nothing; one already carried onto the numeric sheet is there already; the
+// relieved base of each payslip's S data leaves the year's base.
+int sommaBustaMassimale(char* busta, void* dati) {
+    if (lettera(busta, bu::BU_ESCLUSA_PROGRESSIVI_INPS) == 'S' ||
+        lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S')
+        return 3;
+    Dec& totale = *static_cast<Dec*>(dati);
+    totale += dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
+    std::vector<char> s(static_cast<std::size_t>(pds::sbuste::tracciato.lunghezza), '\0');
+    if (labor::files::fnLAVAccessoDatiArchivioSBusteW32(busta, s.data(),
+                                                        labor::files::MODO_LEGGI_ESTESO, 0) == 0)
+        totale -= dec(s.data(), pds::sbuste::SB_IMPONIBILE_SGRAVATO);
     return 1;
 }
 
@@ -496,11 +506,19 @@ void sbMassimaleL335Busta(CalcoloBustaContext* ctx, char* altriDati, char* ecced
                                                         pds::intero(an, dip::DIP_NUMERO), 1,
                                                         1) == 0;
     if (conScheda && !massimale.zero()) {
-        // 3-5. The year's INPS base up to and with this payslip.
+        // 3-5. The year's INPS base up to and with this payslip: the sheet's brought-forward
+        // base less the relieved bases already used, then the year's earlier payslips.
+        const char* da = ctx->datiSupplementariDipendente;
         Dec y = pds::dec(scheda, pds::numerica::NU_IMPONIBILE_INPS_2) +
-                pds::dec(scheda, pds::numerica::NU_IMPONIBILE_INPS);
-        char t1[7], t2[7];
-        if (fnSommaImportiBusteAnno(ctx, busta, t1, t2, "AB") == 0) y += Dec::carica(t1, 7);
+                pds::dec(scheda, pds::numerica::NU_IMPONIBILE_INPS) -
+                pds::dec(da, pds::dipa::DA_IMPONIBILE_DECONTRIBUITO_ALTRE_AZIENDE) -
+                pds::dec(da, pds::dipa::DA_IMPONIBILE_DECONTRIBUITO_NUMERICA);
+        Dec precedenti;
+        labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+            pds::intero(busta, bu::BU_ANNO), 1, pds::intero(busta, bu::BU_DIPENDENTE), "AB", -1,
+            pds::intero(busta, bu::BU_MESE), lettera(busta, bu::BU_GENERE),
+            pds::intero(busta, bu::BU_NUMERO), 0, sommaBustaMassimale, &precedenti);
+        y += precedenti;
         const Dec esclusa = sb != nullptr ? dec(sb, pds::sbuste::SB_IMPONIBILE_SGRAVATO) : Dec{};
         y += dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) - esclusa;
         // 7. Above the ceiling.
@@ -562,7 +580,7 @@ void fnControlloMassimaleL335(CalcoloBustaContext* ctx) {
     sbCaricaValoriContributiINPS(ctx);
     ContributiINPSContesto& c = ctx->contributiInps;
     const char* busta = ctx->recordBusta;
-    if (!soggettoMassimale(ctx) || cv(c.massimaleL335).zero()) return;
+    if (fnSoggettoMassimaleL335(ctx) == 0 || cv(c.massimaleL335).zero()) return;
     std::vector<char> q(2048, '\0');
     if (fnLeggiTabellaBusta(pds::intero(busta, bu::BU_QUALIFICA), 0, '2', ARCHIVIO_TABQU, q.data(),
                             0) != 1)
@@ -669,7 +687,7 @@ BasePubblica basePensionePubblica(const CalcoloBustaContext* ctx) {
     if (ctx->altriDatiBusta == nullptr ||
         !(cv(c.aliquotaTotale).zero() && cv(c.aliquotaDipendente).zero()) ||
         lettera(ctx->anagraficaDipendente, dip::DIP_CONTRIBUTO_AGGIUNTIVO_IVS) == 'N' ||
-        !soggettoMassimale(ctx))
+        fnSoggettoMassimaleL335(ctx) == 0)
         return b;
     const int riga = rigaPensionePubblica(ctx);
     if (riga < 0) return b;
@@ -683,7 +701,7 @@ bool conContributoAggiuntivo(const CalcoloBustaContext* ctx) {
     const ContributiINPSContesto& c = ctx->contributiInps;
     return !(cv(c.aliquotaTotale).zero() && cv(c.aliquotaDipendente).zero()) &&
            lettera(ctx->anagraficaDipendente, dip::DIP_CONTRIBUTO_AGGIUNTIVO_IVS) != 'N' &&
-           soggettoMassimale(ctx);
+           fnSoggettoMassimaleL335(ctx) != 0;
 }
 
 }  // namespace
@@ -755,7 +773,7 @@ void sbImponibileAnnualeIVS(CalcoloBustaContext* ctx, char* /*altriDati*/, int /
     char* busta = ctx->recordBusta;
     if (pds::intero(busta, bu::BU_NUMERO) != 0 || ctx->modoCalcolo != 0 ||
         lettera(ctx->anagraficaDipendente, dip::DIP_CONTRIBUTO_AGGIUNTIVO_IVS) == 'N' ||
-        !soggettoMassimale(ctx))
+        fnSoggettoMassimaleL335(ctx) == 0)
         return;
     setDec(busta, bu::BU_ECCEDENZA_FASCIA_ANNUA, Dec{});
     setDec(busta, bu::BU_CONGUAGLIO_DATI_INPS, Dec{});

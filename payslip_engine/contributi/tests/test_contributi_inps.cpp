@@ -25,6 +25,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
@@ -244,6 +245,57 @@ TEST_F(ContributiInps, MassimaleL335) {
     fnControlloMassimaleL335(ctx_.get());
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(prompt.mostrati().size(), 1u);
+}
+
+// The year's earlier payslips in the ceiling: the sheet brings 100,000.00 forward, 600.00 of it a
+// relieved base already used on the sheet; January's 9,000.00 (1,000.00 of it relieved, in its S
+// data) counts 8,000.00; a February payslip left out of the yearly totals and one already carried
+// onto the sheet add nothing. 100,000 - 600 + 8,000 + March's 9,000 = 116,400.00 stays below
+// 119,650.00; counted twice, the carried payslip would have taken 5,750.00 out of March's base.
+TEST_F(ContributiInps, MassimaleL335BustePrecedenti) {
+    pds::Record q(tq::tracciato);
+    q.setTesto(tq::TQ_TIPO, "2");
+    q.setIntero(tq::TQ_CODICE, QUALIFICA);
+    q.setDec(tq::TQ_RIFERIMENTO_PRIMO, dec("33.30"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
+    testing::creaArchivio("sbuste", "/usr/pag/0001/sbuste");
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_MASSIMALE_L335, 'S');
+    pds::setDec(ctx_->datiSupplementariDipendente, pds::dipa::DA_IMPONIBILE_DECONTRIBUITO_NUMERICA,
+                dec("600"));
+    scheda("100000");
+    char* b = ctx_.busta();
+    pds::setLettera(b, bu::BU_TIPO, 'B');
+    struct Precedente {
+        int mese;
+        int numero;
+        char esclusa;
+        char riportata;
+        const char* sgravato;
+    } precedenti[] = {{1, 0, ' ', ' ', "1000"}, {2, 0, 'S', ' ', "0"}, {2, 1, ' ', 'S', "0"}};
+    for (const Precedente& p : precedenti) {
+        std::string r(b, 2048);
+        pds::setIntero(r.data(), bu::BU_MESE, p.mese);
+        pds::setLettera(r.data(), bu::BU_GENERE, 'A');
+        pds::setIntero(r.data(), bu::BU_NUMERO, p.numero);
+        pds::setLettera(r.data(), bu::BU_ESCLUSA_PROGRESSIVI_INPS, p.esclusa);
+        pds::setLettera(r.data(), bu::BU_AGGIORNA_SCHEDA, p.riportata);
+        pds::setDec(r.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("9000"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", r), 0);
+        std::vector<char> s(static_cast<std::size_t>(pds::sbuste::tracciato.lunghezza), '\0');
+        pds::setDec(s.data(), pds::sbuste::SB_IMPONIBILE_SGRAVATO, dec(p.sgravato));
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioSBusteW32(
+                      r.data(), s.data(), labor::files::MODO_SCRIVI_ESTESO, 0),
+                  0);
+    }
+    pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("9000"));
+    char a[7], c[7];
+    sbMassimaleL335Busta(ctx_.get(), ctx_->altriDatiBusta, a, c);
+    EXPECT_EQ(Dec::carica(a, 7).testo(2), "0.00");
+    EXPECT_EQ(importo(b, bu::BU_ECCEDENZA_MASSIMALE), "0.00");
+    // 3,500.00 more on March's payslip: 116,400 + 3,500 = 119,900, 250.00 over the ceiling.
+    pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("12500"));
+    sbMassimaleL335Busta(ctx_.get(), ctx_->altriDatiBusta, a, c);
+    EXPECT_EQ(importo(b, bu::BU_ECCEDENZA_MASSIMALE), "250.00");
 }
 
 // The additional 1 % of the month on the base above the 2024 monthly band of 4,584.00: 5,000.00
