@@ -17,6 +17,7 @@
 #include "platform/descriptors/uniarc01/anagrafiche_aziende.hpp"
 #include "platform/descriptors/uniarc01/anagrafiche_clienti_fornitori.hpp"
 #include "platform/descriptors/uniarc01/clienti_fornitori.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/toolbox/ais_record.hpp"
 
 namespace kal::archivi {
@@ -163,7 +164,9 @@ int32_t leggiImpostazione(Stato& s, int32_t azienda, char* messaggio) {
     cUniEnv01 ambiente;
     std::string buffer;
     int32_t errore = 0;
-    const int64_t esito = ambiente.ExistAnagrafica(-2, azienda, false, buffer, errore);
+    int64_t esito = ambiente.ExistAnagrafica(-2, azienda, false, buffer, errore);
+    // Without the accounting products' companies archive no company keeps the two in step.
+    if (esito == -1 && errore == isam::ENOENT_ARCHIVIO) esito = 1;
     if (esito != 0 && esito != 1) {
         scriviMessaggio(messaggio,
                         fmt::format("L'archivio delle aziende contabili non si legge (errore {}): "

@@ -11,6 +11,7 @@
 #include "archive_objects/base/servizi_contabili.hpp"
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
+#include "archive_objects/servizi/servizi_esterni.hpp"
 #include "archive_objects/servizi/sincronizzazione_cli_for.hpp"
 #include "platform/descriptors/uniarc01/anagrafiche_aziende.hpp"
 #include "platform/descriptors/uniarc01/anagrafiche_clienti_fornitori.hpp"
@@ -28,6 +29,7 @@ namespace u = pds::uniarc01;
 
 constexpr int32_t IN_PASSO = 12;     // keeps accounts and master data in step
 constexpr int32_t SENZA_PASSO = 13;  // does not
+constexpr int32_t SENZA_ARCHIVI = 14;  // would, but has no archives of its subjects
 
 // The company records of the accounting products: company 12 with the setting, 13 without.
 std::string aziendaContabile(int32_t codice, const char* sincronizza) {
@@ -44,9 +46,9 @@ class SincronizzazioneCliFor : public ::testing::Test {
   protected:
     void SetUp() override {
         isam::scriviElencoErrori(radice.programmi() + "/etc/errori.lst");
-        testing::creaArchivio(
-            u::conmain1::tracciato, std::string(u::AZIENDE_CONTABILITA),
-            {aziendaContabile(IN_PASSO, "S"), aziendaContabile(SENZA_PASSO, "N")});
+        testing::creaArchivio(u::conmain1::tracciato, std::string(u::AZIENDE_CONTABILITA),
+                              {aziendaContabile(IN_PASSO, "S"), aziendaContabile(SENZA_PASSO, "N"),
+                               aziendaContabile(SENZA_ARCHIVI, "S")});
         for (const int32_t azienda : {IN_PASSO, SENZA_PASSO}) {
             const std::string cartella = radice.dati() + "/Cont/000" + std::to_string(azienda);
             testing::creaArchivio(u::ape::clienti, cartella + "/Ape");
@@ -151,6 +153,51 @@ TEST_F(SincronizzazioneCliFor, LaDittaCheNonSincronizzaNonScriveNulla) {
     c.ImpostaTipoArchivio(1);
     EXPECT_EQ(c.ReadCliFor(7, 1), 1);
     EXPECT_EQ(c.GetNumberRecordArchivio(), 0);
+
+    // The head account's walk over an account of that company runs through, and the master
+    // data keep only their own subject.
+    ASSERT_GE(c.OpenArchivio(3, 1, 0), 0);
+    c.SetDefault(true);
+    c.SetKey0("C", 0, 0, 8);
+    c.ImpostaFldCognome("VERDI SRL");
+    ASSERT_EQ(c.Save(2), 0);
+    c.CloseArchivio();
+    EXPECT_EQ(c.ImpostaCapoConto(1, 14, 5), 0);
+    EXPECT_EQ(c.Error()->ErrorCount(), 0);
+    EXPECT_EQ(a.CF_ReadClienteFornitore(8, 1), 1);
+    EXPECT_EQ(a.CF_ReadClienteFornitore(7, 1), 0);
+    EXPECT_EQ(a.FldCapocontoGruppo(), 0);
+}
+
+TEST(SincronizzazioneCliForInstallata, IServiziDelleClassiRispondonoAllaSincronizzazione) {
+    testing::RadiceTemporanea radice;
+    installaServiziEsterni();
+    // A company the accounting products do not know does not keep the two in step: no
+    // synchronisation, and nothing reported.
+    cUniBusCliFor c;
+    c.ImpostaCodiceAzienda(5);
+    c.ImpostaTipoArchivio(1);
+    EXPECT_EQ(c.InitSyncCF(), 0);
+    EXPECT_EQ(c.SyncAnaCF(1, 1), 0);
+    EXPECT_EQ(c.DeleteSyncAnaCF(1, 1), 0);
+    c.CloseArcSyncCF();
+    EXPECT_EQ(c.Error()->ErrorCount(), 0);
+    impostaServiziContabili({});
+}
+
+TEST_F(SincronizzazioneCliFor, GliArchiviMancantiFermanoLaSincronizzazioneConIlLoroMotivo) {
+    cUniBusCFANA a;
+    a.ImpostaCodiceAzienda(SENZA_ARCHIVI);
+    EXPECT_EQ(a.InitSyncCF(), -1);
+    ASSERT_EQ(a.Error()->ErrorCount(), 1);
+    EXPECT_EQ(a.Error()->Voci()[0].numero, 1001);
+    EXPECT_EQ(a.Error()->Voci()[0].descrizione.substr(0, 69),
+              "Le anagrafiche dei clienti e fornitori della ditta 14 non si aprono (");
+    // Nothing was opened: a subject asks for the archives again.
+    EXPECT_EQ(a.SyncAnaCF(1, 1), -1);
+    EXPECT_EQ(a.Error()->Voci()[1].descrizione.substr(0, 80),
+              "La sincronizzazione dei clienti e fornitori della ditta 14 non ha aperto i suoi ");
+    a.CloseArcSyncCF();
 }
 
 TEST_F(SincronizzazioneCliFor, IlCapocontoPassaDaiContiAlleAnagraficheEViceversa) {
