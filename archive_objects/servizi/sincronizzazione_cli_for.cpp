@@ -82,9 +82,11 @@ struct Stato {
     std::unique_ptr<cUniBusCFANA> anagrafiche;
 };
 
+// Never destroyed: archives a program left open are not closed after the record manager's own
+// state has gone at the process's end.
 Stato& stato() {
-    static Stato s;
-    return s;
+    static Stato* s = new Stato;
+    return *s;
 }
 
 // The text into the services' 512-character buffer, cut at its end.
@@ -160,7 +162,12 @@ void chiudi(Stato& s) {
 
 // Reads the company's setting: 1 in use, 0 not, -1 with the message written.
 int32_t leggiImpostazione(Stato& s, int32_t azienda, char* messaggio) {
-    if (s.aperta && s.azienda != azienda) chiudi(s);
+    if (s.aperta && s.azienda != azienda) {
+        // A handle handed over for the new run stays.
+        const int16_t handle = s.handleConti;
+        chiudi(s);
+        s.handleConti = handle;
+    }
     cUniEnv01 ambiente;
     std::string buffer;
     int32_t errore = 0;

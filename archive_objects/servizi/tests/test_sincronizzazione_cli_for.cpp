@@ -140,6 +140,29 @@ TEST_F(SincronizzazioneCliFor, IlContoSegueLAnagraficaNeiCampiCheHannoEntrambi) 
     EXPECT_EQ(c.FldCognome(), "ROSSI COSTRUZIONI SRL");
 }
 
+TEST_F(SincronizzazioneCliFor, IlContoSegueLAnagraficaAncoraApertaDalChiamante) {
+    // A consultant's program keeps the master data open for writing while it brings the
+    // accounts in step with the subject it has just rewritten.
+    anagrafica(IN_PASSO, 7, "ROSSI");
+    cUniBusCFANA a;
+    a.ImpostaCodiceAzienda(IN_PASSO);
+    ASSERT_GE(a.OpenArchivio(3, 2, 0), 0);
+    a.SetKey0("C", 7);
+    ASSERT_EQ(a.Read(), 0);
+    a.ImpostaFldTelefonoCF("0696142000");
+    ASSERT_EQ(a.Save(3), 0);
+    EXPECT_EQ(a.InitSyncCF(), 1);
+    EXPECT_EQ(a.SyncAnaCF(7, 1), 0);
+    a.CloseArcSyncCF();
+    a.CloseArchivio();
+    EXPECT_EQ(a.Error()->ErrorCount(), 0);
+    cUniBusCliFor c;
+    c.ImpostaCodiceAzienda(IN_PASSO);
+    c.ImpostaTipoArchivio(1);
+    ASSERT_EQ(c.ReadCliFor(7, 1), 0);
+    EXPECT_EQ(c.FldTelefono(), "0696142000");
+}
+
 TEST_F(SincronizzazioneCliFor, LaDittaCheNonSincronizzaNonScriveNulla) {
     anagrafica(SENZA_PASSO, 7, "ROSSI");
     cUniBusCFANA a;
