@@ -15,6 +15,7 @@
 #include "archive_objects/servizi/registro_anagrafiche.hpp"
 #include "archive_objects/servizi/registro_web.hpp"
 #include "archive_objects/servizi/selettore_codici_iva.hpp"
+#include "archive_objects/servizi/sincronizzazione_cli_for.hpp"
 #include "archive_objects/servizi/tabelle_codici.hpp"
 #include "archive_objects/servizi/utente_corrente.hpp"
 #include "archive_objects/tabelle_generali/configurazione_servizi.hpp"
@@ -51,12 +52,11 @@ void installaServiziEsterni() {
     });
     impostaCoefficienteRedditivita(coefficienteRedditivita);
     impostaCreaPianoDeiConti([] { return std::make_unique<SaldiPianoDeiConti>(); });
-    // Of the accounting services, the deviations between periods. The routines that keep the
-    // master data and the accounts in step stay uninstalled: which field of one answers which of
-    // the other, and what their operation codes ask, no layout here says; their calls report the
-    // library missing.
+    // Of the accounting services, the deviations between periods and the routines that keep the
+    // customers' and suppliers' accounts and master data in step.
     ServiziContabili servizi = serviziContabili();
     servizi.WsbCntCalcolaScostamentoPeriodiCliFor = calcolaScostamentoPeriodi;
+    installaSincronizzazioneCliFor(servizi);
     impostaServiziContabili(std::move(servizi));
     impostaCreaRegistroAnagrafiche([] { return std::make_unique<RegistroAnagraficheArchivio>(); });
     impostaCreaContiPianoDeiConti([] { return std::make_unique<ContiPianoDeiContiAzienda>(); });

@@ -7,7 +7,8 @@ namespace kal::archivi {
 // Installs the bar-code check, the user signed in, the invoicing product's web log, the
 // accounting products' company, the country tables, the company's grouping and withholding codes,
 // the warehouse causals, the flat-rate regime's profitability coefficients, the chart of
-// accounts' balances with the deviations between periods, the single registry of subjects, the
+// accounts' balances with the deviations between periods, the customers' and suppliers'
+// accounts and master data kept in step, the single registry of subjects, the
 // accounts of the chart of accounts, the tenders of the financial flows, the fee-billing clients,
 // the subjects' current accounts, the prima-nota registrations and their links, the VAT-code
 // selector (through the program's view service), the companies, VAT data and movements,

@@ -28,7 +28,10 @@ inline constexpr Campo DIRAGSOC{"DIRAGSOC", 5, 60, TipoCampo::Testo, 0};
 // The kind of accounting module the company keeps: 1 the module limited to 32,767 subjects.
 // Place chosen here.
 inline constexpr Campo DITIPOMODCONT{"DITIPOMODCONT", 65, 2, TipoCampo::Intero, 0};
-inline constexpr Campo campi[] = {DITIRECAZI, DICODNOM, DIRAGSOC, DITIPOMODCONT};
+// "S" when the company keeps its customers' and suppliers' accounts and master data in step,
+// creating in one the subject new to it. Place chosen here.
+inline constexpr Campo DISINCRCLIFOR{"DISINCRCLIFOR", 67, 1, TipoCampo::Testo, 0};
+inline constexpr Campo campi[] = {DITIRECAZI, DICODNOM, DIRAGSOC, DITIPOMODCONT, DISINCRCLIFOR};
 inline constexpr ParteChiave chiave0[] = {parteTesto(DITIRECAZI.offset, DITIRECAZI.lunghezza),
                                           parteLong(DICODNOM.offset)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
