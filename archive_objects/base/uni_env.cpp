@@ -10,6 +10,7 @@
 
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/insiemi_descrittori.hpp"
+#include "platform/descriptors/uniarc01/anagrafiche_aziende.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -361,6 +362,29 @@ int64_t cUniEnv01::ExistAnagrafica(int32_t modulo, int32_t codiceAzienda, bool v
     if (stato > 0) return 1;
     isErrno = record.ErroreIsam();
     return -1;
+}
+
+int32_t cUniEnv01::SyncNewCliForAbilitata(int32_t codiceAzienda, std::string& messaggio) {
+    std::string buffer;
+    int32_t errore = 0;
+    int64_t esito = ExistAnagrafica(AREA_CONTABILITA, codiceAzienda, false, buffer, errore);
+    // Without the accounting products' companies archive no company keeps the two in step.
+    if (esito == -1 && errore == isam::ENOENT_ARCHIVIO) esito = 1;
+    if (esito != 0 && esito != 1) {
+        messaggio = fmt::format(
+            "L'archivio delle aziende contabili non si legge (errore {}): "
+            "la sincronizzazione dei clienti e fornitori della ditta {} "
+            "non parte.",
+            esito == -1 ? errore : static_cast<int32_t>(esito), codiceAzienda);
+        return -1;
+    }
+    if (esito == 1) return 0;
+    toolbox::AISRecord record(pds::uniarc01::conmain1::tracciato);
+    record.ImpostaBuffer(buffer);
+    std::string_view valore = record.Campo(pds::uniarc01::conmain1::DISINCRCLIFOR.nome)->Testo();
+    while (!valore.empty() && (valore.back() == ' ' || valore.back() == '\0'))
+        valore.remove_suffix(1);
+    return valore == "S" ? 1 : 0;
 }
 
 void cUniEnv01::SetCampoChiaveLong(toolbox::RecordField& campo, int32_t valore) {

@@ -98,6 +98,12 @@ class cUniEnv01 {
     // ERR_LAYOUT when it lacks the record.
     int64_t ExistAnagrafica(int32_t modulo, int32_t codiceAzienda, bool verificaModulo,
                             std::string& buffer, int32_t& isErrno);
+    // Whether the company keeps its new customers and suppliers in step between the accounts and
+    // the master data: its setting "DISINCRCLIFOR" in the accounting products' companies archive.
+    // 1 in use, 0 not (also without a record there or without that archive), -1 when the archive
+    // cannot be read, with a text a consultant can act on in `messaggio`. Nothing of the
+    // synchronisation is started or opened.
+    int32_t SyncNewCliForAbilitata(int32_t codiceAzienda, std::string& messaggio);
     // Writes a 32-bit key bound into a field: `MAX_LONG` into a 2-byte field becomes `MAX_INT`.
     static void SetCampoChiaveLong(toolbox::RecordField& campo, int32_t valore);
 

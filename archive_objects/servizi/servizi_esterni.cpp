@@ -18,6 +18,7 @@
 #include "archive_objects/servizi/sincronizzazione_cli_for.hpp"
 #include "archive_objects/servizi/tabelle_codici.hpp"
 #include "archive_objects/servizi/utente_corrente.hpp"
+#include "archive_objects/servizi/variazioni_cli_for.hpp"
 #include "archive_objects/tabelle_generali/configurazione_servizi.hpp"
 
 namespace kal::archivi {
@@ -52,11 +53,13 @@ void installaServiziEsterni() {
     });
     impostaCoefficienteRedditivita(coefficienteRedditivita);
     impostaCreaPianoDeiConti([] { return std::make_unique<SaldiPianoDeiConti>(); });
-    // Of the accounting services, the deviations between periods and the routines that keep the
-    // customers' and suppliers' accounts and master data in step.
+    // Of the accounting services, the deviations between periods, the routines that keep the
+    // customers' and suppliers' accounts and master data in step, and the alignment of their
+    // dated variations.
     ServiziContabili servizi = serviziContabili();
     servizi.WsbCntCalcolaScostamentoPeriodiCliFor = calcolaScostamentoPeriodi;
     installaSincronizzazioneCliFor(servizi);
+    installaAllineamentoVariazioni(servizi);
     impostaServiziContabili(std::move(servizi));
     impostaCreaRegistroAnagrafiche([] { return std::make_unique<RegistroAnagraficheArchivio>(); });
     impostaCreaContiPianoDeiConti([] { return std::make_unique<ContiPianoDeiContiAzienda>(); });

@@ -14,10 +14,8 @@
 #include "archive_objects/base/uni_env.hpp"
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
-#include "platform/descriptors/uniarc01/anagrafiche_aziende.hpp"
 #include "platform/descriptors/uniarc01/anagrafiche_clienti_fornitori.hpp"
 #include "platform/descriptors/uniarc01/clienti_fornitori.hpp"
-#include "platform/isam/isam.hpp"
 #include "platform/toolbox/ais_record.hpp"
 
 namespace kal::archivi {
@@ -26,7 +24,6 @@ namespace {
 
 namespace ape = pds::uniarc01::ape;
 namespace cfa = pds::uniarc01::cfana;
-namespace cm = pds::uniarc01::conmain1;
 
 // The fields an account and its master data both hold, each pair of the same kind.
 struct CampoComune {
@@ -169,26 +166,14 @@ int32_t leggiImpostazione(Stato& s, int32_t azienda, char* messaggio) {
         s.handleConti = handle;
     }
     cUniEnv01 ambiente;
-    std::string buffer;
-    int32_t errore = 0;
-    int64_t esito = ambiente.ExistAnagrafica(-2, azienda, false, buffer, errore);
-    // Without the accounting products' companies archive no company keeps the two in step.
-    if (esito == -1 && errore == isam::ENOENT_ARCHIVIO) esito = 1;
-    if (esito != 0 && esito != 1) {
-        scriviMessaggio(messaggio,
-                        fmt::format("L'archivio delle aziende contabili non si legge (errore {}): "
-                                    "la sincronizzazione dei clienti e fornitori della ditta {} "
-                                    "non parte.",
-                                    esito == -1 ? errore : static_cast<int32_t>(esito), azienda));
+    std::string testo;
+    const int32_t impostazione = ambiente.SyncNewCliForAbilitata(azienda, testo);
+    if (impostazione < 0) {
+        scriviMessaggio(messaggio, testo);
         s.inizializzata = false;
         return -1;
     }
-    bool attiva = false;
-    if (esito == 0) {
-        toolbox::AISRecord record(cm::tracciato);
-        record.ImpostaBuffer(buffer);
-        attiva = senzaSpaziFinali(record.Campo(cm::DISINCRCLIFOR.nome)->Testo()) == "S";
-    }
+    const bool attiva = impostazione == 1;
     s.inizializzata = true;
     s.azienda = azienda;
     s.attiva = attiva;

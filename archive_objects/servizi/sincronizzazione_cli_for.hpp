@@ -5,9 +5,10 @@
 //
 // What they do:
 // - the initialisation reads the company's setting in its record of the accounting products'
-//   companies ("DISINCRCLIFOR" of the company record): 1 when the company keeps the two archives
-//   in step, 0 when it does not, has no record there or the archive is not installed; a negative
-//   answer when that archive cannot be read. The archives are opened only after the answer 1 (on
+//   companies ("DISINCRCLIFOR" of the company record) through the environment's own question
+//   (`cUniEnv01::SyncNewCliForAbilitata`): 1 when the company keeps the two archives in step, 0
+//   when it does not, has no record there or the archive is not installed; a negative answer
+//   when that archive cannot be read. The archives are opened only after the answer 1 (on
 //   the caller's request);
 // - one subject: the record just written (the account, from the account object; the master
 //   data, from the master-data object) is the source; the subject of the same code and type in

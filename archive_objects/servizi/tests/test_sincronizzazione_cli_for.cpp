@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "archive_objects/base/servizi_contabili.hpp"
+#include "archive_objects/base/uni_env.hpp"
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
 #include "archive_objects/servizi/servizi_esterni.hpp"
@@ -206,6 +207,29 @@ TEST(SincronizzazioneCliForInstallata, IServiziDelleClassiRispondonoAllaSincroni
     c.CloseArcSyncCF();
     EXPECT_EQ(c.Error()->ErrorCount(), 0);
     impostaServiziContabili({});
+}
+
+TEST_F(SincronizzazioneCliFor, LAmbienteDiceSeLaDittaSincronizzaSenzaAvviarla) {
+    cUniEnv01 ambiente;
+    std::string messaggio;
+    EXPECT_EQ(ambiente.SyncNewCliForAbilitata(IN_PASSO, messaggio), 1);
+    EXPECT_EQ(ambiente.SyncNewCliForAbilitata(SENZA_PASSO, messaggio), 0);
+    // A company the accounting products do not know.
+    EXPECT_EQ(ambiente.SyncNewCliForAbilitata(99, messaggio), 0);
+    EXPECT_EQ(messaggio, "");
+    // Nothing was started: a subject written now finds no synchronisation under way.
+    std::string buffer(LUNGHEZZA_MESSAGGIO_SERVIZI, ' ');
+    EXPECT_EQ(serviziContabili().WfnSyncAnagraficaCF(IN_PASSO, 7, 1, 1, 1, 0, buffer.data()), -1);
+    EXPECT_EQ(buffer.substr(0, 70),
+              "La sincronizzazione dei clienti e fornitori della ditta 12 non e' stat");
+}
+
+TEST(SincronizzazioneCliForAmbiente, SenzaLArchivioDelleAziendeContabiliNessunaDittaSincronizza) {
+    testing::RadiceTemporanea radice;
+    cUniEnv01 ambiente;
+    std::string messaggio;
+    EXPECT_EQ(ambiente.SyncNewCliForAbilitata(IN_PASSO, messaggio), 0);
+    EXPECT_EQ(messaggio, "");
 }
 
 TEST_F(SincronizzazioneCliFor, GliArchiviMancantiFermanoLaSincronizzazioneConIlLoroMotivo) {
