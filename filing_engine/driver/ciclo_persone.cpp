@@ -656,6 +656,8 @@ int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int 
         esito = 1;
     // The pending renewal items "$nnn" of the month take their final codes M701-M709.
     fnM7XX_ConvertiVociPendenti(parametri);
+    // Last, the final renewal items left with nothing to declare.
+    sbPuliziaTeleRvM7(parametri);
     return esito;
 }
 

@@ -36,6 +36,22 @@ int conteggioPendente(const char* codice) {
     return n;
 }
 
+// A final renewal code "M7%02d": "M7" and two digits from 01 to 99.
+bool codiceRinnovoFinale(const char* codice) {
+    if (codice[0] != 'M' || codice[1] != '7') return false;
+    if (!std::isdigit(static_cast<unsigned char>(codice[2])) ||
+        !std::isdigit(static_cast<unsigned char>(codice[3])))
+        return false;
+    return codice[2] != '0' || codice[3] != '0';
+}
+
+// True when the item declares nothing: no amount, base, days or hours, the figures its
+// "AltreADebito" row carries.
+bool voceVuota(const char* r) {
+    return pds::dec(r, rv_::RV_IMPORTO_N).zero() && pds::dec(r, rv_::RV_IMPONIBILE_N).zero() &&
+           pds::intero(r, rv_::RV_GIORNI_N) == 0 && pds::dec(r, rv_::RV_ORE_N).zero();
+}
+
 struct Somma {
     int primo, secondo;
     core::Dec totale;
@@ -98,11 +114,37 @@ int fnSommaVociM7XXPendenti(const char* parametri, const char* lavoratore, int p
     return somma.trovato;
 }
 
+namespace {
+// Sets the record to the key of the run's first "NC" item (of the position filter when set).
+void chiaveInizioMese(std::vector<char>& r, int anno, int mese, const std::string* filtro) {
+    pds::setTesto(r.data(), rv_::RV_TIPO, "NC");
+    pds::setIntero(r.data(), rv_::RV_MESE, mese);
+    pds::setIntero(r.data(), rv_::RV_ANNO, anno);
+    pds::setTesto(r.data(), rv_::RV_POSIZIONE, "");
+    if (filtro != nullptr)
+        std::memcpy(pds::posto(r.data(), rv_::RV_POSIZIONE), filtro->data(),
+                    rv_::RV_POSIZIONE.lunghezza);
+    pds::setTesto(r.data(), rv_::RV_LAVORATORE, "");
+    for (const pds::Campo* campo :
+         {&rv_::RV_PROGRESSIVO, &rv_::RV_PROGRESSIVO_2, &rv_::RV_PROGRESSIVO_3})
+        pds::setIntero(r.data(), *campo, 0);
+}
+
+// True while the record is an "NC" item of the run's month (and position filter).
+bool voceDelMese(const std::vector<char>& r, int anno, int mese, const std::string* filtro) {
+    return pds::inizia(r.data(), rv_::RV_TIPO, "NC") &&
+           pds::intero(r.data(), rv_::RV_ANNO) == anno &&
+           pds::intero(r.data(), rv_::RV_MESE) == mese &&
+           (filtro == nullptr || std::memcmp(pds::posto(r.data(), rv_::RV_POSIZIONE),
+                                             filtro->data(), rv_::RV_POSIZIONE.lunghezza) == 0);
+}
+}  // namespace
+
 int fnM7XX_ConvertiVociPendenti(const char* parametri) {
     const int anno = annoParametri(parametri);
     const int mese = meseParametri(parametri);
-    const bool conFiltro = filtroPosizioneImpostato(parametri);
     const std::string filtro(filtroPosizione(parametri));
+    const std::string* conFiltro = filtroPosizioneImpostato(parametri) ? &filtro : nullptr;
     const std::string nome = percorsoArchivioLav(aziendaParametri(parametri), "tele_rv");
     isam::ArchivioAperto rv(nome, 'u', 'm');
     if (!rv) {
@@ -111,26 +153,10 @@ int fnM7XX_ConvertiVociPendenti(const char* parametri) {
     }
     std::vector<char> r(static_cast<std::size_t>(rv.lunghezzaRecord()), ' ');
     const std::span<char> record(r.data(), r.size());
-    pds::setTesto(r.data(), rv_::RV_TIPO, "NC");
-    pds::setIntero(r.data(), rv_::RV_MESE, mese);
-    pds::setIntero(r.data(), rv_::RV_ANNO, anno);
-    pds::setTesto(r.data(), rv_::RV_POSIZIONE, "");
-    if (conFiltro)
-        std::memcpy(pds::posto(r.data(), rv_::RV_POSIZIONE), filtro.data(),
-                    rv_::RV_POSIZIONE.lunghezza);
-    pds::setTesto(r.data(), rv_::RV_LAVORATORE, "");
-    for (const pds::Campo* campo :
-         {&rv_::RV_PROGRESSIVO, &rv_::RV_PROGRESSIVO_2, &rv_::RV_PROGRESSIVO_3})
-        pds::setIntero(r.data(), *campo, 0);
+    chiaveInizioMese(r, anno, mese, conFiltro);
 
     int rc = rv.leggiDaChiave(record);
-    while (rc == 0) {
-        if (!pds::inizia(r.data(), rv_::RV_TIPO, "NC") ||
-            pds::intero(r.data(), rv_::RV_ANNO) != anno ||
-            pds::intero(r.data(), rv_::RV_MESE) != mese ||
-            (conFiltro && std::memcmp(pds::posto(r.data(), rv_::RV_POSIZIONE), filtro.data(),
-                                      rv_::RV_POSIZIONE.lunghezza) != 0))
-            break;
+    while (rc == 0 && voceDelMese(r, anno, mese, conFiltro)) {
         char* codice = pds::posto(r.data(), rv_::RV_CODICE_N);
         const int n = conteggioPendente(codice);
         if (n >= 1 && n <= 8) {
@@ -154,6 +180,33 @@ int fnM7XX_ConvertiVociPendenti(const char* parametri) {
         rc = rv.leggiSuccessivo(record);
     }
     return 0;
+}
+
+void sbPuliziaTeleRvM7(const char* parametri) {
+    const int anno = annoParametri(parametri);
+    const int mese = meseParametri(parametri);
+    const std::string filtro(filtroPosizione(parametri));
+    const std::string* conFiltro = filtroPosizioneImpostato(parametri) ? &filtro : nullptr;
+    const std::string nome = percorsoArchivioLav(aziendaParametri(parametri), "tele_rv");
+    isam::ArchivioAperto rv(nome, 'u', 'm');
+    // An archive that does not open was shown by the conversion just before.
+    if (!rv) return;
+    std::vector<char> r(static_cast<std::size_t>(rv.lunghezzaRecord()), ' ');
+    const std::span<char> record(r.data(), r.size());
+    chiaveInizioMese(r, anno, mese, conFiltro);
+    int rc = rv.leggiDaChiave(record);
+    while (rc == 0 && voceDelMese(r, anno, mese, conFiltro)) {
+        if (!codiceRinnovoFinale(pds::posto(r.data(), rv_::RV_CODICE_N)) || !voceVuota(r.data())) {
+            rc = rv.leggiSuccessivo(record);
+            continue;
+        }
+        if (const int e = rv.cancella(record); e != 0) {
+            // The rest stays as it is: a later run cleans it.
+            mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s", e, nome);
+            return;
+        }
+        rc = rv.leggiDaChiave(record);
+    }
 }
 
 }  // namespace kal::filing

@@ -18,4 +18,11 @@ int fnSommaVociM7XXPendenti(const char* parametri, const char* lavoratore, int p
 // deleted; a count of 0 is deleted. 0 done, 1 failure (shown).
 int fnM7XX_ConvertiVociPendenti(const char* parametri);
 
+// Removes the run month's final renewal items "M701"-"M799" (within the INPS position filter
+// when set) that declare nothing: no amount, base, days or hours. Postings of one renewal
+// count that cancel each other out leave such an item, which the file would declare as an empty
+// debit row. An item carrying any figure is kept. A deletion that fails is shown ("Errore <%d> in
+// cancellazione archivio: %s") and ends the work; an archive that cannot be opened is left.
+void sbPuliziaTeleRvM7(const char* parametri);
+
 }  // namespace kal::filing
