@@ -52,6 +52,8 @@ int mostraVistaArchivio(const std::string& nomeVista, std::string& buffer,
         for (const ColonnaMostrataVista& c : impostazione.colonneMostrate)
             vista.AggiungiColonna(c.nome, c.nome, c.offset, tipoColonna(c.tipo), c.lunghezza,
                                   c.lunghezza);
+    } else if (impostazione.colonnaDefinizione > 0) {
+        vista.TieniSoloColonna(impostazione.colonnaDefinizione);
     }
     if (vista.colonne().empty()) return -1;
     if (!impostazione.titolo.empty()) vista.ImpostaTitolo(impostazione.titolo);

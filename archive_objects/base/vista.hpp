@@ -61,6 +61,8 @@ struct ImpostazioneVista {
     std::vector<ColonnaMostrataVista> colonneMostrate;
     // The view's title; empty, the view keeps its own.
     std::string titolo;
+    // The one column of the view's definition shown, counted from 1 (0: all of them).
+    int colonnaDefinizione = 0;
     // The archives joined to each row, in the order they are read, and what fills the view row
     // from each row found in them.
     std::vector<ArchivioCollegatoVista> archiviCollegati;

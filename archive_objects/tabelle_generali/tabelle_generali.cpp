@@ -103,8 +103,13 @@ int cUniBusTabGen::Vista(int tipoVista, bool syncBuffer, std::string* bufferScel
         buffer.replace(0, f.Buffer().size(), f.Buffer());
         const std::string vista = nome.empty() ? GetPdsNameVista(tipoVista, false) : nome;
         const std::string archivio = percorso.empty() ? GetPathArchivio(false) : percorso;
+        // The table's description is the view's title; the extended view of type 3 shows the
+        // definition's third column alone.
+        ImpostazioneVista impostazione;
+        impostazione.titolo = fnDescrizioneTipoTabella(tipoTabella_);
+        if (tipoVista == 3) impostazione.colonnaDefinizione = 3;
         std::string mostrato = buffer;
-        int esito = mostraVista(vista, mostrato, archivio, chiave);
+        int esito = mostraVista(vista, mostrato, archivio, chiave, impostazione);
         if (tipoVista == 3) {
             esito = 0;
         } else if (esito == 0) {

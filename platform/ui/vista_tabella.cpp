@@ -112,6 +112,15 @@ bool vistaTabellaMostrabile() {
            qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
+void VistaTabella::TieniSoloColonna(int numero) {
+    if (numero < 1 || numero > static_cast<int>(colonne_.size())) {
+        colonne_.clear();
+        return;
+    }
+    ColonnaVista sola = colonne_[static_cast<std::size_t>(numero - 1)];
+    colonne_.assign(1, sola);
+}
+
 void VistaTabella::AggiungiColonna(const std::string& nome, const std::string& titolo, int offset,
                                    int tipo, int lunghezza, int larghezza, int opzione1,
                                    int opzione2, int opzione3, int opzione4, int opzione5) {

@@ -76,6 +76,8 @@ class VistaTabella {
                          int lunghezza, int larghezza, int opzione1 = 0, int opzione2 = 0,
                          int opzione3 = 0, int opzione4 = 0, int opzione5 = 0);
     void ImpostaTitolo(const std::string& titolo) { titolo_ = titolo; }
+    // Keeps only the column `numero` (1 the first); a number past the columns keeps none.
+    void TieniSoloColonna(int numero);
     void ImpostaPercorsoArchivio(const std::string& percorso) { percorso_ = percorso; }
     // At most this many lines are listed (0: no limit).
     void ImpostaMassimoRighe(int massimo) { massimo_ = massimo; }

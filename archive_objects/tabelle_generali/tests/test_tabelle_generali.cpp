@@ -73,13 +73,22 @@ TEST(TabelleGenerali, RigheCodiciEArchivi) {
     EXPECT_EQ(t.IsValid(1), 0);
     EXPECT_EQ(t.GetPdsNameVista(3, true), "UnitagV0.x");
     // The view of the payment causals of 2024: the filter record hands the table and its year.
-    std::string visto;
+    std::string visto, titolo;
+    int colonna = -1;
     impostaServizioVista([&](const std::string&, std::string& buffer, const std::string&, int,
-                             const ImpostazioneVista&) {
+                             const ImpostazioneVista& impostazione) {
         visto = buffer;
+        titolo = impostazione.titolo;
+        colonna = impostazione.colonnaDefinizione;
         return 0;
     });
     t.ImpostaAnnoTabella(2024);
+    EXPECT_EQ(t.Vista(1), 0);
+    EXPECT_EQ(titolo, "Causali Pagamento");
+    EXPECT_EQ(colonna, 0);
+    // The extended view shows the definition's third column alone, and its answer is not used.
+    EXPECT_EQ(t.Vista(3), 0);
+    EXPECT_EQ(colonna, 3);
     EXPECT_EQ(t.Vista(1), 0);
     toolbox::AISRecord letto(pds::uniarc01::tabelle_generali::tracciato);
     letto.ImpostaBuffer(visto);

@@ -147,6 +147,20 @@ TEST_F(VistaTabellaTest, ANamedViewWithoutColumnsTakesThoseOfItsDefinition) {
         << "the sender table's view names its own archive";
 }
 
+// A definition narrowed to one of its columns keeps that column alone; a number past its
+// columns leaves none, so no list is shown.
+TEST_F(VistaTabellaTest, ADefinitionNarrowedToOneColumn) {
+    ui::VistaTabella inps;
+    ASSERT_TRUE(ui::fnDefinizioneVista("lavinpv1", inps));
+    ASSERT_GE(inps.colonne().size(), 2u);
+    const ui::ColonnaVista seconda = inps.colonne()[1];
+    inps.TieniSoloColonna(2);
+    ASSERT_EQ(inps.colonne().size(), 1u);
+    EXPECT_EQ(inps.colonne()[0].nome, seconda.nome);
+    inps.TieniSoloColonna(5);
+    EXPECT_TRUE(inps.colonne().empty());
+}
+
 TEST(VistaTabellaColonne, ShowsEachKindInItsDisplayForm) {
     std::string riga(20, ' ');
     core::salvaInt16(riga.data(), -12);
