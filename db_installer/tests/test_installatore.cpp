@@ -243,7 +243,7 @@ TEST(Installatore, CorseInterrotte) {
          },
          {{GenereMessaggio::Domanda, DOMANDA},
           {GenereMessaggio::Errore,
-           "Failed to delete registry Key: '2147483650',Section: 'SOFTWARE\\TREVALA\\MSSQL"}},
+           "Failed to delete registry Key: '-2147483646',Section: 'SOFTWARE\\TREVALA\\MSSQL"}},
          false},
         {"installatore che non parte",
          [](AlberoInstallatore& a) { fs::remove(a.programma / "MSSQL.exe"); },

@@ -9,10 +9,13 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -134,6 +137,119 @@ bool chiaveValida(const std::string& percorso) {
     return !percorso.empty() && percorso.find_first_of("[]\r\n") == std::string::npos;
 }
 
+// A value's line: its name, then, for a value that is not a plain text, the unit separator and
+// the type's number.
+constexpr char SEPARATORE_TIPO = '\x1f';
+
+std::string nomeBase(const std::string& memorizzato) {
+    return memorizzato.substr(0, memorizzato.find(SEPARATORE_TIPO));
+}
+
+std::int32_t tipoMemorizzato(const std::string& memorizzato) {
+    const std::size_t u = memorizzato.find(SEPARATORE_TIPO);
+    if (u == std::string::npos) return REG_SZ;
+    try {
+        return static_cast<std::int32_t>(std::stol(memorizzato.substr(u + 1)));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::string esadecimale(const std::vector<std::uint8_t>& byte) {
+    static constexpr char cifre[] = "0123456789abcdef";
+    std::string t;
+    t.reserve(byte.size() * 2);
+    for (std::uint8_t b : byte) {
+        t += cifre[b >> 4];
+        t += cifre[b & 0x0f];
+    }
+    return t;
+}
+
+std::vector<std::uint8_t> daEsadecimale(const std::string& t) {
+    std::vector<std::uint8_t> byte;
+    for (std::size_t i = 0; i + 1 < t.size(); i += 2) {
+        const auto cifra = [](char c) {
+            return c >= 'a' ? c - 'a' + 10 : (c >= 'A' ? c - 'A' + 10 : c - '0');
+        };
+        byte.push_back(static_cast<std::uint8_t>(cifra(t[i]) * 16 + cifra(t[i + 1])));
+    }
+    return byte;
+}
+
+// The %NAME% references of an expandable text replaced from the environment; a reference to a
+// name the environment lacks stays as written.
+std::string espandi(const std::string& testo) {
+    std::string esito;
+    std::size_t i = 0;
+    while (i < testo.size()) {
+        const std::size_t apre = testo.find('%', i);
+        const std::size_t chiude =
+            apre == std::string::npos ? std::string::npos : testo.find('%', apre + 1);
+        if (chiude == std::string::npos) {
+            esito += testo.substr(i);
+            break;
+        }
+        esito += testo.substr(i, apre - i);
+        const std::string nome = testo.substr(apre + 1, chiude - apre - 1);
+        const char* v = nome.empty() ? nullptr : std::getenv(nome.c_str());
+        if (v != nullptr) {
+            esito += v;
+            i = chiude + 1;
+        } else {
+            esito += '%';
+            i = apre + 1;
+        }
+    }
+    return esito;
+}
+
+// Whether a text is stored expandable: a "%" followed, two or more characters further on, by
+// another "%".
+bool espandibile(const std::string& testo) {
+    const std::size_t primo = testo.find('%');
+    return primo != std::string::npos && testo.find('%', primo + 2) != std::string::npos;
+}
+
+std::uint32_t intero(const std::vector<std::uint8_t>& b, bool grandeFine) {
+    if (b.size() < 4) return 0;
+    return grandeFine ? (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) |
+                            (std::uint32_t{b[2]} << 8) | b[3]
+                      : (std::uint32_t{b[3]} << 24) | (std::uint32_t{b[2]} << 16) |
+                            (std::uint32_t{b[1]} << 8) | b[0];
+}
+
+ValoreRegistro decodifica(std::int32_t tipo, const std::string& dati) {
+    switch (tipo) {
+        case REG_SZ:
+            return dati;
+        case REG_EXPAND_SZ:
+            return espandi(dati);
+        case REG_DWORD:
+        case REG_DWORD_BIG_ENDIAN:
+            return static_cast<std::int32_t>(
+                intero(daEsadecimale(dati), tipo == REG_DWORD_BIG_ENDIAN));
+        case REG_MULTI_SZ: {
+            const auto b = daEsadecimale(dati);
+            return std::string(b.begin(), b.end());
+        }
+        default:
+            return daEsadecimale(dati);
+    }
+}
+
+std::string comeTesto(const ValoreRegistro& v) {
+    if (const auto* t = std::get_if<std::string>(&v)) return *t;
+    if (const auto* n = std::get_if<std::int32_t>(&v)) return std::to_string(*n);
+    const auto& b = std::get<std::vector<std::uint8_t>>(v);
+    return std::string(b.begin(), b.end());
+}
+
+// A root as the error texts give it: its handle as a signed number.
+std::string radiceTesto(std::uint32_t radice) {
+    return std::to_string(static_cast<std::int32_t>(radice));
+}
+
 }  // namespace
 
 std::string fnCartellaRegistroMacchina() {
@@ -152,66 +268,135 @@ bool cRegistry::CreateKey() const {
     FileRadice f(ClassKey);
     if (!f.valido() || !chiaveValida(SectionKey) || !f.blocca())
         throw ErroreRegistro(26001, Programma + ".cRegistry",
-                             "Failed to create registry Key: '" + std::to_string(ClassKey) +
+                             "Failed to create registry Key: '" + radiceTesto(ClassKey) +
                                  "',Section: '" + SectionKey);
     f.leggi();
     if (f.trova(SectionKey) != nullptr) return true;
     f.chiavi().push_back({SectionKey, {}});
     if (!f.salva())
         throw ErroreRegistro(26001, Programma + ".cRegistry",
-                             "Failed to create registry Key: '" + std::to_string(ClassKey) +
+                             "Failed to create registry Key: '" + radiceTesto(ClassKey) +
                                  "',Section: '" + SectionKey);
     return true;
 }
 
-bool cRegistry::DeleteKey() const {
+bool cRegistry::DeleteKey(bool ricorsiva) const {
     const std::string testo =
-        "Failed to delete registry Key: '" + std::to_string(ClassKey) + "',Section: '" + SectionKey;
+        "Failed to delete registry Key: '" + radiceTesto(ClassKey) + "',Section: '" + SectionKey;
     FileRadice f(ClassKey);
     if (!f.valido() || !f.blocca()) throw ErroreRegistro(26001, Programma + ".cRegistry", testo);
     f.leggi();
-    if (f.trova(SectionKey) == nullptr || f.haSottochiavi(SectionKey))
+    if (f.trova(SectionKey) == nullptr || (!ricorsiva && f.haSottochiavi(SectionKey)))
         throw ErroreRegistro(26001, Programma + ".cRegistry", testo);
+    const std::string prefisso = SectionKey + "\\";
     auto& c = f.chiavi();
     c.erase(std::remove_if(c.begin(), c.end(),
-                           [&](const Chiave& k) { return uguali(k.percorso, SectionKey); }),
+                           [&](const Chiave& k) {
+                               return uguali(k.percorso, SectionKey) ||
+                                      (ricorsiva && k.percorso.size() > prefisso.size() &&
+                                       uguali(k.percorso.substr(0, prefisso.size()), prefisso));
+                           }),
             c.end());
     if (!f.salva()) throw ErroreRegistro(26001, Programma + ".cRegistry", testo);
     return true;
 }
 
 std::string cRegistry::Value() const {
+    cRegistry copia = *this;
+    return comeTesto(copia.ValoreTipizzato());
+}
+
+ValoreRegistro cRegistry::ValoreTipizzato() {
     FileRadice f(ClassKey);
     if (!f.valido()) return Default;
     f.leggi();
     const Chiave* c = f.trova(SectionKey);
     if (c == nullptr) return Default;
-    for (const auto& [n, v] : c->valori)
-        if (uguali(n, ValueKey)) return v;
+    for (const auto& [n, v] : c->valori) {
+        if (!uguali(nomeBase(n), ValueKey)) continue;
+        ValueType = tipoMemorizzato(n);
+        return decodifica(ValueType, v);
+    }
     return Default;
 }
 
-void cRegistry::ImpostaValore(const std::string& valore) const {
-    const std::string testo =
-        "Failed to set registry value: '" + std::to_string(ClassKey) + "',Section: '" + SectionKey;
-    FileRadice f(ClassKey);
-    if (!f.valido() || !chiaveValida(SectionKey) ||
-        ValueKey.find_first_of("=\r\n") != std::string::npos ||
-        valore.find_first_of("\r\n") != std::string::npos || !f.blocca())
-        throw ErroreRegistro(26001, Programma + ".cRegistry", testo);
+namespace {
+
+// Writes one value line of `tipo` (replacing the value of that name, whatever its type) under
+// the key, which it creates; false when the store cannot be written.
+bool scriviValore(const cRegistry& r, std::int32_t tipo, const std::string& dati) {
+    FileRadice f(r.ClassKey);
+    if (!f.valido() || !chiaveValida(r.SectionKey) ||
+        r.ValueKey.find_first_of("=\r\n\x1f") != std::string::npos ||
+        dati.find_first_of("\r\n") != std::string::npos || !f.blocca())
+        return false;
     f.leggi();
-    Chiave* c = f.trova(SectionKey);
+    Chiave* c = f.trova(r.SectionKey);
     if (c == nullptr) {
-        f.chiavi().push_back({SectionKey, {}});
+        f.chiavi().push_back({r.SectionKey, {}});
         c = &f.chiavi().back();
     }
+    const std::string nome =
+        tipo == REG_SZ ? r.ValueKey : r.ValueKey + SEPARATORE_TIPO + std::to_string(tipo);
     auto it = std::find_if(c->valori.begin(), c->valori.end(),
-                           [&](const auto& p) { return uguali(p.first, ValueKey); });
+                           [&](const auto& p) { return uguali(nomeBase(p.first), r.ValueKey); });
     if (it != c->valori.end())
-        it->second = valore;
+        *it = {nome, dati};
     else
-        c->valori.emplace_back(ValueKey, valore);
-    if (!f.salva()) throw ErroreRegistro(26001, Programma + ".cRegistry", testo);
+        c->valori.emplace_back(nome, dati);
+    return f.salva();
+}
+
+}  // namespace
+
+void cRegistry::ImpostaValore(const std::string& valore) const {
+    if (!scriviValore(*this, REG_SZ, valore))
+        throw ErroreRegistro(26001, Programma + ".cRegistry",
+                             "Failed to set registry value Key: '" + radiceTesto(ClassKey) +
+                                 "',Section: '" + SectionKey + "',Key: '" + ValueKey +
+                                 "' to value: '" + valore + "'");
+}
+
+void cRegistry::ImpostaValoreTipizzato(const ValoreRegistro& valore) const {
+    const std::string testo = "Failed to set registry value Key: '" + radiceTesto(ClassKey) +
+                              "',Section: '" + SectionKey + "',Key: '" + ValueKey +
+                              "' to value: '" + comeTesto(valore) + "'";
+    // The key first, as a key that cannot be created fails before any type is looked at.
+    try {
+        CreateKey();
+    } catch (const ErroreRegistro&) {
+        throw ErroreRegistro(26001, Programma + ".cRegistry", testo);
+    }
+    bool scritto = false;
+    switch (ValueType) {
+        case REG_SZ:
+        case REG_EXPAND_SZ: {
+            const std::string t = comeTesto(valore);
+            scritto = scriviValore(*this, espandibile(t) ? REG_EXPAND_SZ : REG_SZ, t);
+            break;
+        }
+        case REG_BINARY: {
+            const auto* b = std::get_if<std::vector<std::uint8_t>>(&valore);
+            if (b == nullptr) throw ErroreRegistro(26001, Programma + ".cRegistry", "");
+            scritto = scriviValore(*this, REG_BINARY, esadecimale(*b));
+            break;
+        }
+        case REG_DWORD:
+        case REG_DWORD_BIG_ENDIAN: {
+            const auto* n = std::get_if<std::int32_t>(&valore);
+            if (n == nullptr) return;
+            const auto u = static_cast<std::uint32_t>(*n);
+            scritto = scriviValore(
+                *this, REG_DWORD,
+                esadecimale({static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
+                             static_cast<std::uint8_t>(u >> 16),
+                             static_cast<std::uint8_t>(u >> 24)}));
+            break;
+        }
+        default:
+            break;
+    }
+    if (!scritto) throw ErroreRegistro(ERRORE_SCRITTURA_REGISTRO, Programma + ".cRegistry", testo);
 }
 
 }  // namespace kal::os
@@ -219,19 +404,24 @@ void cRegistry::ImpostaValore(const std::string& valore) const {
 namespace kal::os {
 
 bool cRegistry::DeleteValue() const {
-    const std::string testo = "Failed to delete registry value: '" + std::to_string(ClassKey) +
-                              "',Section: '" + SectionKey;
+    const std::string sorgente = Programma + ".cRegistry";
     FileRadice f(ClassKey);
-    if (!f.valido() || !f.blocca()) throw ErroreRegistro(26001, Programma + ".cRegistry", testo);
+    f.leggi();
+    if (!f.valido() || f.trova(SectionKey) == nullptr || !f.blocca())
+        throw ErroreRegistro(26001, sorgente,
+                             "Failed to open key '" + radiceTesto(ClassKey) + "',Section: '" +
+                                 SectionKey + "' for delete access");
+    const std::string testo = "Failed to delete registry Key: '" + radiceTesto(ClassKey) +
+                              "',Section: '" + SectionKey + "',Key: '" + ValueKey;
     f.leggi();
     Chiave* c = f.trova(SectionKey);
-    if (c == nullptr) throw ErroreRegistro(26001, Programma + ".cRegistry", testo);
+    if (c == nullptr) throw ErroreRegistro(26001, sorgente, testo);
     const auto prima = c->valori.size();
-    c->valori.erase(std::remove_if(c->valori.begin(), c->valori.end(),
-                                   [&](const auto& p) { return uguali(p.first, ValueKey); }),
-                    c->valori.end());
-    if (c->valori.size() == prima || !f.salva())
-        throw ErroreRegistro(26001, Programma + ".cRegistry", testo);
+    c->valori.erase(
+        std::remove_if(c->valori.begin(), c->valori.end(),
+                       [&](const auto& p) { return uguali(nomeBase(p.first), ValueKey); }),
+        c->valori.end());
+    if (c->valori.size() == prima || !f.salva()) throw ErroreRegistro(26001, sorgente, testo);
     return true;
 }
 
@@ -243,7 +433,7 @@ bool cRegistry::EnumerateValues(std::vector<std::string>& nomi, std::int32_t& qu
     f.leggi();
     if (const Chiave* c = f.trova(SectionKey); c != nullptr)
         for (const auto& v : c->valori)
-            nomi.push_back(v.first);
+            nomi.push_back(nomeBase(v.first));
     quanti = static_cast<std::int32_t>(nomi.size());
     return true;
 }
