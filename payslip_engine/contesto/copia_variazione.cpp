@@ -224,4 +224,42 @@ int fnEsisteAltraBustaPrecedenteAnno(CalcoloBustaContext* ctx) {
     return 0;
 }
 
+int fnEsistonoBustePrecedentiAnno(const char* busta, char* buffer, int soloVerifica) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        errore("Errore <%d> in apertura archivio: buste", buste.errore());
+        return -1;
+    }
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    std::span<char> r(buffer, bu::tracciato.lunghezza);
+    std::fill(r.begin(), r.end(), '\0');
+    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), bu::BU_MESE, 1);
+    pds::setLettera(r.data(), bu::BU_GENERE, ' ');
+    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+    int esito = 0;
+    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
+        const int meseLetto = pds::intero(r.data(), bu::BU_MESE);
+        if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' ||
+            pds::intero(r.data(), bu::BU_ANNO) != anno ||
+            pds::intero(r.data(), bu::BU_DIPENDENTE) != dipendente || meseLetto > mese)
+            break;
+        const char genereLetto = pds::lettera(r.data(), bu::BU_GENERE);
+        const bool prima = meseLetto < mese ||
+                           (genereLetto == genere && pds::intero(r.data(), bu::BU_NUMERO) < numero);
+        if (prima && (genereLetto == 'A' || genereLetto == 'B') &&
+            pds::lettera(r.data(), bu::BU_AGGIORNA_SCHEDA) != 'S') {
+            esito = 1;
+            if (soloVerifica != 0) break;
+        }
+    }
+    return esito;
+}
+
 }  // namespace kal::payslip

@@ -38,4 +38,11 @@ int fnRileggiVarbu(CalcoloBustaContext* ctx, int selettore);
 // payslip's own month never count. 1 also when "buste" cannot be opened (shown); otherwise 0.
 int fnEsisteAltraBustaPrecedenteAnno(CalcoloBustaContext* ctx);
 
+// 1 when the employee of `busta` has, in its year, a base or additional payslip not yet carried
+// onto his numeric sheet (byte 120 other than 'S') that comes before it: of an earlier month, or
+// of the same month and kind with a smaller number. `buffer` (a payslip record's room) holds the
+// walk. With `soloVerifica` the walk ends at the first such payslip. 0 none; -1 when "buste"
+// cannot be opened (shown).
+int fnEsistonoBustePrecedentiAnno(const char* busta, char* buffer, int soloVerifica);
+
 }  // namespace kal::payslip

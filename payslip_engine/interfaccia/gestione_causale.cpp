@@ -43,6 +43,7 @@
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "payslip_engine/imposta/gestione_terzi.hpp"
+#include "payslip_engine/imposta/notax_area.hpp"
 #include "payslip_engine/interfaccia/aggiorna_assenze.hpp"
 #include "payslip_engine/interfaccia/controlli_inserimento_causale.hpp"
 #include "payslip_engine/interfaccia/elimina_causale.hpp"
@@ -985,6 +986,14 @@ int fnGestioneCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* dati
             sbRicaricaTabellaDetrazioni(ctx);
         }
         if (personalizzazione(w, "RETPAR")) sbValorizzaCausaliRetribuzioneParziale(ctx);
+        // Tax years 2003 to 2006: the No Tax Area deduction of a worker who is not seasonal is
+        // taken again from the numeric sheet, or worked out on the master's presumed income,
+        // before the payslip is computed on it. A sheet or master that cannot be read leaves the
+        // payslip's figures as they were, and the computation goes on.
+        const int annoFiscale = pds::intero(busta, bu::BU_ANNO_FISCALE);
+        if (annoFiscale >= 2003 && annoFiscale < 2007 &&
+            pds::lettera(ctx->anagraficaDipendente, di::DIP_LAVORATORE_STAGIONALE) != 'S')
+            sbRicalcolaNoTaxAreaDaAnagrafica(ctx, busta);
         if (sbRicalcoloCompletoBusta(ctx, altriDati, datiSBuste, datiBusteCE, 0) != 0) return 0;
         sbAggiornaAssenzeERicalcola(ctx, altriDati, datiSBuste, datiBusteCE, n, 2,
                                     pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S' ? 1 : 0);

@@ -359,10 +359,11 @@ int RicalcoloLotto::esegui() {
     std::memcpy(t.aliquoteCategorie[t.codiceRetribuzioneQualifica[0] == 'A' ? 1 : 0],
                 pds::posto(busta_, bu::BU_ALIQUOTA), 7);
 
-    // The stored companions and pay items; the note lines (they start blank: the company record
-    // keeps no note lines of its own here) with the leave note.
+    // The stored companions and pay items; the note lines are the company's again, with the leave
+    // note, so that a recalculation does not add the leave note a second time.
     if (fnCaricaDatiCompagniBusta(ctx_, a_.altriDati, 1) != 0)
         return rifiutaRicalcolo("fnCaricaDatiCompagniBusta");
+    sbNoteDittaBusta(ctx_);
     sbNotaAspettativaBusta(ctx_, busta_);
 
     // The attendance sheet, or the end of the period.

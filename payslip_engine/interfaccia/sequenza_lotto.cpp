@@ -338,7 +338,8 @@ int SequenzaLotto::esegui() {
     if (passoPreparaCausaliBusta(ctx_, con()) == PREPARAZIONE_FERMATA) return FERMO;
     if (presenze()) passoMesiMaturazioneDaTabco(ctx_, con());
     passoSottraiRigheASSING(ctx_, con());
-    // The note lines start blank (the company record keeps no note lines of its own here).
+    // The company's note lines first, then the leave note in the first line they leave free.
+    sbNoteDittaBusta(ctx_);
     sbNotaAspettativaBusta(ctx_, busta_);
     const int periodoContratto = passoContrattoConPeriodoNelMese(ctx_, con());
     copia(busta_, bu::BU_NUMERO_SCATTI, anagrafica_, dip::DIP_SCATTI);

@@ -1,11 +1,13 @@
 #include "payslip_engine/testata/note_busta.hpp"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/regole_comuni/assistenza_fiscale.hpp"
 #include "platform/base/date.hpp"
@@ -13,7 +15,11 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/ditte_n.hpp"
 #include "platform/descriptors/pag/residui_730.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::payslip {
@@ -21,9 +27,11 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
+namespace dn = pds::ditte_n;
 namespace rcb = pds::riga_causale_busta;
 namespace r7 = pds::residui_730;
 
+constexpr const char* ARCHIVIO_DITTE = "/usr/pag/base/ditte";
 constexpr int RIGHE_NOTE = host::NUMERO_RIGHE_NOTE;
 constexpr int LUNGHEZZA_NOTA = host::LUNGHEZZA_RIGA_NOTE;
 
@@ -70,6 +78,38 @@ bool residuoPresente(CalcoloBustaContext* ctx, const char* altriDati, const char
 }
 
 }  // namespace
+
+int sbNoteDittaBusta(CalcoloBustaContext* ctx) {
+    for (auto& riga : ctx->righeNote)
+        std::memset(riga, ' ', sizeof riga);
+    isam::ArchivioAperto ditte(ARCHIVIO_DITTE, 'r', 'm');
+    char testo[160];
+    if (!ditte) {
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio %s: ", ditte.errore(),
+                      ARCHIVIO_DITTE);
+        sbErroreBusta(99, testo);
+        return 1;
+    }
+    std::vector<char> note(dn::tracciato.lunghezza, '\0');
+    pds::setLettera(note.data(), dn::DTN_TIPO, 'N');
+    pds::setIntero(note.data(), dn::DTN_DITTA, pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA));
+    const int rc = ditte.leggiEsatto(note);
+    // A company without its note record has no notes.
+    if (rc == isam::ENOREC) return 0;
+    if (rc != 0) {
+        std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : %s", rc,
+                      ARCHIVIO_DITTE);
+        sbErroreBusta(99, testo);
+        return 1;
+    }
+    for (int n = 0; n < RIGHE_NOTE; ++n) {
+        const char* riga = pds::posto(note.data(), dn::DTN_RIGA_NOTA, n);
+        // A line never written (zeros) stays blank, as the payslip prints it.
+        for (int i = 0; i < LUNGHEZZA_NOTA; ++i)
+            ctx->righeNote[n][i] = riga[i] == '\0' ? ' ' : riga[i];
+    }
+    return 0;
+}
 
 int fnAggiungiNotaBusta(CalcoloBustaContext* ctx, const char* testo) {
     for (int n = 0; n < RIGHE_NOTE; ++n) {

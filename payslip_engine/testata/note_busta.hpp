@@ -14,6 +14,11 @@ inline constexpr const char* NOTA_DEBITO_730 =
 inline constexpr const char* NOTA_CREDITO_730 =
     "Recuperare autonom.il credito residuo per Assistenza Fiscale";
 
+// The company's four note lines (its note record in the company archive) into the context's note
+// lines, over whatever they held; blank lines for a company without notes. 0 done; 1 when the
+// archive cannot be read (shown; the lines are left blank).
+int sbNoteDittaBusta(CalcoloBustaContext* ctx);
+
 // Puts the text into the first free note line (all blanks or zeros), blank-filled; 1 written, 0
 // when all four lines are taken.
 int fnAggiungiNotaBusta(CalcoloBustaContext* ctx, const char* testo);

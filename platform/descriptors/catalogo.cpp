@@ -185,6 +185,7 @@
 #include "platform/descriptors/pag/ditfon.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/ditte_b.hpp"
+#include "platform/descriptors/pag/ditte_n.hpp"
 #include "platform/descriptors/pag/domi.hpp"
 #include "platform/descriptors/pag/enbilbus.hpp"
 #include "platform/descriptors/pag/enpals.hpp"
@@ -450,6 +451,7 @@ constexpr const Tracciato* catalogo[] = {
     &cosoltmp::tracciato,
     &dettaglio_otd_oti::tracciato,
     &ditte_b::tracciato,
+    &ditte_n::tracciato,
     &dmaenti::tracciato,
     &dmasedi::tracciato,
     &tabdma::tracciato,

@@ -274,5 +274,76 @@ TEST_F(CopiaVariazione, UnaBustaPrecedenteDellAnnoNonRiportata) {
     }
 }
 
+// The payslips of the year before a given one still off the numeric sheet: earlier months, or the
+// same month and kind with a smaller number, base or additional, while not carried. The payslip
+// asked about is employee 12's March base payslip number 1.
+TEST_F(CopiaVariazione, BustePrecedentiDellAnnoNonRiportate) {
+    struct Busta {
+        int anno;
+        int dipendente;
+        int mese;
+        char genere;
+        int numero;
+        char riportata;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Busta> altre;
+        int esito;
+    };
+    const Caso casi[] = {
+        {"nessuna", {}, 0},
+        {"febbraio aperta", {{2024, 12, 2, 'B', 0, 'N'}}, 1},
+        {"aggiuntiva di gennaio aperta", {{2024, 12, 1, 'A', 3, ' '}}, 1},
+        {"mesi precedenti riportati", {{2024, 12, 1, 'B', 0, 'S'}, {2024, 12, 2, 'A', 0, 'S'}}, 0},
+        {"stesso mese, numero minore", {{2024, 12, 3, 'B', 0, 'N'}}, 1},
+        {"stesso mese, numero minore riportata", {{2024, 12, 3, 'B', 0, 'S'}}, 0},
+        {"stesso mese, altro genere", {{2024, 12, 3, 'A', 0, 'N'}}, 0},
+        {"stesso mese, numero maggiore", {{2024, 12, 3, 'B', 2, 'N'}}, 0},
+        {"mese successivo", {{2024, 12, 4, 'B', 0, 'N'}}, 0},
+        {"altro genere di busta", {{2024, 12, 2, 'C', 0, 'N'}}, 0},
+        {"altro dipendente e anno", {{2024, 13, 1, 'B', 0, 'N'}, {2023, 12, 11, 'B', 0, 'N'}}, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("buste", CARTELLA + "buste");
+        for (const Busta& b : c.altre) {
+            pds::Record r(bu::tracciato);
+            r.setTesto(bu::BU_TIPO, "B");
+            r.setIntero(bu::BU_ANNO, b.anno);
+            r.setIntero(bu::BU_DIPENDENTE, b.dipendente);
+            r.setIntero(bu::BU_MESE, b.mese);
+            r.setTesto(bu::BU_GENERE, std::string(1, b.genere));
+            r.setIntero(bu::BU_NUMERO, b.numero);
+            r.setTesto(bu::BU_AGGIORNA_SCHEDA, std::string(1, b.riportata));
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "buste", r.immagine()), 0);
+        }
+        pds::Record busta(bu::tracciato);
+        busta.setTesto(bu::BU_TIPO, "B");
+        busta.setIntero(bu::BU_ANNO, 2024);
+        busta.setIntero(bu::BU_DIPENDENTE, 12);
+        busta.setIntero(bu::BU_MESE, 3);
+        busta.setTesto(bu::BU_GENERE, "B");
+        busta.setIntero(bu::BU_NUMERO, 1);
+        std::vector<char> lavoro(bu::tracciato.lunghezza);
+        for (int soloVerifica : {1, 0})
+            EXPECT_EQ(fnEsistonoBustePrecedentiAnno(busta.dati(), lavoro.data(), soloVerifica),
+                      c.esito)
+                << soloVerifica;
+    }
+}
+
+// An archive that cannot be opened is told, and answers -1.
+TEST_F(CopiaVariazione, BustePrecedentiSenzaArchivio) {
+    for (const char* estensione : {".dat", ".idx"})
+        std::filesystem::remove(radice_.dati() + "/pag/0004/buste" + estensione);
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    prompt.atteso(GenereMessaggio::Errore, "Errore <");
+    std::vector<char> lavoro(bu::tracciato.lunghezza);
+    EXPECT_EQ(fnEsistonoBustePrecedentiAnno(ctx_.busta(), lavoro.data(), 1), -1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
 }  // namespace
 }  // namespace kal::payslip

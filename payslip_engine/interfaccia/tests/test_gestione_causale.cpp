@@ -10,6 +10,7 @@
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/gestione_terzi.hpp"
 #include "payslip_engine/interfaccia/elimina_causale.hpp"
 #include "payslip_engine/interfaccia/gestione_causale.hpp"
@@ -33,6 +34,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace {
@@ -454,6 +456,81 @@ TEST(EliminaCausale, RigaTolta) {
         EXPECT_EQ(codiceRiga(ctx.get(), 39), 0) << c.tolta;
         kal::env::impostaCartellaCorrente("");
     }
+}
+
+// An overtime item typed on employee 12's March payslip of tax year 2005 takes the No Tax Area
+// figures of his numeric sheet into the payslip before it is computed again. The sheet holds 200
+// days on a presumed income of 20,000 under the 2005 table (ceiling 26,000, base 3,000, employees
+// 4,500): additional 4,500 / 365 x 200 = 2,465.75, base whole; (26,000 + 3,000 + 2,465.75 -
+// 20,000) / 26,000 = 0.440990: 44.09 %; 5,465.75 x 44.09 % = 2,409.85, of which 2,465.75 x
+// 44.09 % = 1,087.15 the additional part and 1,322.70 the base part. A 2024 payslip, and a
+// seasonal worker's (his deduction has its own computation), keep their figures.
+TEST(GestioneCausale, NoTaxAreaRipresaDallaNumericaAllInserimento) {
+    namespace bu = kal::pds::buste;
+    namespace cb = kal::pds::cbuste;
+    namespace di = kal::pds::dip;
+    using kal::core::Dec;
+    struct Caso {
+        const char* nome;
+        int annoFiscale;
+        char stagionale;
+        int giorni;
+        const char* percentuale;
+        const char* deduzione;
+        const char* base;
+        const char* aggiuntiva;
+    };
+    // Amounts in euro, as from 2002.
+    const int valuta = valoriModulo().flagValuta;
+    valoriModulo().flagValuta = 1;
+    for (const Caso& c : {Caso{"2005", 2005, 'N', 200, "44.09", "2409.85", "1322.70", "1087.15"},
+                          Caso{"2024", 2024, 'N', 0, "0.00", "0.00", "0.00", "0.00"},
+                          Caso{"stagionale", 2005, 'S', 0, "0.00", "0.00", "0.00", "0.00"}}) {
+        SCOPED_TRACE(c.nome);
+        kal::testing::RadiceTemporanea radice;
+        kal::env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+        prova::scriviDefinizioni({prova::definizione(61, "STRAOR", '+', 'H')});
+        kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        kal::testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        kal::pds::Record numerica(di::tracciato);
+        numerica.setTesto(di::DIP_TIPO, "N");
+        numerica.setIntero(di::DIP_NUMERO, 12);
+        numerica.setIntero(di::DIP_ANNO, c.annoFiscale == 2024 ? 2024 : 2005);
+        numerica.setIntero(di::DIP_N_GIORNI_NOTAX, 200);
+        kal::pds::setDec(numerica.dati(), di::DIP_N_NOTAX_PERCENTUALE, kal::testing::dec("44.09"));
+        kal::pds::setDec(numerica.dati(), di::DIP_N_NOTAX_DEDUZIONE, kal::testing::dec("2409.85"));
+        kal::pds::setDec(numerica.dati(), di::DIP_N_NOTAX_QUOTA_BASE, kal::testing::dec("1322.70"));
+        kal::pds::setDec(numerica.dati(), di::DIP_N_NOTAX_QUOTA_AGGIUNTIVA,
+                         kal::testing::dec("1087.15"));
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", numerica.immagine()), 0);
+
+        Contesto ctx;
+        char* b = ctx.busta();
+        kal::pds::setIntero(b, bu::BU_ANNO, c.annoFiscale == 2024 ? 2024 : 2005);
+        kal::pds::setIntero(b, bu::BU_ANNO_FISCALE, c.annoFiscale);
+        kal::pds::setIntero(b, bu::BU_DIPENDENTE, 12);
+        kal::pds::setIntero(b, bu::BU_MESE, 3);
+        kal::pds::setLettera(b, bu::BU_CONGUAGLIO_CESSAZIONE, 'N');
+        kal::pds::setLettera(ctx->anagraficaDipendente, di::DIP_LAVORATORE_STAGIONALE,
+                             c.stagionale);
+        kal::pds::setIntero(ctx->recordLavoro, cb::CB_CODICE, 61);
+        kal::pds::setLettera(ctx->recordLavoro, cb::CB_SEGNO, 'C');
+        kal::pds::setDec(ctx->recordLavoro, cb::CB_QUANTITA, Dec::daIntero(2));
+        int rigaUscita = -1;
+        {
+            AvvisiInserimento avvisi(0);
+            fnGestioneCausaleBusta(ctx.get(), ctx->altriDatiBusta, nullptr, nullptr, 0, &rigaUscita,
+                                   nullptr, 0, nullptr);
+        }
+        EXPECT_EQ(codiceRiga(ctx.get(), 0), 61);
+        EXPECT_EQ(kal::pds::intero(b, bu::BU_GIORNI_NOTAX), c.giorni);
+        EXPECT_EQ(kal::pds::dec(b, bu::BU_NOTAX_PERCENTUALE).testo(2), c.percentuale);
+        EXPECT_EQ(kal::pds::dec(b, bu::BU_NOTAX_DEDUZIONE).testo(2), c.deduzione);
+        EXPECT_EQ(kal::pds::dec(b, bu::BU_NOTAX_QUOTA_BASE).testo(2), c.base);
+        EXPECT_EQ(kal::pds::dec(b, bu::BU_NOTAX_QUOTA_AGGIUNTIVA).testo(2), c.aggiuntiva);
+        kal::env::impostaCartellaCorrente("");
+    }
+    valoriModulo().flagValuta = valuta;
 }
 
 }  // namespace

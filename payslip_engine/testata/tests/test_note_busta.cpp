@@ -10,9 +10,13 @@
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/assistenza_730.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/ditte_n.hpp"
 #include "platform/descriptors/pag/residui_730.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -145,6 +149,55 @@ TEST_F(NoteBusta, ResiduoDiUnaVoce) {
     pds::setLettera(ctx.busta(), bu::BU_ASSISTENZA_FISCALE_CONGUAGLIO, 'S');
     EXPECT_EQ(
         fnResiduoRigaAssistenzaFiscale(ctx.get(), "ADDREG", '-', record, r7::R7_ADDREG_DEBITO), 0);
+}
+
+// The company's note lines come first: a company with four notes leaves no line for the leave
+// note; one with two notes leaves the third line for it; a company without its note record
+// gives blank lines over whatever the context held.
+TEST_F(NoteBusta, NoteDellaDittaPrimaDellaNotaDiAspettativa) {
+    namespace dn = pds::ditte_n;
+    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    pds::setIntero(ctx->recordDitta, pds::ditte::DT_DITTA, 1);
+    char* busta = ctx.busta();
+    pds::setLettera(busta, bu::BU_LETTERA_EVENTO, 'B');
+    pds::setData(busta, bu::BU_DATA_EVENTO, core::numeroGiorno(2024, 3, 1));
+    pds::setData(busta, bu::BU_DATA_EVENTO_2, core::numeroGiorno(2024, 4, 30));
+    const std::string aspettativa = riempita("Aspettativa personale dal 01/03/2024 al 30/04/2024");
+    auto noteDitta = [](int ditta, std::initializer_list<const char*> righe) {
+        pds::Record r(dn::tracciato);
+        r.setTesto(dn::DTN_TIPO, "N");
+        r.setIntero(dn::DTN_DITTA, ditta);
+        int n = 0;
+        for (const char* riga : righe)
+            r.setTesto(dn::DTN_RIGA_NOTA, riga, n++);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", r.immagine()), 0);
+    };
+
+    // Company 2 has no note record: the lines are blank, the leave note takes the first.
+    pds::setIntero(ctx->recordDitta, pds::ditte::DT_DITTA, 2);
+    std::memcpy(ctx->righeNote[0], riempita("Nota rimasta").data(), host::LUNGHEZZA_RIGA_NOTE);
+    EXPECT_EQ(sbNoteDittaBusta(ctx.get()), 0);
+    sbNotaAspettativaBusta(ctx.get(), busta);
+    EXPECT_EQ(nota(ctx.get(), 0), aspettativa);
+    for (int n = 1; n < host::NUMERO_RIGHE_NOTE; ++n)
+        EXPECT_EQ(nota(ctx.get(), n), riempita(""));
+
+    noteDitta(3, {"Ferie collettive dal 12 al 16 agosto", "Buoni pasto in busta"});
+    pds::setIntero(ctx->recordDitta, pds::ditte::DT_DITTA, 3);
+    EXPECT_EQ(sbNoteDittaBusta(ctx.get()), 0);
+    sbNotaAspettativaBusta(ctx.get(), busta);
+    EXPECT_EQ(nota(ctx.get(), 0), riempita("Ferie collettive dal 12 al 16 agosto"));
+    EXPECT_EQ(nota(ctx.get(), 1), riempita("Buoni pasto in busta"));
+    EXPECT_EQ(nota(ctx.get(), 2), aspettativa);
+    EXPECT_EQ(nota(ctx.get(), 3), riempita(""));
+
+    // Four notes: the leave note finds no free line, and the company's lines stay as they are.
+    noteDitta(1, {"Nota 1", "Nota 2", "Nota 3", "Nota 4"});
+    pds::setIntero(ctx->recordDitta, pds::ditte::DT_DITTA, 1);
+    EXPECT_EQ(sbNoteDittaBusta(ctx.get()), 0);
+    sbNotaAspettativaBusta(ctx.get(), busta);
+    for (int n = 0; n < host::NUMERO_RIGHE_NOTE; ++n)
+        EXPECT_EQ(nota(ctx.get(), n), riempita("Nota " + std::to_string(n + 1)));
 }
 
 }  // namespace
