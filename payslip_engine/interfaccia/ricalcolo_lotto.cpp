@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -359,11 +360,16 @@ int RicalcoloLotto::esegui() {
     std::memcpy(t.aliquoteCategorie[t.codiceRetribuzioneQualifica[0] == 'A' ? 1 : 0],
                 pds::posto(busta_, bu::BU_ALIQUOTA), 7);
 
-    // The stored companions and pay items; the note lines are the company's again, with the leave
-    // note, so that a recalculation does not add the leave note a second time.
+    // The stored companions and pay items. The note lines the payslip holds stay (the consultant
+    // may have written them on it): only a payslip without any takes the company's; the leave
+    // note is decided again.
     if (fnCaricaDatiCompagniBusta(ctx_, a_.altriDati, 1) != 0)
         return rifiutaRicalcolo("fnCaricaDatiCompagniBusta");
-    sbNoteDittaBusta(ctx_);
+    if (std::all_of(std::begin(ctx_->righeNote), std::end(ctx_->righeNote), [](const auto& riga) {
+            return std::all_of(std::begin(riga), std::end(riga),
+                               [](char c) { return c == ' ' || c == '\0'; });
+        }))
+        sbNoteDittaBusta(ctx_);
     sbNotaAspettativaBusta(ctx_, busta_);
 
     // The attendance sheet, or the end of the period.

@@ -121,6 +121,16 @@ int fnAggiungiNotaBusta(CalcoloBustaContext* ctx, const char* testo) {
 }
 
 void sbNotaAspettativaBusta(CalcoloBustaContext* ctx, const char* busta) {
+    // A recalculated payslip decides its leave note afresh: the one it holds, of any kind and
+    // period, gives way to the one of its event now.
+    for (char tipo : {'A', 'B', 'C', 'E', 'S'}) {
+        const std::string_view f(formatoAspettativa(tipo));
+        const std::string_view prefisso = f.substr(0, f.find('%'));
+        for (int n = 0; n < RIGHE_NOTE; ++n)
+            if (std::string_view(ctx->righeNote[n], LUNGHEZZA_NOTA).substr(0, prefisso.size()) ==
+                prefisso)
+                scriviNota(ctx->righeNote[n], "");
+    }
     const char* formato = formatoAspettativa(pds::lettera(busta, bu::BU_LETTERA_EVENTO));
     if (formato == nullptr) return;
     char dal[16], al[16];

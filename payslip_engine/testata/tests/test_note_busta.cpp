@@ -200,5 +200,25 @@ TEST_F(NoteBusta, NoteDellaDittaPrimaDellaNotaDiAspettativa) {
         EXPECT_EQ(nota(ctx.get(), n), riempita("Nota " + std::to_string(n + 1)));
 }
 
+// A payslip recalculated twice holds its leave note once, for the period its event has now; a
+// note written on it stays.
+TEST_F(NoteBusta, LaNotaDiAspettativaDecisaDiNuovoAlRicalcolo) {
+    char* busta = ctx.busta();
+    pds::setLettera(busta, bu::BU_LETTERA_EVENTO, 'B');
+    pds::setData(busta, bu::BU_DATA_EVENTO, core::numeroGiorno(2024, 3, 1));
+    pds::setData(busta, bu::BU_DATA_EVENTO_2, core::numeroGiorno(2024, 4, 30));
+    std::memcpy(ctx->righeNote[0], riempita("Consegnato modulo detrazioni").data(),
+                host::LUNGHEZZA_RIGA_NOTE);
+    sbNotaAspettativaBusta(ctx.get(), busta);
+    pds::setLettera(busta, bu::BU_LETTERA_EVENTO, 'S');
+    pds::setData(busta, bu::BU_DATA_EVENTO_2, core::numeroGiorno(2024, 5, 31));
+    sbNotaAspettativaBusta(ctx.get(), busta);
+    EXPECT_EQ(nota(ctx.get(), 0), riempita("Consegnato modulo detrazioni"));
+    EXPECT_EQ(nota(ctx.get(), 1),
+              riempita("Aspettativa cariche sindacali dal 01/03/2024 al 31/05/2024"));
+    for (int n = 2; n < host::NUMERO_RIGHE_NOTE; ++n)
+        EXPECT_EQ(nota(ctx.get(), n), riempita(""));
+}
+
 }  // namespace
 }  // namespace kal::payslip
