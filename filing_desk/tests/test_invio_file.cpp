@@ -6314,6 +6314,43 @@ TEST_F(InvioFileRighe, RecuperoBasiDiCalcoloDelleRighe) {
     passaLoSchema();
 }
 
+// INPS's file takes the credit companies' recovered bases of 2015 only: ROSSI's row keyed for
+// 2016 would have the whole file refused, so he is not written, the report names him and the
+// row's year, and the company's month is not marked as sent; BIANCHI's 2015 row (TFR base
+// 1,200.00, March) is declared, and the file is valid.
+TEST_F(InvioFileRighe, RecuperoBaseDiUnAltroAnnoLavoratoreNonEsportato) {
+    lavoratori(1, {{"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"}});
+    datiRetributivi({});
+    datiRetributivi({}, {}, "BNCLGU80A01H501A");
+    scrivi("tele_s", 7, "TS", "RC",
+           {{"TSCSANNO", "2015"}, {"TSCSMESE", "2"}, {"TSRECUPTFR", "900.00"}}, 1);
+    scrivi("tele_s", 7, "TS", "RC",
+           {{"TSCSANNO", "2016"}, {"TSCSMESE", "2"}, {"TSRECUPTFR", "900.00"}}, 2);
+    scrivi("tele_s", 7, "TS", "RC",
+           {{"TSCSANNO", "2015"}, {"TSCSMESE", "3"}, {"TSRECUPTFR", "1200.00"}}, 1,
+           "BNCLGU80A01H501A");
+    ASSERT_EQ(esegui(), InvioLavoratoriNonEsportati);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto individuali =
+        doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaIndividuale");
+    ASSERT_EQ(individuali.size(), 1u) << prova::contenutoFile(fileSalvato_);
+    const auto bianchi = individuali.first().node();
+    EXPECT_STREQ(bianchi.child_value("CFLavoratore"), "BNCLGU80A01H501A");
+    const auto riga = bianchi.select_node("GestioneTFR/RecBaseCalcCredito2012/RecMensileBC").node();
+    EXPECT_STREQ(riga.attribute("Anno").value(), "2015");
+    EXPECT_STREQ(riga.attribute("IdMese").value(), "3");
+    EXPECT_STREQ(riga.child_value("RecMensileBCTFR"), "1200,00");
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "BNCLGU80A01H501A", "MTINVIATO"), "");
+    const std::string report = prova::contenutoFile(report_);
+    EXPECT_NE(report.find("RSSMRA80A01H501U"), std::string::npos) << report;
+    EXPECT_NE(report.find("1111111111: Recupero TFR aziende credito: anno 2016 non ammesso (solo "
+                          "2015), riga da correggere, lavoratore non esportato"),
+              std::string::npos)
+        << report;
+    passaLoSchema();
+}
+
 // The mark of the UniEmens-CIG section on a worker's month record ("S" deletes, "N" keeps).
 void segnaEliminaCig(const char* cf, const char* valore) {
     toolbox::AISArchivio arc;
