@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "filing_desk/core/azienda_sport_spettacolo.hpp"
 #include "filing_desk/core/calendario_giornaliero.hpp"
 #include "filing_desk/core/cartelle_applicazione.hpp"
 #include "filing_desk/core/conferma_controllo.hpp"
@@ -47,6 +48,7 @@
 #include "platform/descriptors/lav/tele_p2.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/lav/tele_rmp.hpp"
 #include "platform/descriptors/lav/tele_rpa.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -560,6 +562,8 @@ bool frmLavMenTel::fnCaricaDescrittore() {
         record_[indice(r)] = pds_->RecordVuoto(pds::tele_p2::LAYOUT);
         if (record_[indice(r)] == nullptr) return false;
     }
+    record_[indice(RecordEditor::RMpP)] = pds_->RecordVuoto(pds::tele_rmp::tracciato.numeroLayout);
+    if (record_[indice(RecordEditor::RMpP)] == nullptr) return false;
     layoutMTele_ = 4;
     sbImpostaPosizioniQuadri();
     if (!ditte_.empty()) codiceAzienda_ = ditte_.front();
@@ -596,7 +600,7 @@ void frmLavMenTel::sbAzzeraRecordDenuncia() {
          {RecordEditor::Ced, RecordEditor::ATele, RecordEditor::RTele, RecordEditor::TelR2,
           RecordEditor::PTele, RecordEditor::PTeleCal, RecordEditor::RDTele, RecordEditor::MTeleP,
           RecordEditor::RTeleP, RecordEditor::PTeleP, RecordEditor::TelR2P, RecordEditor::RPa,
-          RecordEditor::RPaP, RecordEditor::PTele2, RecordEditor::PTele2P})
+          RecordEditor::RPaP, RecordEditor::PTele2, RecordEditor::PTele2P, RecordEditor::RMpP})
         rec(r).Svuota();
     quadriCaricati_ = false;
     if (indiceDitta_ < static_cast<int>(ditte_.size()))
@@ -617,21 +621,27 @@ bool frmLavMenTel::fnApriArchiviMenTel() {
                                                          ditta + "/tele_p",
                                                          ditta + "/tele_r",
                                                          ditta + "/tele_r2",
-                                                         ditta + "/tele_rpa"};
-    const char* nome[NUMERO_ARCHIVI_EDITOR] = {"atele",  "mtele",   "tele_p",
-                                               "tele_r", "tele_r2", "tele_rpa"};
+                                                         ditta + "/tele_rpa",
+                                                         ditta + "/tele_rmp"};
+    const char* nome[NUMERO_ARCHIVI_EDITOR] = {"atele",   "mtele",    "tele_p",  "tele_r",
+                                               "tele_r2", "tele_rpa", "tele_rmp"};
     // The public employees' companion archive is new to companies set up before it: made from
     // its empty template on first use. A data folder without the template keeps working without
     // it: only a public employee's adjustment or pension fund data then cannot be saved (told).
+    // The same for the previous month's pay records' companion archive (tele_rmp).
     const auto compagno = static_cast<std::size_t>(ArchivioEditor::TeleRPa);
-    if (base::Exists("/usr/lav/idx/tele_rpa.dat") == 1)
-        labor::svc5::fnInizializzaArchivioW32(
-            "tele_rpa", "/usr/lav/idx", fmt::format("/usr/lav/{:04d}", codiceAzienda_).c_str(), 0);
+    const auto compagnoMesePrecedente = static_cast<std::size_t>(ArchivioEditor::TeleRMp);
+    for (const char* archivio : {"tele_rpa", "tele_rmp"})
+        if (base::Exists(fmt::format("/usr/lav/idx/{}.dat", archivio).c_str()) == 1)
+            labor::svc5::fnInizializzaArchivioW32(
+                archivio, "/usr/lav/idx", fmt::format("/usr/lav/{:04d}", codiceAzienda_).c_str(),
+                0);
     for (std::size_t i = 0; i < archivi_.size(); ++i)
         archivi_[i]->OpenTable(percorso[i], 3, 2, 0);
     for (std::size_t i = 0; i < archivi_.size(); ++i)
         if (archivi_[i]->AperturaFallita() &&
-            !(i == compagno && archivi_[i]->ErroreIsam() == isam::ENOENT_ARCHIVIO)) {
+            !((i == compagno || i == compagnoMesePrecedente) &&
+              archivi_[i]->ErroreIsam() == isam::ENOENT_ARCHIVIO)) {
             // No record may keep a handle of the archives of before: a write would land in
             // whatever archive now holds that number.
             for (auto& r : record_)
@@ -654,7 +664,8 @@ bool frmLavMenTel::fnApriArchiviMenTel() {
         {RecordEditor::PTeleP, ArchivioEditor::TeleP},
         {RecordEditor::TelR2P, ArchivioEditor::TeleR2},
         {RecordEditor::RPa, ArchivioEditor::TeleRPa},
-        {RecordEditor::RPaP, ArchivioEditor::TeleRPa}};
+        {RecordEditor::RPaP, ArchivioEditor::TeleRPa},
+        {RecordEditor::RMpP, ArchivioEditor::TeleRMp}};
     for (const auto& [r, a] : consegne)
         rec(r).ImpostaNumeroArchivio(arc(a).NumeroArchivio());
     sbApriArchivioTeleP2(ditta);
@@ -1306,6 +1317,38 @@ void sbChiaveCompagnoPA(toolbox::AISRecord& compagno, const toolbox::AISRecord& 
                   rpa::RPA_LAVORATORE.offset == tr2::TR2_LAVORATORE.offset);
 }
 
+// The previous month's pay record's companion (tele_rmp) takes its key, at the same places.
+void sbChiaveCompagnoMesePrecedente(toolbox::AISRecord& compagno, const toolbox::AISRecord& rp) {
+    namespace rmp = pds::tele_rmp;
+    static_assert(rmp::RMP_PROGRESSIVO_3.fine() == tr::TR_PROGRESSIVO_3.fine() &&
+                  rmp::RMP_LAVORATORE.offset == tr::TR_LAVORATORE.offset &&
+                  rmp::RMP_TIPO.offset == tr::TR_TIPO.offset);
+    const auto chiave = static_cast<std::size_t>(rmp::RMP_PROGRESSIVO_3.fine());
+    compagno.ImpostaBuffer(rp.Buffer().substr(0, chiave) + compagno.Buffer().substr(chiave));
+}
+
+// A previous month's pay record written before its companion keeps the entertainment company in
+// its own four-character fields: read, they move to the companion in the digits INPS declares,
+// and leave the pay record, so that the section shows them, a save keeps them at their full
+// width, and a company the user then clears stays cleared.
+void sbAziendaSportSpetInCompagno(toolbox::AISRecord& compagno, toolbox::AISRecord& rp) {
+    namespace rmp = pds::tele_rmp;
+    if (compagno.NumeroArchivio() < 0) return;
+    const std::string& c = compagno.Buffer();
+    if (!pulito(pds::testo(c, rmp::RMP_CODICE_GRUPPO)).empty() ||
+        !pulito(pds::testo(c, rmp::RMP_NUMERO_ATTIVITA)).empty())
+        return;
+    const std::string gruppo =
+        fnCodiceInCifre(pds::testo(rp.Buffer(), tr::TRMP_CODGRU), CIFRE_CODICE_GRUPPO);
+    const std::string attivita =
+        fnCodiceInCifre(pds::testo(rp.Buffer(), tr::TRMP_NUMATT), CIFRE_NUMERO_ATTIVITA);
+    if (gruppo.empty() && attivita.empty()) return;
+    pds::setTesto(compagno.Dati(), rmp::RMP_CODICE_GRUPPO, gruppo);
+    pds::setTesto(compagno.Dati(), rmp::RMP_NUMERO_ATTIVITA, attivita);
+    pds::setTesto(rp.Dati(), tr::TRMP_CODGRU, "");
+    pds::setTesto(rp.Dati(), tr::TRMP_NUMATT, "");
+}
+
 }  // namespace
 
 bool frmLavMenTel::fnArchivioCompagnoAperto(const toolbox::AISRecord& compagno, const char* nome,
@@ -1478,6 +1521,16 @@ bool frmLavMenTel::sbOperazioneRecordCollegati(int modo) {
                 continue;
             applica(c.r, *c.nodiRecord, c.archivio);
         }
+        // The previous month's pay record's companion follows it.
+        toolbox::AISRecord& compagno = rec(RecordEditor::RMpP);
+        if (modo == 1) compagno.Svuota();
+        sbChiaveCompagnoMesePrecedente(compagno, rec(RecordEditor::RTeleP));
+        bool scritto = true;
+        if (fnArchivioCompagnoAperto(compagno, "tele_rmp", modo, scritto))
+            applica(RecordEditor::RMpP, NODI_RTELE_P, "tele_rmp");
+        else if (!scritto)
+            esito = false;
+        if (modo == 1) sbAziendaSportSpetInCompagno(compagno, rec(RecordEditor::RTeleP));
     } else if (tipo == 'I') {
         toolbox::AISRecord& rp = rec(RecordEditor::RTeleP);
         if (modo == 1) rp.Svuota();
@@ -1812,6 +1865,7 @@ void frmLavMenTel::sbLegaSezione(ControlloSezione& s, const std::string& k) {
         if (ok && k == "AnagDipendenti_P")
             ok = imposta("RecordMTele", mtele) &&
                  imposta("RecordRTele", &rec(RecordEditor::RTele)) &&
+                 imposta("RecordTeleRMp", &rec(RecordEditor::RMpP)) &&
                  imposta("RecordPTele_Prec", &rec(RecordEditor::PTeleP)) &&
                  imposta("RecordPTele2_Prec", &rec(RecordEditor::PTele2P));
         if (ok)

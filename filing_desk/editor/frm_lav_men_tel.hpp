@@ -81,13 +81,15 @@ enum class RecordEditor : int {
     // The companions of tele_p and of its previous-month twin (tele_p2, of the same keys).
     PTele2,
     PTele2P,
+    // The companion of the previous month's pay record ("RP"): tele_rmp, of the same key.
+    RMpP,
 };
-inline constexpr int NUMERO_RECORD_EDITOR = 18;
+inline constexpr int NUMERO_RECORD_EDITOR = 19;
 
 // The declaration archives the editor keeps open while it shows a company (the editor's files
 // name them).
 enum class ArchivioEditor : int;
-inline constexpr int NUMERO_ARCHIVI_EDITOR = 6;
+inline constexpr int NUMERO_ARCHIVI_EDITOR = 7;
 
 class frmLavMenTel : public QWidget, public shell::IMainForm {
   public:

@@ -22,7 +22,7 @@ namespace tr = pds::tele_r;
 namespace at = pds::atele;
 
 // The declaration archives the editor keeps open while it shows a company.
-enum class ArchivioEditor : int { ATele, MTele, TeleP, TeleR, TeleR2, TeleRPa };
+enum class ArchivioEditor : int { ATele, MTele, TeleP, TeleR, TeleR2, TeleRPa, TeleRMp };
 
 // What a node of the tree of sections carries: its key (the section's name), its tag, its picture
 // and whether its box is ticked.

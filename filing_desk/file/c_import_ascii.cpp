@@ -462,6 +462,34 @@ constexpr DatoTfr DATI_TFR[] = {
     {&tp::TPTFRFIPRE, "IMPORTOPREGRESSO_FI", nullptr, false},
 };
 
+// What a cancelled choice must name, as the worker's TFR section asks on saving: INPS takes a
+// destination to delete only with its kind, date and the worker's enrolments.
+struct DatoAnnullata {
+    std::string_view linea;
+    const char* etichetta;
+};
+constexpr DatoAnnullata DATI_ANNULLATA[] = {
+    {"TIPOSCELTA", "Tipo scelta"},
+    {"DATASCELTA", "Data scelta"},
+    {"ISCRIZPREVOBBL", "Iscrizione previdenza obbligatoria"},
+    {"ISCRIZPREVCOMPL", "Iscrizione previdenza complementare"},
+};
+
+// The report's text for a cancellation that lacks any of them (empty when the line's block can
+// be kept): such a block is not stored, since the month's file would declare a cancelled choice
+// INPS refuses; the consultant keys it in the worker's TFR section.
+std::string fnDifettoCancellazioneTfr(const fa::RigaFile& riga) {
+    if (valore(riga, "TFR_ELIMINA") != "S") return {};
+    std::string mancanti;
+    for (const DatoAnnullata& d : DATI_ANNULLATA)
+        if (valoreRidotto(riga, d.linea).empty())
+            mancanti += (mancanti.empty() ? "" : ", ") + std::string(d.etichetta);
+    if (mancanti.empty()) return {};
+    return mancanti +
+           " (Denunce individuali - Gestione TFR - Elimina): campo obbligatorio, dati TFR non "
+           "importati";
+}
+
 // Copies the block into the TFR record; answers whether the line holds any of it (the
 // cancellation flag "S" or any field filled).
 bool sbCaricaDatiTfr(pds::Record& r, const fa::RigaFile& riga) {
@@ -520,6 +548,7 @@ struct Denuncia {
     pds::Record tfr{tp::tracciato};
     bool dipendente = false;
     bool tfrPresente = false;
+    std::string tfrRifiutato;  // why the line's TFR block is not stored; empty: it is
 };
 
 void chiaveMese(pds::Record& r, const fa::RigaFile& lavoratore) {
@@ -653,6 +682,7 @@ void sbCaricaDatiDenuncia(Denuncia& d, const fa::RigaFile& azienda,
     if (!d.dipendente) return;
     sbCaricaDatiRetributivi(d.retributivi, lavoratore, "");
     d.tfrPresente = sbCaricaDatiTfr(d.tfr, lavoratore);
+    d.tfrRifiutato = fnDifettoCancellazioneTfr(lavoratore);
     if (d.tfrPresente) segnaSezione(d.retributivi, 21);
     bool precedente = false;
     for (const Copia& c : DATI_MESE_PRECEDENTE) {
@@ -728,7 +758,7 @@ void fnScriviDenunciaLavoratore(const Denuncia& d, int azienda) {
         scrivi(percorsoAzienda(azienda, "mtele"), "mtele", {&d.mese, &d.mesePrecedente});
         scrivi(percorsoAzienda(azienda, "tele_r"), "tele_r",
                {&d.retributivi, &d.retributiviPrecedenti});
-        if (d.tfrPresente) scriviTfr(d.tfr, azienda);
+        if (d.tfrPresente && d.tfrRifiutato.empty()) scriviTfr(d.tfr, azienda);
     } else {
         scrivi(percorsoAzienda(azienda, "mtele"), "mtele", {&d.mese});
     }
@@ -966,12 +996,14 @@ void cImportAscii::sbImportaAzienda(const fa::AziendaFile& file) {
                 ImportazionePosizioneINPS(codice, matricola, azienda);
             passo = "Importa denuncia lavoratore: ";
             std::string esito = ": gi\xE0 esistente";
+            std::string tfrRifiutato;
             if (!fnEsisteDenunciaLavoratore(codice, lavoratore)) {
                 Denuncia d;
                 sbPreparaRecordDenuncia(d, codice, lavoratore);
                 sbCaricaDatiDenuncia(d, azienda, lavoratore);
                 fnScriviDenunciaLavoratore(d, codice);
                 esito = ": importato";
+                tfrRifiutato = d.tfrRifiutato;
             }
             if (modifica.consegna() != 0)
                 throw ErroreImport("errore in registrazione degli archivi");
@@ -979,6 +1011,9 @@ void cImportAscii::sbImportaAzienda(const fa::AziendaFile& file) {
                                "  | " + tagliaNome(lavoratore, 53 - esito.size()) + esito;
             riga.resize(std::max<std::size_t>(riga.size(), LARGHEZZA_REPORT_IMPORT - 1), ' ');
             sbAggiungiRiga(riga + "|");
+            if (!tfrRifiutato.empty())
+                sbAggiungiRiga("Importa dati TFR: " + std::to_string(lavoratore.numero) + " - " +
+                               tfrRifiutato);
         } catch (const ErroreImport& e) {
             // Nothing of the worker's line stays: his records go together or not at all.
             modifica.annulla();

@@ -30,6 +30,7 @@
 #include "platform/descriptors/lav/lavditte.hpp"
 #include "platform/descriptors/lav/tele_nd.hpp"
 #include "platform/descriptors/lav/tele_rpa.hpp"
+#include "platform/descriptors/lav/tele_s.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/blocco_azienda.hpp"
 #include "platform/isam/isam.hpp"
@@ -47,6 +48,8 @@ constexpr const char* CLASSE = "cInvioTele";
 constexpr int LISTA_DITTE_WIZARD = 2;
 // The least time a progress label stands before the element or worker being written replaces it.
 constexpr auto INTERVALLO_ETICHETTA = std::chrono::milliseconds(100);
+// The one year of the credit companies' recovered bases that INPS's file takes.
+constexpr long ANNO_RECUPERO_BASE_CREDITO = 2015;
 
 std::string testoCampo(const toolbox::AISRecord& record, std::string_view nome) {
     const auto* campo = record.Campo(nome);
@@ -2441,6 +2444,37 @@ bool cInvioTele::fnCodiceFiscaleAziendaRifiutato(const std::string& posizione) {
     return true;
 }
 
+int cInvioTele::fnAnnoRecuperoBaseNonAmmesso() {
+    namespace ts = pds::tele_s;
+    toolbox::AISArchivio arc;
+    if (!arc.OpenTable(fmt::format("/usr/lav/{:04d}/tele_s", m_lCodiceAzienda), 1, 1)) return 0;
+    auto r = oPds_->RecordVuoto(ts::tracciato.numeroLayout);
+    if (r == nullptr) return 0;
+    r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+    const std::string tipo = "R" + testoCampo(*m_oRecMtele, "MTTR_PER").substr(1, 1);
+    const std::string matricola = testoCampo(*m_oRecMtele, "MTMATRINPS");
+    const std::string cf = testoCampo(*m_oRecMtele, "MTCFDIP");
+    const long elemento = interoCampo(*m_oRecMtele, "MTNUMELE");
+    impostaCampo(*r, ts::TSTR_PER.nome, tipo);
+    impostaIntero(*r, ts::TSANNO.nome, m_lAnno);
+    impostaIntero(*r, ts::TSMESE.nome, m_lMese);
+    impostaCampo(*r, ts::TSMATRINPS.nome, matricola);
+    impostaCampo(*r, ts::TSCFDIP.nome, cf);
+    impostaIntero(*r, ts::TSNUMELE.nome, elemento);
+    for (int stato = r->Requery(); stato == 0; stato = r->MoveNext()) {
+        if (testoCampo(*r, ts::TSTR_PER.nome) != tipo ||
+            interoCampo(*r, ts::TSANNO.nome) != m_lAnno ||
+            interoCampo(*r, ts::TSMESE.nome) != m_lMese ||
+            testoCampo(*r, ts::TSMATRINPS.nome) != matricola ||
+            testoCampo(*r, ts::TSCFDIP.nome) != cf ||
+            interoCampo(*r, ts::TSNUMELE.nome) != elemento)
+            break;
+        const long anno = interoCampo(*r, ts::TSCSANNO.nome);
+        if (anno != ANNO_RECUPERO_BASE_CREDITO) return static_cast<int>(anno);
+    }
+    return 0;
+}
+
 bool cInvioTele::fnLavoratoreRifiutato(char tipo) {
     std::string difetto;
     const std::string codiceFiscale = trim(testoCampo(*m_oRecMtele, "MTCFDIP"));
@@ -2452,6 +2486,13 @@ bool cInvioTele::fnLavoratoreRifiutato(char tipo) {
         // From December 2021 INPS takes an individual declaration only with the national-
         // contracts code of the worker's contract.
         difetto = "nessun codice contratto CNEL (CodiceContratto)";
+    } else if (tipo == 'D' && !fnIsUniemensCig() && opzione("TMPCEVID") != "A") {
+        // A recovered base keyed for a year INPS does not take would have its whole file refused:
+        // the worker waits until the row is mended.
+        if (const int anno = fnAnnoRecuperoBaseNonAmmesso(); anno != 0)
+            difetto = fmt::format(
+                "Recupero TFR aziende credito: anno {} non ammesso (solo {}), riga da correggere",
+                anno, ANNO_RECUPERO_BASE_CREDITO);
     }
     if (difetto.empty()) return false;
     // The company declares less than it pays: none of its workers of the month is marked as

@@ -178,6 +178,10 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     // The first negative taxable amount of the employee's pay-data rows of the month (the
     // current mtele record), as text; empty when there is none.
     std::string fnImponibileNegativo();
+    // The year of the employee's first credit-company recovery row of the month (tele_s kind
+    // "R") that is not 2015, the only year INPS's file takes for the recovered bases; 0 when
+    // every row is of 2015, when there is none or when the rows cannot be read.
+    int fnAnnoRecuperoBaseNonAmmesso();
     // Walks the pay-data rows (tele_r) of the current mtele record's month in their key order,
     // until `visita` answers true. True when it did; false at the end of the rows or when they
     // cannot be read.

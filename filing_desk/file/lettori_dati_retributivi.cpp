@@ -10,6 +10,7 @@
 #include <span>
 #include <unordered_set>
 
+#include "filing_desk/core/azienda_sport_spettacolo.hpp"
 #include "filing_desk/core/calendario_giornaliero.hpp"
 #include "filing_desk/core/calendario_mese.hpp"
 #include "filing_desk/core/causali_conv_bilat.hpp"
@@ -23,6 +24,8 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_p2.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rmp.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 
@@ -637,6 +640,53 @@ bool LettoriDatiRetributivi::fnCaricaCompagnoTeleP(const toolbox::AISRecord& tel
     return true;
 }
 
+void LettoriDatiRetributivi::sbCaricaAziendaSportSpetMP(const toolbox::AISRecord& rp) {
+    namespace rmp = pds::tele_rmp;
+    namespace tr = pds::tele_r;
+    const int layout = rmp::tracciato.numeroLayout;
+    toolbox::AISRecord* motore = s_.motore.RecordMappa(layout);
+    if (motore == nullptr) return;
+    motore->Svuota();
+    if (m_lAziendaTeleRMp != s_.azienda) {
+        m_lAziendaTeleRMp = s_.azienda;
+        m_oArcTeleRMp = std::make_unique<toolbox::AISArchivio>();
+        // A company set up before the archive has no companion records: the pay record's own
+        // fields are read.
+        if (!m_oArcTeleRMp->OpenTable(fmt::format("/usr/lav/{:04d}/tele_rmp", s_.azienda), 1, 1) &&
+            m_oArcTeleRMp->ErroreIsam() != isam::ENOENT_ARCHIVIO)
+            sorgenteNonLeggibile(m_oArcTeleRMp->ErroreIsam());
+    }
+    if (m_oRecTeleRMp == nullptr) m_oRecTeleRMp = s_.pds.RecordVuoto(layout);
+    if (m_oRecTeleRMp == nullptr) return;
+    auto& compagno = *m_oRecTeleRMp;
+    compagno.Svuota();
+    // The key is tele_r's, at the same places.
+    static_assert(rmp::RMP_PROGRESSIVO_3.fine() == tr::TR_PROGRESSIVO_3.fine() &&
+                  rmp::RMP_LAVORATORE.offset == tr::TR_LAVORATORE.offset);
+    const auto chiave = static_cast<std::size_t>(rmp::RMP_PROGRESSIVO_3.fine());
+    if (pds::testo(rp.Buffer(), tr::TR_TIPO) != "RP") return;
+    bool trovato = false;
+    if (m_oArcTeleRMp != nullptr && !m_oArcTeleRMp->AperturaFallita()) {
+        compagno.ImpostaNumeroArchivio(m_oArcTeleRMp->NumeroArchivio());
+        compagno.ImpostaBuffer(rp.Buffer().substr(0, chiave) + compagno.Buffer().substr(chiave));
+        trovato = compagno.Refresh() == 0;
+        compagno.ImpostaNumeroArchivio(-1);
+        if (!trovato) compagno.Svuota();
+    }
+    std::string gruppo = trovato ? testo(compagno, rmp::RMP_CODICE_GRUPPO.nome) : std::string();
+    std::string attivita = trovato ? testo(compagno, rmp::RMP_NUMERO_ATTIVITA.nome) : std::string();
+    if (fnCodiceInCifre(gruppo, CIFRE_CODICE_GRUPPO).empty() &&
+        fnCodiceInCifre(attivita, CIFRE_NUMERO_ATTIVITA).empty()) {
+        gruppo = pds::testo(rp.Buffer(), tr::TRMP_CODGRU);
+        attivita = pds::testo(rp.Buffer(), tr::TRMP_NUMATT);
+    }
+    compagno.ImpostaBuffer(rp.Buffer().substr(0, chiave) + compagno.Buffer().substr(chiave));
+    imposta(compagno, rmp::RMP_CODICE_GRUPPO.nome, fnCodiceInCifre(gruppo, CIFRE_CODICE_GRUPPO));
+    imposta(compagno, rmp::RMP_NUMERO_ATTIVITA.nome,
+            fnCodiceInCifre(attivita, CIFRE_NUMERO_ATTIVITA));
+    copiaInMotore(layout, compagno);
+}
+
 bool LettoriDatiRetributivi::fnCaricaDatiRetributiviMP(long numero) {
     bool trovato = false;
     if (tipoLavoratore() == 'D' && s_.recTeleR) {
@@ -645,6 +695,10 @@ bool LettoriDatiRetributivi::fnCaricaDatiRetributiviMP(long numero) {
         trovato = rp.Refresh() == 0;
         svuotaInMotore(5);
         if (trovato) copiaInMotore(5, rp);
+        if (trovato)
+            sbCaricaAziendaSportSpetMP(rp);
+        else
+            svuotaInMotore(pds::tele_rmp::tracciato.numeroLayout);
         sbRipristinaCampoTrUniQuaSel();
     }
     const bool altri = fnCaricaTelePMP(numero);

@@ -126,6 +126,10 @@ class LettoriDatiRetributivi {
     // The companion of a tele_p record into the engine's record of its layout; false when none
     // is stored (the engine's record is then empty).
     bool fnCaricaCompagnoTeleP(const toolbox::AISRecord& teleP);
+    // The previous month's entertainment company of an "RP" record (its tele_rmp companion, or
+    // while that is blank the record's own four-character fields) into the engine's record of the
+    // companion's layout, in the digits INPS declares; emptied there when there is none.
+    void sbCaricaAziendaSportSpetMP(const toolbox::AISRecord& rp);
 
     // The kept TRUNIQUASEL written back into the pay-data working record (20 for public-sector
     // workers, 5 for the others).
@@ -192,6 +196,10 @@ class LettoriDatiRetributivi {
     std::unique_ptr<toolbox::AISArchivio> m_oArcTeleP2;
     std::unique_ptr<toolbox::AISRecord> m_oRecTeleP2;
     std::unique_ptr<toolbox::AISRecord> m_oRecTeleRDomicilioMP;
+    // The company's tele_rmp, opened once per company, and its record.
+    long m_lAziendaTeleRMp = -1;
+    std::unique_ptr<toolbox::AISArchivio> m_oArcTeleRMp;
+    std::unique_ptr<toolbox::AISRecord> m_oRecTeleRMp;
 };
 
 }  // namespace kal::desk

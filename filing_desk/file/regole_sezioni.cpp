@@ -592,6 +592,18 @@ constexpr RegolaSezione regole[] = {
     {"RecMensileBCTFR", R::ZeroSeVuota},
     // The worker's deletion in the UniEmens-CIG flow.
     {"EliminaDip", R::Speciale},
+    // The classification of the previous month: the entertainment company's group code and
+    // activity number (the "RP" record's companion as loaded), or else the INPS position and
+    // qualifications, never both.
+    {"AzSportSpetMP", R::EsclusaSeVuota},
+    {"MatricolaMP", R::EsclusaSeCampiPieni, 49, {"RMP_CODICE_GRUPPO", "RMP_NUMERO_ATTIVITA"}},
+    {"Qualifica1MP", R::EsclusaSeCampiPieni, 49, {"RMP_CODICE_GRUPPO", "RMP_NUMERO_ATTIVITA"}},
+    {"Qualifica2MP", R::EsclusaSeCampiPieni, 49, {"RMP_CODICE_GRUPPO", "RMP_NUMERO_ATTIVITA"}},
+    {"Qualifica3MP", R::EsclusaSeCampiPieni, 49, {"RMP_CODICE_GRUPPO", "RMP_NUMERO_ATTIVITA"}},
+    {"TipoContribuzioneMP",
+     R::EsclusaSeCampiPieni,
+     49,
+     {"RMP_CODICE_GRUPPO", "RMP_NUMERO_ATTIVITA"}},
 };
 
 }  // namespace

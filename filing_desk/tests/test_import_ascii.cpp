@@ -557,6 +557,56 @@ TEST_F(ImportAscii, BloccoTfrConLaSuaCancellazione) {
     EXPECT_EQ(kal::testing::contaRecord("/usr/lav/0003/tele_p"), 0);
 }
 
+TEST_F(ImportAscii, CancellazioneTfrIncompletaNonImportata) {
+    // A cancellation INPS takes only with the cancelled choice's kind, date and the worker's
+    // enrolments, as the worker's TFR section asks on saving. A line that cancels without them
+    // imports the worker, but not its TFR block: no TFR record, and the report says what is
+    // missing.
+    struct Caso {
+        const char* nome;
+        testing::ValoriRiga tfr;
+        const char* mancanti;
+    };
+    const Caso casi[] = {
+        {"solo il segno",
+         {{"TFR_ELIMINA", "S"}},
+         "Tipo scelta, Data scelta, Iscrizione previdenza obbligatoria, Iscrizione previdenza "
+         "complementare"},
+        {"senza tipo",
+         {{"TFR_ELIMINA", "S"},
+          {"DATASCELTA", "15012023"},
+          {"ISCRIZPREVOBBL", "P93"},
+          {"ISCRIZPREVCOMPL", "NO"},
+          {"BASECALCOLOTFR", "1450,25"}},
+         "Tipo scelta"},
+    };
+    int azienda = 0;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ++azienda;
+        const std::string cartella = "/usr/lav/000" + std::to_string(azienda);
+        testing::ValoriRiga valori = {{"TR_LAV", "D"},
+                                      {"ANNODENUNCIA", "2024"},
+                                      {"MESEDENUNCIA", "03"},
+                                      {"MATRICOLA", "1234567890"},
+                                      {"CFLAVORATORE", "RSSMRA80A01H501U"},
+                                      {"COGNOME", "ROSSI"},
+                                      {"NOME", "MARIO"},
+                                      {"DIP_QUALIFICA1", "1"}};
+        valori.insert(valori.end(), c.tfr.begin(), c.tfr.end());
+        const std::string cf = "0123456789" + std::to_string(azienda);
+        const std::string ditta = rigaAzienda({{"CFAZIENDA", cf}, {"RAGSOCAZIENDA", "ALFA SRL"}});
+        const auto report = importa(file({ditta, rigaLavoratore(valori), FINE}));
+        ASSERT_GE(report.size(), 7u) << ::testing::PrintToString(report);
+        EXPECT_NE(report[5].find("ROSSI MARIO: importato"), std::string::npos) << report[5];
+        EXPECT_EQ(report[6], "Importa dati TFR: 2 - " + std::string(c.mancanti) +
+                                 " (Denunce individuali - Gestione TFR - Elimina): campo "
+                                 "obbligatorio, dati TFR non importati");
+        EXPECT_EQ(kal::testing::contaRecord(cartella + "/tele_p"), 0);
+        EXPECT_EQ(kal::testing::contaRecord(cartella + "/tele_r"), 2);
+    }
+}
+
 TEST_F(ImportAscii, ComuneDelCapNonTrovatoONonLeggibile) {
     // A postal code the municipalities' register does not know leaves the town and province
     // blank, without a word; a register that cannot be opened is told in the report and the

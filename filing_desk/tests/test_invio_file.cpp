@@ -31,6 +31,7 @@
 #include "platform/descriptors/lav/lavdip.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_nd.hpp"
+#include "platform/descriptors/lav/tele_rmp.hpp"
 #include "platform/descriptors/lav/tele_rpa.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"
 #include "platform/env/ambiente.hpp"
@@ -6311,6 +6312,121 @@ TEST_F(InvioFileRighe, RecuperoBasiDiCalcoloDelleRighe) {
     ASSERT_TRUE(bianchi) << prova::contenutoFile(fileSalvato_);
     EXPECT_TRUE(bianchi.child("DestinazioneTFR"));
     EXPECT_FALSE(bianchi.child("RecBaseCalcCredito2012")) << prova::contenutoFile(fileSalvato_);
+    passaLoSchema();
+}
+
+// INPS's file takes the credit companies' recovered bases of 2015 only: ROSSI's row keyed for
+// 2016 would have the whole file refused, so he is not written, the report names him and the
+// row's year, and the company's month is not marked as sent; BIANCHI's 2015 row (TFR base
+// 1,200.00, March) is declared, and the file is valid.
+TEST_F(InvioFileRighe, RecuperoBaseDiUnAltroAnnoLavoratoreNonEsportato) {
+    lavoratori(1, {{"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"}});
+    datiRetributivi({});
+    datiRetributivi({}, {}, "BNCLGU80A01H501A");
+    scrivi("tele_s", 7, "TS", "RC",
+           {{"TSCSANNO", "2015"}, {"TSCSMESE", "2"}, {"TSRECUPTFR", "900.00"}}, 1);
+    scrivi("tele_s", 7, "TS", "RC",
+           {{"TSCSANNO", "2016"}, {"TSCSMESE", "2"}, {"TSRECUPTFR", "900.00"}}, 2);
+    scrivi("tele_s", 7, "TS", "RC",
+           {{"TSCSANNO", "2015"}, {"TSCSMESE", "3"}, {"TSRECUPTFR", "1200.00"}}, 1,
+           "BNCLGU80A01H501A");
+    ASSERT_EQ(esegui(), InvioLavoratoriNonEsportati);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    const auto individuali =
+        doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaIndividuale");
+    ASSERT_EQ(individuali.size(), 1u) << prova::contenutoFile(fileSalvato_);
+    const auto bianchi = individuali.first().node();
+    EXPECT_STREQ(bianchi.child_value("CFLavoratore"), "BNCLGU80A01H501A");
+    const auto riga = bianchi.select_node("GestioneTFR/RecBaseCalcCredito2012/RecMensileBC").node();
+    EXPECT_STREQ(riga.attribute("Anno").value(), "2015");
+    EXPECT_STREQ(riga.attribute("IdMese").value(), "3");
+    EXPECT_STREQ(riga.child_value("RecMensileBCTFR"), "1200,00");
+    EXPECT_EQ(inviato(1, 4, "DC", "1111111111", "BNCLGU80A01H501A", "MTINVIATO"), "");
+    const std::string report = prova::contenutoFile(report_);
+    EXPECT_NE(report.find("RSSMRA80A01H501U"), std::string::npos) << report;
+    EXPECT_NE(report.find("1111111111: Recupero TFR aziende credito: anno 2016 non ammesso (solo "
+                          "2015), riga da correggere, lavoratore non esportato"),
+              std::string::npos)
+        << report;
+    passaLoSchema();
+}
+
+// The previous month's classification (February 2024 declared in March): ROSSI worked for an
+// entertainment company keyed at INPS's widths in the pay record's companion (group code 123456,
+// activity 7, written 007); BIANCHI's record, written before the companion, keeps the company in
+// its own four characters (group 1234, activity 12: declared 001234 and 012); NERI has none and
+// declares his INPS position and qualifications. The company and the position are never both in
+// the element, and the file is valid.
+TEST_F(InvioFileRighe, AziendaSportSpettacoloDelMesePrecedente) {
+    ASSERT_GT(base::MCopy("/usr/lav/idx/tele_rmp.*", "/usr/lav/0001"), 0);
+    lavoratori(1, {{"DC", "1111111111", "BNCLGU80A01H501A", "BIANCHI"},
+                   {"DC", "1111111111", "NRIFBA80A01H501X", "NERI"}});
+    struct Caso {
+        const char* cf;
+        Campi vecchi;  // the pay record's four-character fields
+        const char* gruppo;
+        const char* attivita;  // in the companion; nullptr: no companion record
+        const char* gruppoNelFile;
+        const char* attivitaNelFile;
+    };
+    const Caso casi[] = {
+        {"RSSMRA80A01H501U", {}, "123456", "7", "123456", "007"},
+        {"BNCLGU80A01H501A",
+         {{"TRMP_CODGRU", "1234"}, {"TRMP_NUMATT", "12"}},
+         nullptr,
+         nullptr,
+         "001234",
+         "012"},
+        {"NRIFBA80A01H501X", {}, nullptr, nullptr, "", ""},
+    };
+    for (const Caso& c : casi) {
+        datiRetributivi({}, {}, c.cf);
+        Campi rp = {{"TRUNIQUASEL", "1"},  {"TRMP_ANNO", "2024"},
+                    {"TRMP_MESE", "2"},    {"TRMP_INQMATR", "1111111111"},
+                    {"TRMP_INQQUA1", "1"}, {"TRMP_INQTIPCON", "00"}};
+        rp.insert(rp.end(), c.vecchi.begin(), c.vecchi.end());
+        scrivi("tele_r", 5, "TR", "RP", rp, 0, c.cf);
+        if (c.gruppo == nullptr) continue;
+        namespace rmp = pds::tele_rmp;
+        toolbox::AISArchivio arc;
+        ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/tele_rmp", 3, 2));
+        auto r = pds_.RecordVuoto(rmp::tracciato.numeroLayout);
+        ASSERT_NE(r, nullptr);
+        r->ImpostaNumeroArchivio(arc.NumeroArchivio());
+        r->Campo(rmp::RMP_TIPO.nome)->ImpostaValore("RP");
+        r->Campo(rmp::RMP_ANNO.nome)->ImpostaIntero(2024);
+        r->Campo(rmp::RMP_MESE.nome)->ImpostaIntero(3);
+        r->Campo(rmp::RMP_POSIZIONE.nome)->ImpostaValore("1111111111");
+        r->Campo(rmp::RMP_LAVORATORE.nome)->ImpostaValore(c.cf);
+        r->Campo(rmp::RMP_PROGRESSIVO.nome)->ImpostaIntero(1);
+        r->Campo(rmp::RMP_PROGRESSIVO_2.nome)->ImpostaIntero(1);
+        r->Campo(rmp::RMP_CODICE_GRUPPO.nome)->ImpostaValore(c.gruppo);
+        r->Campo(rmp::RMP_NUMERO_ATTIVITA.nome)->ImpostaValore(c.attivita);
+        ASSERT_EQ(r->Save(1), 0);
+    }
+    ASSERT_EQ(esegui(), InvioSalvato)
+        << prova::contenutoFile(logErrori_) << prova::contenutoFile(fileNonValido_);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cf);
+        const auto inquadramento =
+            doc.select_node(fmt::format("//DenunciaIndividuale[CFLavoratore='{}']/MesePrecedente/"
+                                        "InquadramentoLavMP",
+                                        c.cf)
+                                .c_str())
+                .node();
+        ASSERT_TRUE(inquadramento) << prova::contenutoFile(fileSalvato_);
+        const auto azienda = inquadramento.child("AzSportSpet");
+        EXPECT_STREQ(azienda.child_value("CodiceGruppo"), c.gruppoNelFile);
+        EXPECT_STREQ(azienda.child_value("NumeroAttivita"), c.attivitaNelFile);
+        const bool conAzienda = *c.gruppoNelFile != '\0';
+        EXPECT_EQ(static_cast<bool>(azienda), conAzienda);
+        EXPECT_EQ(static_cast<bool>(inquadramento.child("Qualifica1")), !conAzienda);
+        EXPECT_EQ(static_cast<bool>(inquadramento.child("TipoContribuzione")), !conAzienda);
+        EXPECT_EQ(static_cast<bool>(inquadramento.child("Matricola")), !conAzienda);
+    }
     passaLoSchema();
 }
 

@@ -22,6 +22,7 @@
 #include "platform/descriptors/lav/tele_p2.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"
+#include "platform/descriptors/lav/tele_rmp.hpp"
 #include "platform/descriptors/lav/tele_rpa.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/lav/tele_s.hpp"
@@ -50,6 +51,7 @@ namespace tp2 = pds::tele_p2;
 namespace tr = pds::tele_r;
 namespace tr2 = pds::tele_r2;
 namespace rpa = pds::tele_rpa;
+namespace rmp = pds::tele_rmp;
 namespace rv = pds::tele_rv;
 namespace uv = pds::unicigrv;
 namespace ur = pds::unicig_r;
@@ -79,6 +81,8 @@ constexpr Posizioni posizioniArchivi[] = {
      &tr2::TR2_LAVORATORE, &tr2::TR2_PROGRESSIVO, &tr2::TR2_PROGRESSIVO_2, &tr2::TR2_PROGRESSIVO_3},
     {"tele_rpa", &rpa::RPA_TIPO, &rpa::RPA_MESE, &rpa::RPA_ANNO, &rpa::RPA_POSIZIONE,
      &rpa::RPA_LAVORATORE, &rpa::RPA_PROGRESSIVO, &rpa::RPA_PROGRESSIVO_2, &rpa::RPA_PROGRESSIVO_3},
+    {"tele_rmp", &rmp::RMP_TIPO, &rmp::RMP_MESE, &rmp::RMP_ANNO, &rmp::RMP_POSIZIONE,
+     &rmp::RMP_LAVORATORE, &rmp::RMP_PROGRESSIVO, &rmp::RMP_PROGRESSIVO_2, &rmp::RMP_PROGRESSIVO_3},
     {"tele_rv", &rv::RV_TIPO, &rv::RV_MESE, &rv::RV_ANNO, &rv::RV_POSIZIONE, &rv::RV_LAVORATORE,
      &rv::RV_PROGRESSIVO, &rv::RV_PROGRESSIVO_2, &rv::RV_PROGRESSIVO_3},
     {"unicigrv", &uv::UV_TIPO, &uv::UV_MESE, &uv::UV_ANNO, &uv::UV_POSIZIONE, &uv::UV_LAVORATORE,

@@ -414,6 +414,8 @@ int fnCancellaRecordLavoratore(const char* parametri, int sezione, const char* r
             aggiungi("tele_p2", "P");
             aggiungi("tele_r", "CDER");
             aggiungi("tele_r2", "R");
+            // The previous month's pay record's companion, in the archive of its own.
+            tipi.push_back({"tele_rmp", {'R', seconda}, true});
             aggiungi("unicig_r", "U");
             aggiungi("unicigrv", "K");
             aggiungi("tele_rv", "ADEFGHIJKLMNOPQRSTUVWXYZ");

@@ -131,6 +131,7 @@
 #include "platform/descriptors/lav/tele_r2.hpp"
 #include "platform/descriptors/lav/tele_r_lavoro.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
+#include "platform/descriptors/lav/tele_rmp.hpp"
 #include "platform/descriptors/lav/tele_rpa.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
@@ -303,6 +304,7 @@ constexpr const Tracciato* catalogo[] = {
     &tele_r::tracciato,
     &tele_r2::tracciato,
     &tele_rpa::tracciato,
+    &tele_rmp::tracciato,
     &tele_rv::tracciato,
     &unicigrv::tracciato,
     &unicig_r::tracciato,

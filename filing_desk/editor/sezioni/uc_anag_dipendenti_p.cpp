@@ -25,6 +25,7 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_p2.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_rmp.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
@@ -89,6 +90,17 @@ bool fnRiportaCompagnoTeleP(toolbox::AISRecord& compagno, long anno, long mese,
     return false;
 }
 
+// The previous month's entertainment company, bound to the pay record's companion (tele_rmp).
+struct InputAzienda {
+    int indice;
+    const pds::Campo* campo;
+    const char* etichetta;
+};
+constexpr InputAzienda AZIENDA_SPORT_SPETTACOLO[] = {
+    {10, &pds::tele_rmp::RMP_NUMERO_ATTIVITA, "Numero attivit\xE0"},
+    {11, &pds::tele_rmp::RMP_CODICE_GRUPPO, "Codice gruppo"},
+};
+
 bool inLista(const char* campo, const std::string& valore) {
     std::string descrizione;
     return fnValidazioneValoreCampo(campo, valore, descrizione);
@@ -102,7 +114,7 @@ void impostaRiportoMesePrecedente(RiportoMesePrecedente riporto) {
 
 ucAnagDipendenti_P::ucAnagDipendenti_P() : SezioneLavoratore("ucAnagDipendenti_P", true) {
     for (const char* p : {"AnnoOpzioni", "MeseOpzioni", "RecordCalGio", "RecordMTele",
-                          "RecordRTele", "RecordPTele_Prec", "RecordPTele2_Prec"})
+                          "RecordRTele", "RecordPTele_Prec", "RecordPTele2_Prec", "RecordTeleRMp"})
         dichiaraProprieta(p);
     auto* colonna = new QVBoxLayout(this);
     auto* fraMain = new QWidget(this);
@@ -132,8 +144,13 @@ ucAnagDipendenti_P::ucAnagDipendenti_P() : SezioneLavoratore("ucAnagDipendenti_P
     aggiungiInput(inq, 2, "TRMP_INQQUA3", "Qualifica3", F5);
     auto* sport = new QGroupBox("Aziende sport e spettacolo", inq);
     qobject_cast<QFormLayout*>(inq->layout())->addRow(sport);
-    aggiungiInput(sport, 10, "TRMP_NUMATT", "Numero attivit\xE0");
-    aggiungiInput(sport, 11, "TRMP_CODGRU", "Codice gruppo");
+    // The company at the widths INPS declares it, in the pay record's companion.
+    for (const InputAzienda& d : AZIENDA_SPORT_SPETTACOLO) {
+        ui::KalInput* in =
+            aggiungiInput(sport, d.indice, std::string(d.campo->nome).c_str(), d.etichetta);
+        in->KalTipo(0);
+        in->KalLenL(d.campo->lunghezza);
+    }
     aggiungiInput(p0, 29, "TRMP_TFRACC", "TFR accantonato");
     aggiungiInput(p0, 13, "TRMP_ORACON", "Orario contrattuale");
     aggiungiInput(p0, 14, "TRMP_PERCPT", "Percentuale part-time");
@@ -187,6 +204,21 @@ void ucAnagDipendenti_P::Show() {
     sbAbilitaRiportoDati();
     sbSelezionaPrimaScheda();
     if (listener() != nullptr) listener()->AferShow(NomeClasse());
+}
+
+void ucAnagDipendenti_P::IUCGest_sbAttachDetachCtls(bool bAttach) {
+    SezioneLavoratore::IUCGest_sbAttachDetachCtls(bAttach);
+    for (const InputAzienda& d : AZIENDA_SPORT_SPETTACOLO)
+        KalInput(d.indice)->Aggancia(bAttach ? recordProprieta("RecordTeleRMp") : nullptr);
+}
+
+bool ucAnagDipendenti_P::AltriCampiCompilati(toolbox::AISRecord&) {
+    // The company lies in the companion, which the editor's look at the section's own record
+    // does not see.
+    const toolbox::AISRecord* compagno = recordProprieta("RecordTeleRMp");
+    for (const InputAzienda& d : AZIENDA_SPORT_SPETTACOLO)
+        if (!vuoto(compagno, std::string(d.campo->nome).c_str())) return true;
+    return false;
 }
 
 void ucAnagDipendenti_P::IUCGest_sbAbilitaDisabilitaCampi() {

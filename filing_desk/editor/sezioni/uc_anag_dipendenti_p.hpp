@@ -1,7 +1,8 @@
 #pragma once
 // ucAnagDipendenti_P: the master data that the worker's declaration reports for an earlier month
-// ("Mese precedente"), in the TRMP_ fields of his previous-month pay-data record, with the
-// carry-over from that month's own declaration and the checks of those data.
+// ("Mese precedente"), in the TRMP_ fields of his previous-month pay-data record and the
+// entertainment company in its companion (tele_rmp), with the carry-over from that month's own
+// declaration and the checks of those data.
 
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
 
@@ -16,6 +17,10 @@ class ucAnagDipendenti_P : public SezioneLavoratore {
     void Show() override;
     void IUCGest_sbAbilitaDisabilitaCampi() override;
     bool IUCGest_Validate(cValidate& cVal) override;
+    // The entertainment company's group code and activity number are bound to the previous
+    // month's pay record's companion (RecordTeleRMp), and make the section a filled one.
+    void IUCGest_sbAttachDetachCtls(bool bAttach) override;
+    bool AltriCampiCompilati(toolbox::AISRecord& record) override;
 
     QPushButton* cmdRiportoDati() const { return cmdRiportoDati_; }
     // The carry-over button.

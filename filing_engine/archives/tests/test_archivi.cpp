@@ -394,6 +394,24 @@ TEST_F(CancellazioniPeriodo, LAzzeramentoDeiDipendentiPubbliciTogliePureIRecordC
     EXPECT_EQ(lettere(tutti("/usr/lav/0001/tele_r"), 4), "IRR");
 }
 
+// An employee's month goes with the companion of his previous month's pay record ("RP", in
+// tele_rmp) of that month; the other months keep theirs.
+TEST_F(CancellazioniPeriodo, LAzzeramentoDeiDipendentiTogliePureIlCompagnoDelMesePrecedente) {
+    base::MCopy("/usr/lav/base/idx/atele.*", "/usr/lav/base");
+    creaDaModello("tele_rmp");
+    ASSERT_EQ(aggiungi("/usr/lav/0001/mtele", recordTele("mtele", "DP", 2024, 5, "P1", "W1")), 0);
+    for (int mese : {4, 5, 6})
+        ASSERT_EQ(aggiungi("/usr/lav/0001/tele_rmp",
+                           recordTele("tele_rmp", "RP", 2024, mese, "P1", "W1", 1, 1)),
+                  0);
+    const std::string p = parametri(2024, 5, 'D', 5);
+    EXPECT_EQ(fnAzzeraMesiSezione(p.data(), 1, 0), 0);
+    const auto compagni = tutti("/usr/lav/0001/tele_rmp");
+    EXPECT_EQ(lettere(compagni, 4), "R");
+    EXPECT_EQ(lettere(compagni, 5), "");
+    EXPECT_EQ(lettere(compagni, 6), "R");
+}
+
 TEST_F(ArchiviAzienda, LAzzeramentoSenzaArchiviEUnFallimento) {
     prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: /usr/lav/base/atele");
     const std::string p = parametri(2024, 4);

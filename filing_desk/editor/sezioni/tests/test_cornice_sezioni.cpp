@@ -9,6 +9,7 @@
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_anag_dipendenti_p.hpp"
 #include "filing_desk/editor/sezioni/uc_contrib_aggiuntiva.hpp"
+#include "platform/descriptors/lav/tele_rmp.hpp"
 #include "platform/toolbox/ais_record.hpp"
 
 namespace kal::desk::editor {
@@ -98,14 +99,16 @@ TEST(CollezioneRecord, LimitiDelConfronto) {
 namespace kal::desk::editor {
 namespace {
 
-// Every control of a section names a field of the layout it edits, and every list column a
-// field of its rows' layout (or the month's name the list writes itself).
+// Every control of a section names a field of the layout it edits (or of its record's companion,
+// where the section keeps fields there), and every list column a field of its rows' layout (or
+// the month's name the list writes itself).
 TEST(CorniceSezioni, OgniCampoLegatoEsisteNelTracciato) {
     prova::Ambiente a;
     struct Caso {
         std::unique_ptr<SezioneLavoratore> sezione;
         int layout;
         std::vector<std::pair<KalListView*, int>> liste;
+        int compagno = 0;
     };
     std::vector<Caso> casi;
     {
@@ -113,7 +116,8 @@ TEST(CorniceSezioni, OgniCampoLegatoEsisteNelTracciato) {
         KalListView* l = d->Righe().lista;
         casi.push_back({std::move(d), 4, {{l, 5}}});
     }
-    casi.push_back({std::make_unique<ucAnagDipendenti_P>(), 5, {}});
+    casi.push_back(
+        {std::make_unique<ucAnagDipendenti_P>(), 5, {}, pds::tele_rmp::tracciato.numeroLayout});
     casi.push_back({std::make_unique<ucContribAggiuntiva>(), 5, {}});
     {
         auto d = std::make_unique<ucAltreDebCred>();
@@ -143,11 +147,14 @@ TEST(CorniceSezioni, OgniCampoLegatoEsisteNelTracciato) {
     for (Caso& c : casi) {
         SCOPED_TRACE(c.sezione->NomeClasse());
         auto record = a.vuoto(c.layout);
+        auto compagno = c.compagno != 0 ? a.vuoto(c.compagno) : nullptr;
         int legati = 0;
         for (QWidget* w : c.sezione->IUCGest_Controls())
             if (auto* campo = dynamic_cast<ui::ControlloCampo*>(w);
                 campo != nullptr && !campo->KalMacro().empty()) {
-                EXPECT_NE(record->Campo(campo->KalMacro()), nullptr) << campo->KalMacro();
+                EXPECT_TRUE(record->Campo(campo->KalMacro()) != nullptr ||
+                            (compagno != nullptr && compagno->Campo(campo->KalMacro()) != nullptr))
+                    << campo->KalMacro();
                 ++legati;
             }
         EXPECT_GT(legati, 0);
