@@ -26,7 +26,8 @@
 //   committed, reads included, the next payslip reads from a fresh snapshot, and the archives
 //   are opened where the batch opened them, within the clock. Goals, in processor time: DIP and
 //   DIP2 within 2x, the batch within 1.5x, and a payslip of the companies past 1,000 within 15 % of
-//   one of 1,000 (past 1,000, the batch's new payslips alone are measured).
+//   one of 1,000 (past 1,000, the batch's new payslips alone are measured, each company right
+//   after the batch of a company of 1,000 measured again, which the 15 % is held against).
 // Each pass is printed with its time per payslip (of the clock and of the
 // processor, which a loaded machine leaves as it is), its ratio to the limit, its
 // ratio to the smallest company measured in the same run (a payslip reads and writes only its
@@ -118,6 +119,9 @@ struct Misura {
 struct Azienda {
     int dipendenti = 0;
     Misura passate[NumeroPassate];
+    // Past 1,000 employees: the batch's new payslips of a company of 1,000 measured again just
+    // before this company's, processor time per payslip (0 when not measured).
+    double cpuMilleSubitoPrima = 0;
 };
 
 // The sample installation (its 2024 tables, calendar and code tables) with a generated company of
@@ -291,6 +295,17 @@ bool dipMisurato(int dipendenti) {
 // a payslip) would be copied twice for the replays, more memory than a machine is asked for.
 bool ricalcoloMisurato(int dipendenti) {
     return dipendenti <= 1000 && passataScelta(LottoRicalcolo);
+}
+
+// The batch's new payslips of a company of `dipendenti`, on a company of its own: processor time
+// per payslip registered, or a negative value when the company could not be made.
+double cpuLottoNuovo(int dipendenti, bool& lottoCompleto) {
+    kal::testing::RadiceTemporanea radice;
+    if (!preparaAzienda(radice, dipendenti, true)) return -1;
+    Misura m;
+    double cpu = 0;
+    esegui(Lotto, dipendenti, m, lottoCompleto, cpu);
+    return cpu / std::max(m.buste, 1);
 }
 
 // The engine's time of each pass, measured on a company of its own.
@@ -473,6 +488,16 @@ int main() {
     for (const int dipendenti : dimensioni()) {
         Azienda a;
         a.dipendenti = dipendenti;
+        // A company past 1,000 is measured minutes after the company of 1,000 (its limits run
+        // in between), while the other work of a shared machine changes what a processor second
+        // buys: its batch is held against a company of 1,000 measured again just before it.
+        if (dipendenti > 1000 && passataScelta(Lotto)) {
+            a.cpuMilleSubitoPrima = cpuLottoNuovo(1000, lottiCompleti);
+            if (a.cpuMilleSubitoPrima < 0) {
+                std::fprintf(stderr, "azienda di 1000 dipendenti non preparata\n");
+                return 1;
+            }
+        }
         if (!misuraMotore(dipendenti, a, lottiCompleti) ||
             (!soloMotore() && !misuraLimiti(dipendenti, a))) {
             std::fprintf(stderr, "azienda di %d dipendenti non preparata\n", dipendenti);
@@ -524,7 +549,22 @@ int main() {
         const auto mille = std::find_if(aziende.begin(), aziende.end(),
                                         [](const Azienda& a) { return a.dipendenti == 1000; });
         for (const Azienda& a : aziende) {
-            if (mille == aziende.end() || a.dipendenti <= 1000 || a.passate[p].buste == 0) continue;
+            if (a.dipendenti <= 1000 || a.passate[p].buste == 0) continue;
+            if (p == Lotto && a.cpuMilleSubitoPrima > 0) {
+                // The goal is held against the company of 1,000 measured just before; the one
+                // measured at the start of the run is shown beside it.
+                const double rapporto = a.passate[p].cpuBusta / a.cpuMilleSubitoPrima;
+                std::printf(
+                    "  %d dipendenti contro 1000 misurati subito prima (CPU %.3f ms/busta): "
+                    "CPU per busta %.2f (entro 1.15: %s)",
+                    a.dipendenti, a.cpuMilleSubitoPrima, rapporto, rapporto <= 1.15 ? "si" : "no");
+                if (mille != aziende.end() && mille->passate[p].cpuBusta > 0)
+                    std::printf("; contro i 1000 dell'inizio %.2f",
+                                a.passate[p].cpuBusta / mille->passate[p].cpuBusta);
+                std::printf("\n");
+                continue;
+            }
+            if (mille == aziende.end()) continue;
             const double rapporto = a.passate[p].cpuBusta / mille->passate[p].cpuBusta;
             std::printf("  %d dipendenti contro 1000: CPU per busta %.2f (entro 1.15: %s)\n",
                         a.dipendenti, rapporto, rapporto <= 1.15 ? "si" : "no");
