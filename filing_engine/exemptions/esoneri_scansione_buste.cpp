@@ -36,8 +36,8 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
-#include "platform/descriptors/pag/idsett.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -447,8 +447,8 @@ void premioInailQualifica(VisitaBusta& v) {
     if (fnPreparaDatiQualifica(v.busta, v.baseAB && v.conConguaglio ? v.conguaglio.data() : nullptr,
                                qualifica.data()) != 1)
         return;
-    Dec aliquota = pds::dec(qualifica.data(), tq::TQ_PREMIO_1) +
-                   pds::dec(qualifica.data(), tq::TQ_PREMIO_2);
+    Dec aliquota =
+        pds::dec(qualifica.data(), tq::TQ_PREMIO_1) + pds::dec(qualifica.data(), tq::TQ_PREMIO_2);
     std::vector<char> elemento(lf::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
     if (lf::fnLAVTrovaDecorrenzaW32(pds::intero(qualifica.data(), tq::TQ_SETTORE),
                                     pds::intero(qualifica.data(), tq::TQ_FASCIA),

@@ -110,8 +110,8 @@ class PremioInailEsonero : public ::testing::Test {
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string voci(2048, '\0');
         pds::setTesto(voci.data(), cb::CB_TIPO, "C");
-        for (const pds::Campo* c : {&cb::CB_ANNO, &cb::CB_DIPENDENTE, &cb::CB_MESE, &cb::CB_GENERE,
-                                    &cb::CB_NUMERO})
+        for (const pds::Campo* c :
+             {&cb::CB_ANNO, &cb::CB_DIPENDENTE, &cb::CB_MESE, &cb::CB_GENERE, &cb::CB_NUMERO})
             pds::copia(voci.data(), b.data(), *c);
         pds::setIntero(voci.data(), cb::CB_CODICE, 100, 0);
         pds::setDec(voci.data(), cb::CB_IMPORTO, dec("1000"), 0);
