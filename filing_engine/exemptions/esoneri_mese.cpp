@@ -395,7 +395,8 @@ void sbContributiEsoneroMese(EsoneroMese& x) {
                 arrotondatoValuta(Dec::carica(scansione.sgravio1, LD)));
     pds::setDec(teleR, tr::TR_TOTALE_TELE_S_CAPIENZA, arrotondatoValuta(Dec::carica(teleS, LD)));
     pds::setDec(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA, tassato);
-    pds::setDec(teleR2, tr2::TR2_512, Dec{});
+    pds::setDec(teleR2, tr2::TR2ESO190DETINA,
+                arrotondatoValuta(Dec::carica(scansione.sgravio3, LD)));
     sbCapienzaMeseEsonero(x.conDueParti ? 7 : x.tipo, x.conDueParti ? 1 : 0, x.anno, x.m,
                           pds::posto(recordLavoratore, mt::MT_TEMPO_DETERMINATO)[0],
                           x.datiSupplementari, teleR, teleR2, x.capienzaIntera);

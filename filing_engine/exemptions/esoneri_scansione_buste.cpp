@@ -37,10 +37,12 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/idsett.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
+#include "platform/labor/trova_decorrenza.hpp"
 
 namespace kal::filing {
 
@@ -60,6 +62,7 @@ namespace dt = pds::ditte;
 namespace par = pds::parametri;
 namespace te = pds::tabe;
 namespace tq = pds::tabqu;
+namespace is = pds::idsett;
 namespace lf = labor::files;
 
 constexpr int LD = 7;
@@ -434,6 +437,33 @@ void aliquotaAddizionaleQualifica(VisitaBusta& v) {
     aggiungi(v.c.sgravio1, sgravio);
 }
 
+// Kinds 35 and 37 do not cover the INAIL premium: the payslip's amount (for a base payslip also
+// its leave and balance items) at the two premium rates of the sector element in force at the
+// payslip's date, or at the qualification's own premium rates when the sector has no element,
+// goes to the third relief total. The payslip's own exemption leaves out the same rates.
+void premioInailQualifica(VisitaBusta& v) {
+    if ((v.tipo != 35 && v.tipo != 37) || !v.tassata) return;
+    std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
+    if (fnPreparaDatiQualifica(v.busta, v.baseAB && v.conConguaglio ? v.conguaglio.data() : nullptr,
+                               qualifica.data()) != 1)
+        return;
+    Dec aliquota =
+        pds::dec(qualifica.data(), tq::TQ_PREMIO_1) + pds::dec(qualifica.data(), tq::TQ_PREMIO_2);
+    std::vector<char> elemento(lf::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
+    if (lf::fnLAVTrovaDecorrenzaW32(pds::intero(qualifica.data(), tq::TQ_SETTORE),
+                                    pds::intero(qualifica.data(), tq::TQ_FASCIA),
+                                    pds::posto(v.busta, v.baseAB ? bu::BU_DATA : bu::BU_DATA_CIL),
+                                    elemento.data()) >= 0)
+        aliquota = pds::dec(elemento.data(), is::IS_ALIQUOTA_158) +
+                   pds::dec(elemento.data(), is::IS_ALIQUOTA_166);
+    if (aliquota.zero()) return;
+    Dec premio = percentuale(
+        pds::dec(v.busta, v.baseAB ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE),
+        aliquota);
+    if (v.baseAB) premio += percentuale(v.ferie, aliquota) + percentuale(v.saldo, aliquota);
+    aggiungi(v.c.sgravio3, premio);
+}
+
 }  // namespace
 
 void sbImporto10527Dicembre2023(const char* parametri, const char* busta, const char* voci,
@@ -489,6 +519,7 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
     vociTassate(v);
     quotaFondoSolidarieta(v);
     aliquotaAddizionaleQualifica(v);
+    premioInailQualifica(v);
     return 1;
 }
 

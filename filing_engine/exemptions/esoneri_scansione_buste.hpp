@@ -24,6 +24,9 @@ struct EsoneroScansioneBuste {
     int interrompi = 0;            // set when the scan stopped: the payslip in work gives nothing
     char sgravio1[7] = {};         // first relief total (additional rate of the qualification)
     char sgravio2[7] = {};         // second relief total (leave and balance items at the rate)
+    // Third relief total: the INAIL premium of kinds 35 and 37 at the rates in force at the
+    // payslip's date, which the exemption does not cover.
+    char sgravio3[7] = {};
     int32_t inizio = 0;            // first day covered
     int32_t fine = 0;              // last day covered
     int giorniCoperti = 0;         // days covered by full-time payslips

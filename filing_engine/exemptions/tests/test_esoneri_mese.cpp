@@ -44,6 +44,7 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/lav/tele_r2.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -477,6 +478,38 @@ TEST_F(EsoneroMese, MeseInteroInCodaEFinalizzato) {
     EXPECT_EQ(vociDM10(), "TRIE 671.66;");
     ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), record.data(), 'C', ACCESSO_LEGGI), 0);
     EXPECT_EQ(pds::dec(record, tr::TR_APPLICATO_ESONERO), dec("671.66"));
+}
+
+// Kind 35 (type 26, hired on 1 September 2022) in September 2022: the INAIL premium that the
+// exemption does not cover, at the qualification's rates 0.70 % + 0.05 % (its sector has no dated
+// element), on the payslip's 3,000.00 is 22.50; it is written into tele_r2 and comes off the
+// contributions available: 1,000.00 - 275.70 (the worker's 9.19 % of 3,000.00) - 22.50 = 701.80.
+TEST_F(EsoneroMese, Tipo35PremioInailFuoriDallaCapienza) {
+    kal::testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    ASSERT_EQ(
+        kal::testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
+                                                                .testo("TQ_TIPO", "2")
+                                                                .intero("TQ_CODICE", 3)
+                                                                .decimale("TQ_PREMIO_1", "0.70")
+                                                                .decimale("TQ_PREMIO_2", "0.05")
+                                                                .dati()),
+        0);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2022, 9, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2025, 8, 31);
+    pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 26);
+    impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "6000");
+    preparaMese(2022, 9);
+    pds::setIntero(busta.data(), bu::BU_QUALIFICA, 3);
+    impostaData(busta, bu::BU_DATA, 2022, 9, 30);
+    impostaDecimale(busta, bu::BU_IMPONIBILE_CONTRIBUTI, "3000");
+    {
+        isam::ArchivioAperto a("/usr/pag/0001/buste", 'u', 'a');
+        ASSERT_EQ(a.riscrivi(busta), 0);
+    }
+    calcola();
+    EXPECT_EQ(pds::intero(teleR.data(), tr::TR_TIPO_ESONERO), 35);
+    EXPECT_EQ(pds::dec(teleR2, pds::tele_r2::TR2ESO190DETINA), dec("22.50"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_DISPONIBILE_ESONERO), dec("701.80"));
 }
 
 // Part of a month: a full-time payslip takes the daily share of the covered days (kind 1: the
