@@ -20,6 +20,7 @@
 #include "filing_engine/calendar/record_mtele_precedente.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -173,11 +174,7 @@ void tipoLavoratoreCC(char* r, const char* altriDati, const char* dipendente) {
     const char* tipo = categoria != nullptr && categoria[0] != ' ' && categoria[0] != '\0'
                            ? categoria
                            : pds::posto(dipendente, dp::DIP_CATEGORIA);
-    static constexpr const char* AMMESSI[] = {"PM", "M ", "M1", "PB"};
-    const bool ammesso = std::any_of(std::begin(AMMESSI), std::end(AMMESSI),
-                                     [&](const char* a) { return std::memcmp(a, tipo, 2) == 0; });
-    std::memcpy(pds::posto(r, tr::TR_TIPO_LAVORATORE_C), ammesso ? tipo : "0 ",
-                tr::TR_TIPO_LAVORATORE_C.lunghezza);
+    sbImpostaCategoriaTeleR(r, tipo);
 }
 
 // The flag record "RC" of a further earlier month: the key of the "RP" record under "RC" and the

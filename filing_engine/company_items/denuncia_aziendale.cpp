@@ -19,6 +19,7 @@
 #include "filing_engine/company_items/forza_aziendale.hpp"
 #include "filing_engine/company_items/recupero_l430.hpp"
 #include "filing_engine/company_items/ricalcolo_quadratura.hpp"
+#include "filing_engine/company_items/ripartizione_sgravio_solidarieta.hpp"
 #include "filing_engine/company_items/voci_l238_l239.hpp"
 #include "filing_engine/company_items/voci_qv_scaglioni.hpp"
 #include "filing_engine/company_items/voci_sindacali.hpp"
@@ -374,6 +375,14 @@ void calcolaPosizione(char* parametri, const char* azienda, char* atele, int add
     fnRipartisciImportiAziendaLavoratori(parametri, denuncia.data(), azienda);
     calcolaEsoneriAziendali(parametri, azienda, denuncia.data(), posizione, mascheraModuli,
                             finestra);
+    // The solidarity relief declared this month kept within the employer's contributions of the
+    // position: "L983" up to January 2023, "L990" after.
+    if (!Dec::carica(sgravioSolidarieta, LD).zero() &&
+        fnRipartisciSgravioSolidarieta(
+            parametri, denuncia.data(),
+            annoParametri(parametri) * 100 + meseParametri(parametri) <= 202301 ? "L983" : "L990",
+            sgravioSolidarieta) != 0)
+        errore.registra(-1);
 
     sbMostraProgresso(finestra, "Calcolo totali ...| |");
     percorriLavoratori(parametri, atele, acc, errore, finestra);

@@ -608,6 +608,14 @@ int fnCalcolaDenunceIndividuali(char* parametri, const char* recordAzienda, int 
                                       lf::MODO_LEGGI, 1) != 0)
                     continue;
                 pds::setIntero(parametri, pds::parametri::PAR_DIPENDENTE, dipendente);
+                // Whether the fixed-term additional ASpI contribution applies to the employee,
+                // from January to the declaration month, for the relief rates of his payslips.
+                if (dipendenti)
+                    sbImpostaAspiTempoDeterminato(
+                        azienda, anno, dipendente,
+                        fnIsContributoAddizionaleAspiTD(azienda, anno, dipendente,
+                                                        pds::data(p, dp::DIP_DATA_ASSUNZIONE), 1,
+                                                        meseParametri(parametri)));
                 // The CIG events met in the employee's payslips, with the code the declaration
                 // gives them, from which his week records take the pay each event made him lose.
                 const bool eventiCig = dipendenti && fnIsPeriodoDaMarzo2017(parametri) == 1;

@@ -9,6 +9,7 @@
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/ricerche_buste.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -105,9 +106,11 @@ core::Dec aliquotaTabellaSgravi(const char* parametri, const char* sgravio, cons
     // the payslip carries it.
     const int aspi =
         !pds::dec(busta, bu::BU_CONTRIBUTO_NASPI_CIL).zero() &&
-                labor::files::fnLAVIsCondizioneAddizionaleAspiTDW32(
+                fnAspiTempoDeterminatoDipendente(
                     aziendaParametri(parametri), pds::intero(dipendente, pds::dip::DIP_ANNO),
-                    pds::intero(dipendente, pds::dip::DIP_NUMERO)) != 0
+                    pds::intero(dipendente, pds::dip::DIP_NUMERO),
+                    pds::data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE),
+                    meseParametri(parametri)) != 0
             ? 1
             : 0;
     char aliquota[LUNGHEZZA_DECIMALE];

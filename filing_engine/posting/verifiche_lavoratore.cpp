@@ -3,18 +3,29 @@
 #include <cstdio>
 #include <cstring>
 
+#include <memory>
+#include <span>
 #include <vector>
+
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/codici_rapporto.hpp"
 #include "filing_engine/posting/ricerche_buste.hpp"
+#include "filing_engine/posting/sezioni_dm10.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/aliquota_lorda_sgravi.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::filing {
@@ -39,6 +50,37 @@ int visitaBustaContrassegnata(char* busta, void* dati) {
     if (pds::lettera(busta, pds::buste::BU_STATO_RAPPORTO) != '1') return 1;
     *static_cast<int*>(dati) = 1;
     return 2;
+}
+
+// Payslip walk of the fixed-term test: the refunds of the additional contribution in the
+// new-adjustment data of the payslips of one relationship.
+struct RimborsiAspi {
+    int azienda = 0;
+    int32_t dataAssunzione = 0;
+    core::Dec totale;
+};
+
+int sommaRimborsoAspi(char* busta, void* dati) {
+    auto* r = static_cast<RimborsiAspi*>(dati);
+    if (pds::data(busta, pds::buste::BU_DATA_ASSUNZIONE) != r->dataAssunzione) return 1;
+    std::vector<char> nc(LUNGHEZZA_BUSTA, 0);
+    if (labor::files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(
+            busta, nc.data(), labor::files::MODO_LEGGI, r->azienda, 0) != 0)
+        return 1;
+    r->totale += pds::dec(nc.data(), pds::abuste::AB_NC_RIMBORSO);
+    return 1;
+}
+
+// The employee in work of the person loop and his fixed-term answer.
+struct AspiRun {
+    int azienda = -1;
+    int anno = 0;
+    int dipendente = -1;
+    int esito = 0;
+};
+AspiRun& aspiRun() {
+    static AspiRun stato;
+    return stato;
 }
 
 }  // namespace
@@ -139,6 +181,71 @@ int fnIsDataCessazioneAnteriorePeriodo(const char* parametri, const char* dipend
     if (cessazione <= 0) return 0;
     const core::DataCivile data = core::dataDaNumero(cessazione);
     return data.anno * 12 + data.mese < anno * 12 + mese ? 1 : 0;
+}
+
+int fnIsContributoAddizionaleAspiTD(int azienda, int anno, int dipendente, int32_t dataAssunzione,
+                                    int primoMese, int ultimoMese) {
+    const int servizio =
+        labor::files::fnLAVIsCondizioneAddizionaleAspiTDW32(azienda, anno, dipendente);
+    if (servizio != 1) return servizio;
+    char percorso[64];
+    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/buste", azienda);
+    RimborsiAspi rimborsi{azienda, dataAssunzione, core::Dec{}};
+    labor::files::fnLAVFunzioneStandardLetturaBusteExW32(percorso, anno, primoMese, dipendente,
+                                                         "AB", 0, ultimoMese, ' ', 0, 0,
+                                                         sommaRimborsoAspi, &rimborsi);
+    return rimborsi.totale.zero() ? 1 : 0;
+}
+
+void sbImpostaAspiTempoDeterminato(int azienda, int anno, int dipendente, int esito) {
+    aspiRun() = AspiRun{azienda, anno, dipendente, esito};
+}
+
+int fnAspiTempoDeterminatoDipendente(int azienda, int anno, int dipendente, int32_t dataAssunzione,
+                                     int ultimoMese) {
+    const AspiRun& r = aspiRun();
+    if (r.azienda == azienda && r.anno == anno && r.dipendente == dipendente) return r.esito;
+    return fnIsContributoAddizionaleAspiTD(azienda, anno, dipendente, dataAssunzione, 1,
+                                           ultimoMese);
+}
+
+void sbImpostaCategoriaTeleR(char* settimana, const char* categoria) {
+    static constexpr const char* AMMESSE[] = {"PM", "M ", "M1", "PB"};
+    const char* scelta = "0 ";
+    for (const char* a : AMMESSE)
+        if (std::memcmp(a, categoria, 2) == 0) scelta = categoria;
+    std::memcpy(pds::posto(settimana, pds::tele_r::TR_TIPO_LAVORATORE_C), scelta,
+                pds::tele_r::TR_TIPO_LAVORATORE_C.lunghezza);
+}
+
+int fnEsisteVoceDM10Postata(const VoceDM10* voce, int mese, int anno, const char* codice) {
+    // The search works on a copy: the caller's posting record may still be posted afterwards.
+    auto lavoro = std::make_unique<VoceDM10>(*voce);
+    if (mese != 0) lavoro->Mese = mese;
+    if (anno != 0) lavoro->Anno = anno;
+    std::memcpy(lavoro->Codice, codice, sizeof lavoro->Codice);
+    if (fnLeggiTabellaCodiceDM10(lavoro.get(), lavoro->RecordCodice) == 0) return 0;
+    lavoro->Sezione = pds::intero(lavoro->RecordCodice, pds::codm10::CDM_SEZIONE);
+    lavoro->Passo = 1;
+    fnPathArchivioSezione(lavoro.get());
+    if (lavoro->PathArchivio[0] == '\0') {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", 0, codice);
+        return 0;
+    }
+    isam::ArchivioAperto archivio(lavoro->PathArchivio, 'r', 'm');
+    if (!archivio) return 0;
+    if (fnImpostaRecordSezione(lavoro.get()) == 0) return 0;
+    const int lunghezza = archivio.lunghezzaRecord();
+    if (lunghezza <= 0 || lunghezza > LUNGHEZZA_RECORD_ARCHIVIO_VOCE) return 0;
+    std::vector<char> letto(lavoro->RecordArchivio,
+                            lavoro->RecordArchivio + LUNGHEZZA_RECORD_ARCHIVIO_VOCE);
+    const std::span<char> record(letto.data(), static_cast<std::size_t>(lunghezza));
+    for (int rc = archivio.leggiDaChiave(record); rc == 0; rc = archivio.leggiSuccessivo(record)) {
+        const int confronto = fnConfrontaRecordSezione(lavoro.get(), letto.data(), 0);
+        if (confronto == 2) return 0;
+        if (confronto != 3) return 1;
+    }
+    return 0;
 }
 
 }  // namespace kal::filing

@@ -1,7 +1,12 @@
 #pragma once
 // Tests on a worker's records and payslips that the builders of the month decide by: the
 // worker-type code, a code with its default, part-time payslips, entertainment and sports workers,
-// the payslip's position field and the flagged payslip of the month.
+// the payslip's position field and the flagged payslip of the month; the fixed-term additional
+// ASpI contribution, the category of a week record and whether a DM10 item is already posted.
+
+#include <cstdint>
+
+#include "filing_engine/posting/voce_dm10.hpp"
 
 namespace kal::filing {
 
@@ -42,5 +47,32 @@ int fnOffsetPosizioneINPS(char genere);
 // 1 when one of the employee's base or additional payslips of the year and month in the
 // company's payroll folder has '1' at 218; else 0.
 int fnEsisteBustaDipendenteAnno(int anno, int mese, const char* dipendente, int azienda);
+
+// 1 when the additional ASpI contribution for fixed-term work applies to the employee: the
+// labour service's answer, unless it is 1 and the new-adjustment data of the employee's base and
+// additional payslips of `anno` from `primoMese` to `ultimoMese`, of the relationship hired on
+// `dataAssunzione`, carry a refund of the additional contribution (any non-zero total, negative
+// too): then 0. Another answer of the service is given unchanged.
+int fnIsContributoAddizionaleAspiTD(int azienda, int anno, int dipendente, int32_t dataAssunzione,
+                                    int primoMese, int ultimoMese);
+
+// The run-wide fixed-term ASpI flag: the person loop of the month stores the answer of
+// fnIsContributoAddizionaleAspiTD for the employee in work; the relief rates read it back. A
+// reader asking for another employee (or with nothing stored) gets the answer worked out afresh
+// for January to `ultimoMese`, so a stale flag never leaks from one employee to the next.
+void sbImpostaAspiTempoDeterminato(int azienda, int anno, int dipendente, int esito);
+int fnAspiTempoDeterminatoDipendente(int azienda, int anno, int dipendente, int32_t dataAssunzione,
+                                     int ultimoMese);
+
+// Stores the 2-character category at the worker type of the week record ("CC" tele_r) when it is
+// "PM", "M " (M and a blank), "M1" or "PB"; "0 " (zero and a blank) otherwise.
+void sbImpostaCategoriaTeleR(char* settimana, const char* categoria);
+
+// 1 when the DM10 item of `codice` (4 characters) of the posting record's worker, for `mese` and
+// `anno` (0 keeps the posting record's own), is already in the archive of the code's section;
+// 0 when the code has no definition, the section has no archive ("Errore <%d> in apertura
+// archivio: %s") or its archive cannot be opened, or no record matches. The caller's posting
+// record is left as it was.
+int fnEsisteVoceDM10Postata(const VoceDM10* voce, int mese, int anno, const char* codice);
 
 }  // namespace kal::filing

@@ -18,6 +18,7 @@
 #include "filing_engine/exemptions/incentivo_occupazionale.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/voci_busta.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -211,7 +212,8 @@ void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
                                                                  lf::MODO_LEGGI, 0) != 0)
             continue;
         const std::string lavoratore(pds::posto(d.data(), dp::DIP_CODICE_LAVORATORE), 16);
-        const int aspi = lf::fnLAVIsCondizioneAddizionaleAspiTDW32(azienda, anno, numero);
+        const int aspi = fnIsContributoAddizionaleAspiTD(
+            azienda, anno, numero, pds::data(d.data(), dp::DIP_DATA_ASSUNZIONE), 1, ultimoMese);
 
         std::fill(b.begin(), b.end(), '\0');
         pds::setLettera(b, bu::BU_TIPO, 'B');
