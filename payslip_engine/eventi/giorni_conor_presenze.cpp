@@ -109,12 +109,14 @@ int fnRicalcolaGiorniConorDaPresenze(CalcoloBustaContext* ctx, char* giorni,
         mesi.insert(mesi.begin(), mese == 1 ? Mese{anno - 1, 12} : Mese{anno, mese - 1});
 
     int conteggio = 0;
+    bool conRiepilogo = false;
     std::vector<char> riepilogo(static_cast<std::size_t>(rp::tracciato.lunghezza), '\0');
     std::vector<char> evento(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
     for (const Mese& m : mesi) {
         std::fill(riepilogo.begin(), riepilogo.end(), '\0');
         fnLeggiRipres(dipendente, m.anno, m.mese, riepilogo.data());
         if (pds::lettera(riepilogo.data(), rp::RP_TIPO) != 'R') continue;
+        conRiepilogo = true;
         const int32_t primoMese = core::numeroGiorno(m.anno, m.mese, 1);
         const int32_t ultimoMese = ultimoDelMese(m.anno, m.mese);
         for (int i = 0; i < rp::EVENTI_PERIODICI; ++i) {
@@ -135,6 +137,8 @@ int fnRicalcolaGiorniConorDaPresenze(CalcoloBustaContext* ctx, char* giorni,
             conteggio += giorniDelPeriodo(ctx, dal, al, lavorativi);
         }
     }
+    // Without the month's summary there is nothing to count from: the days entered stand.
+    if (!conRiepilogo) return 0;
     const Dec quanti = Dec::daIntero(conteggio);
     quanti.salva(giorni, 7);
     // Another row of the item in days keeps no more days than the leave has.

@@ -10,7 +10,8 @@ namespace kal::payslip {
 
 // Counts the days of the periodic events of "ripres" whose event moves item `causale`, in the
 // payslip's month (and in the month before when the company's month is split over two summaries,
-// 'V'), within the payslip's period, and writes the count into `giorni` (7-byte decimal). A
+// 'V'), within the payslip's period, and writes the count into `giorni` (7-byte decimal); without
+// a summary of those months the days entered are kept. A
 // context row of the same item exposed in days, other than the one `giorni` belongs to, has its
 // quantity lowered to the count when larger. `personalizzazione` and `evento` (the four-character
 // event code of the item's definition) name the leave. 0.

@@ -113,6 +113,23 @@ TEST_F(PercentualeIndennitaCongedo, SenzaEventoCigGiorniDalRiepilogo) {
     testing::creaArchivio("eventi", "/usr/pag/base/eventi");
     testing::creaArchivio("calenda", "/usr/pag/base/calenda");
     testing::aggiungiEvento(EVENTO, "CON", 'A', CONGEDO_80);
+    char* b = ctx.busta();
+    pds::setIntero(b, bu::BU_ANNO, 2024);
+    pds::setIntero(b, bu::BU_MESE, 3);
+    pds::setIntero(b, bu::BU_DIPENDENTE, 12);
+    pds::setIntero(ctx->anagraficaDipendente, di::DIP_NUMERO, 12);
+    pds::setIntero(ctx->recordDitta, pds::ditte::DT_DITTA, 1);
+    ctx->gestionePresenze = 0;
+    {
+        // Before the month has its summary the 10 days entered stand, at 50.00 %.
+        char giorni[7], percentuale[7];
+        dec("10").salva(giorni, 7);
+        EXPECT_EQ(fnImpostaPercentualeIndennitaCongedo(ctx.get(), ctx->anagraficaDipendente, giorni,
+                                                       percentuale, "CONOR2", "L072", CONGEDO_80),
+                  0);
+        EXPECT_EQ(Dec::carica(percentuale, 7).testo(), dec("50").testo());
+        EXPECT_EQ(Dec::carica(giorni, 7).testo(), dec("10").testo());
+    }
     std::string r(static_cast<std::size_t>(rp::tracciato.lunghezza), '\0');
     pds::setLettera(r, rp::RP_TIPO, 'R');
     pds::setIntero(r, rp::RP_ANNO, 2024);
@@ -122,13 +139,6 @@ TEST_F(PercentualeIndennitaCongedo, SenzaEventoCigGiorniDalRiepilogo) {
     pds::setData(r, rp::RP_EVP_FINE, core::numeroGiorno(2024, 3, 20), 0);
     pds::setIntero(r, rp::RP_EVP_CODICE, EVENTO, 0);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/ripres", r), 0);
-    char* b = ctx.busta();
-    pds::setIntero(b, bu::BU_ANNO, 2024);
-    pds::setIntero(b, bu::BU_MESE, 3);
-    pds::setIntero(b, bu::BU_DIPENDENTE, 12);
-    pds::setIntero(ctx->anagraficaDipendente, di::DIP_NUMERO, 12);
-    pds::setIntero(ctx->recordDitta, pds::ditte::DT_DITTA, 1);
-    ctx->gestionePresenze = 0;
     const struct {
         const char* qualifica;
         const char* giorni;
