@@ -65,10 +65,17 @@ bool convenzionale(const char* anagrafica) {
            pds::lettera(anagrafica, di::DIP_REGIME_COOPERATIVA) == 'S';
 }
 
-void divisoreConvenzionale() {
-    base::segnalaDiagnostica(
-        "Prospetto indennit\xe0 congedo: il divisore della retribuzione convenzionale non \xe8 "
-        "disponibile");
+// A cooperative member's conventional monthly pay is divided by the days of the period's
+// conventional minimum.
+void divisoreConvenzionale(const CalcoloBustaContext* ctx, char* prospetto) {
+    const Dec giorni = valori::leggi(ctx->contributiInps.giorniMinimale);
+    if (giorni.zero()) {
+        base::segnalaDiagnostica(
+            "Prospetto indennit\xe0 congedo: il contratto del socio di cooperativa non ha i "
+            "giorni della retribuzione convenzionale del periodo");
+        return;
+    }
+    pds::setDec(prospetto, pm::PM_DIVISORE_GIORNALIERO, giorni);
 }
 
 }  // namespace
@@ -133,7 +140,7 @@ void sbGiorniVociGORIP(const char* bustaRiferimento, char* prospetto, const char
 void sbDivisoreCongedoConor(CalcoloBustaContext* ctx, char* prospetto, const char* anagrafica,
                             const char* personalizzazione) {
     if (convenzionale(anagrafica)) {
-        divisoreConvenzionale();
+        divisoreConvenzionale(ctx, prospetto);
         return;
     }
     switch (pds::lettera(prospetto, pm::PM_TIPO_DIVISORE)) {
@@ -192,7 +199,7 @@ void sbDivisoreGiornalieroProspetto(CalcoloBustaContext* ctx, char* prospetto,
             pds::setDec(prospetto, pm::PM_DIVISORE_GIORNALIERO,
                         pds::dec(prospetto, pm::PM_GIORNI_DIVISORE));
         } else {
-            divisoreConvenzionale();
+            divisoreConvenzionale(ctx, prospetto);
         }
     }
     if (pds::lettera(tabellaIndennita, tc::TC_MENSILITA_CONGEDO) != 'S' || !daAgosto2022(prospetto))

@@ -20,4 +20,18 @@ int fnRetribuzioneMesiDenunce(const char* anagrafica, char* importo, int anno, i
 void sbMediaAnnuaImportoFisso(char* prospetto, const char* anagrafica, CalcoloBustaContext* ctx,
                               const char* qualifica, const char* tabellaIndennita);
 
+// The pay declared to INPS for the month of the payslip `busta` (the worker's "RC" records of the
+// company's "tele_r" under the payslip's INPS position), added to `importo`. The fourth argument
+// is not read. 1 when a declaration of the month was found, 0 otherwise or when "tele_r" cannot
+// be opened.
+int fnSommaRetribuzioneTeleR(const char* busta, const char* anagrafica, char* importo, int,
+                             CalcoloBustaContext* ctx);
+
+// The statement's gross pay under method '5' for an employee who is not a fixed-amount
+// part-timer: over the base payslips of the month before the leave, the ordinary-pay items'
+// amounts and the month's declared pay, or each payslip's theoretical monthly pay when the month
+// was not declared; without a payslip that month, the theoretical pay of the reference month.
+void sbRetribuzioneMesePrecedente(char* prospetto, const char* anagrafica,
+                                  CalcoloBustaContext* ctx);
+
 }  // namespace kal::payslip

@@ -6,6 +6,7 @@
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/dipendente_idoneo.hpp"
+#include "payslip_engine/eventi/giorni_conor_presenze.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -35,10 +36,9 @@ bool leggiTabella(int codice, char* record) {
 
 }  // namespace
 
-int fnImpostaPercentualeIndennitaCongedo(CalcoloBustaContext* ctx, char* anagrafica,
-                                         char* /*giorni*/, char* percentuale,
-                                         const char* personalizzazione, const char* evento,
-                                         int causale) {
+int fnImpostaPercentualeIndennitaCongedo(CalcoloBustaContext* ctx, char* anagrafica, char* giorni,
+                                         char* percentuale, const char* personalizzazione,
+                                         const char* evento, int causale) {
     std::vector<char> tabella(2048, '\0');
     int codice = pds::intero(anagrafica, di::DIP_TABELLA_INDENNITA);
     if (codice == 0) {
@@ -51,15 +51,6 @@ int fnImpostaPercentualeIndennitaCongedo(CalcoloBustaContext* ctx, char* anagraf
 
     const std::string_view p(personalizzazione != nullptr ? personalizzazione : "");
     const bool conor = p.substr(0, 5) == "CONOR";
-    // The leave without a wage-supplement event is paid at half, on days counted again from the
-    // attendance resumption: that count is not kept here, so the row is refused as it stands.
-    if (conor && (fnIsCodiceConorSenzaEventoCig(evento) != 0 ||
-                  fnIsCausaleConorSenzaEventoCig(causale) != 0)) {
-        base::segnalaDiagnostica(
-            "Percentuale indennit\xe0 congedo: il ricalcolo dei giorni dalle presenze non \xe8 "
-            "disponibile");
-        return -1;
-    }
     Dec p100;
     if (p.substr(0, 6) != "CDVVGG" && p.substr(0, 6) != "CDVVHH") {
         p100 = labor::svc5::NuovoCongedoPaternita_fnIsCausalePerc80W32(causale) != 0
@@ -67,8 +58,15 @@ int fnImpostaPercentualeIndennitaCongedo(CalcoloBustaContext* ctx, char* anagraf
                    : pds::dec(tabella.data(), tc::TC_PERCENTUALE_INDENNITA_CONGEDO);
         p100.salva(percentuale, 7);
     }
-    if (conor && labor::svc5::NuovoCongedoPaternita_fnIsCausalePaternitaW32(causale) != 0)
+    if (conor && (fnIsCodiceConorSenzaEventoCig(evento) != 0 ||
+                  fnIsCausaleConorSenzaEventoCig(causale) != 0)) {
+        // The leave without a wage-supplement event is paid at half, on its days counted again
+        // from the attendance summary.
+        Dec::daIntero(50).salva(percentuale, 7);
+        fnRicalcolaGiorniConorDaPresenze(ctx, giorni, personalizzazione, evento, causale);
+    } else if (conor && labor::svc5::NuovoCongedoPaternita_fnIsCausalePaternitaW32(causale) != 0) {
         pds::dec(tabella.data(), tc::TC_PERCENTUALE_INDENNITA_PATERNITA).salva(percentuale, 7);
+    }
     return 0;
 }
 

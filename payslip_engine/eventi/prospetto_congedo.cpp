@@ -443,10 +443,16 @@ int sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferim
         w = pds::dec(b, bu::BU_IMPONIBILE_DOMICILIO);
     } else if (pds::lettera(a, di::DIP_TIPO_DIPENDENTE) != 'N' &&
                pds::lettera(a, di::DIP_REGIME_COOPERATIVA) == 'S') {
-        base::segnalaDiagnostica(
-            "Prospetto indennit\xe0 congedo: la retribuzione convenzionale del mese non \xe8 "
-            "disponibile");
-        return 1;
+        // A cooperative member on conventional wages: the period's conventional monthly pay of
+        // the contract (DPR 602/1970), for a fixed-hours part-timer in proportion to his hours.
+        w = valori::leggi(ctx->contributiInps.minimaleMensile);
+        if (w.zero()) {
+            base::segnalaDiagnostica(
+                "Prospetto indennit\xe0 congedo: il contratto del socio di cooperativa non ha la "
+                "retribuzione convenzionale del periodo");
+            return 1;
+        }
+        if (fissoPartTime) w = dividi(w, divisore) * pds::dec(b, bu::BU_GG_ORE_MINIMALE);
     } else if (m == '1' || m == '4') {
         w = imponibile;
     } else if (m == '2') {
@@ -457,10 +463,8 @@ int sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferim
     } else if (con151 && m == '6') {
         w = pds::dec(b, bu::BU_RETRIBUZIONE_MENSILE);
     } else if (m == '5') {
-        base::segnalaDiagnostica(
-            "Prospetto indennit\xe0 congedo: la retribuzione del mese precedente non \xe8 "
-            "disponibile");
-        return 1;
+        sbRetribuzioneMesePrecedente(s, a, ctx);
+        w = pds::dec(s, pm::PM_LORDO_RIFERIMENTO);
     }
     if (m == '0' || m == '1' || m == '3' || m == '4') {
         const char tipoPaga = pds::lettera(b, bu::BU_PART_TIME);
@@ -531,10 +535,12 @@ int sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferim
                 }
             }
         } else {
-            base::segnalaDiagnostica(
-                "Prospetto indennit\xe0 congedo: la percentuale delle mensilit\xe0 aggiuntive "
-                "della Cassa Edile non \xe8 disponibile");
-            return 1;
+            // A building worker's 13th and holiday pay come from the Cassa Edile: the fund's
+            // additional-pay percentage of the ordinary pay.
+            Dec aggiuntive = valori::perc(
+                ordinaria, valori::leggi(ctx->tabelle.cassaEdile.percentualeAggiuntiva));
+            if (fissoPartTime) aggiuntive = dividi(aggiuntive, divisore) * oreFisse;
+            pds::setDec(s, pm::PM_MENSILITA_MESE, aggiuntive);
         }
     }
 

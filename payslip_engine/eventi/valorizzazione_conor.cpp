@@ -26,15 +26,10 @@ int fnImpostaPercentualeRigaCongedo(CalcoloBustaContext* ctx, char* anagrafica,
                                              pds::posto(r, rcb::RCB_PERCENTUALE), personalizzazione,
                                              evento.c_str(), codice) == 0)
         return 0;
-    // The leave whose days are recounted from the attendance has been told already; the missing
-    // table is told here, so that the row is never dropped in silence.
-    const bool ricontata = std::string_view(personalizzazione).substr(0, 5) == "CONOR" &&
-                           (fnIsCodiceConorSenzaEventoCig(evento.c_str()) != 0 ||
-                            fnIsCausaleConorSenzaEventoCig(codice) != 0);
-    if (!ricontata || pds::intero(anagrafica, pds::dip::DIP_TABELLA_INDENNITA) == 0)
-        base::segnalaDiagnostica(std::string("Congedo ") + personalizzazione +
-                                 ": il dipendente non ha una Tabella indennit\xe0 c/INPS "
-                                 "utilizzabile");
+    // The missing table is told here, so that the row is never dropped in silence.
+    base::segnalaDiagnostica(std::string("Congedo ") + personalizzazione +
+                             ": il dipendente non ha una Tabella indennit\xe0 c/INPS "
+                             "utilizzabile");
     return -1;
 }
 

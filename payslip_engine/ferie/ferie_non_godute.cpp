@@ -517,4 +517,60 @@ int sbFeriePermessiGodutiInBusta(CalcoloBustaContext* ctx, int riga, int modo) {
     return 0;
 }
 
+void sbNettaCausaliGiorniNonGoduti(CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    if (fnNuovaGestioneFeriePermessi(pds::intero(busta, bu::BU_ANNO)) == 1) return;
+    const char* dip = ctx->anagraficaDipendente;
+    // The last paid-out row of holidays [0] and of leave [1].
+    int pagata[2] = {-1, -1};
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
+        const char* r = ctx->righeCausali[n];
+        if (leggiParola(r, rcb::RCB_CODICE) == 0) break;
+        if (pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, "NGOFEG") ||
+            pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, "NGOFEH"))
+            pagata[0] = n;
+        else if (pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, "NGOPER"))
+            pagata[1] = n;
+    }
+    Dec presi[2];
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
+        const char* r = ctx->righeCausali[n];
+        if (leggiParola(r, rcb::RCB_CODICE) == 0) break;
+        if (rigaNonGoduta(r)) continue;
+        int k;
+        switch (pds::lettera(r, rcb::RCB_CLASSE_ASSENZA)) {
+            case '1':
+            case '5':
+            case '6':
+                k = 0;
+                break;
+            case '2':
+            case '7':
+            case '8':
+                k = 1;
+                break;
+            default:
+                continue;
+        }
+        if (pagata[k] < 0) continue;
+        Dec q = pds::dec(r, rcb::RCB_ORE);
+        const char unita = pds::lettera(r, rcb::RCB_UNITA) == 'H' ? 'H' : 'G';
+        const char unitaPagata =
+            pds::lettera(ctx->righeCausali[pagata[k]], rcb::RCB_UNITA) == 'H' ? 'H' : 'G';
+        if (unita != unitaPagata) {
+            char in7[7], esito[7];
+            q.salva(in7, 7);
+            fnConvertiOreGiorniFeriePermessi(dip, busta, in7, esito, unita);
+            q = Dec::carica(esito, 7);
+        }
+        presi[k] += q;
+    }
+    for (int k = 0; k < 2; ++k) {
+        if (pagata[k] < 0) continue;
+        char* p = ctx->righeCausali[pagata[k]];
+        const Dec resto = residuoDisponibile(p) - presi[k];
+        pds::setDec(p, rcb::RCB_ORE, resto < Dec{} ? Dec{} : resto);
+    }
+}
+
 }  // namespace kal::payslip

@@ -53,4 +53,10 @@ void sbPagamentoFeriePermessiNonGoduti(CalcoloBustaContext* ctx, char* altriDati
 // employee's other data of the year cannot be read (told).
 int sbFeriePermessiGodutiInBusta(CalcoloBustaContext* ctx, int riga, int modo);
 
+// For a year the ledger is not in force: the last paid-out holiday row (NGOFEG, NGOFEH) and the
+// last paid-out leave row (NGOPER) each pay their residue less the holidays, or the leave, the
+// payslip's other rows take (each converted by the employee's timetable into the paid-out row's
+// unit), never less than nothing.
+void sbNettaCausaliGiorniNonGoduti(CalcoloBustaContext* ctx);
+
 }  // namespace kal::payslip

@@ -17,6 +17,7 @@
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -328,6 +329,90 @@ TEST_F(ImportiProspettoCongedo, ImportoFissoMediaDelleDenunce) {
     EXPECT_EQ(importo(pm::PM_MENSILITA_MESE), dec("166.66666").testo());
     EXPECT_EQ(importo(pm::PM_MENSILITA_GIORNALIERE), dec("6.41026").testo());
     EXPECT_EQ(importo(pm::PM_GIORNALIERA_TOTALE), dec("44.8718").testo());
+}
+
+// A building worker, whose 13th and holiday pay the Cassa Edile pays: the additional pays that
+// count are the fund's 18.50 % of the ordinary pay, 1,800.00 x 18.50 % = 333.00 a month, over 25
+// days 13.32 a day. 1,800.00 over his 22 days of February is 81.81818; total 95.13818.
+TEST_F(ImportiProspettoCongedo, EdileMensilitaDallaCassaEdile) {
+    char* b = riferimento.dati();
+    pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 3);
+    pds::setDec(b, bu::BU_RETRIBUZIONE_MENSILE, dec("1800.00"));
+    pds::setDec(b, bu::BU_TOTALE_LORDO, dec("1800.00"));
+    dec("18.50").salva(ctx->tabelle.cassaEdile.percentualeAggiuntiva, 7);
+    pds::setLettera(tabella, tc::TC_METODO_PROSPETTO_CON151, '0');
+    pds::setLettera(tabella, tc::TC_MENSILITA_CONGEDO, 'S');
+    calcola("O1", 22);
+    EXPECT_EQ(importo(pm::PM_MENSILITA_MESE), dec("333").testo());
+    EXPECT_EQ(importo(pm::PM_DIVISORE_MENSILITA), dec("25").testo());
+    EXPECT_EQ(importo(pm::PM_MENSILITA_GIORNALIERE), dec("13.32").testo());
+    EXPECT_EQ(importo(pm::PM_DIVISORE_GIORNALIERO), dec("22").testo());
+    EXPECT_EQ(importo(pm::PM_RETRIBUZIONE_GIORNALIERA), dec("81.81818").testo());
+    EXPECT_EQ(importo(pm::PM_GIORNALIERA_TOTALE), dec("95.13818").testo());
+}
+
+// A cooperative member on conventional wages (DPR 602/1970): the gross pay is the period's
+// conventional monthly pay of his contract, 1,300.00, over its 26 days: 50.00 a day. Without a
+// conventional pay for the period the statement is refused, told.
+TEST_F(ImportiProspettoCongedo, SocioCooperativaRetribuzioneConvenzionale) {
+    master.setTesto(di::DIP_TIPO_DIPENDENTE, "D");
+    master.setTesto(di::DIP_REGIME_COOPERATIVA, "S");
+    pds::setDec(riferimento.dati(), bu::BU_TOTALE_LORDO, dec("1450.00"));
+    pds::setLettera(tabella, tc::TC_METODO_PROSPETTO_CON151, '0');
+    dec("1300.00").salva(ctx->contributiInps.minimaleMensile, 7);
+    dec("26").salva(ctx->contributiInps.giorniMinimale, 7);
+    calcola("O1", 20);
+    EXPECT_EQ(importo(pm::PM_LORDO_RIFERIMENTO), dec("1300").testo());
+    EXPECT_EQ(importo(pm::PM_DIVISORE_GIORNALIERO), dec("26").testo());
+    EXPECT_EQ(importo(pm::PM_RETRIBUZIONE_GIORNALIERA), dec("50").testo());
+
+    pds::setDec(prospetto, pm::PM_RETRIBUZIONE_GIORNALIERA, Dec{});
+    Dec{}.salva(ctx->contributiInps.minimaleMensile, 7);
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Diagnostica, "retribuzione convenzionale del periodo");
+    const int giorni[2] = {20, 0};
+    EXPECT_EQ(
+        sbCalcolaImportiProspetto(ctx.get(), riferimento.dati(), prospetto, tabella.data(),
+                                  qualifica, giorni, tc::TC_METODO_PROSPETTO_CON151, "CON151"),
+        1);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(importo(pm::PM_RETRIBUZIONE_GIORNALIERA), Dec{}.testo());
+}
+
+// Method '5' for a clerk who is not a fixed-amount part-timer: the pay of February, the month
+// before the March leave, is its ordinary-pay items (150.00; the 99.00 of an item not marked as
+// ordinary pay does not count) and the pay declared to INPS for February, 2,000.00: 2,150.00,
+// over 30 days 71.66667.
+TEST_F(ImportiProspettoCongedo, MeseIntercorsoRetribuzioneMesePrecedente) {
+    constexpr int ORDINARIA = 30, ALTRA = 31;
+    pds::Record ordinaria = prova::definizione(ORDINARIA, "SUPERM", '+', 'G');
+    pds::setLettera(ordinaria.dati(), ca::CA_RETRIBUZIONE_ORDINARIA, '1');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/causa", ordinaria.immagine()), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/causa",
+                                      prova::definizione(ALTRA, "RIMBOR", '+', 'G').immagine()),
+              0);
+    pds::setIntero(riferimento.dati(), bu::BU_POSIZIONE_INPS, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", riferimento.immagine()), 0);
+    pds::Record c(cb::tracciato);
+    prova::copiaChiave(c.dati(), riferimento.dati(), 'C');
+    pds::setIntero(c.dati(), cb::CB_CODICE, ORDINARIA, 0);
+    pds::setDec(c.dati(), cb::CB_IMPORTO, dec("150.00"), 0);
+    pds::setIntero(c.dati(), cb::CB_CODICE, ALTRA, 1);
+    pds::setDec(c.dati(), cb::CB_IMPORTO, dec("99.00"), 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c.immagine()), 0);
+    pds::Record r(pds::tele_r::tracciato);
+    r.setTesto(pds::tele_r::TR_TIPO, "RC");
+    r.setIntero(pds::tele_r::TR_MESE, 2);
+    r.setIntero(pds::tele_r::TR_ANNO, 2024);
+    r.setTesto(pds::tele_r::TR_POSIZIONE, "1234567890");
+    r.setTesto(pds::tele_r::TR_LAVORATORE, LAVORATORE);
+    pds::setDec(r.dati(), pds::tele_r::TR_RETRIBUZIONE_TEORICA, dec("2000"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/tele_r", r.immagine()), 0);
+    pds::setLettera(tabella, tc::TC_METODO_PROSPETTO_CON151, '5');
+    calcola("I1", 21);
+    EXPECT_EQ(importo(pm::PM_LORDO_RIFERIMENTO), dec("2150").testo());
+    EXPECT_EQ(importo(pm::PM_DIVISORE_GIORNALIERO), dec("30").testo());
+    EXPECT_EQ(importo(pm::PM_RETRIBUZIONE_GIORNALIERA), dec("71.66667").testo());
 }
 
 // A home worker's daily pay is the pay of the orders the reference payslip paid over the working

@@ -21,6 +21,10 @@ inline constexpr Campo CA_IMPORTO_FISSO{"CA_IMPORTO_FISSO", 521, 7, TipoCampo::D
 inline constexpr Campo CA_MODO_FISSO{"CA_MODO_FISSO", 571, 1, TipoCampo::Testo, 0};
 // Kind of the item ('F', 'V' or 'S'), by which the entertainment totals of tele_p sort its amount.
 inline constexpr Campo CA_TIPO_VOCE{"CA_TIPO_VOCE", 1900, 1, TipoCampo::Testo, 0};
+// '1': the item is ordinary pay, counted in the previous month's pay of a leave statement. The
+// place of this byte was chosen here.
+inline constexpr Campo CA_RETRIBUZIONE_ORDINARIA{"CA_RETRIBUZIONE_ORDINARIA", 1950, 1,
+                                                 TipoCampo::Testo, 0};
 // Unit of the quantity: 'H' hours, 'G' days, 'M'.
 inline constexpr Campo CA_UNITA{"CA_UNITA", 77, 1, TipoCampo::Testo, 0};
 // '1': the item's amount is liable to contributions.
@@ -142,7 +146,7 @@ inline constexpr Campo campi[] = {
     CA_PARTE_RIPARTO, CA_BYTE_127, CA_BYTE_128, CA_BYTE_130, CA_TIPO_VALORIZZAZIONE,
     CA_CAUSALI_RIFERIMENTO, CA_VALORE_409, CA_IMPORTO_479, CA_IMPORTO_FISSO_LIRE, CA_UNITARIO_EURO,
     CA_LIMITE_FISCALE_EURO, CA_IMPORTO_514, CA_VALE_PER_MENSILITA, CA_ESPOSIZIONE, CA_TIPO_BUSTA,
-    CA_TIPO_LIMITE_FISCALE, CA_BYTE_574, CA_BYTE_579,
+    CA_TIPO_LIMITE_FISCALE, CA_BYTE_574, CA_BYTE_579, CA_RETRIBUZIONE_ORDINARIA,
     // the supplementary pension funds
     CA_FONDO_PENSIONE,
     // the formula of a formula-valued item
