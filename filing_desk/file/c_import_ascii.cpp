@@ -803,8 +803,18 @@ void cImportAscii::sbLineaReport(char sinistra, char riempimento, char destra) {
     sbAggiungiRiga(std::move(riga));
 }
 
+void cImportAscii::sbRigaCorrente(int numero) {
+    rigaCorrente_ = numero;
+    if (!cambioRiga_) return;
+    std::int32_t detta = numero;
+    cambioRiga_(detta);
+}
+
 bool cImportAscii::Importa() {
-    if (file_ == nullptr) return false;
+    if (file_ == nullptr || !*file_) {
+        if (listaErrori_) listaErrori_();
+        return false;
+    }
     report_.clear();
     const fa::FileAscii file = fa::fnLeggiFileAscii(*file_);
     righeLette_ += file.righe;
@@ -827,7 +837,7 @@ bool cImportAscii::Importa() {
 }
 
 void cImportAscii::sbImportaMittente(const fa::RigaFile& riga) {
-    rigaCorrente_ = riga.numero;
+    sbRigaCorrente(riga.numero);
     if (avanzamento_) avanzamento_(1, "Dati mittente");
     std::string esistente;
     if (fnLeggiRecordCed(esistente, 0)) return;
@@ -876,7 +886,7 @@ void sbLasciaAzienda(isam::AmbitoModifica& modifica, bool cartellaNuova,
 
 void cImportAscii::sbImportaAzienda(const fa::AziendaFile& file) {
     const fa::RigaFile& azienda = file.riga;
-    rigaCorrente_ = azienda.numero;
+    sbRigaCorrente(azienda.numero);
     if (avanzamento_)
         avanzamento_(2, valoreRidotto(azienda, "RAGSOCAZIENDA") + " " +
                             valoreRidotto(azienda, "NOMEAZIENDA"));
@@ -981,7 +991,7 @@ void cImportAscii::sbImportaAzienda(const fa::AziendaFile& file) {
     labor::svc4::fnSettaGestioneEuro_LireW32(codice, anno, &euro);
 
     for (const fa::RigaFile& lavoratore : file.lavoratori) {
-        rigaCorrente_ = lavoratore.numero;
+        sbRigaCorrente(lavoratore.numero);
         const std::string tipo = std::string(valore(lavoratore, "TR_LAV"));
         if (avanzamento_)
             avanzamento_(3, fnDescrizioneTipoLavoratore(tipo) + ": " +

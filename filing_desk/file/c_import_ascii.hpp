@@ -10,6 +10,7 @@
 // number and field, and a refused company line takes its workers with it. Each worker's records
 // are written as one set: a worker whose writing fails leaves none of his records behind.
 
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <string>
@@ -26,6 +27,11 @@ class cImportAscii {
     // The progress of the run: phase 1 the sender, 2 a company (its name), 3 a worker (his kind,
     // surname and name).
     using Avanzamento = std::function<void(int fase, const std::string& messaggio)>;
+    // The line the run has come to, from 1 (the handler may read it; the run goes on from its own
+    // count).
+    using CambioRiga = std::function<void(std::int32_t& numeroRiga)>;
+    // A run that could not be made.
+    using ListaErrori = std::function<void()>;
 
     cImportAscii() = default;
     ~cImportAscii();
@@ -42,6 +48,8 @@ class cImportAscii {
     void ShowReport();
 
     void OnMsgProgress(Avanzamento avanzamento) { avanzamento_ = std::move(avanzamento); }
+    void OnNumRigaChange(CambioRiga cambio) { cambioRiga_ = std::move(cambio); }
+    void OnErrorList(ListaErrori errori) { listaErrori_ = std::move(errori); }
     const std::vector<std::string>& righeReport() const { return report_; }
     // The lines read by the runs so far.
     int righeLette() const { return righeLette_; }
@@ -52,9 +60,13 @@ class cImportAscii {
     void sbIntestazioneAzienda(int codice, const file_ascii::RigaFile& azienda);
     void sbAggiungiRiga(std::string riga);
     void sbLineaReport(char sinistra, char riempimento, char destra);
+    // The line `numero` taken up: the current line of a failure's report, told to the handler.
+    void sbRigaCorrente(int numero);
 
     std::istream* file_ = nullptr;
     Avanzamento avanzamento_;
+    CambioRiga cambioRiga_;
+    ListaErrori listaErrori_;
     std::vector<std::string> report_;
     int righeLette_ = 0;
     int rigaCorrente_ = 0;  // the line being imported, for a failure's report line

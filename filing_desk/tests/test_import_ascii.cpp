@@ -5,6 +5,7 @@
 // cancellation and the new workers handed to the worker-register service.
 
 #include <gtest/gtest.h>
+#include <cstdint>
 
 #include <algorithm>
 #include <filesystem>
@@ -127,6 +128,7 @@ class ImportAscii : public ::testing::Test {
         import.OnMsgProgress([this](int fase, const std::string& m) {
             avanzamento_.push_back(std::to_string(fase) + " " + m);
     });
+    import.OnNumRigaChange([this](std::int32_t& riga) { righe_.push_back(riga); });
     import.InitImport(in);
     EXPECT_TRUE(import.Importa());
     return import.righeReport();
@@ -144,6 +146,7 @@ registra(int codice, const char* codiceFiscale) {
 
 kal::testing::RadiceTemporanea radice_{true};
 std::vector<std::string> avanzamento_;
+std::vector<std::int32_t> righe_;
 editor::RoutineEditor routine_;
 };  // namespace
 
@@ -164,6 +167,8 @@ TEST_F(ImportAscii, AziendaNuovaConDipendenteECollaboratore) {
     EXPECT_EQ(avanzamento_, (std::vector<std::string>{"1 Dati mittente", "2 OFFICINE BIANCHI SRL ",
                                                       "3 Dipendente: ROSSI MARIO",
                                                       "3 Collaboratore: VERDI GIUSEPPE"}));
+    // Each line taken up is told by its number: the sender, the company, its two workers.
+    EXPECT_EQ(righe_, (std::vector<std::int32_t>{1, 2, 3, 4}));
 
     // The register takes the company as its first, the labour area too, with its folder.
     const auto registro = records(au::tracciato, "/usr/base/unica");
@@ -246,6 +251,20 @@ TEST_F(ImportAscii, AziendaNuovaConDipendenteECollaboratore) {
     EXPECT_EQ(mittenti[1].intero(pds::ced::CDANNO), 2024);
     EXPECT_EQ(mittenti[1].intero(pds::ced::CDMESE), 3);
     EXPECT_EQ(mittenti[1].testoSenzaSpazi(pds::ced::CDRAG), "STUDIO ROSSI");
+}
+
+// A run without its file is not made, and says so to the handler of its errors.
+TEST_F(ImportAscii, CorsaSenzaFileSegnalata) {
+    cImportAscii import;
+    int errori = 0;
+    import.OnErrorList([&] { ++errori;
+});
+EXPECT_FALSE(import.Importa());
+std::istringstream guasto;
+guasto.setstate(std::ios::badbit);
+import.InitImport(guasto);
+EXPECT_FALSE(import.Importa());
+EXPECT_EQ(errori, 2);
 }
 
 TEST_F(ImportAscii, FileImportatoDueVolteEQualificaDiversa) {
