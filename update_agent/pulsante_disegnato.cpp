@@ -479,6 +479,7 @@ void ComportamentoPulsante::dipingi(int stato, bool forzato) {
 }
 
 void ComportamentoPulsante::MouseDown(int pulsante) {
+    dopoDoppioClick_ = false;  // a new press: its click counts
     pulsanteRicordato_ = pulsante;
     if (pulsante != DESTRO) dipingi(2, false);
     eventi_.push_back(Evento::MouseDown);
@@ -502,9 +503,22 @@ void ComportamentoPulsante::MouseUp(int pulsante) {
 }
 
 void ComportamentoPulsante::ClickFinestra() {
+    if (std::exchange(dopoDoppioClick_, false)) return;
     if (pulsanteRicordato_ != SINISTRO || !Enabled) return;
     dipingi(0, true);
     eventi_.push_back(Evento::Click);
+}
+
+void ComportamentoPulsante::DoppioClick() {
+    if (pulsanteRicordato_ != SINISTRO) return;
+    MouseDown(SINISTRO);
+    dopoDoppioClick_ = true;
+}
+
+int ComportamentoPulsante::SpostamentoFuoco(int codice) {
+    if (codice == 39 || codice == 40) return 1;
+    if (codice == 37 || codice == 38) return -1;
+    return 0;
 }
 
 void ComportamentoPulsante::KeyDown(int codice) {
@@ -523,6 +537,7 @@ void ComportamentoPulsante::KeyUp(int codice) {
 }
 
 void ComportamentoPulsante::TastoAccesso() {
+    dopoDoppioClick_ = false;
     ClickFinestra();
 }
 

@@ -200,9 +200,16 @@ class ComportamentoPulsante {
     void MouseDown(int pulsante);
     void MouseMove(int pulsante, float x, float y);
     void MouseUp(int pulsante);
-    // The window's click (after a press and release of the button).
+    // The window's click (after a press and release of the button); the one of the release that
+    // follows a double click is no second Click.
     void ClickFinestra();
+    // A double click with the left button shows the button pressed again (a press of the left
+    // button); the release that follows paints it up.
+    void DoppioClick();
     void KeyDown(int codice);
+    // Where an arrow key moves the focus: +1 to the next control (right, down), -1 to the
+    // previous one (left, up), 0 for any other key.
+    static int SpostamentoFuoco(int codice);
     void KeyUp(int codice);
     void TastoAccesso();
     // The pressed look at once, up again when the release timer fires; no Click.
@@ -232,6 +239,7 @@ class ComportamentoPulsante {
     int tastoRicordato_ = 0;
     bool rilascioInAttesa_ = false;
     bool fuoco_ = false;
+    bool dopoDoppioClick_ = false;
     std::vector<Evento> eventi_;
 };
 

@@ -185,6 +185,10 @@ class PulsanteDisegnato : public QWidget {
         comportamento_.MouseDown(pulsante(e->button()));
         update();
     }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) comportamento_.DoppioClick();
+        update();
+    }
     void mouseMoveEvent(QMouseEvent* e) override {
         comportamento_.Larghezza = width();
         comportamento_.Altezza = height();
@@ -199,6 +203,16 @@ class PulsanteDisegnato : public QWidget {
         update();
     }
     void keyPressEvent(QKeyEvent* e) override {
+        // The arrows move the focus to the next or the previous control.
+        const int codice = e->key() == Qt::Key_Left    ? 37
+                           : e->key() == Qt::Key_Up    ? 38
+                           : e->key() == Qt::Key_Right ? 39
+                           : e->key() == Qt::Key_Down  ? 40
+                                                       : 0;
+        if (const int verso = ComportamentoPulsante::SpostamentoFuoco(codice); verso != 0) {
+            focusNextPrevChild(verso > 0);
+            return;
+        }
         if (e->key() != Qt::Key_Space || e->isAutoRepeat()) return QWidget::keyPressEvent(e);
         comportamento_.KeyDown(ComportamentoPulsante::SPAZIO);
         update();

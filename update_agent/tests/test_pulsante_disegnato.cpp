@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kal::update::prova {
@@ -244,6 +246,31 @@ TEST(PulsanteDisegnato, SoloLaFacciaEForma) {
     EXPECT_EQ(PixelEsclusi(5, W, H), (P{{0, H - 1}, {W - 1, 0}}));
     for (const int stile : {2, 6, 7})
         EXPECT_TRUE(PixelEsclusi(stile, W, H).empty());
+}
+
+// A double click shows the button pressed again and raises MouseDown; its release paints it up
+// and raises no second Click; a later press and release clicks again. The arrows move the focus.
+TEST(PulsanteDisegnato, DoppioClickEFrecce) {
+    using E = ComportamentoPulsante::Evento;
+    ComportamentoPulsante p;
+    const auto clic = [&] { return std::count(p.Eventi().begin(), p.Eventi().end(), E::Click); };
+    p.MouseDown(ComportamentoPulsante::SINISTRO);
+    p.MouseUp(ComportamentoPulsante::SINISTRO);
+    p.ClickFinestra();
+    p.DoppioClick();
+    EXPECT_EQ(p.Stato(), 2);
+    EXPECT_EQ(p.Eventi().back(), E::MouseDown);
+    p.MouseUp(ComportamentoPulsante::SINISTRO);
+    p.ClickFinestra();
+    EXPECT_EQ(p.Stato(), 0);
+    EXPECT_EQ(clic(), 1);
+    p.MouseDown(ComportamentoPulsante::SINISTRO);
+    p.MouseUp(ComportamentoPulsante::SINISTRO);
+    p.ClickFinestra();
+    EXPECT_EQ(clic(), 2);
+
+    for (const auto& [codice, verso] : {std::pair{37, -1}, {38, -1}, {39, 1}, {40, 1}, {32, 0}})
+        EXPECT_EQ(ComportamentoPulsante::SpostamentoFuoco(codice), verso) << codice;
 }
 
 }  // namespace
