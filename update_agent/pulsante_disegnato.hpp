@@ -50,6 +50,57 @@ struct RettangoloFuoco {
 };
 RettangoloFuoco FuocoStile5(int W, int H, double larghezzaTesto, double altezzaTesto);
 
+// One step of the button's look, in the order drawn. A line runs from (x, y) up to, not
+// including, (x2, y2); a frame outlines and a fill covers the rectangle of w x h pixels at (x, y);
+// a dot sets the pixel (x, y). Texts are the caption in `colore`: centred on the button (Testo),
+// centred on the pressed-text rectangle two pixels right and down (TestoPremuto), or laid out with
+// the shortcut label (Didascalia). Fuoco is the dotted focus rectangle (4, 4)-(W-4, H-4) in the
+// text colour; FuocoDidascalia the frame around the caption's text of the agent's buttons.
+struct Tratto {
+    enum class Tipo {
+        Riempi,
+        Cornice,
+        Linea,
+        Punto,
+        Testo,
+        TestoPremuto,
+        Didascalia,
+        Fuoco,
+        FuocoDidascalia
+    };
+    Tipo tipo;
+    int x = 0, y = 0;
+    int x2 = 0, y2 = 0;  // a line's end; a rectangle's width and height
+    Colore colore = 0;
+};
+
+// What a painting depends on besides the colours: style (1-7), state (0 up, 2 pressed), enabled,
+// focused (the button has the focus and shows the focus mark), shown by the host as its default
+// button, the focus-mark property itself, and the size.
+struct CondizioniPulsante {
+    int stile = 2;
+    int stato = 0;
+    bool abilitato = true;
+    bool fuoco = false;
+    bool predefinito = false;
+    bool ShowFocusRect = true;
+    int W = 0, H = 0;
+};
+
+// The look of the button as a list of steps, starting from the face filled in F: the style chooses
+// the up, pressed or disabled look. A style outside 1-7 or a state other than 0 and 2 draws only
+// the face; a height of 0 draws nothing.
+std::vector<Tratto> DisegnoPulsante(const CondizioniPulsante& c, const ColoriPulsante& colori);
+
+// The agent's buttons (style 5) draw their caption in bold whatever the font says.
+constexpr bool DidascaliaInGrassetto(int stile) {
+    return stile == 5;
+}
+
+// The pixels the button's window leaves out of its shape: the four corners (style 1), three at
+// each corner (styles 3 and 4), the bottom-left and top-right corners (style 5), none otherwise.
+std::vector<std::pair<int, int>> PixelEsclusi(int stile, int W, int H);
+
 // The button's saved properties: style, caption, shortcut label, enabled, font, colour scheme,
 // focus mark, back and fore colours. A new button takes the defaults; a saved set is read by name
 // without regard to letter case (a name missing keeps its default) and written in a fixed order,
@@ -149,9 +200,16 @@ class ComportamentoPulsante {
     void MouseDown(int pulsante);
     void MouseMove(int pulsante, float x, float y);
     void MouseUp(int pulsante);
-    // The window's click (after a press and release of the button).
+    // The window's click (after a press and release of the button); the one of the release that
+    // follows a double click is no second Click.
     void ClickFinestra();
+    // A double click with the left button shows the button pressed again (a press of the left
+    // button); the release that follows paints it up.
+    void DoppioClick();
     void KeyDown(int codice);
+    // Where an arrow key moves the focus: +1 to the next control (right, down), -1 to the
+    // previous one (left, up), 0 for any other key.
+    static int SpostamentoFuoco(int codice);
     void KeyUp(int codice);
     void TastoAccesso();
     // The pressed look at once, up again when the release timer fires; no Click.
@@ -181,6 +239,7 @@ class ComportamentoPulsante {
     int tastoRicordato_ = 0;
     bool rilascioInAttesa_ = false;
     bool fuoco_ = false;
+    bool dopoDoppioClick_ = false;
     std::vector<Evento> eventi_;
 };
 

@@ -13,9 +13,13 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QResizeEvent>
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -37,9 +41,17 @@ int px(int twips) {
     return twips / 15;
 }
 
-// The owner-drawn button of style 5: a flat face lighter than the back colour, a highlight frame
-// inside a darker outline, two shadow dots at the corners, the caption in bold; pressed, a darker
-// face with the highlight at the right and bottom edges.
+// The caption of `larghezza` pixels or less, cut and ended with "..." when it does not fit.
+QString tagliata(const QFontMetricsF& m, QString testo, double larghezza) {
+    const auto misura = [&](const QString& t) { return m.size(Qt::TextShowMnemonic, t).width(); };
+    if (misura(testo) <= larghezza) return testo;
+    while (!testo.isEmpty() && misura(testo + "...") > larghezza)
+        testo.chop(1);
+    return testo + "...";
+}
+
+// The owner-drawn button: the look the button's rules give for its style and state, drawn step
+// by step (faces, frames, lines, dots, the caption and the focus mark).
 class PulsanteDisegnato : public QWidget {
   public:
     // The button loaded from the window's saved set, to which each property the window writes
@@ -75,46 +87,84 @@ class PulsanteDisegnato : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override {
+        const ProprietaPulsante& pr = proprieta_.Valori();
+        CondizioniPulsante c;
+        c.stile = pr.ButtonType;
+        c.stato = comportamento_.Stato();
+        c.abilitato = isEnabled();
+        c.fuoco = comportamento_.MostraFuoco();
+        c.predefinito = predefinito_;
+        c.ShowFocusRect = pr.ShowFocusRect;
+        c.W = width();
+        c.H = height();
         QPainter p(this);
-        const int w = width(), h = height();
-        const ColoriPulsante& c = colori_;
-        p.fillRect(0, 0, w, h, colore(c.F));
         QFont f = font();
-        f.setBold(true);
+        if (DidascaliaInGrassetto(c.stile)) f.setBold(true);
         p.setFont(f);
-        auto cornice = [&](int x, int y, int cw, int ch, Colore col) {
-            p.setPen(colore(col));
-            p.drawRect(x, y, cw - 1, ch - 1);
-        };
-        if (!isEnabled()) {
-            p.setPen(colore(c.S));
-            p.drawText(rect(), Qt::AlignCenter, caption_);
-            cornice(0, 0, w, h, c.S);
-            return;
+        const QFontMetricsF metrica(f);
+        constexpr int CENTRO = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextExpandTabs;
+        constexpr int SINISTRA = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        using T = Tratto::Tipo;
+        for (const Tratto& t : DisegnoPulsante(c, colori_)) {
+            p.setPen(colore(t.colore));
+            switch (t.tipo) {
+                case T::Riempi:
+                    p.fillRect(t.x, t.y, t.x2, t.y2, colore(t.colore));
+                    break;
+                case T::Cornice:
+                    if (t.x2 > 0 && t.y2 > 0) p.drawRect(t.x, t.y, t.x2 - 1, t.y2 - 1);
+                    break;
+                case T::Linea: {
+                    // The end point is not drawn.
+                    const int dx = (t.x2 > t.x) - (t.x2 < t.x), dy = (t.y2 > t.y) - (t.y2 < t.y);
+                    if (dx != 0 || dy != 0) p.drawLine(t.x, t.y, t.x2 - dx, t.y2 - dy);
+                    break;
+                }
+                case T::Punto:
+                    p.drawPoint(t.x, t.y);
+                    break;
+                case T::Testo:
+                case T::TestoPremuto:
+                    p.drawText(QRect(t.x, t.y, t.x2, t.y2), CENTRO, caption_);
+                    break;
+                case T::Didascalia: {
+                    if (pr.Acceleratore.empty()) {
+                        p.drawText(QRect(t.x, t.y, t.x2, t.y2), CENTRO, caption_);
+                        break;
+                    }
+                    // The shortcut label at the right edge, the caption left of it.
+                    const QString etichetta = " (" + qt(pr.Acceleratore) + ")";
+                    const int le =
+                        static_cast<int>(std::ceil(metrica.horizontalAdvance(etichetta)));
+                    const int inizio = c.W - le - 4;
+                    p.drawText(QRect(inizio, 0, le + 4, c.H), SINISTRA, etichetta);
+                    p.drawText(QRect(4, 0, std::max(0, inizio - 4), c.H), SINISTRA,
+                               tagliata(metrica, caption_, inizio - 4));
+                    break;
+                }
+                case T::Fuoco: {
+                    QPen tratteggio(colore(t.colore));
+                    tratteggio.setStyle(Qt::DotLine);
+                    p.setPen(tratteggio);
+                    if (t.x2 > 0 && t.y2 > 0) p.drawRect(t.x, t.y, t.x2 - 1, t.y2 - 1);
+                    break;
+                }
+                case T::FuocoDidascalia: {
+                    const QSizeF testo = metrica.size(Qt::TextShowMnemonic, caption_);
+                    const RettangoloFuoco r = FuocoStile5(c.W, c.H, testo.width(), testo.height());
+                    p.drawRect(r.x, r.y, r.larghezza - 1, r.altezza - 1);
+                    break;
+                }
+            }
         }
-        if (comportamento_.Stato() == 2) {
-            p.fillRect(1, 1, w - 2, h - 2, colore(shade(c.S, 16)));
-            cornice(0, 0, w - 1, h - 1, shade(c.S, -26));
-            p.setPen(colore(c.Hi));
-            p.drawLine(w - 1, 1, w - 1, h - 1);
-            p.drawLine(1, h - 1, w - 2, h - 1);
-        } else {
-            p.fillRect(1, 1, w - 1, h - 1, colore(shade(c.F, 12)));
-            cornice(1, 1, w - 1, h - 1, c.Hi);
-            cornice(0, 0, w - 1, h - 1, shade(c.S, -26));
-            p.setPen(colore(shade(c.S, 26)));
-            p.drawPoint(1, h - 2);
-            p.drawPoint(w - 2, 1);
-        }
-        p.setPen(colore(c.T));
-        p.drawText(rect(), Qt::AlignCenter, caption_);
-        if (comportamento_.MostraFuoco()) {
-            // The focus mark: a frame around the caption.
-            const QSizeF testo = QFontMetricsF(f).size(Qt::TextShowMnemonic, caption_);
-            const RettangoloFuoco r = FuocoStile5(w, h, testo.width(), testo.height());
-            p.setPen(colore(RGB(153, 153, 204)));
-            p.drawRect(r.x, r.y, r.larghezza - 1, r.altezza - 1);
-        }
+    }
+    // The window's shape: the style's corner pixels left out.
+    void resizeEvent(QResizeEvent* e) override {
+        QRegion forma(rect());
+        for (const auto& [x, y] : PixelEsclusi(proprieta_.Valori().ButtonType, width(), height()))
+            forma -= QRegion(x, y, 1, 1);
+        setMask(forma);
+        QWidget::resizeEvent(e);
     }
     void focusInEvent(QFocusEvent* e) override {
         comportamento_.Fuoco(true);
@@ -135,6 +185,10 @@ class PulsanteDisegnato : public QWidget {
         comportamento_.MouseDown(pulsante(e->button()));
         update();
     }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) comportamento_.DoppioClick();
+        update();
+    }
     void mouseMoveEvent(QMouseEvent* e) override {
         comportamento_.Larghezza = width();
         comportamento_.Altezza = height();
@@ -149,6 +203,16 @@ class PulsanteDisegnato : public QWidget {
         update();
     }
     void keyPressEvent(QKeyEvent* e) override {
+        // The arrows move the focus to the next or the previous control.
+        const int codice = e->key() == Qt::Key_Left    ? 37
+                           : e->key() == Qt::Key_Up    ? 38
+                           : e->key() == Qt::Key_Right ? 39
+                           : e->key() == Qt::Key_Down  ? 40
+                                                       : 0;
+        if (const int verso = ComportamentoPulsante::SpostamentoFuoco(codice); verso != 0) {
+            focusNextPrevChild(verso > 0);
+            return;
+        }
         if (e->key() != Qt::Key_Space || e->isAutoRepeat()) return QWidget::keyPressEvent(e);
         comportamento_.KeyDown(ComportamentoPulsante::SPAZIO);
         update();
@@ -189,6 +253,8 @@ class PulsanteDisegnato : public QWidget {
     QTimer rilascio_;
     QString caption_;
     ColoriPulsante colori_ = ColoriSchema(2, RGB(240, 240, 240), RGB(0, 0, 0));
+    // The agent's window names no default button.
+    bool predefinito_ = false;
     ComportamentoPulsante comportamento_;
 };
 
