@@ -11,12 +11,14 @@
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
 #include "payslip_engine/causali/causali_fisse.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/release_busta.hpp"
+#include "payslip_engine/contesto/sgravio_applicabile.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/contributi/inps_altri_rapporti.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
@@ -25,13 +27,17 @@
 #include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/imposta/compagni_busta.hpp"
+#include "payslip_engine/imposta/totali_busta.hpp"
 #include "payslip_engine/interfaccia/busta_mese_assunzione.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
+#include "payslip_engine/interfaccia/testata_busta.hpp"
 #include "payslip_engine/mensilita_tfr/elementi_fissi.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/mensilita_tfr/ore_mensili_part_time.hpp"
+#include "payslip_engine/regole_comuni/righe_causali.hpp"
 #include "payslip_engine/testata/date_cessazione.hpp"
+#include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/testata/impostazione_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
@@ -120,6 +126,14 @@ class Passi : public EsecutorePassiBusta {
         sbCalcolaTrattenutaSindacale(ctx_, a_.altriDati);
         sbTotalizzaCausaliFondoPensione(ctx_);
         return passoCalcolaCausaliRitenuteAddizionali(ctx_, con()) == 0 && arrotondaTotali();
+    }
+    // The header rates the payslip stored, into the context.
+    void intestazioneNelContesto() {
+        TabellePeriodo& t = ctx_->tabelle;
+        std::memcpy(t.aliquoteCategorie[t.codiceRetribuzioneQualifica[0] == 'A' ? 1 : 0],
+                    pds::posto(busta_, bu::BU_ALIQUOTA), 7);
+        std::memcpy(t.aliquotaQualifica, pds::posto(busta_, bu::BU_ALIQUOTA_2), 7);
+        std::memcpy(t.aliquotaSgravio[0], pds::posto(busta_, bu::BU_ALIQUOTA_SGRAVIO), 7);
     }
     void azzeraImportoEventi() {
         cfinit_log(ctx_, LOG_IMPORTO_EVENTI, "", busta_, campoLog(bu::BU_IMPORTO_EVENTI),
@@ -307,7 +321,6 @@ class RicalcoloAperta : Passi {
 
   private:
     void ripristinaAnagrafica(bool regolaOrario = true);
-    void intestazioneNelContesto();
     void azzeraCassaEdile();
     bool preparazione();
     bool ordinaria();
@@ -367,15 +380,6 @@ void RicalcoloAperta::azzeraCassaEdile() {
          {&bu::BU_IMPONIBILE_RIDOTTO, &bu::BU_TOTALE_TIPO_1, &bu::BU_TOTALE_TIPO_2,
           &bu::BU_LIMITE_QUOTA, &bu::BU_ECCEDENZA_QUOTA, &bu::BU_TOTALE_FISCALE_3})
         pds::setDec(busta_, *c, Dec{});
-}
-
-// The header rates the payslip stored, into the context.
-void RicalcoloAperta::intestazioneNelContesto() {
-    TabellePeriodo& t = ctx_->tabelle;
-    std::memcpy(t.aliquoteCategorie[t.codiceRetribuzioneQualifica[0] == 'A' ? 1 : 0],
-                pds::posto(busta_, bu::BU_ALIQUOTA), 7);
-    std::memcpy(t.aliquotaQualifica, pds::posto(busta_, bu::BU_ALIQUOTA_2), 7);
-    std::memcpy(t.aliquotaSgravio[0], pds::posto(busta_, bu::BU_ALIQUOTA_SGRAVIO), 7);
 }
 
 int RicalcoloAperta::ricaricaProspetto(int tipoProspetto) {
@@ -504,6 +508,248 @@ int RicalcoloAperta::esegui() {
     return ok ? 0 : FERMO;
 }
 
+// The calculation-log fields the stored payslip's recomputation writes or empties: the bonus of
+// the previous year, the previous year's wedge credit, the month's wedge credit, the building
+// fund's amounts and sickness base, the gross total, the IRPEF and contribution bases and the
+// INPS base of an excluded status.
+constexpr int LOG_BONUS_ANNO_PRECEDENTE = 30;
+constexpr int LOG_CUNEO_ANNO_PRECEDENTE = 350;
+constexpr int LOG_CUNEO_MESE = 345;
+constexpr int LOG_GRATIFICA_CE = 17;
+constexpr int LOG_ACCANTONAMENTI_CE = 18;
+constexpr int LOG_RITENUTE_CE_DIPENDENTE = 19;
+constexpr int LOG_RITENUTE_CE_AZIENDA = 20;
+constexpr int LOG_MALATTIA_CE = 8;
+constexpr int LOG_IMPONIBILE_CE = 2;
+constexpr int LOG_IMPONIBILE_ACCANTONAMENTO_CE = 3;
+constexpr int LOG_IMPONIBILE_GRATIFICA_CE = 4;
+constexpr int LOG_TOTALE_LORDO = 14;
+constexpr int LOG_IMPONIBILE_IRPEF = 1;
+constexpr int LOG_IMPONIBILE_PREVIDENZIALE = 10;
+constexpr int LOG_IMPONIBILE_INPS = 11;
+// The item of the wedge credit's instalments, removed with the credit's rows.
+constexpr int CAUSALE_RATA_CUNEO = 10528;
+
+// A payslip already stored, recomputed on the values it was made with.
+class RicalcoloMemorizzata : Passi {
+  public:
+    using Passi::Passi;
+    int esegui();
+
+  private:
+    bool statoEscluso() const { return tra(byteDi(busta_, bu::BU_STATO_RAPPORTO), "247"); }
+    bool caricaTestata();
+    void anagraficaDallaBusta();
+    void azzeraCassaEdile();
+    void eliminaRighe();
+    void azzeraImportiLavoro();
+    void imponibiliDaImportoEventi();
+    void calcolo();
+    void feriePermessi(bool soloRiporto);
+    void statoEsclusoCalcolo(char stato);
+
+    bool aggiornata_ = false;
+};
+
+// The header loaded with the context's keep-stored-values flag held, so that the master's current
+// values do not reach the payslip; the flag gets its value back whatever the load answered.
+bool RicalcoloMemorizzata::caricaTestata() {
+    const int32_t conserva = ctx_->flagVariazione;
+    ctx_->flagVariazione = 1;
+    const int esito = fnCaricaTestataBusta(ctx_, a_.altriDati, pds::intero(busta_, bu::BU_ANNO), 0);
+    ctx_->flagVariazione = conserva;
+    return esito == 0;
+}
+
+// The master copy of the context takes the values stored on the payslip.
+void RicalcoloMemorizzata::anagraficaDallaBusta() {
+    char* a = anagrafica_;
+    copia(a, dip::DIP_QUALIFICA, busta_, bu::BU_QUALIFICA);
+    copia(a, dip::DIP_CODICE_331, busta_, bu::BU_CODICE_1455);
+    copia(a, dip::DIP_POSIZIONE, busta_, bu::BU_STATO_RAPPORTO);
+    copia(a, dip::DIP_TABELLA_CASSA_EDILE, busta_, bu::BU_CODICE_CASSA_EDILE);
+    pds::setLettera(a, dip::DIP_FLAG_PART_TIME,
+                    byteDi(busta_, bu::BU_PART_TIME) == 'P' ? 'S' : 'N');
+    copia(a, dip::DIP_ORE_MENSILI_PROPRIE, busta_, bu::BU_ORE);
+    copia(a, dip::DIP_PERCENTUALE_PART_TIME, busta_, bu::BU_PERCENTUALE_PART_TIME);
+    copia(a, dip::DIP_CODICE_ASSICURATIVO, busta_, bu::BU_CODICE_ASSICURATIVO);
+    copia(a, dip::DIP_ORE_GIORNALIERE, busta_, bu::BU_ORE_GIORNALIERE);
+    if (a_.altriDati != nullptr)
+        copia(a, dip::DIP_TIPO_TREDICESIMA, a_.altriDati, ab::AB_TIPO_TREDICESIMA);
+}
+
+// A payslip without a building-fund table carries none of the fund's amounts (their log sections
+// emptied, the sickness base's clearing logged); the reduced base and the fiscal totals are worked
+// out again in any case.
+void RicalcoloMemorizzata::azzeraCassaEdile() {
+    if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) == 0) {
+        const LogCalcoliBinding log = fnLogCalcoliContesto(ctx_);
+        struct Azzerato {
+            const pds::Campo* campo;
+            int sezione;
+        };
+        for (const Azzerato& z :
+             {Azzerato{&bu::BU_IMPONIBILE_CASSA_EDILE, LOG_ACCANTONAMENTI_CE},
+              Azzerato{&bu::BU_ACCANTONAMENTI_CE, LOG_ACCANTONAMENTI_CE},
+              Azzerato{&bu::BU_GRATIFICA_FERIE_CE, LOG_GRATIFICA_CE},
+              Azzerato{&bu::BU_ANTICIPAZIONE_CE, LOG_RITENUTE_CE_DIPENDENTE},
+              Azzerato{&bu::BU_RITENUTE_CE_DIPENDENTE, LOG_RITENUTE_CE_DIPENDENTE},
+              Azzerato{&bu::BU_RITENUTE_CE_AZIENDA, LOG_RITENUTE_CE_AZIENDA}}) {
+            pds::setDec(busta_, *z.campo, Dec{});
+            calclog::cancella_campo_log(log, z.sezione);
+        }
+        if (a_.altriDati != nullptr)
+            for (const pds::Campo* c : {&ab::AB_CE_DIPENDENTE, &ab::AB_CE_DIPENDENTE_2,
+                                        &ab::AB_CE_AZIENDA, &ab::AB_ENTI_CASSA_EDILE})
+                pds::setDec(a_.altriDati, *c, Dec{});
+        for (const pds::Campo* c :
+             {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+              &bu::BU_ACCANTONAMENTO_MALATTIA_CE})
+            pds::setDec(busta_, *c, Dec{});
+        cfinit_log(ctx_, LOG_MALATTIA_CE, "", busta_, campoLog(bu::BU_IMPONIBILE_MALATTIA),
+                   bu::BU_IMPONIBILE_MALATTIA.lunghezza, TIPO_DECIMALE);
+    }
+    for (const pds::Campo* c : {&bu::BU_IMPONIBILE_RIDOTTO, &bu::BU_CONTRIBUTI_QUOTE,
+                                &bu::BU_TOTALE_TIPO_1, &bu::BU_TOTALE_TIPO_2, &bu::BU_LIMITE_QUOTA,
+                                &bu::BU_ECCEDENZA_QUOTA, &bu::BU_TOTALE_FISCALE_3})
+        pds::setDec(busta_, *c, Dec{});
+}
+
+// The rows the recomputation writes again: the previous year's bonus and wedge credit (their log
+// sections emptied), the credit's instalments, the residual deduction, and the month's wedge
+// credit log when no row carries it.
+void RicalcoloMemorizzata::eliminaRighe() {
+    const LogCalcoliBinding log = fnLogCalcoliContesto(ctx_);
+    sbEliminaRighePersonalizzazione(ctx_, "BIRPAP");
+    calclog::cancella_campo_log(log, LOG_BONUS_ANNO_PRECEDENTE);
+    sbEliminaRighePersonalizzazione(ctx_, "CUNIAP");
+    calclog::cancella_campo_log(log, LOG_CUNEO_ANNO_PRECEDENTE);
+    sbEliminaRighePersonalizzazione(ctx_, "CUNRAT");
+    bool rata = false;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
+        if (codiceRiga(ctx_, n) != CAUSALE_RATA_CUNEO) continue;
+        fnEliminaRigaCausale(ctx_, n);
+        rata = true;
+    }
+    if (rata) sbCompattaRigheCausali(ctx_);
+    if (fnTrovaRigaPersonalizzazione(ctx_, "CUNIRP") < 0)
+        calclog::cancella_campo_log(log, LOG_CUNEO_MESE);
+    sbEliminaRighePersonalizzazione(ctx_, "DETRES");
+}
+
+// The work amounts of the pay items' valuation start again from zero; its switches stay.
+void RicalcoloMemorizzata::azzeraImportiLavoro() {
+    ValutazioneCausali& v = ctx_->valutazione;
+    const ValutazioneCausali interruttori = v;
+    v = ValutazioneCausali{};
+    v.giorniAssoggettamento9 = interruttori.giorniAssoggettamento9;
+    v.controlloConguaglioFineAnno = interruttori.controlloConguaglioFineAnno;
+    v.flagFnetto = interruttori.flagFnetto;
+    std::memcpy(v.flagFiscale2, interruttori.flagFiscale2, sizeof v.flagFiscale2);
+    v.carattereTerzi = interruttori.carattereTerzi;
+}
+
+// The bases start again from the month's pay (logged where the calculation log follows them):
+// the relief base only where the relief applies, the building fund's bases only with a table.
+void RicalcoloMemorizzata::imponibiliDaImportoEventi() {
+    const LogCalcoliArg eventi = campoLog(bu::BU_IMPORTO_EVENTI);
+    const int lunghezza = bu::BU_IMPORTO_EVENTI.lunghezza;
+    auto daEventi = [&](int sezione, const pds::Campo& campo) {
+        movebyte_log(ctx_, sezione, "", busta_, campoLog(campo), busta_, eventi, lunghezza);
+    };
+    daEventi(LOG_TOTALE_LORDO, bu::BU_TOTALE_LORDO);
+    daEventi(LOG_IMPONIBILE_PREVIDENZIALE, bu::BU_IMPONIBILE_PREVIDENZIALE);
+    copia(busta_, bu::BU_IMPONIBILE_1202, busta_, bu::BU_IMPORTO_EVENTI);
+    copia(busta_, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, busta_, bu::BU_IMPORTO_EVENTI);
+    daEventi(LOG_IMPONIBILE_IRPEF, bu::BU_IMPONIBILE_IRPEF);
+    std::memcpy(ctx_->datiBusta.importoLavoro, pds::posto(busta_, bu::BU_IMPORTO_EVENTI), 7);
+    if (fnSgravioApplicabile(ctx_->recordDitta, anagrafica_, busta_, nullptr) != 0)
+        copia(busta_, bu::BU_BASE_SGRAVIO, busta_, bu::BU_IMPORTO_EVENTI);
+    else
+        pds::setDec(busta_, bu::BU_BASE_SGRAVIO, Dec{});
+    if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0) {
+        daEventi(LOG_IMPONIBILE_CE, bu::BU_IMPONIBILE_CASSA_EDILE);
+        daEventi(LOG_IMPONIBILE_ACCANTONAMENTO_CE, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE);
+        daEventi(LOG_IMPONIBILE_GRATIFICA_CE, bu::BU_IMPONIBILE_GRATIFICA_CE);
+    } else {
+        for (const pds::Campo* c :
+             {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+              &bu::BU_IMPONIBILE_GRATIFICA_CE})
+            pds::setDec(busta_, *c, Dec{});
+    }
+}
+
+// Holidays and leave: a base payslip, or an additional one paid with the month, accrues them;
+// another payslip carries them in.
+void RicalcoloMemorizzata::feriePermessi(bool soloRiporto) {
+    if (!soloRiporto && (genere() == 'B' || opzione() == 'N'))
+        passoMaturazioneFeriePermessi(ctx_, con());
+    else
+        passoRiportaFeriePermessiInBusta(ctx_, con());
+}
+
+// The payslip computed from its rows to its rounded totals.
+void RicalcoloMemorizzata::calcolo() {
+    passoCalcolaPagaGiornalieraTFR(ctx_, con());
+    if (byteDi(busta_, bu::BU_MALATTIA) == 'S' && !aggiornata_) {
+        passoIntegrazioneMalattia(ctx_, con());
+        if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0)
+            passoCalcolaDifferenzaMalattiaCassaEdile(ctx_, con());
+    }
+    if (byteDi(busta_, bu::BU_INFORTUNIO) == 'S' && !aggiornata_)
+        passoProspettiMalattiaInfortunio(ctx_, con());
+    if (genere() == 'A' && tra(ctx_->datiBusta.letteraOpzione, "TQ")) azzeraImportoEventi();
+    passoAzzeraRigheContributoCassaEdile(ctx_, con());
+    passoCalcolaCausaliBusta(ctx_, con(0));
+    feriePermessi(false);
+    cassaEdile();
+    minimale();
+    passoCalcolaContributiINPS(ctx_, con());
+    passoCalcolaQuotaMensileMassima(ctx_, con());
+    passoCalcolaImponibileIRPEF(ctx_, con());
+    passoCalcolaCausaliRitenuteAddizionali(ctx_, con());
+    arrotondaTotali();
+}
+
+// An excluded status keeps its figures: holidays and leave, the month's contribution base as
+// its INPS base (logged), for status "2" the withholdings and the rounding, then the tax
+// adjustment.
+void RicalcoloMemorizzata::statoEsclusoCalcolo(char stato) {
+    feriePermessi(stato != '4');
+    movebyte_log(ctx_, LOG_IMPONIBILE_INPS, "", busta_, campoLog(bu::BU_IMPONIBILE_CONTRIBUTI),
+                 busta_, campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE),
+                 bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
+    if (stato == '2') {
+        passoCalcolaCausaliRitenuteAddizionali(ctx_, con());
+        arrotondaTotali();
+    }
+    passoConguaglioFiscaleBusta(ctx_, con());
+}
+
+int RicalcoloMemorizzata::esegui() {
+    if (!caricaTestata()) return FERMO;
+    aggiornata_ = fnIsBustaAggiornata(busta_) != 0;
+    anagraficaDallaBusta();
+    azzeraCassaEdile();
+    passoCaricaTabelleBase(ctx_, con());
+    intestazioneNelContesto();
+    fnCaricaDatiCompagniBusta(ctx_, a_.altriDati, 1);
+    eliminaRighe();
+    azzeraImportiLavoro();
+    if (!statoEscluso()) imponibiliDaImportoEventi();
+    if (cassaEdileAnagrafica()) {
+        passoAzzeraCampiCassaEdileBusta(ctx_, con());
+        return 0;
+    }
+    if (statoEscluso())
+        statoEsclusoCalcolo(byteDi(busta_, bu::BU_STATO_RAPPORTO));
+    else
+        calcolo();
+    sbTotaliCausaliSospese(ctx_);
+    fnScriviRecordCausaliBusta(ctx_, 1);
+    return 0;
+}
+
 }  // namespace
 
 int sbRicalcoloCompletoBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
@@ -515,6 +761,12 @@ int sbRicalcoloCompletoBusta(CalcoloBustaContext* ctx, char* altriDati, char* da
 int fnRicalcoloCompletoBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                                    char* datiBusteCE) {
     RicalcoloAperta ricalcolo(ctx, altriDati, datiSBuste, datiBusteCE);
+    return ricalcolo.esegui();
+}
+
+int sbRicalcoloBustaMemorizzata(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                                char* datiBusteCE) {
+    RicalcoloMemorizzata ricalcolo(ctx, altriDati, datiSBuste, datiBusteCE);
     return ricalcolo.esegui();
 }
 

@@ -24,6 +24,19 @@ int sbRicalcoloCompletoBusta(CalcoloBustaContext* ctx, char* altriDati, char* da
 int fnRicalcoloCompletoBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                                    char* datiBusteCE);
 
+// The full recomputation of a stored payslip (its fiscal fields already cleared by the caller):
+// the header is loaded again without taking the master's current values into the payslip, the
+// master copy of the context takes the values stored on the payslip (qualification, status,
+// building-fund table, part-time, hours, insurance table, thirteenth kind), the building-fund
+// amounts of a payslip without a table are cleared, the rows the recomputation writes again are
+// removed, the bases start again from the month's pay and the payslip is computed by its status
+// (excluded statuses "2", "4" and "7" keep their figures and get the tax adjustment); the
+// suspended items are totalled and the pay-items record written. The steps do not stop one
+// another; each tells its own messages. 0 done; 1 the header could not be loaded (told by the
+// load), nothing changed.
+int sbRicalcoloBustaMemorizzata(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                                char* datiBusteCE);
+
 // A payslip made from a sickness or injury statement ("BIMVM", "BIMVI") loaded again: the master
 // takes back the header the payslip was made with, the base tables and header rates are loaded,
 // the days are counted from the statement of the month (`tipoProspetto` 0 sickness, 1 injury) or

@@ -28,6 +28,8 @@
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
@@ -182,6 +184,54 @@ class RicalcoloCompleto : public ::testing::Test {
             testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* a : {"busanfp", "evcigbs", "busconfs"})
             testing::creaArchivio(a, labor::fnCartellaTemporaneaLavoro() + a);
+    }
+    // The employee's records of 2024 the header load reads (supplementary and other data) and the
+    // clerk's contract "01" level 5 named by the master, paid a personal base pay, over the
+    // archives of a calculation.
+    void testataCaricabile() {
+        archiviDelCalcolo();
+        impiegataPartTime();
+        for (const char* a : {"dip", "dipa", "dipd"})
+            testing::creaArchivio(a, CARTELLA + a);
+        for (const char* a : {"tabcoliv", "tabcoper", "sgravi"})
+            testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        testing::creaArchivio("studio", "/usr/base/studio");
+        testing::creaArchivio("buscausa", labor::fnCartellaTemporaneaLavoro() + "buscausa");
+        char* a = ctx_->anagraficaDipendente;
+        pds::setLettera(a, dip::DIP_TIPO, 'A');
+        pds::setIntero(a, dip::DIP_NUMERO, 12);
+        pds::setIntero(a, dip::DIP_ANNO, 2024);
+        pds::setIntero(a, dip::DIP_QUALIFICA, 1);
+        pds::setTesto(a, dip::DIP_CONTRATTO, "01");
+        pds::setTesto(a, dip::DIP_LIVELLO, "5");
+        // A personal base pay: the level's pay table is not read.
+        pds::setDec(a, dip::DIP_PAGA_BASE_PERSONALE, testing::dec("1993.04"));
+        pds::Record supplementari(pds::dipa::tracciato);
+        supplementari.setTesto(pds::dipa::DA_TIPO, "A");
+        supplementari.setIntero(pds::dipa::DA_NUMERO, 12);
+        supplementari.setIntero(pds::dipa::DA_ANNO, 2024);
+        ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "dipa", supplementari.immagine()), 0);
+        pds::Record altri(pds::dipd::tracciato);
+        altri.setIntero(pds::dipd::DD_ANNO, 2024);
+        altri.setIntero(pds::dipd::DD_DIPENDENTE, 12);
+        ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "dipd", altri.immagine()), 0);
+    }
+    // The notices of the fixture's empty general table and studio settings.
+    static void tabelleVuote(testing::PromptScriptato& prompt) {
+        prompt.atteso(base::GenereMessaggio::Errore, "Tabella generale <6 1> non presente")
+            .atteso(base::GenereMessaggio::Avviso, "personalizzazione");
+    }
+    // Another qualification of the table, of a clerk.
+    void qualifica(int codice) {
+        pds::Record q(pds::tabqu::tracciato);
+        q.setTesto(pds::tabqu::TQ_TIPO, "2");
+        q.setIntero(pds::tabqu::TQ_CODICE, codice);
+        q.setTesto(pds::tabqu::TQ_TIPO_LAVORATORE, "2");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
+    }
+    int ricalcolaMemorizzata() {
+        return sbRicalcoloBustaMemorizzata(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
+                                           ce_.data());
     }
     int ricalcola(int manuali) {
         return sbRicalcoloCompletoBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
@@ -445,6 +495,104 @@ TEST_F(RicalcoloCompleto, BustaApertaPosizione2DagliAltriRapporti) {
         EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_CONTRIBUTI), c.imponibile);
         EXPECT_EQ(testing::importo(busta(), bu::BU_RITENUTE_INPS), c.ritenute);
     }
+}
+
+// A stored payslip of March 2024 is recomputed on the values it was made with, though the master
+// changed since: the payslip was made on qualification 15, half time (86.50 hours, 50 %), without
+// a building-fund table nor an insurance table; the master now says qualification 30, full time,
+// building-fund table 5, insurance table 7. The master copy takes the payslip's values back, the
+// payslip keeps its own header (the header load does not fill its empty insurance table from the
+// master) and, without a table, its building-fund amounts go: the 2,150.00 of the fund's
+// base and the 180.00 of the worker's fund withholding are cleared, as is the employee's share in
+// the other data. The previous year's bonus and wedge-credit rows are removed.
+TEST_F(RicalcoloCompleto, BustaMemorizzataSuiValoriDellaBusta) {
+    testataCaricabile();
+    qualifica(30);
+    char* a = ctx_->anagraficaDipendente;
+    pds::setIntero(a, dip::DIP_QUALIFICA, 30);
+    pds::setIntero(a, dip::DIP_TABELLA_CASSA_EDILE, 5);
+    pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'N');
+    pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, testing::dec("173"));
+    pds::setDec(a, dip::DIP_PERCENTUALE_PART_TIME, core::Dec{});
+    pds::setIntero(a, dip::DIP_CODICE_ASSICURATIVO, 7);
+    pds::setIntero(busta(), bu::BU_QUALIFICA, 1);
+    pds::setIntero(busta(), bu::BU_CODICE_CASSA_EDILE, 0);
+    pds::setLettera(busta(), bu::BU_PART_TIME, 'P');
+    pds::setDec(busta(), bu::BU_ORE, testing::dec("86.5"));
+    pds::setDec(busta(), bu::BU_PERCENTUALE_PART_TIME, testing::dec("50"));
+    pds::setDec(busta(), bu::BU_IMPONIBILE_CASSA_EDILE, testing::dec("2150.00"));
+    pds::setDec(busta(), bu::BU_RITENUTE_CE_DIPENDENTE, testing::dec("180.00"));
+    pds::setDec(ctx_->altriDatiBusta, ab::AB_CE_DIPENDENTE, testing::dec("180.00"));
+    prova::riga(ctx_.get(), 0, 'T', 101, "PAGBAS");
+    prova::riga(ctx_.get(), 1, 'C', 801, "BIRPAP");
+    prova::riga(ctx_.get(), 2, 'C', 802, "CUNIAP");
+    ctx_->flagVariazione = 0;
+    testing::PromptScriptato prompt;
+    tabelleVuote(prompt);
+    ASSERT_EQ(ricalcolaMemorizzata(), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(ctx_->flagVariazione, 0);
+    EXPECT_EQ(pds::intero(a, dip::DIP_QUALIFICA), 1);
+    EXPECT_EQ(pds::intero(a, dip::DIP_TABELLA_CASSA_EDILE), 0);
+    EXPECT_EQ(pds::lettera(a, dip::DIP_FLAG_PART_TIME), 'S');
+    EXPECT_EQ(testing::importo(a, dip::DIP_ORE_MENSILI_PROPRIE), "86.50");
+    EXPECT_EQ(testing::importo(a, dip::DIP_PERCENTUALE_PART_TIME), "50.00");
+    EXPECT_EQ(pds::intero(busta(), bu::BU_QUALIFICA), 1);
+    EXPECT_EQ(pds::intero(busta(), bu::BU_CODICE_CASSA_EDILE), 0);
+    EXPECT_EQ(pds::intero(busta(), bu::BU_CODICE_ASSICURATIVO), 0);
+    EXPECT_EQ(pds::intero(a, dip::DIP_CODICE_ASSICURATIVO), 0);
+    EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_CASSA_EDILE), "0.00");
+    EXPECT_EQ(testing::importo(busta(), bu::BU_RITENUTE_CE_DIPENDENTE), "0.00");
+    EXPECT_EQ(testing::importo(ctx_->altriDatiBusta, ab::AB_CE_DIPENDENTE), "0.00");
+    EXPECT_EQ(codiciRighe(), std::vector<int>{101});
+}
+
+// A stored payslip of a worker whose status is excluded is not computed again: status 4 takes the
+// month's contribution base as its INPS base (1,850.00 into the INPS base that held 0.00) and gets
+// the tax adjustment; its bases are not started again from the month's pay (the 1,993.04 of the
+// pay leaves the IRPEF base of 1,700.00 alone).
+TEST_F(RicalcoloCompleto, BustaMemorizzataStatoEscluso) {
+    testataCaricabile();
+    pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, '4');
+    pds::setDec(busta(), bu::BU_IMPORTO_EVENTI, testing::dec("1993.04"));
+    pds::setDec(busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, testing::dec("1850.00"));
+    pds::setDec(busta(), bu::BU_IMPONIBILE_CONTRIBUTI, core::Dec{});
+    pds::setDec(busta(), bu::BU_IMPONIBILE_IRPEF, testing::dec("1700.00"));
+    testing::PromptScriptato prompt;
+    tabelleVuote(prompt);
+    ASSERT_EQ(ricalcolaMemorizzata(), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_CONTRIBUTI), "1850.00");
+    EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_PREVIDENZIALE), "1850.00");
+    EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_IRPEF), "1700.00");
+}
+
+// A stored payslip whose header cannot be loaded (the employee's supplementary data of 2024 are
+// missing) is left as it was, the load's message told: not a byte of the payslip, the master or
+// the rows changes and the keep-stored-values flag has its value back.
+TEST_F(RicalcoloCompleto, BustaMemorizzataSenzaTestataNonCambia) {
+    char* a = ctx_->anagraficaDipendente;
+    pds::setIntero(a, dip::DIP_NUMERO, 12);
+    pds::setIntero(a, dip::DIP_ANNO, 2024);
+    pds::setIntero(a, dip::DIP_QUALIFICA, 30);
+    pds::setIntero(busta(), bu::BU_QUALIFICA, 15);
+    pds::setDec(busta(), bu::BU_IMPONIBILE_CASSA_EDILE, testing::dec("2150.00"));
+    prova::riga(ctx_.get(), 0, 'C', 801, "BIRPAP");
+    const auto immagine = [](const char* r, int n) {
+        return std::string(r, static_cast<std::size_t>(n));
+    };
+    const std::string busta0 = immagine(busta(), bu::tracciato.lunghezza);
+    const std::string anagrafica0 = immagine(a, dip::tracciato.lunghezza);
+    const std::string righe0 = immagine(ctx_->righeCausali[0], sizeof ctx_->righeCausali);
+    ctx_->flagVariazione = 0;
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "Dati supplementari del dipendente 0012");
+    EXPECT_EQ(ricalcolaMemorizzata(), 1);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(ctx_->flagVariazione, 0);
+    EXPECT_EQ(immagine(busta(), bu::tracciato.lunghezza), busta0);
+    EXPECT_EQ(immagine(a, dip::tracciato.lunghezza), anagrafica0);
+    EXPECT_EQ(immagine(ctx_->righeCausali[0], sizeof ctx_->righeCausali), righe0);
 }
 
 }  // namespace
