@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -149,14 +150,64 @@ bool fnScriviFileIndice(const CollezioneChiavi& indice, const std::string& perco
     return static_cast<bool>(f);
 }
 
-void sbImpostaToolbarBrowse(QToolBar& barra) {
+bool ListaImmagini::Aggiungi(std::string_view chiave, const QIcon& icona) {
+    if (chiave.empty() || Cerca(chiave) != nullptr) return false;
+    immagini_.push_back({std::string(chiave), icona});
+    return true;
+}
+
+const ListaImmagini::Immagine* ListaImmagini::Cerca(std::string_view chiave) const {
+    const QString cercata = ui::daAnsi(std::string(chiave));
+    for (const Immagine& i : immagini_)
+        if (ui::daAnsi(i.chiave).compare(cercata, Qt::CaseInsensitive) == 0) return &i;
+    return nullptr;
+}
+
+bool fnEsisteOggettoConChiave(const ListaImmagini* lista, std::string_view chiave) {
+    if (lista == nullptr || chiave.empty()) return false;
+    const ListaImmagini::Immagine* i = lista->Cerca(chiave);
+    return i != nullptr && !i->chiave.empty();
+}
+
+bool fnEsisteOggettoConChiave(const QToolBar* barra, std::string_view chiave) {
+    if (barra == nullptr || chiave.empty()) return false;
+    const QString cercata = ui::daAnsi(std::string(chiave));
+    for (const QAction* a : barra->actions())
+        if (!a->objectName().isEmpty() &&
+            a->objectName().compare(cercata, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void sbCaricaImmaginiToolbarBrowse(ListaImmagini& lista) {
+    lista.Svuota();
+    lista.Altezza = 16;
+    lista.Larghezza = 16;
+    lista.ConColoreMaschera = true;
+    // Any three pictures of new, delete and change serve: the style's standard ones.
+    QStyle* stile = QApplication::style();
     const std::pair<const char*, QStyle::StandardPixmap> immagini[] = {
         {"Nuovo", QStyle::SP_FileIcon},
-        {"Modifica", QStyle::SP_FileDialogDetailedView},
-        {"Elimina", QStyle::SP_TrashIcon}};
-    for (QAction* a : barra.actions())
-        for (const auto& [chiave, icona] : immagini)
-            if (a->objectName() == chiave) a->setIcon(barra.style()->standardIcon(icona));
+        {"Elimina", QStyle::SP_TrashIcon},
+        {"Modifica", QStyle::SP_FileDialogDetailedView}};
+    for (const auto& [chiave, icona] : immagini)
+        lista.Aggiungi(chiave, stile != nullptr ? stile->standardIcon(icona) : QIcon());
+}
+
+void sbImpostaToolbarBrowse(QToolBar& barra, const ListaImmagini& lista) {
+    barra.setIconSize(QSize(lista.Larghezza, lista.Altezza));
+    for (QAction* a : barra.actions()) {
+        const std::string chiave = ui::inAnsi(a->objectName());
+        if (chiave != "Nuovo" && chiave != "Modifica" && chiave != "Elimina") continue;
+        a->setIcon(QIcon());
+        if (const ListaImmagini::Immagine* i = lista.Cerca(chiave)) a->setIcon(i->icona);
+    }
+}
+
+void sbImpostaToolbarBrowse(QToolBar& barra) {
+    ListaImmagini lista;
+    sbCaricaImmaginiToolbarBrowse(lista);
+    sbImpostaToolbarBrowse(barra, lista);
 }
 
 }  // namespace kal::desk

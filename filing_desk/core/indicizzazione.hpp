@@ -3,6 +3,7 @@
 // text index of everything a section shows (the editor's section search reads it from the index
 // files) and the three-button toolbar above the sections' browse grids.
 
+#include <QIcon>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -48,8 +49,40 @@ bool fnScriviFileIndice(const CollezioneChiavi& indice, const std::string& perco
 // The text of that file.
 std::string fnTestoFileIndice(const CollezioneChiavi& indice);
 
+// The pictures of a toolbar, each under its own key (keys without regard to letter case), in the
+// order they were added, with the size they are drawn at and whether their mask colour is used.
+class ListaImmagini {
+  public:
+    struct Immagine {
+        std::string chiave;
+        QIcon icona;
+    };
+    void Svuota() { immagini_.clear(); }
+    // False, with the list as it was, for an empty key or one already there.
+    bool Aggiungi(std::string_view chiave, const QIcon& icona);
+    // The picture under the key; null when there is none.
+    const Immagine* Cerca(std::string_view chiave) const;
+    const std::vector<Immagine>& Immagini() const { return immagini_; }
+    int Altezza = 0;
+    int Larghezza = 0;
+    bool ConColoreMaschera = false;
+
+  private:
+    std::vector<Immagine> immagini_;
+};
+
+// True when the collection holds an item under the key and the item's key is not empty; a
+// missing collection or key answers false. The toolbar's items are its actions, keyed by name.
+bool fnEsisteOggettoConChiave(const ListaImmagini* lista, std::string_view chiave);
+bool fnEsisteOggettoConChiave(const QToolBar* barra, std::string_view chiave);
+
+// The pictures of a browse toolbar: the list emptied, 16 x 16 with the mask colour, then new,
+// delete and change under the keys "Nuovo", "Elimina", "Modifica", in this order.
+void sbCaricaImmaginiToolbarBrowse(ListaImmagini& lista);
 // The toolbar above a browse grid: its actions keyed "Nuovo", "Modifica" and "Elimina" get the
-// pictures of new, change and delete.
+// picture of the list under the same key (first every picture the toolbar showed from a list is
+// taken away). Without a list, the pictures of new, change and delete.
+void sbImpostaToolbarBrowse(QToolBar& barra, const ListaImmagini& lista);
 void sbImpostaToolbarBrowse(QToolBar& barra);
 
 }  // namespace kal::desk

@@ -13,6 +13,7 @@
 #include "platform/descriptors/lav/codsind.hpp"
 #include "platform/descriptors/lav/ctcla.hpp"
 #include "platform/descriptors/lav/ctclacp.hpp"
+#include "platform/descriptors/lav/qualprof.hpp"
 #include "platform/descriptors/lav/tipol.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/env/ambiente.hpp"
@@ -57,6 +58,8 @@ const ListaCodici LISTE[] = {
     {"lavclav1", "", nullptr, pds::ctcla::CTCLA_COD, 2048, 3, Filtro::Nessuno},
     {"lavclav8", "", nullptr, pds::ctclacp::CTCLACP_COD, 2048, 12, Filtro::Nessuno},
     {"lavsinv1", "A", &pds::codsind::CS_TIPO, pds::codsind::CS_SINDACATO, 512, 4, Filtro::Nessuno},
+    {"lavqpro1", "A", &pds::qualprof::QUALPROF_TIPO, pds::qualprof::QUALPROF_CODICE, 512, 10,
+     Filtro::Nessuno},
 };
 
 int mostraLista(ui::VistaTabella& lista, const ListaCodici& l, std::string& codice) {

@@ -21,6 +21,7 @@
 #include "platform/core/nomi.hpp"
 #include "platform/descriptors/lav/lavmeimp.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
+#include "platform/labor/anno_contabile.hpp"
 #include "platform/shell/contenitore_host.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -256,6 +257,14 @@ void ucLavMenAziSt::Load() {
 }
 
 void ucLavMenAziSt::OnStep() {
+    // A page shown without a year proposes the labour area's current accounting year.
+    toolbox::AISRecord* r = Record();
+    if (r != nullptr && r->Campo(std::string(lm::TMPANNO.nome))->Intero() == 0) {
+        int32_t anno = 0;
+        labor::fnLeggiAnnoContabileLavW32(anno);
+        r->Campo(std::string(lm::TMPANNO.nome))->ImpostaIntero(anno);
+        anno_->CampoAggiornato();
+    }
     static_cast<QLabel*>(etichettaFile_)->setText(QString::fromUtf8(ETICHETTA_FILE));
 }
 

@@ -15,6 +15,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
+#include "platform/labor/anno_contabile.hpp"
 #include "platform/shell/cls_client_application.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/kal_combo.hpp"
@@ -76,7 +77,7 @@ ui::PaginaWizard* cDm10VirtSt::fnCreaPagina(const std::string& progId) {
     return new ucBase([this](const std::string& pagina) -> ui::PaginaWizard* {
         if (!stessoNome(pagina, "KalFilingDesk.ucDm10VirtSt")) return nullptr;
         auto* uc = new ucDm10VirtSt();
-        uc->Anno(QDate::currentDate().year());
+        uc->Anno(labor::fnAnnoContabileLav());
         uc->VariantComodo1(NomeListaAziende() + "_V");
         uc->CartellaWizard(contesto_->CartellaWizard());
         uc->DataStampa(DataStampa());

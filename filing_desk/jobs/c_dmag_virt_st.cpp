@@ -17,6 +17,7 @@
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/anno_contabile.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -76,7 +77,7 @@ ui::PaginaWizard* cDMagVirtSt::fnCreaPagina(const std::string& progId) {
     return new ucBase([this](const std::string& pagina) -> ui::PaginaWizard* {
         if (!stessoNome(pagina, "KalFilingDesk.ucDMagVirtSt")) return nullptr;
         auto* uc = new ucDMagVirtSt();
-        uc->Anno(QDate::currentDate().year());
+        uc->Anno(labor::fnAnnoContabileLav());
         uc->VariantComodo1(NomeListaAziende() + "_V");
         uc->CartellaWizard(contesto_->CartellaWizard());
         uc->DataStampa(DataStampa());

@@ -9,6 +9,7 @@
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/core/nomi.hpp"
+#include "platform/labor/anno_contabile.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -51,7 +52,7 @@ ui::PaginaWizard* cEnpQuaSt::fnCreaPagina(const std::string& progId) {
     return new ucBase([](const std::string& pagina) -> ui::PaginaWizard* {
         if (!stessoNome(pagina, "KalFilingDesk.ucEnpQuaSt")) return nullptr;
         auto* uc = new ucEnpQuaSt();
-        uc->Anno(QDate::currentDate().year());
+        uc->Anno(labor::fnAnnoContabileLav());
         return uc;
     });
 }

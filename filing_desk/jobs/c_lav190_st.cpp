@@ -1,6 +1,5 @@
 #include "filing_desk/jobs/c_lav190_st.hpp"
 
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 
@@ -8,6 +7,7 @@
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/core/nomi.hpp"
+#include "platform/labor/anno_contabile.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -81,7 +81,7 @@ ui::PaginaWizard* cLav190St::fnCreaPagina(const std::string& progId) {
     return new ucBase([](const std::string& pagina) -> ui::PaginaWizard* {
         if (!stessoNome(pagina, "KalFilingDesk.ucLav190St")) return nullptr;
         auto* uc = new ucLav190St();
-        uc->Anno(QDate::currentDate().year());
+        uc->Anno(labor::fnAnnoContabileLav());
         return uc;
     });
 }

@@ -19,6 +19,7 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/nomi.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
+#include "platform/labor/anno_contabile.hpp"
 #include "platform/shell/contenitore_host.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/handle_finestra.hpp"
@@ -138,7 +139,7 @@ bool cLavAzMenTe::InizializzaWizard() {
             return new ucBase([](const std::string& pagina) -> ui::PaginaWizard* {
                 if (!stessoNome(pagina, std::string("KalFilingDesk.") + PAGINA)) return nullptr;
                 auto* uc = new ucLavAzMenTe();
-                uc->Anno(QDate::currentDate().year());
+                uc->Anno(labor::fnAnnoContabileLav());
                 return uc;
             });
         });

@@ -1,6 +1,5 @@
 #include "filing_desk/jobs/c_lav_ebna.hpp"
 
-#include <QDate>
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -16,6 +15,7 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/nomi.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
+#include "platform/labor/anno_contabile.hpp"
 #include "platform/labor/svc5.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/handle_finestra.hpp"
@@ -133,7 +133,7 @@ bool cLavEbna::InizializzaWizard() {
                 if (!stessoNome(pagina, std::string("KalFilingDesk.") + NOME_PAGINA_LAV_EBNA))
                     return nullptr;
                 auto* uc = new ucLavEbna();
-                uc->Anno(QDate::currentDate().year());
+                uc->Anno(labor::fnAnnoContabileLav());
                 uc->VariantComodo1(valide);
                 uc->TitoloListaMesi(titoloMesi);
                 uc->HtmlHelp(guida);

@@ -1,6 +1,5 @@
 #include "filing_desk/jobs/c_lav_l207.hpp"
 
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "platform/core/nomi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/record_l207.hpp"
+#include "platform/labor/anno_contabile.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -52,7 +52,7 @@ ui::PaginaWizard* cLavL207::fnCreaPagina(const std::string& progId) {
     return new ucBase([](const std::string& pagina) -> ui::PaginaWizard* {
         if (!stessoNome(pagina, "KalFilingDesk.ucLavL207")) return nullptr;
         auto* uc = new ucLavL207();
-        uc->Anno(QDate::currentDate().year());
+        uc->Anno(labor::fnAnnoContabileLav());
         return uc;
     });
 }

@@ -1,6 +1,5 @@
 #include "filing_desk/jobs/c_lav_ve_eso.hpp"
 
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/nomi.hpp"
+#include "platform/labor/anno_contabile.hpp"
 #include "platform/labor/svc5.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/handle_finestra.hpp"
@@ -123,7 +123,7 @@ bool cLavVeEso::InizializzaWizard() {
             return new ucBase([](const std::string& pagina) -> ui::PaginaWizard* {
                 if (!stessoNome(pagina, std::string("KalFilingDesk.") + PAGINA)) return nullptr;
                 auto* uc = new ucLavVeEso();
-                uc->Anno(QDate::currentDate().year());
+                uc->Anno(labor::fnAnnoContabileLav());
                 return uc;
             });
         });

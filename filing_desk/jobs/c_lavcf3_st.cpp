@@ -1,6 +1,5 @@
 #include "filing_desk/jobs/c_lavcf3_st.hpp"
 
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/core/nomi.hpp"
+#include "platform/labor/anno_contabile.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
@@ -58,7 +58,7 @@ ui::PaginaWizard* cLavcf3St::fnCreaPagina(const std::string& progId) {
     return new ucBase([](const std::string& pagina) -> ui::PaginaWizard* {
         if (!stessoNome(pagina, "KalFilingDesk.ucLavcf3St")) return nullptr;
         auto* uc = new ucLavcf3St();
-        uc->Anno(QDate::currentDate().year());
+        uc->Anno(labor::fnAnnoContabileLav());
         return uc;
     });
 }

@@ -1,12 +1,12 @@
 #include "filing_desk/jobs/c_qua_azi_cau_st.hpp"
 
-#include <QDate>
 #include <algorithm>
 #include <cctype>
 
 #include "filing_desk/jobs/routine_stampa.hpp"
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/core/nomi.hpp"
+#include "platform/labor/anno_contabile.hpp"
 #include "platform/shell/registro_progid.hpp"
 
 namespace kal::desk {
@@ -44,7 +44,7 @@ ui::PaginaWizard* cQuaAziCauSt::fnCreaPagina(const std::string& progId) {
     return new ucBase([this](const std::string& pagina) -> ui::PaginaWizard* {
         if (!stessoNome(pagina, "KalFilingDesk.ucQuaAziCauSt")) return nullptr;
         auto* uc = new ucQuaAziSt();
-        uc->Anno(QDate::currentDate().year());
+        uc->Anno(labor::fnAnnoContabileLav());
         uc->ObjectComodo1(wizard_.get());
         return uc;
     });

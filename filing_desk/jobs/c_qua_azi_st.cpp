@@ -13,6 +13,7 @@
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/core/nomi.hpp"
 #include "platform/descriptors/lav/lavmente_stampa.hpp"
+#include "platform/labor/anno_contabile.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
@@ -68,7 +69,7 @@ ui::PaginaWizard* cQuaAziSt::fnCreaPagina(const std::string& progId) {
     return new ucBase([this](const std::string& pagina) -> ui::PaginaWizard* {
         if (!stessoNome(pagina, "KalFilingDesk.ucQuaAziSt")) return nullptr;
         auto* uc = new ucQuaAziSt();
-        uc->Anno(QDate::currentDate().year());
+        uc->Anno(labor::fnAnnoContabileLav());
         uc->ObjectComodo1(wizard_.get());
         return uc;
     });

@@ -17,6 +17,7 @@
 #include "filing_desk/jobs/uc_base.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/nomi.hpp"
+#include "platform/labor/anno_contabile.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -71,7 +72,7 @@ ui::PaginaWizard* cQuaIndSt::fnCreaPagina(const std::string& progId) {
     return new ucBase([this](const std::string& pagina) -> ui::PaginaWizard* {
         if (!stessoNome(pagina, "KalFilingDesk.ucQuaIndSt")) return nullptr;
         auto* uc = new ucQuaIndSt();
-        uc->Anno(QDate::currentDate().year());
+        uc->Anno(labor::fnAnnoContabileLav());
         uc->ObjectComodo1(wizard_.get());
         return uc;
     });

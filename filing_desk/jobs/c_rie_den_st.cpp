@@ -19,6 +19,7 @@
 #include "platform/descriptors/home/stampa_parametri.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/lavmente_esecuzione.hpp"
+#include "platform/labor/anno_contabile.hpp"
 #include "platform/shell/registro_progid.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -120,7 +121,7 @@ ui::PaginaWizard* cRieDenSt::fnCreaPagina(const std::string& progId) {
     return new ucBase([this](const std::string& pagina) -> ui::PaginaWizard* {
         if (!stessoNome(pagina, "KalFilingDesk.ucRieDenSt")) return nullptr;
         auto* uc = new ucRieDenSt();
-        uc->Anno(QDate::currentDate().year());
+        uc->Anno(labor::fnAnnoContabileLav());
         uc->VariantComodo1(NomeListaAziende() + "_V");
         uc->CartellaWizard(contesto_->CartellaWizard());
         return uc;

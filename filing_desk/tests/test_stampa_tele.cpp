@@ -18,6 +18,8 @@
 #include "filing_desk/file/c_stampa_tele.hpp"
 #include "filing_desk/file/uc_lav_me_imp.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/base/date.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/isam/isam.hpp"
@@ -27,12 +29,12 @@
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/toolbox/pds_descrittore.hpp"
 #include "platform/ui/dialogo_wizard.hpp"
-#include "platform/ui/passo_selezione_ditte.hpp"
 #include "platform/ui/passo_selezione_dipendenti.hpp"
+#include "platform/ui/passo_selezione_ditte.hpp"
 #include "platform/ui/wizard_procedura.hpp"
 #include "testing/archivi_prova.hpp"
-#include "testing/costruttore_record.hpp"
 #include "testing/consegna_stampa_registrata.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/sorgenti_prova.hpp"
 
@@ -415,6 +417,8 @@ TEST(StampaFileTelematicoAzienda, IlLavoroStampaLAziendaDelHostPerAnnoELavorator
         return n;
     };
     const int cartellePrima = cartelle();
+    // The page shows on 15 March 2024: the accounting year it proposes is 2024.
+    base::impostaGiornoCorrente(core::numeroGiorno(2024, 3, 15));
     HostAzienda1 host;
     cLavMenAziSt job;
     job.setContenitore(&host);
@@ -432,8 +436,9 @@ TEST(StampaFileTelematicoAzienda, IlLavoroStampaLAziendaDelHostPerAnnoELavorator
             f.selezioneDipendenti().scegli(2, false);
             f.Avanti();
             EXPECT_EQ(f.passo(), 4);
+            EXPECT_EQ(o.Campo("TMPANNO")->Intero(), 2024) << "the accounting year proposed";
             f.Avanti();
-            EXPECT_EQ(f.passo(), 4) << "no year and no file";
+            EXPECT_EQ(f.passo(), 4) << "no file";
             o.Campo("TMPANNO")->ImpostaIntero(2024);
             o.Campo("AGGFILE")->ImpostaValore(fileGenerato().string());
             f.Avanti();
@@ -447,9 +452,8 @@ TEST(StampaFileTelematicoAzienda, IlLavoroStampaLAziendaDelHostPerAnnoELavorator
     job.Show(0, {int32_t{0}, false});
     EXPECT_EQ(turni, 2) << "the wizard comes back after the print";
     ASSERT_EQ(log.mostrati.size(), 1u);
-    ASSERT_EQ(log.mostrati[0].size(), 2u);
-    EXPECT_EQ(log.mostrati[0][0].testo, "Anno: campo obbligatorio");
-    EXPECT_EQ(log.mostrati[0][1].testo, "File da stampare: campo obbligatorio");
+    ASSERT_EQ(log.mostrati[0].size(), 1u);
+    EXPECT_EQ(log.mostrati[0][0].testo, "File da stampare: campo obbligatorio");
     ASSERT_EQ(consegna.documenti.size(), 1u);
     const auto righe = testing::ConsegnaStampaRegistrata::righe(consegna.documenti.front());
     EXPECT_EQ(righe.front(), "Stampa XML: uniemens_generato_100.xml");
@@ -461,6 +465,7 @@ TEST(StampaFileTelematicoAzienda, IlLavoroStampaLAziendaDelHostPerAnnoELavorator
     EXPECT_EQ(fileDopo.substr(0, fileGenerato().string().size()), fileGenerato().string());
     EXPECT_EQ(job.Wizard(), nullptr);
     EXPECT_FALSE(job.IsActive());
+    base::impostaGiornoCorrente(0);
 }
 
 }  // namespace

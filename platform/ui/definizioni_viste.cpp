@@ -15,6 +15,7 @@
 #include "platform/descriptors/lav/ctcla.hpp"
 #include "platform/descriptors/lav/ctclacp.hpp"
 #include "platform/descriptors/lav/fedsind.hpp"
+#include "platform/descriptors/lav/qualprof.hpp"
 #include "platform/descriptors/lav/tipol.hpp"
 #include "platform/descriptors/lav/unitop.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
@@ -243,6 +244,12 @@ bool fnDefinizioneVista(const std::string& nome, VistaTabella& vista) {
         colonnaTipo(vista, pds::codici_recupero::REC_TR);
         colonnaCodice(vista, pds::codici_recupero::REC_COD, pds::codici_recupero::REC_DESC, 80);
         vista.ImpostaTitolo("Codici recupero contributi per sgravi");
+    } else if (nome == "lavqpro1") {
+        // The professional qualifications of the wage-supplement events: kind "A" and the code.
+        colonnaTipo(vista, pds::qualprof::QUALPROF_TIPO);
+        colonna(vista, "Codice", "Codice", pds::qualprof::QUALPROF_CODICE, TIPO_TESTO, 12);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/lav/base/qualprof"));
+        vista.ImpostaTitolo("Qualifica professionale");
     } else if (nome == "lavsinv1") {
         // The union codes of the payroll, with the code each is declared by in UniEmens.
         colonnaTipo(vista, pds::codsind::CS_TIPO);

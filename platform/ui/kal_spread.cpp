@@ -1,13 +1,16 @@
 #include "platform/ui/kal_spread.hpp"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/testo_campo.hpp"
 #include "platform/ui/testo_qt.hpp"
+#include "platform/ui/voci_elenco.hpp"
 
 namespace kal::ui {
 
@@ -19,8 +22,50 @@ std::string CellaSpread::KalControlProperty(const std::string& nome) const {
     return {};
 }
 
+namespace {
+
+// A combo cell is edited in a drop-down list of its items; the other cells as the table edits them.
+class DelegatoCelle : public QStyledItemDelegate {
+  public:
+    explicit DelegatoCelle(KalSpread* griglia) : QStyledItemDelegate(griglia), griglia_(griglia) {}
+
+    QWidget* createEditor(QWidget* genitore, const QStyleOptionViewItem& opzioni,
+                          const QModelIndex& indice) const override {
+        const CellaSpread* cella = griglia_->FieldFromCoords(indice.column() + 1, indice.row() + 1);
+        if (cella == nullptr || !cella->Combo())
+            return QStyledItemDelegate::createEditor(genitore, opzioni, indice);
+        auto* elenco = new QComboBox(genitore);
+        for (const VoceElenco& v : fnLeggiVociElenco(cella->KalControlProperty("KalList")))
+            elenco->addItem(daAnsi(v.didascalia));
+        return elenco;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& indice) const override {
+        auto* elenco = qobject_cast<QComboBox*>(editor);
+        if (elenco == nullptr) {
+            QStyledItemDelegate::setEditorData(editor, indice);
+            return;
+        }
+        elenco->setCurrentIndex(elenco->findText(indice.data().toString()));
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* modello,
+                      const QModelIndex& indice) const override {
+        auto* elenco = qobject_cast<QComboBox*>(editor);
+        if (elenco == nullptr) {
+            QStyledItemDelegate::setModelData(editor, modello, indice);
+            return;
+        }
+        griglia_->ScegliVoce(indice.column() + 1, indice.row() + 1, elenco->currentIndex());
+    }
+
+  private:
+    KalSpread* griglia_;
+};
+
+}  // namespace
+
 KalSpread::KalSpread(QWidget* genitore) : QTableWidget(genitore) {
     verticalHeader()->setVisible(false);
+    setItemDelegate(new DelegatoCelle(this));
     connect(this, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem* elemento) { cellaCambiata(elemento); });
 }
@@ -88,8 +133,31 @@ void KalSpread::AbilitaCella(int colonna, int riga, bool abilitata) {
     blockSignals(bloccati);
 }
 
+void KalSpread::ScegliVoce(int colonna, int riga, int voce) {
+    const CellaSpread* cella = FieldFromCoords(colonna, riga);
+    QTableWidgetItem* elemento = item(riga - 1, colonna - 1);
+    if (cella == nullptr || !cella->Combo() || record_ == nullptr || elemento == nullptr ||
+        (elemento->flags() & Qt::ItemIsEditable) == 0)
+        return;
+    const std::vector<VoceElenco> voci = fnLeggiVociElenco(cella->KalControlProperty("KalList"));
+    toolbox::RecordField* f = record_->Campo(cella->KalMacro);
+    if (f == nullptr || voce < 0 || voce >= static_cast<int>(voci.size())) return;
+    const std::string& valore = voci[static_cast<std::size_t>(voce)].valore;
+    if (valore == f->Valore()) return;
+    const bool preso = f->ImpostaValore(valore);
+    aggiornando_ = true;
+    elemento->setText(daAnsi(TestoCella(*cella, *f)));
+    aggiornando_ = false;
+    if (preso) emit KalChange(colonna, riga);
+}
+
 std::string KalSpread::TestoCella(const CellaSpread& cella, const toolbox::RecordField& campo) {
     if (campo.Vuoto()) return {};
+    if (cella.Combo()) {
+        for (const VoceElenco& v : fnLeggiVociElenco(cella.KalControlProperty("KalList")))
+            if (v.valore == campo.Valore()) return v.didascalia;
+        return {};
+    }
     // An amount cell, or a text cell over a decimal field, shows the amount as the inputs do.
     const std::string tipo = cella.KalControlProperty("KalTipo");
     const int dichiarato =
@@ -120,7 +188,8 @@ void KalSpread::cellaCambiata(QTableWidgetItem* elemento) {
     const int riga = elemento->row() + 1;
     const int colonna = elemento->column() + 1;
     const CellaSpread* cella = FieldFromCoords(colonna, riga);
-    if (cella == nullptr || cella->KalMacro.empty()) return;
+    // A combo cell's field changes only by the choice of an item.
+    if (cella == nullptr || cella->KalMacro.empty() || cella->Combo()) return;
     toolbox::RecordField* f = record_->Campo(cella->KalMacro);
     if (f == nullptr) return;
     const std::string valore =

@@ -3,8 +3,10 @@
 // count from 1; each row has its own number of cells. A cell names the control it shows
 // (KalControlName: "KalInput" for a text, "KalCheck" for a check box) and its field (KalMacro); a
 // check cell stores KalValueChecked when ticked and KalValueUnchecked when not ("S" and "N"
-// unless its properties say otherwise). A cell without a field name shows nothing; an empty field
-// shows empty, an amount cell (KalTipo 7) its cents.
+// unless its properties say otherwise). A combo cell ("KalCombo") offers the items of its KalList
+// ("caption;value|...", as the combo control's), stores the value of the one chosen and shows its
+// caption; a stored value no item has shows empty. A cell without a field name shows nothing; an
+// empty field shows empty, an amount cell (KalTipo 7) its cents.
 
 #include <QTableWidget>
 #include <map>
@@ -27,6 +29,7 @@ class CellaSpread {
     // The value of a property of the cell's control; the check cell's values have defaults.
     std::string KalControlProperty(const std::string& nome) const;
     bool Spunta() const { return KalControlName == "KalCheck"; }
+    bool Combo() const { return KalControlName == "KalCombo"; }
 };
 
 class KalSpread : public QTableWidget {
@@ -52,6 +55,9 @@ class KalSpread : public QTableWidget {
     static std::string TestoCella(const CellaSpread& cella, const toolbox::RecordField& campo);
     // Opens or closes a cell to the user; a closed cell can be neither edited nor ticked.
     void AbilitaCella(int colonna, int riga, bool abilitata);
+    // The choice of item `voce` (from 0) of a combo cell's list: the field takes its value, and the
+    // grid tells of the change as for a typed cell. Nothing for a closed cell or another item.
+    void ScegliVoce(int colonna, int riga, int voce);
 
   signals:
     // After the field of the cell holds the user's new value.

@@ -14,6 +14,7 @@
 #include "filing_desk/core/valore_duplicato.hpp"
 #include "filing_desk/editor/guida_html.hpp"
 #include "filing_desk/editor/sezioni/sezione_lavoratore.hpp"
+#include "filing_desk/editor/sezioni/uc_lav_div_abile.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/controllo_campo.hpp"
@@ -413,6 +414,43 @@ void frmAgevolazioni::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {
         log.Aggiungi(1, "Importo agevolazione: campo obbligatorio");
         if (primo == nullptr) primo = Input(1);
     }
+}
+
+frmLavDivAbileBeneficio::frmLavDivAbileBeneficio()
+    : DialogoRiga("Caption", {{"Codice regione", "TRVLDABENREG", 0},
+                              {"Importo corrente", "TRVLDABENCOR", 1},
+                              {"Importo arretrato", "TRVLDABENARR", 2}}) {
+    setObjectName("frmLavDivAbileBeneficio");
+    KalInput(0)->KalAzioni("F5;Lista per codice;F5;True|");
+    KalInput(0)->KalLenL(3);
+    for (int i : {1, 2})
+        KalInput(i)->KalTipo(7);
+    connect(KalInput(0), &ui::KalInput::KalAzione, this, [this](int, const QString&) {
+        scegliCodiceNellInput(KalInput(0), [](std::string& codice) {
+            ui::VistaStatica lista;
+            sbCaricaVistaCodici("TRVLDABENREG", lista);
+            std::string descrizione;
+            return lista.Mostra(codice, descrizione) ? 0 : 1;
+        });
+    });
+}
+
+void frmLavDivAbileBeneficio::sbCaricaVistaCodici(const std::string& campo,
+                                                  ui::VistaStatica& lista) {
+    if (campo == "TRVLDABENREG") ucLavDivAbile::sbCaricaVistaRegioni(lista);
+}
+
+void frmLavDivAbileBeneficio::controlla(ui::LogValidazione& log, ui::KalInput*& primo) {
+    const toolbox::RecordField* regione = Record()->Campo("TRVLDABENREG");
+    primo = KalInput(0);
+    if (regione == nullptr || regione->Vuoto()) {
+        log.Aggiungi(2, "Codice regione: campo obbligatorio");
+        return;
+    }
+    ui::VistaStatica lista;
+    sbCaricaVistaCodici("TRVLDABENREG", lista);
+    if (!lista.ContieneCodice(regione->Valore()))
+        log.Aggiungi(1, "Codice regione: valore non valido");
 }
 
 }  // namespace kal::desk::editor

@@ -19,6 +19,7 @@ class AISRecord;
 class QFormLayout;
 
 namespace kal::ui {
+class VistaStatica;
 class ControlloCampo;
 class KalCheck;
 class KalInput;
@@ -175,6 +176,20 @@ class frmInsModProspCauImp : public DialogoRiga {
 class frmAgevolazioni : public DialogoRiga {
   public:
     frmAgevolazioni();
+
+  protected:
+    void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;
+};
+
+// The disabled worker's regional benefit row (tele_rv, fields TRVLDA*): the region or autonomous
+// province granting it ("H01" to "H21", F5 its list), the current and the arrears amount. The
+// region is owed and must be one of the list; the amounts are not checked. No section opens it
+// yet: its opener gives it a caption in place of the design one, "Caption".
+class frmLavDivAbileBeneficio : public DialogoRiga {
+  public:
+    frmLavDivAbileBeneficio();
+    // The region list for the region field; the list stays empty for any other field.
+    static void sbCaricaVistaCodici(const std::string& campo, ui::VistaStatica& lista);
 
   protected:
     void controlla(ui::LogValidazione& log, ui::KalInput*& primo) override;

@@ -32,6 +32,12 @@ std::string differenza(int n) {
     return "TRACCDIF" + std::to_string(n);
 }
 
+// The lists of the grids' combo cells: the week's coverage, its first event, and the event of a
+// credit difference (there no "CGO+CGS").
+constexpr const char* COPERTURE = "1- Totalmente non retribuita;1|2 - Parzialmente retribuita ;2|";
+constexpr const char* EVENTI = "1 - CGO;CGO|2 - CGS;CGS|3 - CGO+CGS;COS|4 - CGD;CGD|5 - SOL;SOL|";
+constexpr const char* EVENTI_ACCREDITO = "1 - CGO;CGO|2 - CGS;CGS|4 - CGD;CGD|5 - SOL;SOL|";
+
 bool pieno(const toolbox::AISRecord& r, const std::string& campo) {
     const toolbox::RecordField* f = r.Campo(campo);
     return f != nullptr && !f->Vuoto();
@@ -111,15 +117,16 @@ frmDatiCIG_C::frmDatiCIG_C()
     settimane_->setObjectName("KalSpread");
     for (int n = 1; n <= SETTIMANE; ++n) {
         settimane_->DefinisciCella(1, n, {"KalInput", numeroSettimana(n), {{"KalHelp", "7"}}});
-        settimane_->DefinisciCella(2, n, {"KalInput", copertura(n), {}});
-        settimane_->DefinisciCella(3, n, {"KalInput", primoEvento(n), {}});
+        settimane_->DefinisciCella(2, n, {"KalCombo", copertura(n), {{"KalList", COPERTURE}}});
+        settimane_->DefinisciCella(3, n, {"KalCombo", primoEvento(n), {{"KalList", EVENTI}}});
     }
     settimane_->setHorizontalHeaderLabels({"N.", "Tipo copertura", "Codice evento"});
     modulo->addRow("Settimana", settimane_);
     accredito_ = new ui::KalSpread(this);
     accredito_->setObjectName("KalSpread");
     for (int n = 1; n <= RIGHE_ACCREDITO; ++n) {
-        accredito_->DefinisciCella(1, n, {"KalInput", eventoAccredito(n), {}});
+        accredito_->DefinisciCella(
+            1, n, {"KalCombo", eventoAccredito(n), {{"KalList", EVENTI_ACCREDITO}}});
         accredito_->DefinisciCella(2, n, {"KalInput", differenza(n), {{"KalHelp", "6"}}});
     }
     accredito_->setHorizontalHeaderLabels({"Codice evento", "Differenza"});
@@ -159,9 +166,12 @@ void frmDatiCIG_C::mostraGriglia(ui::KalSpread& griglia) const {
     const bool prima = griglia.blockSignals(true);
     for (int r = 1; r <= griglia.NumRows(); ++r)
         for (int c = 1; c <= griglia.NumCols(r); ++c)
-            if (QTableWidgetItem* e = griglia.item(r - 1, c - 1))
+            if (QTableWidgetItem* e = griglia.item(r - 1, c - 1)) {
+                // A list cell shows its item's caption, the others the field's text.
+                const ui::CellaSpread& cella = *griglia.FieldFromCoords(c, r);
                 e->setText(
-                    ui::daAnsi(Record()->Campo(griglia.FieldFromCoords(c, r)->KalMacro)->Valore()));
+                    ui::daAnsi(ui::KalSpread::TestoCella(cella, *Record()->Campo(cella.KalMacro))));
+            }
     griglia.blockSignals(prima);
 }
 

@@ -61,6 +61,15 @@ frmInsModEveCig::frmInsModEveCig()
             return fnScegliCodiceTabella("lavsinv1", codice);
         });
     });
+    // F5 on a professional qualification: the qualifications' table, on the input's own field.
+    for (int i : {3, 4, 5}) {
+        KalInput(i)->KalAzioni("F5;Lista per codice;F5;True|");
+        connect(KalInput(i), &ui::KalInput::KalAzione, this, [this, i](int, const QString&) {
+            scegliCodiceNellInput(KalInput(i), [](std::string& codice) {
+                return fnScegliCodiceTabella("lavqpro1", codice);
+            });
+        });
+    }
     KalInput(6)->KalLenL(27);
     KalInput(6)->KalHelp("23");
     for (int i : {17, 2, 7})
@@ -73,26 +82,29 @@ frmInsModEveCig::frmInsModEveCig()
             return lista.Mostra(codice, descrizione) ? 0 : 1;
         });
     });
-    // Direct payment under the identifier; the deductions at the end of the form.
+    // The availability declaration and the direct payment under the identifier; the deductions
+    // at the end of the form.
     struct Spunta {
         int indice;
         const char* didascalia;
         const char* campo;
         const char* aiuto;
     };
-    for (const Spunta& s : {Spunta{1, "&Pagamento diretto", "TECPAGDIR", "22"},
-                            Spunta{2, "D&etrazione lavoro dipendente", "TECDETLAV", ""},
-                            Spunta{3, "Detrazione &familiari a carico", "TECDETFAM", ""}}) {
+    int dopoIdentificativo = 0;
+    for (const Spunta& s :
+         {Spunta{0, "&Did", "TECDID", ""}, Spunta{1, "&Pagamento diretto", "TECPAGDIR", "22"},
+          Spunta{2, "D&etrazione lavoro dipendente", "TECDETLAV", ""},
+          Spunta{3, "Detrazione &familiari a carico", "TECDETFAM", ""}}) {
         auto* c = new ui::KalCheck(ui::daAnsi(s.didascalia), this);
         c->setObjectName("KalCheck");
         c->Index(s.indice);
         c->KalMacro(s.campo);
         if (*s.aiuto != '\0') c->setProperty("KalHelp", s.aiuto);
-        if (s.indice == 1) {
+        if (s.indice <= 1) {
             int riga = 0;
             QFormLayout::ItemRole ruolo{};
             Modulo()->getWidgetPosition(KalInput(1), &riga, &ruolo);
-            Modulo()->insertRow(riga + 1, c);
+            Modulo()->insertRow(riga + 1 + dopoIdentificativo++, c);
         } else {
             Modulo()->addRow(c);
         }
@@ -119,15 +131,19 @@ void frmInsModEveCig::sbAbilitaCampi() {
     if (!conTipo) svuota(*r, "TECIDENT");
     KalInput(1)->setEnabled(conTipo);
     const bool identificato = pieno(*r, "TECIDENT");
-    if (!identificato) r->Campo("TECPAGDIR")->ImpostaValore("N");
+    if (!identificato) {
+        r->Campo("TECDID")->ImpostaValore("N");
+        r->Campo("TECPAGDIR")->ImpostaValore("N");
+    }
+    KalCheck(0)->setEnabled(identificato);
     KalCheck(1)->setEnabled(identificato);
-    // The qualifications belong to an identified event (the record keeps no mark of its own for
-    // them).
-    if (!identificato)
+    // The qualifications belong to the worker's availability declaration.
+    const bool did = r->Campo("TECDID")->Valore() == "S";
+    if (!did)
         for (const char* q : QUALIFICHE)
             svuota(*r, q);
     for (int i : {3, 4, 5})
-        KalInput(i)->setEnabled(identificato);
+        KalInput(i)->setEnabled(did);
     const bool diretto = r->Campo("TECPAGDIR")->Valore() == "S";
     if (!diretto) {
         for (const char* campo : DATI_PAGAMENTO)

@@ -99,17 +99,25 @@ ucLavDivAbile::ucLavDivAbile() : SectionFrame(definizione()) {
 }
 
 void ucLavDivAbile::sbCaricaVistaCodiciDivAbile(const std::string& campo, ui::VistaStatica& lista) {
-    const bool causali = campo == "TRLAVDISCAU";
-    if (!causali && campo != "TRLDABENREG") return;
-    lista.ImpostaTitolo(causali ? "Codici lavoratori" : "Codici regioni");
+    if (campo == "TRLDABENREG") {
+        sbCaricaVistaRegioni(lista);
+        return;
+    }
+    if (campo != "TRLAVDISCAU") return;
+    lista.ImpostaTitolo("Codici lavoratori");
     int opzione = 0;
     lista.AggiungiRiga("Codice|Descrizione", 0, opzione);
-    if (causali)
-        for (const char* riga : CAUSALI)
-            lista.AggiungiRiga(riga, 1, opzione);
-    else
-        for (const char* riga : REGIONI)
-            lista.AggiungiRiga(riga, 1, opzione);
+    for (const char* riga : CAUSALI)
+        lista.AggiungiRiga(riga, 1, opzione);
+    lista.FinalizzaLista(2, 0);
+}
+
+void ucLavDivAbile::sbCaricaVistaRegioni(ui::VistaStatica& lista) {
+    lista.ImpostaTitolo("Codici regioni");
+    int opzione = 0;
+    lista.AggiungiRiga("Codice|Descrizione", 0, opzione);
+    for (const char* riga : REGIONI)
+        lista.AggiungiRiga(riga, 1, opzione);
     lista.FinalizzaLista(2, 0);
 }
 

@@ -22,6 +22,10 @@ class ucLavDivAbile : public SectionFrame {
     // Fills the list of the codes of the field: "TRLAVDISCAU" the causals, "TRLDABENREG" the
     // regions; any other field leaves the list untouched.
     static void sbCaricaVistaCodiciDivAbile(const std::string& campo, ui::VistaStatica& lista);
+    // The list "Codici regioni" of the regions and autonomous provinces granting the benefit
+    // ("H01" to "H21"): title, header and code rows; the section and the benefit row's window
+    // show this one list.
+    static void sbCaricaVistaRegioni(ui::VistaStatica& lista);
 
   protected:
     bool fnControlliSezione(cValidate& cVal) override;

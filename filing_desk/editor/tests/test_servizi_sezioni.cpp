@@ -290,15 +290,20 @@ TEST(UtilitaSezioni, MisureOrdinamentoEAlbero) {
 }  // namespace
 }  // namespace kal::desk
 
+#include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <fstream>
 #include <sstream>
 
 #include "filing_desk/core/indicizzazione.hpp"
+#include "platform/ui/testo_qt.hpp"
 
 namespace kal::desk {
 namespace {
@@ -363,6 +368,46 @@ TEST(IndiceSezione, CollezioneDiChiavi) {
     EXPECT_FALSE(fnEsisteElementoCollezione(&c, "DatiRetributivi"));
     EXPECT_EQ(c.Elementi(), std::vector<std::string>{"AnagDipendenti"});
     EXPECT_TRUE(c.Esiste("AnagDipendenti"));
+}
+
+// The browse toolbar's pictures: three, 16 x 16 with the mask colour, in the order new, delete,
+// change; loading again starts from an empty list. The toolbar's "Nuovo", "Modifica" and
+// "Elimina" take the picture of their key, another action keeps its own; a key test answers
+// false for a missing list, toolbar or key, and for an empty key.
+TEST(IndiceSezione, ImmaginiDellaBarraDiScorrimento) {
+    desk::prova::assicuraApplicazioneQt();
+    ListaImmagini lista;
+    lista.Aggiungi("Vecchia", QIcon());
+    sbCaricaImmaginiToolbarBrowse(lista);
+    ASSERT_EQ(lista.Immagini().size(), 3u);
+    EXPECT_EQ(lista.Immagini()[0].chiave, "Nuovo");
+    EXPECT_EQ(lista.Immagini()[1].chiave, "Elimina");
+    EXPECT_EQ(lista.Immagini()[2].chiave, "Modifica");
+    EXPECT_EQ(lista.Altezza, 16);
+    EXPECT_EQ(lista.Larghezza, 16);
+    EXPECT_TRUE(lista.ConColoreMaschera);
+    EXPECT_FALSE(lista.Aggiungi("nuovo", QIcon()));
+    EXPECT_TRUE(fnEsisteOggettoConChiave(&lista, "ELIMINA"));
+    EXPECT_FALSE(fnEsisteOggettoConChiave(&lista, "Vecchia"));
+    EXPECT_FALSE(fnEsisteOggettoConChiave(&lista, ""));
+    EXPECT_FALSE(fnEsisteOggettoConChiave(static_cast<const ListaImmagini*>(nullptr), "Nuovo"));
+
+    QToolBar barra;
+    for (const char* chiave : {"Nuovo", "Modifica", "Elimina", "Stampa"})
+        barra.addAction(chiave)->setObjectName(chiave);
+    barra.addAction("Senza chiave");
+    const QIcon propria = QApplication::style()->standardIcon(QStyle::SP_DialogHelpButton);
+    barra.actions()[3]->setIcon(propria);
+    sbImpostaToolbarBrowse(barra, lista);
+    EXPECT_EQ(barra.iconSize(), QSize(16, 16));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(barra.actions()[i]->icon().cacheKey(),
+                  lista.Cerca(ui::inAnsi(barra.actions()[i]->objectName()))->icona.cacheKey());
+    EXPECT_EQ(barra.actions()[3]->icon().cacheKey(), propria.cacheKey());
+    EXPECT_TRUE(fnEsisteOggettoConChiave(&barra, "modifica"));
+    EXPECT_FALSE(fnEsisteOggettoConChiave(&barra, "Senza chiave"));
+    EXPECT_FALSE(fnEsisteOggettoConChiave(&barra, ""));
+    EXPECT_FALSE(fnEsisteOggettoConChiave(static_cast<const QToolBar*>(nullptr), "Nuovo"));
 }
 
 }  // namespace

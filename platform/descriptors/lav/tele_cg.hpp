@@ -109,6 +109,10 @@ inline constexpr Campo TECTIPO{"TECTIPO", 38, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TECIDENT{"TECIDENT", 39, 16, TipoCampo::Testo, 0};
 // Byte 6 of the worker's supplementary record.
 inline constexpr Campo TECQUAPRO{"TECQUAPRO", 55, 1, TipoCampo::Testo, 0};
+// The worker's declaration of immediate availability ("S", "N"), the event window's "Did" box.
+// Place chosen here: the byte the monthly computation copies with the three qualifications and
+// the file writes as the event's Did, so that the box, the list and the file read one flag.
+inline constexpr Campo TECDID{"TECDID", 55, 1, TipoCampo::Testo, 0, "TECQUAPRO"};
 inline constexpr Campo TECQUAPRO1{"TECQUAPRO1", 56, 10, TipoCampo::Testo, 0};
 inline constexpr Campo TECQUAPRO2{"TECQUAPRO2", 66, 10, TipoCampo::Testo, 0};
 inline constexpr Campo TECQUAPRO3{"TECQUAPRO3", 76, 10, TipoCampo::Testo, 0};
@@ -123,6 +127,7 @@ inline constexpr Campo TECDETFAM{"TECDETFAM", 133, 1, TipoCampo::Testo, 0};
 // the deductions.
 inline constexpr Campo TECIMPANFDL79{"TECIMPANFDL79", 134, 7, TipoCampo::Decimale, 5};
 
+// clang-format off
 inline constexpr Campo campiEventi[] = {TECTR_PER,
                                         TECMESE,
                                         TECANNO,
@@ -134,6 +139,7 @@ inline constexpr Campo campiEventi[] = {TECTR_PER,
                                         TECTIPO,
                                         TECIDENT,
                                         TECQUAPRO,
+                                        TECDID,
                                         TECQUAPRO1,
                                         TECQUAPRO2,
                                         TECQUAPRO3,
@@ -145,6 +151,7 @@ inline constexpr Campo campiEventi[] = {TECTR_PER,
                                         TECDETLAV,
                                         TECDETFAM,
                                         TECIMPANFDL79};
+// clang-format on
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 2),  parteIntero(4),     parteIntero(2),
                                           parteTesto(6, 10), parteTesto(16, 16), parteIntero(32),

@@ -160,6 +160,21 @@ inline constexpr Campo TRVCSCREDAORE{"TRVCSCREDAORE", 316, 7, TipoCampo::Decimal
 // causal, which tells apart the rows of one causal. Place chosen here: bytes no reading of the
 // row covers, zero in the rows written before.
 inline constexpr Campo TRVALTDPROG{"TRVALTDPROG", 429, 2, TipoCampo::Intero, 0};
+// The date of the wage-supplement authorisation of an hours-to-recover row ('R' ordinary, 'U'
+// extraordinary), beside its number and hours. Place chosen here: bytes no reading of the row
+// covers, zero (an empty date) in the rows written before.
+inline constexpr Campo TRVCOCREDADEL{"TRVCOCREDADEL", 431, 4, TipoCampo::Data, 0};
+inline constexpr Campo TRVCSCREDADEL{"TRVCSCREDADEL", 435, 4, TipoCampo::Data, 0};
+// The disabled worker's regional benefit row: the region or autonomous province granting it
+// ("H01" to "H21"), the current and the arrears amount. Place chosen here: bytes no reading of
+// the row covers; the region lies on a zero-filled root, so that rows written before read it
+// empty.
+inline constexpr Campo RV_RADICE_REGIONE_DISABILE{"RV_RADICE_REGIONE_DISABILE", 489, 3,
+                                                  TipoCampo::Decimale, 0};
+inline constexpr Campo TRVLDABENREG{"TRVLDABENREG",   489, 3,
+                                    TipoCampo::Testo, 0,   "RV_RADICE_REGIONE_DISABILE"};
+inline constexpr Campo TRVLDABENCOR{"TRVLDABENCOR", 492, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRVLDABENARR{"TRVLDABENARR", 499, 7, TipoCampo::Decimale, 5};
 // The incentives ('V'): kind, financing body, current and arrears amount.
 inline constexpr Campo TRVINCTIP{"TRVINCTIP", 323, 4, TipoCampo::Testo, 0, "RV_CODICE_V"};
 inline constexpr Campo TRVINCCODENT{"TRVINCCODENT", 327, 3, TipoCampo::Testo, 0, "RV_327"};
@@ -324,6 +339,12 @@ inline constexpr Campo campi[] = {RV_TIPO,
                                   TRVCOCREDAORE,
                                   TRVCSCREDANUM,
                                   TRVCSCREDAORE,
+                                  TRVCOCREDADEL,
+                                  TRVCSCREDADEL,
+                                  RV_RADICE_REGIONE_DISABILE,
+                                  TRVLDABENREG,
+                                  TRVLDABENCOR,
+                                  TRVLDABENARR,
                                   TRVINCTIP,
                                   TRVINCCODENT,
                                   TRVINCIMPCOR,

@@ -531,6 +531,61 @@ TEST_F(DialogoRigaProva, AgevolazioniEIncentiviControlli) {
     }
 }
 
+// The disabled worker's regional benefit row of March 2024: the region owed and one of the 21
+// regions and autonomous provinces (no "H00", the State, as in the funding bodies), the amounts
+// not checked; F5 shows "Codici regioni" and the chosen region becomes the field. A row whose
+// benefit bytes were never written (zeros) reads an empty region and zero amounts.
+TEST_F(DialogoRigaProva, BeneficioRegionaleDisabileControlli) {
+    {
+        auto r = riga(20);
+        EXPECT_TRUE(r->Campo("TRVLDABENREG")->Vuoto());
+        EXPECT_EQ(r->Campo("TRVLDABENCOR")->Decimale(), testing::dec("0"));
+        EXPECT_EQ(r->Campo("TRVLDABENARR")->Decimale(), testing::dec("0"));
+        frmLavDivAbileBeneficio d;
+        EXPECT_EQ(d.windowTitle(), "Caption");
+        d.Record(r.get());
+        ListaScelta scelta(20);
+        emit d.KalInput(0)->KalAzione(0, "F5");
+        EXPECT_EQ(scelta.titolo, "Codici regioni");
+        EXPECT_EQ(r->Campo("TRVLDABENREG")->Valore(), "H21");
+        // The builder answers for its own field only.
+        ui::VistaStatica altra;
+        frmLavDivAbileBeneficio::sbCaricaVistaCodici("TRLDABENREG", altra);
+        EXPECT_FALSE(altra.ContieneCodice("H01"));
+    }
+    struct Caso {
+        const char* nome;
+        const char* regione;
+        const char* corrente;
+        std::vector<std::string> attesi;
+    };
+    const Caso casi[] = {
+        {"senza regione", "", "250.00", {"2 Codice regione: campo obbligatorio"}},
+        {"Stato", "H00", "250.00", {"1 Codice regione: valore non valido"}},
+        {"Bolzano, senza importi", "H21", "", {}},
+        {"Lombardia", "H09", "250.00", {}},
+    };
+    int progressivo = 20;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto r = riga(++progressivo);
+        frmLavDivAbileBeneficio d;
+        d.Record(r.get());
+        digita(d.KalInput(0), c.regione);
+        digita(d.KalInput(1), c.corrente);
+        EXPECT_EQ(conferma(d), c.attesi);
+        // A missing region stops the write and puts the cursor on it.
+        if (!c.attesi.empty() && c.attesi.front()[0] == '2') {
+            EXPECT_EQ(d.focusWidget(), d.KalInput(0));
+        }
+    }
+    // The stored row keeps what was typed.
+    auto letta = riga(24);
+    ASSERT_EQ(letta->Refresh(), 0);
+    EXPECT_EQ(letta->Campo("TRVLDABENREG")->Valore(), "H09");
+    EXPECT_EQ(letta->Campo("TRVLDABENCOR")->Decimale(), testing::dec("250.00"));
+}
+
 // A public-sector company's other amount owed in March 2024: the fund owed and looked up among
 // the funds (fund 7 of the table), the kind of amount, operation and event checked when given.
 TEST_F(DialogoRigaProva, AltriImportiDovutiControlli) {

@@ -452,6 +452,40 @@ TEST(SezioneAnagDipendenti, CigPregressaSettimaneInOrdineECompattate) {
             EXPECT_FALSE(g.item(riga, colonna)->flags() & Qt::ItemIsEnabled) << riga << colonna;
 }
 
+// The grids' coverage and event cells are lists: a stored code shows its item's caption, a chosen
+// item stores its code (the week's "CGO+CGS" as "COS"); the credit difference's events have no
+// "CGO+CGS", so a stored "COS" shows no item there, and choosing an event opens its difference.
+TEST(SezioneAnagDipendenti, CigPregressaCopertureEdEventiDaElenco) {
+    Ambiente a;
+    testing::PromptScriptato prompt;
+    auto r = a.teleR("CC");
+    for (const auto& [campo, valore] : {std::pair{"TRPROSET1", "5"},
+                                        {"TRTIPCOP1", "2"},
+                                        {"TRCODEVE1_1", "COS"},
+                                        {"TRACCEVE1", "COS"}})
+        r->Campo(campo)->ImpostaValore(valore);
+    frmDatiCIG_C d;
+    d.Record(r.get());
+    ui::KalSpread& settimane = *d.GrigliaSettimane();
+    ui::KalSpread& accredito = *d.GrigliaAccredito();
+    EXPECT_EQ(settimane.item(0, 1)->text(), "2 - Parzialmente retribuita ");
+    EXPECT_EQ(settimane.item(0, 2)->text(), "3 - CGO+CGS");
+    EXPECT_EQ(accredito.item(0, 0)->text(), "");
+    settimane.ScegliVoce(2, 1, 0);
+    settimane.ScegliVoce(3, 1, 4);
+    EXPECT_EQ(r->Campo("TRTIPCOP1")->Valore(), "1");
+    EXPECT_EQ(r->Campo("TRCODEVE1_1")->Valore(), "SOL");
+    EXPECT_EQ(settimane.item(0, 1)->text(), "1- Totalmente non retribuita");
+    // The second credit row: its event opens its difference; the third item is "CGD".
+    EXPECT_FALSE(accredito.item(1, 1)->flags() & Qt::ItemIsEnabled);
+    accredito.ScegliVoce(1, 2, 2);
+    EXPECT_EQ(r->Campo("TRACCEVE2")->Valore(), "CGD");
+    EXPECT_TRUE(accredito.item(1, 1)->flags() & Qt::ItemIsEnabled);
+    // A week without a number keeps its cells shut: no choice is taken there.
+    settimane.ScegliVoce(2, 3, 1);
+    EXPECT_TRUE(r->Campo("TRTIPCOP3")->Vuoto());
+}
+
 TEST(SezioneAnagDipendenti, SenzaArchivioNessunaRigaFuoriNumerazione) {
     Ambiente a;
     testing::PromptScriptato prompt;

@@ -17,6 +17,7 @@
 #include "filing_desk/editor/sezioni/frm_settimana_domicilio.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_dati_retributivi.hpp"
+#include "platform/descriptors/lav/qualprof.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_display.hpp"
@@ -641,6 +642,59 @@ TEST_F(SezioniRetributive, EventoCigAbilitazioniACascataEControlli) {
                 m.push_back(std::to_string(v.livello) + " " + v.testo);
         EXPECT_EQ(m, c.attesi);
     }
+}
+
+// The worker's availability declaration of an identified event: with "Did" ticked the three
+// professional qualifications open, F5 on one lists the qualifications' table and the chosen code
+// becomes that input's; unticked, they are shut and emptied, and an event without identifier
+// cannot declare it. The box is the flag the file writes as the event's Did.
+TEST_F(SezioniRetributive, EventoCigDidEQualificheProfessionali) {
+    testing::creaArchivio(pds::qualprof::tracciato, "/usr/lav/base/qualprof",
+                          {testing::CostruttoreRecord("qualprof")
+                               .testo("QUALPROF_TIPO", "A")
+                               .testo("QUALPROF_CODICE", "6.1.2.1.0")
+                               .dati(),
+                           testing::CostruttoreRecord("qualprof")
+                               .testo("QUALPROF_TIPO", "A")
+                               .testo("QUALPROF_CODICE", "7.2.1.1.0")
+                               .dati()});
+    toolbox::AISArchivio teleCg;
+    ASSERT_TRUE(teleCg.OpenTable("/usr/lav/0001/tele_cg", 3, 2, 0));
+    auto e = a.vuoto(16);
+    e->ImpostaNumeroArchivio(teleCg.NumeroArchivio());
+    for (const auto& [campo, valore] : {std::pair{"TECTIPO", "A"},
+                                        {"TECIDENT", "2024000000000101"},
+                                        {"TECDID", "S"},
+                                        {"TECQUAPRO1", "6.1.2.1.0"}})
+        e->Campo(campo)->ImpostaValore(valore);
+    EXPECT_EQ(e->Campo("TECQUAPRO")->Valore(), "S");
+    frmInsModEveCig d;
+    d.Record(e.get());
+    EXPECT_TRUE(d.KalCheck(0)->isEnabled());
+    EXPECT_TRUE(d.KalCheck(0)->isChecked());
+    for (int i : {3, 4, 5})
+        EXPECT_TRUE(d.KalInput(i)->isEnabled()) << i;
+    EXPECT_EQ(e->Campo("TECQUAPRO1")->Valore(), "6.1.2.1.0");
+    testing::ListaScriptata lista;
+    lista.scegli = "7.2.1.1.0";
+    emit d.KalInput(4)->KalAzione(0, "F5");
+    ASSERT_EQ(lista.aperture, 1);
+    EXPECT_EQ(lista.titolo, "Qualifica professionale");
+    EXPECT_EQ(e->Campo("TECQUAPRO2")->Valore(), "7.2.1.1.0");
+    EXPECT_EQ(e->Campo("TECQUAPRO1")->Valore(), "6.1.2.1.0");
+    // Without the declaration the qualifications go.
+    d.KalCheck(0)->click();
+    EXPECT_EQ(e->Campo("TECDID")->Valore(), "N");
+    for (const char* q : {"TECQUAPRO1", "TECQUAPRO2", "TECQUAPRO3"})
+        EXPECT_TRUE(e->Campo(q)->Vuoto()) << q;
+    for (int i : {3, 4, 5})
+        EXPECT_FALSE(d.KalInput(i)->isEnabled()) << i;
+    // Ticked again, then the identifier emptied: the box shuts and unticks.
+    d.KalCheck(0)->click();
+    EXPECT_EQ(e->Campo("TECDID")->Valore(), "S");
+    digita(d.KalInput(1), "");
+    EXPECT_FALSE(d.KalCheck(0)->isEnabled());
+    EXPECT_EQ(e->Campo("TECDID")->Valore(), "N");
 }
 
 // F5 on the event's union code lists the payroll's union codes with the code each is declared by,

@@ -13,6 +13,7 @@
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_gestione_cig.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -102,6 +103,7 @@ TEST_F(SezioneGestioneCIG, ElenchiPerSchedaESoloLeVociInQuadratura) {
                     EXPECT_NE(dynamic_cast<frmCIGDatiAut*>(&d), nullptr);
                     prova::digita(d.Input(0), "2024CIGO000117");
                     prova::digita(d.Input(1), "40");
+                    prova::digita(d.Input(2), "15/03/2024");
                     break;
                 case Tipo::Statistico:
                     EXPECT_EQ(dynamic_cast<frmInsModCIGSDatiStat&>(d).fnMappaturaCausale().codice,
@@ -141,6 +143,8 @@ TEST_F(SezioneGestioneCIG, ElenchiPerSchedaESoloLeVociInQuadratura) {
         EXPECT_FALSE(d.Input(0)->isEnabled());
         EXPECT_TRUE(d.Input(1)->isEnabled());
         EXPECT_FALSE(d.Input(2)->isEnabled());
+        // The stored row kept the authorisation's date.
+        EXPECT_EQ(d.Record()->Campo("TRVCSCREDADEL")->Intero(), core::numeroGiorno(2024, 3, 15));
         prova::digita(d.Input(1), "32");
         d.Conferma();
     };
