@@ -28,6 +28,7 @@
 #include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/anagrafica_unica_aziende.hpp"
+#include "platform/labor/anno_contabile.hpp"
 #include "platform/labor/dati_anagrafici.hpp"
 #include "platform/labor/posizioni_inps_lavoro.hpp"
 #include "platform/labor/svc4.hpp"
@@ -786,6 +787,7 @@ cImportAscii::~cImportAscii() {
 
 void cImportAscii::InitImport(std::istream& file) {
     file_ = &file;
+    labor::fnLeggiAnnoContabileLavW32(annoContabile_);
 }
 
 void cImportAscii::TerminateImport() {
@@ -984,11 +986,8 @@ void cImportAscii::sbImportaAzienda(const fa::AziendaFile& file) {
         sbLasciaAzienda(modifica, cartellaNuova, cartellaReale);
         throw;
     }
-    const int anno = file.lavoratori.empty()
-                         ? 0
-                         : fa::interoDaTesto(valore(file.lavoratori.front(), "ANNODENUNCIA"));
     int euro = 0;
-    labor::svc4::fnSettaGestioneEuro_LireW32(codice, anno, &euro);
+    labor::svc4::fnSettaGestioneEuro_LireW32(codice, annoContabile_, &euro);
 
     for (const fa::RigaFile& lavoratore : file.lavoratori) {
         sbRigaCorrente(lavoratore.numero);

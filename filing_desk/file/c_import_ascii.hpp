@@ -69,6 +69,9 @@ class cImportAscii {
     ListaErrori listaErrori_;
     std::vector<std::string> report_;
     int righeLette_ = 0;
+    // The labour area's accounting year, read when the file is handed over: the year of the
+    // companies' currency setting.
+    std::int32_t annoContabile_ = 0;
     int rigaCorrente_ = 0;  // the line being imported, for a failure's report line
 };
 
