@@ -30,20 +30,24 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 
 }  // namespace
 
-void sbRilevaQuoteTFRMese(const char* parametri, const char* recordAzienda, const char* dipendente,
-                          const char* mtele, int* primo, int* secondo, int* terzo) {
-    if (*pds::posto(recordAzienda, pds::ditte::DT_QUOTE_TFR) != 'S') return;
-    const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", aziendaParametri(parametri));
+void sbRilevaImportiBusteMese(const char* parametri, const char* azienda, const char* dipendente,
+                              const char* recordLavoratore, int* flag1, int* flag2, int* flag3) {
+    if (pds::lettera(azienda, pds::ditte::DT_QUOTE_TFR) != 'S') return;
+    const int codiceAzienda = aziendaParametri(parametri);
+    const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", codiceAzienda);
     isam::ArchivioAperto buste(percorso, 'r', 'm');
     if (!buste) {
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), percorso);
         return;
     }
-    const int anno = annoParametri(parametri), mese = meseParametri(parametri);
+    namespace ab = pds::abuste;
+    const int anno = pds::intero(dipendente, pds::dip::DIP_ANNO);
     const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
+    const int mese = meseParametri(parametri);
     std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
     impostaChiaveBusta(b.data(), anno, numero, mese, 'A', 0);
     std::vector<char> nuovoConguaglio(LUNGHEZZA_RECORD, 0);
+    std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, ' ');
     for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
         const char* p = b.data();
         if (pds::lettera(p, bu::BU_TIPO) != 'B' || pds::intero(p, bu::BU_ANNO) != anno ||
@@ -51,17 +55,18 @@ void sbRilevaQuoteTFRMese(const char* parametri, const char* recordAzienda, cons
             break;
         const char genere = pds::lettera(p, bu::BU_GENERE);
         if (genere != 'A' && genere != 'B') continue;
-        if (fnHaPosizioneINPSBusta(p) == 0 || fnIsPosizioneINPSBustaDiversa(parametri, p) != 0)
+        if (labor::files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(
+                p, nuovoConguaglio.data(), 1, codiceAzienda, 0) != 0 ||
+            fnHaPosizioneINPSBusta(p) != 1 || fnIsPosizioneINPSBustaDiversa(parametri, p) != 0 ||
+            fnLeggiPosizioneINPS_Busta(codiceAzienda, p, posizione.data()) <= 0 ||
+            fnIsBustaAltroRapportoDenuncia(parametri, nullptr, recordLavoratore, p,
+                                           nuovoConguaglio.data(), posizione.data()) != 0)
             continue;
-        if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(p, nuovoConguaglio.data(),
-                                                             labor::files::MODO_LEGGI, 0) != 0)
-            continue;
-        if (fnIsBustaAltroRapportoDenuncia(parametri, nullptr, mtele, p, nuovoConguaglio.data(),
-                                           nullptr) != 0)
-            continue;
-        if (!pds::dec(nuovoConguaglio.data(), pds::abuste::AB_QUOTA_TFR_1).zero()) *primo = -1;
-        if (!pds::dec(nuovoConguaglio.data(), pds::abuste::AB_QUOTA_TFR_2).zero()) *secondo = -1;
-        if (pds::lettera(p, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') *terzo = -1;
+        if (flag1 != nullptr && !pds::dec(nuovoConguaglio.data(), ab::AB_QUOTA_TFR_1).zero())
+            *flag1 = -1;
+        if (flag2 != nullptr && !pds::dec(nuovoConguaglio.data(), ab::AB_QUOTA_TFR_2).zero())
+            *flag2 = -1;
+        if (flag3 != nullptr && pds::lettera(p, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') *flag3 = -1;
     }
 }
 

@@ -279,7 +279,7 @@ void vociQuoteTFR(const char* mtele, const char* teleP, const char* parametri,
                   const char* recordAzienda, const char* dipendente, const char* datiSupplementari,
                   const char* busta, const char* nuovoConguaglio) {
     int primo = 0, secondo = 0, terzo = 0;
-    sbRilevaQuoteTFRMese(parametri, recordAzienda, dipendente, mtele, &primo, &secondo, &terzo);
+    sbRilevaImportiBusteMese(parametri, recordAzienda, dipendente, mtele, &primo, &secondo, &terzo);
     Buffer qualifica = buffer(LUNGHEZZA_QUALIFICA);
     if (fnLeggiQualificaPeriodo(busta, nuovoConguaglio, qualifica.data()) <= 0 ||
         pds::lettera(qualifica, pds::tabqu::TQ_TF03) != 'S')
