@@ -287,8 +287,8 @@ inline constexpr Campo MT_RADICE_UCIG_ELIMINA{"MT_RADICE_UCIG_ELIMINA", 1000, 1,
                                               TipoCampo::Decimale, 0};
 inline constexpr Campo MTUCIGELIMINA{"MTUCIGELIMINA",  1000, 1,
                                      TipoCampo::Testo, 0,    "MT_RADICE_UCIG_ELIMINA"};
-// The worker's qualification code as the incentives section reads it: the payslip's code the
-// monthly computation copies into the record.
+// The worker's qualification code as the incentives section reads it; place chosen here, on the
+// payslip's code the monthly computation copies into the record.
 inline constexpr Campo MTDCODQUAL{"MTDCODQUAL", 200, 2, TipoCampo::Intero, 0, "MT_QUALIFICA"};
 // The public employee marked for deletion from the declaration ("S", else blank); place chosen
 // here, beside the sent marks, on a zero-filled root so that records written before read it
