@@ -68,6 +68,7 @@
 #include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"
 #include "platform/descriptors/home/riga_r668.hpp"
 #include "platform/descriptors/home/riga_unita_operative.hpp"
+#include "platform/descriptors/home/righe_viste_codici.hpp"
 #include "platform/descriptors/home/scambio_causale_host.hpp"
 #include "platform/descriptors/home/sind_tmp.hpp"
 #include "platform/descriptors/home/slot_eventi_cig.hpp"
@@ -93,6 +94,7 @@
 #include "platform/descriptors/lav/codcontr.hpp"
 #include "platform/descriptors/lav/codret.hpp"
 #include "platform/descriptors/lav/codsind.hpp"
+#include "platform/descriptors/lav/covip.hpp"
 #include "platform/descriptors/lav/ctcla.hpp"
 #include "platform/descriptors/lav/ctclacp.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"
@@ -460,6 +462,7 @@ constexpr const Tracciato* catalogo[] = {
     &tabfgdma::tracciato,
     &tabcqdma::tracciato,
     &tmag::tracciato,
+    &covip::tracciato,
     &coef07::tracciato,
     &mapdm::tracciato,
     &scala_retribuzione::tracciato,
@@ -491,6 +494,7 @@ constexpr const Tracciato* catalogo[] = {
     &tabebs::tracciato,
     &riga_causale::tracciato,
     &riga_unita_operative::tracciato,
+    &righe_viste_codici::tracciato,
     &stampa_esonero_190::tracciato,
     &stampa_quadratura::tracciato,
     &testata_quadratura::tracciato,

@@ -3,19 +3,27 @@
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/descriptors/base/comuni.hpp"
 #include "platform/descriptors/base/tabcld.hpp"
+#include "platform/descriptors/base/tmag.hpp"
 #include "platform/descriptors/base/tqual.hpp"
 #include "platform/descriptors/base/unica.hpp"
 #include "platform/descriptors/home/codici_recupero.hpp"
 #include "platform/descriptors/home/riga_unita_operative.hpp"
+#include "platform/descriptors/home/righe_viste_codici.hpp"
 #include "platform/descriptors/lav/ced.hpp"
 #include "platform/descriptors/lav/codcnel.hpp"
 #include "platform/descriptors/lav/codconf.hpp"
 #include "platform/descriptors/lav/codcontr.hpp"
 #include "platform/descriptors/lav/codsind.hpp"
+#include "platform/descriptors/lav/covip.hpp"
 #include "platform/descriptors/lav/ctcla.hpp"
 #include "platform/descriptors/lav/ctclacp.hpp"
 #include "platform/descriptors/lav/fedsind.hpp"
+<<<<<<< HEAD
 #include "platform/descriptors/lav/qualprof.hpp"
+=======
+#include "platform/descriptors/lav/tabcqdma.hpp"
+#include "platform/descriptors/lav/tabdma.hpp"
+>>>>>>> s68-h9
 #include "platform/descriptors/lav/tipol.hpp"
 #include "platform/descriptors/lav/unitop.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
@@ -258,6 +266,48 @@ bool fnDefinizioneVista(const std::string& nome, VistaTabella& vista) {
                 12);
         vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/lav/base/codsind"));
         vista.ImpostaTitolo("Codici sindacali");
+    } else if (nome == "lavtdmv1" || nome == "lavtdmv4") {
+        // The public-sector code tables, one kind of row (fixed to the start key): by numeric
+        // code, or, for the kinds of service, by the alphanumeric code of key 1.
+        namespace td = pds::tabdma;
+        colonnaTipo(vista, td::TBDMA_TREC);
+        if (nome == "lavtdmv1") {
+            colonna(vista, "Codice", "Codice", td::TBDMA_CODICE, TIPO_INTERO, 6);
+        } else {
+            vista.AggiungiColonna("Codice", "Codice", td::TBDMA_CODALFA.offset, TIPO_TESTO, 2, 6, 0,
+                                  1, 1, 0, 1);
+            vista.ImpostaChiave(1);
+        }
+        vista.AggiungiColonna("Descr", "Descrizione", td::TBDMA_DESCR.offset, TIPO_TESTO, 60, 60, 0,
+                              1, 1, 0, 1);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/lav/base/tabdma"));
+    } else if (nome == "lavtcqv1" || nome == "lavtcqv3") {
+        // The public-sector contracts, or their qualifications with the contract's description
+        // that the line filler writes after the record.
+        namespace cq = pds::tabcqdma;
+        colonnaTipo(vista, cq::TCQDMA_TR);
+        colonna(vista, "Contratto", "Contratto", cq::TCQDMA_CODCO, TIPO_TESTO, 6);
+        if (nome == "lavtcqv3") {
+            colonna(vista, "Qualifica", "Qualifica", cq::TCQDMA_CODQU, TIPO_TESTO, 8);
+            colonna(vista, "DescrContratto", "Descrizione contratto",
+                    pds::righe_viste_codici::RV_DESCRIZIONE_CONTRATTO, TIPO_DESCRIZIONE, 30);
+        }
+        vista.AggiungiColonna("Descr", "Descrizione", cq::TCQDMA_DESCR.offset, TIPO_TESTO, 60, 60,
+                              0, 1, 1, 0, 1);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/lav/base/tabcqdma"));
+    } else if (nome == "unimagv1") {
+        colonnaCodice(vista, pds::tmag::TMAGCORMAG, pds::tmag::TMAGDESCR1, 60);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/base/tmag"));
+        vista.ImpostaTitolo("Maggiorazioni");
+    } else if (nome == "lavcovv1") {
+        // The complementary-pension forms: the code, then the form's kind as the line filler
+        // describes it after the record.
+        colonnaTipo(vista, pds::covip::TR);
+        colonna(vista, "Codice", "Forma", pds::covip::COD, TIPO_INTERO, 6);
+        colonna(vista, "Tipo", "Tipo forma", pds::righe_viste_codici::RV_TIPO_FORMA,
+                TIPO_DESCRIZIONE, 32);
+        vista.ImpostaPercorsoArchivio(env::percorsoReale("/usr/lav/base/covip"));
+        vista.ImpostaTitolo("Forme pensionistiche complementari");
     } else {
         return false;
     }

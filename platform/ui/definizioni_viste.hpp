@@ -15,7 +15,10 @@ class VistaTabella;
 // operating units (all, or of an INPS position), "lavcedv1" the sender table, "unitquv1"-"unitquv3"
 // the classification codes (one table, the section letter "A", "B" or "C" in the start key),
 // "unicldv1" the contribution types, "lavtipv1" the worker types, "lavsinv1" the union codes,
-// "lavqpro1" the professional qualifications.
+// "lavqpro1" the professional qualifications, "lavtdmv1" and "lavtdmv4" the public-sector code
+// tables (by numeric code; the kinds of service by their alphanumeric code), "lavtcqv1" and
+// "lavtcqv3" the public-sector contracts and their qualifications, "unimagv1" the pension
+// increases, "lavcovv1" the complementary-pension forms.
 // False, with nothing set, for a name without a definition.
 bool fnDefinizioneVista(const std::string& nome, VistaTabella& vista);
 

@@ -574,6 +574,7 @@ namespace {
 
 constexpr int INPUT_ENTE = 0, INPUT_CF_ENTE = 1, INPUT_ISTAT_ENTE = 4, INPUT_FORMA_ENTE = 3;
 constexpr int INPUT_NOME_ENTE = 5, INPUT_SEDE = 6, INPUT_CF_SEDE = 7, INPUT_NOME_SEDE = 10;
+constexpr int CHECK_ELIMINA = 1;
 // The common register's record as its look-up gives it: the tax code, the surname or firm name and
 // the first name or the name's second part.
 constexpr pds::Campo REGISTRO_CODICE_FISCALE{"REGISTRO_CODICE_FISCALE", 85, 11,
@@ -646,6 +647,11 @@ DefinizioneSezione definizioneDenunce() {
                     .indice = 0,
                     .campo = "DM1_INVIATO",
                     .etichetta = "&Gi\xE0 inviato",
+                    .riquadro = 2},
+                   {.tipo = ControlloDati::Tipo::Check,
+                    .indice = CHECK_ELIMINA,
+                    .campo = "DM1_ELIMINA",
+                    .etichetta = "&Elimina",
                     .riquadro = 2}};
     return d;
 }
@@ -730,6 +736,12 @@ ucDmaDenunce::ucDmaDenunce() : SectionFrame(definizioneDenunce()) {
                 [this, cf = cf, nome = nome](int, const QString& tasto) {
                     if (tasto == "F5") sbListaRegistro(CodiceFiscale(cf), KalInput(nome));
                 });
+    // The deletion mark is "S" when ticked and blank when not.
+    KalCheck(CHECK_ELIMINA)->setProperty("KalHelp", QStringLiteral("302"));
+    connect(KalCheck(CHECK_ELIMINA), &ui::KalCheck::KalChange, this, [this](int) {
+        toolbox::AISRecord* r = IUCGest_Record();
+        if (r != nullptr && valore(r, "DM1_ELIMINA") != "S") imposta(r, "DM1_ELIMINA", "");
+    });
 }
 
 ui::KalCF* ucDmaDenunce::CodiceFiscale(int indice) const {

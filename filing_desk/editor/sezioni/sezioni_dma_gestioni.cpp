@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QVBoxLayout>
+#include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
@@ -12,18 +14,26 @@
 #include "filing_desk/core/codici_campo.hpp"
 #include "filing_desk/core/tabelle_dma.hpp"
 #include "filing_desk/core/utilita_sezioni.hpp"
+#include "filing_desk/core/viste_lavoratori.hpp"
 #include "filing_desk/editor/c_listener.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/righe_griglia.hpp"
 #include "filing_desk/editor/sezioni/sezioni_dma.hpp"
 #include "filing_desk/jobs/c_vista_recupero.hpp"
+#include "platform/descriptors/base/tmag.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/righe_viste_codici.hpp"
+#include "platform/descriptors/lav/tabcqdma.hpp"
+#include "platform/descriptors/lav/tabdma.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/toolbox/campo_record.hpp"
+#include "platform/ui/definizioni_viste.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_spread.hpp"
 #include "platform/ui/vista_statica.hpp"
+#include "platform/ui/vista_tabella.hpp"
 
 namespace kal::desk::editor {
 
@@ -51,6 +61,61 @@ bool unoDi(std::string_view valore, std::initializer_list<std::string_view> codi
     for (std::string_view c : codici)
         if (valore == c) return true;
     return false;
+}
+
+namespace td = pds::tabdma;
+namespace cq = pds::tabcqdma;
+
+// A numeric code of "tabdma" of the record type given, chosen from its list.
+int fnSceltaCodiceTabDma(char tipo, const char* titolo, const std::string& campo,
+                         std::string& codice) {
+    int numero = std::atoi(codice.c_str());
+    if (!fnSceltaTabellaDma(tipo, titolo, campo, numero)) return -1;
+    codice = std::to_string(numero);
+    return 0;
+}
+
+// The kind of service: the rows of type "S" by their alphanumeric code, of which the field keeps
+// the first two characters.
+int fnSceltaTipoServizio(std::string& codice) {
+    std::string chiave(static_cast<std::size_t>(td::tracciato.lunghezza), ' ');
+    pds::setTesto(chiave.data(), td::TBDMA_TREC, "S");
+    pds::setTesto(chiave.data(), td::TBDMA_CODALFA, codice.substr(0, 2));
+    ui::VistaTabella vista;
+    ui::fnDefinizioneVista("lavtdmv4", vista);
+    vista.ImpostaTitolo("Tabella codici tipo servizio");
+    if (vista.Mostra("lavtdmv4", "", chiave, "", 1) != 0 ||
+        chiave.size() < static_cast<std::size_t>(td::TBDMA_CODALFA.fine()))
+        return -1;
+    codice = std::string(senzaSpazi(pds::testo(chiave.data(), td::TBDMA_CODALFA).substr(0, 2)));
+    return 0;
+}
+
+// A public-sector contract (its own row, with a blank qualification), or a qualification of the
+// contract given, each list opened on the current code. The qualifications' lines carry their
+// contract's description after the record, up to the end of the filler's column.
+int fnSceltaContrattoQualifica(const std::string& contratto, std::string& codice, bool qualifica) {
+    namespace rv = pds::righe_viste_codici;
+    std::string chiave(static_cast<std::size_t>(qualifica ? rv::RV_DESCRIZIONE_CONTRATTO.fine()
+                                                          : rv::RV_DESCRIZIONE_CONTRATTO.offset),
+                       ' ');
+    pds::setTesto(chiave.data(), cq::TCQDMA_TR, "A");
+    pds::setTesto(chiave.data(), cq::TCQDMA_CODCO, qualifica ? contratto : codice);
+    if (qualifica) pds::setTesto(chiave.data(), cq::TCQDMA_CODQU, codice);
+    cFiltraVistaCassa filtro;
+    filtro.IdVista = 2;
+    filtro.RiportaContratto = !qualifica;
+    cFillLineVista descrizioni;
+    descrizioni.IdVista = 8;
+    ui::VistaTabella vista;
+    vista.ImpostaFiltro(&filtro);
+    if (qualifica) vista.ImpostaRiempimento(&descrizioni);
+    if (vista.Mostra(qualifica ? "lavtcqv3" : "lavtcqv1", "", chiave, "", 1) != 0 ||
+        chiave.size() < static_cast<std::size_t>(cq::TCQDMA_CODQU.fine()))
+        return -1;
+    codice = std::string(
+        senzaSpazi(pds::testo(chiave.data(), qualifica ? cq::TCQDMA_CODQU : cq::TCQDMA_CODCO)));
+    return 0;
 }
 
 }  // namespace
@@ -94,6 +159,22 @@ bool SezioneSchedeDma::fnCodiceListaValido(const char* campo) const {
     if (vuoto(campo)) return true;
     std::string descrizione;
     return fnValidazioneValoreCampo(campo, valoreCodice(IUCGest_Record(), campo), descrizione);
+}
+
+void SezioneSchedeDma::listaTabellaDma(int indice, std::function<int(std::string&)> scegli) {
+    ui::KalInput* in = KalInput(indice);
+    in->KalAzioni(LISTA_PER_CODICE);
+    connect(in, &ui::KalInput::KalAzione, this,
+            [in, scegli = std::move(scegli)](int, const QString& tasto) {
+                if (tasto == "F5") scegliCodiceNellInput(in, scegli);
+            });
+}
+
+void SezioneSchedeDma::listaCasse(int indice) {
+    const std::string campo = KalInput(indice)->KalMacro();
+    listaTabellaDma(indice, [campo](std::string& codice) {
+        return fnSceltaCodiceTabDma('C', "Tabella codici casse", campo, codice);
+    });
 }
 
 void SezioneSchedeDma::sbAbilita(int indice, bool abilitato, bool svuota) {
@@ -227,6 +308,37 @@ ucDmaInquadramento::ucDmaInquadramento()
             imposta(IUCGest_Record(), "DM2_E0RETRBASE", "");
         IUCGest_sbAbilitaDisabilitaCampi();
     });
+    listaTabellaDma(12, [](std::string& codice) {
+        return fnSceltaCodiceTabDma('I', "Tabella codici tipo impiego", "DM2_E0TIPOIMP", codice);
+    });
+    listaTabellaDma(13, fnSceltaTipoServizio);
+    listaTabellaDma(
+        0, [](std::string& codice) { return fnSceltaContrattoQualifica("", codice, false); });
+    listaTabellaDma(1, [this](std::string& codice) {
+        return fnSceltaContrattoQualifica(valoreCodice(IUCGest_Record(), "DM2_DPCONTRUNI"), codice,
+                                          true);
+    });
+    // The school staff's weekly hours, reduced and full, in a frame of their own.
+    auto* modulo = static_cast<QFormLayout*>(fraTab(0)->layout());
+    int riga = 0;
+    QFormLayout::ItemRole ruolo{};
+    modulo->getWidgetPosition(KalInput(4), &riga, &ruolo);
+    auto* orario = new QGroupBox("Orario settimanale personale scolastico", fraTab(0));
+    orario->setObjectName("Frame1");
+    auto* interno = new QFormLayout(orario);
+    for (int indice : {4, 3}) {
+        int r = 0;
+        modulo->getWidgetPosition(KalInput(indice), &r, &ruolo);
+        const QFormLayout::TakeRowResult preso = modulo->takeRow(r);
+        QWidget* etichetta = preso.labelItem != nullptr ? preso.labelItem->widget() : nullptr;
+        QWidget* campo = preso.fieldItem != nullptr ? preso.fieldItem->widget() : nullptr;
+        delete preso.labelItem;
+        delete preso.fieldItem;
+        if (etichetta != nullptr) etichetta->setParent(orario);
+        if (campo != nullptr) campo->setParent(orario);
+        interno->addRow(etichetta, campo);
+    }
+    modulo->insertRow(riga, orario);
     collegaAiuto();
 }
 
@@ -354,6 +466,7 @@ ui::CellaSpread cellaMaggiorazione(int colonna, int riga) {
     c.KalMacro = fnCampoRiga(RADICI_MAGGIORAZIONI[static_cast<std::size_t>(colonna - 1)], riga);
     c.proprieta["KalTipo"] = colonna == 1 ? "0" : "1";
     c.proprieta["KalLenL"] = colonna == 1 ? "2" : "3";
+    if (colonna == 1) c.proprieta["KalAzioni"] = LISTA_PER_CODICE;
     return c;
 }
 
@@ -406,7 +519,32 @@ ucDmaGestPens::ucDmaGestPens()
     connect(recuperi_, &ui::KalSpread::KalAzione, this, [this](int colonna, int riga, int tasto) {
         if (tasto == 5 && colonna == COLONNA_CODICE_RECUPERO) sbListaRecuperi(riga);
     });
+    connect(maggiorazioni_, &ui::KalSpread::KalAzione, this,
+            [this](int colonna, int riga, int tasto) {
+                if (tasto == 5 && colonna == 1) sbListaMaggiorazioni(riga);
+            });
+    listaCasse(11);
     collegaAiuto();
+}
+
+void ucDmaGestPens::sbListaMaggiorazioni(int riga) {
+    toolbox::AISRecord* r = maggiorazioni_->RecordAgganciato();
+    toolbox::RecordField* f =
+        r != nullptr ? r->Campo(fnCampoRiga(RADICI_MAGGIORAZIONI[0], riga)) : nullptr;
+    if (f == nullptr) return;
+    namespace tm = pds::tmag;
+    std::string chiave(static_cast<std::size_t>(tm::tracciato.lunghezza), ' ');
+    pds::setTesto(chiave.data(), tm::TMAGCORMAG, f->Valore());
+    ui::VistaTabella vista;
+    if (vista.Mostra("unimagv1", "", chiave, "", 1) != 0 ||
+        chiave.size() < static_cast<std::size_t>(tm::TMAGCORMAG.fine()) ||
+        !f->ImpostaValore(std::string(pds::testo(chiave.data(), tm::TMAGCORMAG)))) {
+        maggiorazioni_->setCurrentCell(riga - 1, 0);
+        maggiorazioni_->setFocus();
+        return;
+    }
+    maggiorazioni_->Aggiorna();
+    sbAbilitaRigheMaggiorazioni();
 }
 
 void ucDmaGestPens::IUCGest_sbAttachDetachCtls(bool bAttach) {
@@ -567,6 +705,8 @@ ucDmaGestAltre::ucDmaGestAltre()
     : SezioneSchedeDma("ucDmaGestAltre", {"&Gestione credito", "&ENPDEP", "E&NAM"},
                        INPUT_GEST_ALTRE) {
     dichiaraProprieta("RecordTelR2");
+    for (int indice : {11, 0, 4})
+        listaCasse(indice);
     collegaAiuto();
 }
 

@@ -7,6 +7,7 @@
 // contributions, the flight indemnity, the pension increases) and "Altre gestioni" (the credit,
 // ENPDEP and ENAM managements). A rule of one section may empty a field that another shows.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,6 +53,11 @@ class SezioneSchedeDma : public SezioneLavoratore {
     bool fnCodiceListaValido(const char* campo) const;
     // An input enabled or not; a disabled input's field is emptied when `svuota`.
     void sbAbilita(int indice, bool abilitato, bool svuota);
+    // The F5 list of an input over a look-up table: `scegli` gets the input's code and answers 0
+    // with the chosen one, which the input then commits; any other answer gives the focus back.
+    void listaTabellaDma(int indice, std::function<int(std::string&)> scegli);
+    // The F5 list of a management code: the "tabdma" funds of the input's own management.
+    void listaCasse(int indice);
 };
 
 // "Inquadramento", with the tab "Altra amministrazione" (service at up to two other
@@ -98,6 +104,8 @@ class ucDmaGestPens : public SezioneSchedeDma {
     ui::KalSpread* Recuperi() const { return recuperi_; }
     // F5 on a recovery's code: the list of the recovery codes, the one chosen written into the row.
     void sbListaRecuperi(int riga);
+    // The F5 list of an increase code of the row: the pension increases of "tmag".
+    void sbListaMaggiorazioni(int riga);
 
   private:
     void sbAbilitaRigheMaggiorazioni();

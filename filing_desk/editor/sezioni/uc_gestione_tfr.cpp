@@ -1,5 +1,6 @@
 #include "filing_desk/editor/sezioni/uc_gestione_tfr.hpp"
 
+#include <fmt/format.h>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -14,10 +15,15 @@
 
 #include "filing_desk/core/accesso_archivi.hpp"
 #include "filing_desk/core/codici_dm10.hpp"
+#include "filing_desk/core/viste_lavoratori.hpp"
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/righe_griglia.hpp"
 #include "filing_desk/editor/sezioni/righe_variazioni.hpp"
+#include "platform/base/messaggi.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/covip.hpp"
+#include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
@@ -25,6 +31,7 @@
 #include "platform/ui/kal_spread.hpp"
 #include "platform/ui/testo_qt.hpp"
 #include "platform/ui/vista_statica.hpp"
+#include "platform/ui/vista_tabella.hpp"
 
 namespace kal::desk::editor {
 
@@ -297,7 +304,7 @@ DefinizioneSezione definizione() {
         input(ISCRIZIONE_COMPLEMENTARE, "TPTFRISCPREVCOM", "Iscrizione prev. complementare", 1, 0,
               2, true),
         input(DATA_ADESIONE, "TPTFRDATADE", "Data adesione", 2, 6, 8, false),
-        input(FORMA, "TPTFRCODCOV", "Forma", 2, 1, 4, false),
+        input(FORMA, "TPTFRCODCOV", "Forma", 2, 1, 4, true),
         input(TIPO_QUOTA, "TPTFRTIPQUO", "Tipo quota", 2, 0, 4, true),
         input(MISURA_PERCENTUALE, "TPTFRMISPER", "Misura percentuale", 2, 5, 5, false),
         fondo,
@@ -405,6 +412,9 @@ ucGestioneTFR::ucGestioneTFR() : BrowseSection(definizione(), fnRigheDatiPartico
                     });
                 });
     }
+    connect(KalInput(FORMA), &ui::KalInput::KalAzione, this, [this](int, const QString& tasto) {
+        if (tasto == "F5") sbListaForme();
+    });
     KalInput(MISURA_PERCENTUALE)->KalDec(2);
     // The five contribution rows, below the current contribution.
     griglia_ = fnCreaGrigliaRighe(Riquadro(RIQUADRO_CONTRIBUZIONE), campoCella, 3, RIGHE_CONTRIBUTO,
@@ -626,6 +636,55 @@ void ucGestioneTFR::IUCGest_TerminaUSC() {
     BrowseSection::IUCGest_TerminaUSC();
 }
 
+void ucGestioneTFR::sbListaForme() {
+    toolbox::AISRecord* r = IUCGest_Record();
+    toolbox::RecordField* f = r != nullptr ? r->Campo("TPTFRCODCOV") : nullptr;
+    if (f == nullptr) return;
+    namespace cv = pds::covip;
+    std::string chiave(static_cast<std::size_t>(cv::tracciato.lunghezza), ' ');
+    pds::setTesto(chiave.data(), cv::TR, "A");
+    pds::setIntero(chiave.data(), cv::COD, static_cast<int>(f->Intero()));
+    // Each form is listed with its kind.
+    cFillLineVista tipi;
+    tipi.IdVista = 4;
+    ui::VistaTabella vista;
+    vista.ImpostaRiempimento(&tipi);
+    if (vista.Mostra("lavcovv1", "", chiave, "", -1) != 0 ||
+        chiave.size() < static_cast<std::size_t>(cv::COD.fine())) {
+        KalInput(FORMA)->setFocus();
+        return;
+    }
+    f->ImpostaIntero(pds::intero(chiave.data(), cv::COD));
+    KalInput(FORMA)->CampoAggiornato();
+}
+
+bool fnEsisteFormaPensionistica(long codice) {
+    toolbox::AISArchivio archivio;
+    if (!archivio.OpenTable("/usr/lav/base/covip", 1, 1, 0) || archivio.NumeroArchivio() < 0) {
+        static bool detto = false;
+        if (!detto) {
+            detto = true;
+            base::Messaggio messaggio;
+            messaggio.genere = base::GenereMessaggio::Avviso;
+            messaggio.testo = fmt::format("Errore <{}> in apertura archivio \"\\lav\\base\\covip\"",
+                                          archivio.ErroreIsam());
+            base::servizioMessaggi().mostra(messaggio);
+        }
+        return true;
+    }
+    namespace cv = pds::covip;
+    toolbox::AISRecord forma(cv::tracciato.lunghezza);
+    forma.ImpostaNumeroArchivio(archivio.NumeroArchivio());
+    forma.ImpostaBuffer(std::string(static_cast<std::size_t>(cv::tracciato.lunghezza), ' '));
+    forma.AggiungiCampo(cv::TR.nome, static_cast<int>(cv::TR.tipo), cv::TR.offset, cv::TR.lunghezza,
+                        cv::TR.lunghezza, 0);
+    forma.AggiungiCampo(cv::COD.nome, static_cast<int>(cv::COD.tipo), cv::COD.offset,
+                        cv::COD.lunghezza, 4, 0);
+    forma.Campo(cv::TR.nome)->ImpostaValore("A");
+    forma.Campo(cv::COD.nome)->ImpostaIntero(codice);
+    return forma.Refresh() == 0;
+}
+
 std::string ucGestioneTFR::fnTesto(const std::string& etichetta, const std::string& difetto) const {
     return etichetta + PERCORSO + ": " + difetto;
 }
@@ -662,6 +721,10 @@ bool ucGestioneTFR::fnControlliSezione(cValidate& cVal) {
         }
     }
     for (const ControlloCodice& c : CONTROLLI) {
+        // The form, checked against the register, comes before the kind of quota.
+        if (c.input == TIPO_QUOTA && !vuoto(r, "TPTFRCODCOV") &&
+            !fnEsisteFormaPensionistica(intero("TPTFRCODCOV")))
+            errore(cVal, valido, 1, fnTesto("Forma", "valore non valido"), KalInput(FORMA), -1);
         const std::string codice = valore(r, c.campo);
         if (codice.empty()) continue;
         ui::VistaStatica lista;

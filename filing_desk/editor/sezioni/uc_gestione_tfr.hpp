@@ -59,6 +59,12 @@ class frmInsModRecTFRAziCred : public DialogoRiga {
     ui::KalCombo* mese_ = nullptr;
 };
 
+// Whether the complementary-pension form of the code is in the register of the forms
+// ("/usr/lav/base/covip", record type "A"). Without the register the forms cannot be checked: the
+// desk says so once and lets every form pass, so that a register not yet installed does not
+// refuse every worker.
+bool fnEsisteFormaPensionistica(long codice);
+
 class ucGestioneTFR : public BrowseSection {
   public:
     // The lists by their place in the section.
@@ -115,6 +121,8 @@ class ucGestioneTFR : public BrowseSection {
     // The contribution types typed into the grid, in upper case.
     void sbMaiuscoloTipi();
     std::string fnTesto(const std::string& etichetta, const std::string& difetto) const;
+    // The F5 list of "Forma": the forms of the register, each with its kind.
+    void sbListaForme();
 
     std::unique_ptr<toolbox::AISRecord> copia_;
     std::string recuperoSalvato_;

@@ -287,6 +287,16 @@ inline constexpr Campo MT_RADICE_UCIG_ELIMINA{"MT_RADICE_UCIG_ELIMINA", 1000, 1,
                                               TipoCampo::Decimale, 0};
 inline constexpr Campo MTUCIGELIMINA{"MTUCIGELIMINA",  1000, 1,
                                      TipoCampo::Testo, 0,    "MT_RADICE_UCIG_ELIMINA"};
+// The worker's qualification code as the incentives section reads it; place chosen here, on the
+// payslip's code the monthly computation copies into the record.
+inline constexpr Campo MTDCODQUAL{"MTDCODQUAL", 200, 2, TipoCampo::Intero, 0, "MT_QUALIFICA"};
+// The public employee marked for deletion from the declaration ("S", else blank); place chosen
+// here, beside the sent marks, on a zero-filled root so that records written before read it
+// empty.
+inline constexpr Campo MT_RADICE_DMA_ELIMINA{"MT_RADICE_DMA_ELIMINA", 1908, 1, TipoCampo::Decimale,
+                                             0};
+inline constexpr Campo DM1_ELIMINA{"DM1_ELIMINA",    1908, 1,
+                                   TipoCampo::Testo, 0,    "MT_RADICE_DMA_ELIMINA"};
 
 inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_MESE,
@@ -433,7 +443,9 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MTDATTOIDINVIO,
                                   MTCCODCERT,
                                   MT_RADICE_UCIG_ELIMINA,
-                                  MTUCIGELIMINA};
+                                  MTUCIGELIMINA,
+                                  MTDCODQUAL,
+                                  MT_RADICE_DMA_ELIMINA};
 
 // The agricultural worker's layout: the key, the names, the flags and the fields of key 4.
 inline constexpr Campo campiM[] = {MT_TIPO,
@@ -564,7 +576,9 @@ inline constexpr Campo campiI[] = {MT_TIPO,
                                    DM1_SLCAP,
                                    DM1_SLCODCOM,
                                    DM1_CODENTE,
-                                   DM1_CODSEDE};
+                                   DM1_CODSEDE,
+                                   MT_RADICE_DMA_ELIMINA,
+                                   DM1_ELIMINA};
 
 // Public employees (kind I).
 inline constexpr Tracciato tracciatoI{"mtele_i", 2048, campiI, chiavi, 19, ""};

@@ -614,6 +614,34 @@ TEST(DenunceDma, CodiciFiscaliCollegatiAlNome) {
         EXPECT_EQ(s.CodiceFiscale(cf)->KalNome(), nullptr);
 }
 
+// The sent mark and the deletion mark of the public employee: the sent mark holds "S" or "N",
+// the deletion mark "S" or blank. A record the computation wrote before the mark had its place
+// reads it blank.
+TEST(DenunceDma, SegniDiInvioEDiEliminazione) {
+    prova::Ambiente a;
+    auto r = a.vuoto(19);
+    r->ImpostaBuffer(std::string(2048, '\0'));
+    r->Campo("MTTR_PER")->ImpostaValore("IC");
+    EXPECT_EQ(r->Campo("DM1_ELIMINA")->Valore(), "");
+    ucDmaDenunce s;
+    a.ospita(s, *r);
+    ASSERT_NE(s.KalCheck(1), nullptr);
+    EXPECT_EQ(s.KalCheck(1)->text(), QStringLiteral("&Elimina"));
+    EXPECT_EQ(s.KalCheck(1)->property("KalHelp").toString(), QStringLiteral("302"));
+    EXPECT_FALSE(s.KalCheck(1)->isChecked());
+    s.KalCheck(1)->click();
+    EXPECT_EQ(r->Campo("DM1_ELIMINA")->Valore(), "S");
+    s.KalCheck(1)->click();
+    EXPECT_EQ(r->Campo("DM1_ELIMINA")->Valore(), "");
+    EXPECT_EQ(s.KalCheck(0)->text(), QString::fromLatin1("&Gi\xE0 inviato"));
+    s.KalCheck(0)->click();
+    EXPECT_EQ(r->Campo("DM1_INVIATO")->Valore(), "S");
+    s.KalCheck(0)->click();
+    EXPECT_EQ(r->Campo("DM1_INVIATO")->Valore(), "N");
+    // The marks lie on bytes of their own: the entity and seat fields keep their values.
+    EXPECT_EQ(r->Campo("DM1_CODSEDE")->Intero(), 0);
+}
+
 // The public body's company data: the progressive, the signatory's tax code (a person's code,
 // F5 on the common register), the ISTAT code and the legal form (F5 on their lists) in the
 // company's month record; the ISTAT code and the legal form are checked against their tables

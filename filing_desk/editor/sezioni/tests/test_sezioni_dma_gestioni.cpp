@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QTabWidget>
+#include <algorithm>
 #include <filesystem>
 
 #include "filing_desk/editor/c_validate.hpp"
@@ -14,13 +16,14 @@
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
-#include "platform/env/ambiente.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_spread.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/lista_scriptata.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -562,6 +565,120 @@ TEST(GestioniDma, CampiSuiPostiDelCalcoloMensile) {
     // A public employee's record has no weeks: the employee's week groups are not in its layout.
     EXPECT_EQ(pds::trovaCampo(tr::tracciatoI, "TR_SETTIMANA_NUMERO"), nullptr);
     EXPECT_NE(pds::trovaCampo(tr::tracciato, "TR_SETTIMANA_NUMERO"), nullptr);
+}
+
+// The F5 lists of the management codes show only the funds of the input's own management, under
+// the funds' title; a choice writes the code, a list left without one changes nothing.
+TEST(GestioniDma, ListeDeiCodiciGestione) {
+    prova::Ambiente a;
+    tabelleDma();
+    testing::ListaScriptata lista;
+    struct Caso {
+        int indice;
+        const char* campo;
+        const char* codice;
+    };
+    const auto prova = [&](SezioneSchedeDma& s, toolbox::AISRecord& r, const Caso& c) {
+        SCOPED_TRACE(c.campo);
+        lista.scegli = "";
+        emit s.KalInput(c.indice)->KalAzione(c.indice, QStringLiteral("F5"));
+        EXPECT_EQ(lista.titolo, "Tabella codici casse");
+        ASSERT_EQ(lista.righe.size(), 1u);
+        EXPECT_TRUE(r.Campo(c.campo)->Vuoto());
+        lista.scegli = c.codice;
+        emit s.KalInput(c.indice)->KalAzione(c.indice, QStringLiteral("F5"));
+        EXPECT_EQ(r.Campo(c.campo)->Valore(), c.codice);
+        EXPECT_EQ(s.KalInput(c.indice)->KalAzioni(), "F5;Lista per codice;F5;True|");
+    };
+    {
+        auto r = recordMarzo(a);
+        ucDmaGestPens s;
+        a.ospita(s, *r);
+        prova(s, *r, {11, "DM2_E0CASSAPENS", "7"});
+    }
+    auto r = recordMarzo(a);
+    ucDmaGestAltre s;
+    a.ospita(s, *r);
+    for (const Caso& c : {Caso{11, "DM2_E0CASSACRED", "20"}, Caso{0, "DM2_E0CASSAENPD", "30"},
+                          Caso{4, "DM2_E0CASSAENAM", "40"}})
+        prova(s, *r, c);
+}
+
+// F5 on an increase code lists the pension increases and writes the chosen one.
+TEST(GestionePensionisticaDma, ListaDelleMaggiorazioni) {
+    prova::Ambiente a;
+    tabelleDma();
+    prova::tabella("/usr/base/tmag", {{0, 0, 2}},
+                   {prova::riga(1024, {{0, "01"}, {2, "ANZIANITA"}}),
+                    prova::riga(1024, {{0, "02"}, {2, "SERVIZIO"}})});
+    auto r = recordMarzo(a);
+    ucDmaGestPens s;
+    a.ospita(s, *r);
+    testing::ListaScriptata lista;
+    ui::KalSpread& g = *s.Maggiorazioni();
+    ASSERT_NE(g.FieldFromCoords(1, 1), nullptr);
+    EXPECT_EQ(g.FieldFromCoords(1, 1)->KalControlProperty("KalAzioni"),
+              "F5;Lista per codice;F5;True|");
+    lista.scegli = "SERVIZIO";
+    emit g.KalAzione(1, 1, 5);
+    EXPECT_EQ(lista.aperture, 1);
+    EXPECT_EQ(lista.righe.size(), 2u);
+    EXPECT_EQ(r->Campo("DM2_E0CODMAGG1")->Valore(), "02");
+    lista.scegli = "";
+    emit g.KalAzione(1, 1, 5);
+    EXPECT_EQ(r->Campo("DM2_E0CODMAGG1")->Valore(), "02");
+}
+
+// The classification's lists: the kinds of employment and of service of "tabdma", the contracts
+// (their own rows only) and the qualifications (each with its contract's description) of
+// "tabcqdma". The school staff's weekly hours stand in their own frame.
+TEST(InquadramentoDma, ListeDelleTabelle) {
+    prova::Ambiente a;
+    tabelleDma();
+    auto r = recordMarzo(a);
+    ucDmaInquadramento s;
+    a.ospita(s, *r);
+    testing::ListaScriptata lista;
+    struct Caso {
+        int indice;
+        const char* scegli;
+        const char* titolo;
+        std::size_t righe;
+        const char* campo;
+        const char* valore;
+    };
+    const Caso casi[] = {
+        {12, "2", "Tabella codici tipo impiego", 2, "DM2_E0TIPOIMP", "2"},
+        {13, "42", "Tabella codici tipo servizio", 3, "DM2_E0TIPOSERV4", "42"},
+        {0, "C001", "", 1, "DM2_DPCONTRUNI", "C001"},
+        {1, "000001", "", 2, "DM2_DPQUALUNI", "000001"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.campo);
+        lista.scegli = c.scegli;
+        emit s.KalInput(c.indice)->KalAzione(c.indice, QStringLiteral("F5"));
+        EXPECT_EQ(lista.titolo, c.titolo);
+        EXPECT_EQ(lista.righe.size(), c.righe);
+        EXPECT_EQ(r->Campo(c.campo)->Valore(), c.valore);
+    }
+    // The qualification's lines name their contract (C002 has no row of its own).
+    ASSERT_EQ(lista.righe.size(), 2u);
+    const auto contiene = [](const std::vector<std::string>& riga, const std::string& testo) {
+        return std::find(riga.begin(), riga.end(), testo) != riga.end();
+    };
+    EXPECT_TRUE(contiene(lista.righe[0], "SCUOLA"));
+    EXPECT_FALSE(contiene(lista.righe[1], "SCUOLA"));
+    // Left without a choice, the code stays.
+    lista.scegli = "";
+    emit s.KalInput(13)->KalAzione(13, QStringLiteral("F5"));
+    EXPECT_EQ(r->Campo("DM2_E0TIPOSERV4")->Valore(), "42");
+
+    QGroupBox* orario = nullptr;
+    for (QGroupBox* g : s.findChildren<QGroupBox*>())
+        if (g->title() == QStringLiteral("Orario settimanale personale scolastico")) orario = g;
+    ASSERT_NE(orario, nullptr);
+    EXPECT_TRUE(orario->isAncestorOf(s.KalInput(4)));
+    EXPECT_TRUE(orario->isAncestorOf(s.KalInput(3)));
 }
 
 }  // namespace

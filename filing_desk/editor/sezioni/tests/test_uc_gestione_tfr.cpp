@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
+#include <algorithm>
 
 #include "filing_desk/editor/c_validate.hpp"
 #include "filing_desk/editor/sezioni/dialoghi_riga.hpp"
@@ -17,6 +18,7 @@
 #include "filing_desk/editor/sezioni/uc_gestione_tfr.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/lav/covip.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
@@ -25,6 +27,8 @@
 #include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/codici_dm10_prova.hpp"
+#include "testing/costruttore_record.hpp"
+#include "testing/lista_scriptata.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -133,6 +137,65 @@ TEST_F(SezioneTfr, CodiciERigheDiContribuzione) {
     EXPECT_EQ(lista.titolo(), "Iscrizione previdenza obbligatoria");
     EXPECT_TRUE(lista.ContieneCodice("A93"));
     EXPECT_FALSE(lista.ContieneCodice("T1"));
+}
+
+// The complementary-pension form is checked against the register of the forms, between the
+// enrolment and the quota. Without the register installed the forms cannot be checked: the desk
+// says so once and lets them pass. F5 lists the register's forms with their kind.
+TEST_F(SezioneTfr, FormaPensionisticaNelRegistro) {
+    const std::initializer_list<std::pair<const char*, const char*>> campi = {
+        {"TPTFRISCPREVCOM", "S3"}, {"TPTFRCODCOV", "1234"}, {"TPTFRTIPQUO", "QVAR"}};
+    const Attesi codiciFuoriLista = {
+        {1,
+         "Iscrizione previdenza complementare (Denunce individuali - Gestione TFR): valore "
+         "non valido"},
+        {1, "Tipo quota (Denunce individuali - Gestione TFR): valore non valido"}};
+    {
+        prompt.atteso(base::GenereMessaggio::Avviso, "covip");
+        auto s = sezione(campi);
+        for (int volta = 0; volta < 2; ++volta) {
+            cValidate v;
+            EXPECT_FALSE(s->IUCGest_Validate(v));
+            EXPECT_EQ(messaggi(v), codiciFuoriLista);
+        }
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    const auto forma = [](int codice, const char* tipo) {
+        return testing::CostruttoreRecord(pds::covip::tracciato)
+            .testo("TR", "A")
+            .testo("COV_TIPO_FORMA", tipo)
+            .intero("COD", codice)
+            .dati();
+    };
+    testing::creaArchivio(pds::covip::tracciato, "/usr/lav/base/covip",
+                          {forma(1, "A"), forma(5, "B")});
+    {
+        auto s = sezione(campi);
+        cValidate v;
+        EXPECT_FALSE(s->IUCGest_Validate(v));
+        Attesi attesi = codiciFuoriLista;
+        attesi.insert(attesi.begin() + 1,
+                      {1, "Forma (Denunce individuali - Gestione TFR): valore non valido"});
+        EXPECT_EQ(messaggi(v), attesi);
+    }
+    auto s = sezione({{"TPTFRCODCOV", "1"}});
+    {
+        cValidate v;
+        EXPECT_TRUE(s->IUCGest_Validate(v));
+    }
+    EXPECT_EQ(s->KalInput(5)->KalMacro(), "TPTFRCODCOV");
+    EXPECT_EQ(s->KalInput(5)->KalAzioni(), "F5;Lista per codice;F5;True|");
+    testing::ListaScriptata lista;
+    lista.scegli = "";
+    emit s->KalInput(5)->KalAzione(5, QStringLiteral("F5"));
+    EXPECT_EQ(teleP->Campo("TPTFRCODCOV")->Intero(), 1);
+    lista.scegli = "5";
+    emit s->KalInput(5)->KalAzione(5, QStringLiteral("F5"));
+    EXPECT_EQ(lista.titolo, "Forme pensionistiche complementari");
+    ASSERT_EQ(lista.righe.size(), 2u);
+    EXPECT_NE(std::find(lista.righe[1].begin(), lista.righe[1].end(), "Aperti"),
+              lista.righe[1].end());
+    EXPECT_EQ(teleP->Campo("TPTFRCODCOV")->Intero(), 5);
 }
 
 TEST_F(SezioneTfr, RecuperoContribuzioneCambiato) {

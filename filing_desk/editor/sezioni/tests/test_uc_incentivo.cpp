@@ -17,11 +17,14 @@
 #include "filing_desk/editor/frm_decontrib_sud_dettaglio.hpp"
 #include "filing_desk/editor/frm_esonero_dettaglio.hpp"
 #include "filing_desk/editor/guida_html.hpp"
+#include "filing_desk/editor/routine_editor.hpp"
 #include "filing_desk/editor/sezioni/frm_ins_mod_incentivo.hpp"
 #include "filing_desk/editor/sezioni/tests/supporto_sezioni.hpp"
 #include "filing_desk/editor/sezioni/uc_incentivo.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_input.hpp"
@@ -186,6 +189,47 @@ TEST_F(SezioneIncentivo, EtichetteDelTipoDiEsonero) {
         // The record is unchanged by the load and the captions.
         EXPECT_FALSE(teleR->IsChanged());
     }
+}
+
+// The two- and three-year exemption (type 2) names the agricultural codes for the agricultural
+// qualifications: the worker's qualification code is the payslip's, which the monthly computation
+// writes into his declaration record, and his worker-type letter goes with it.
+TEST_F(SezioneIncentivo, CodiciAgricoliPerLaQualifica) {
+    static int32_t qualificaRicevuta = 0;
+    static char letteraRicevuta = 0;
+    RoutineEditor routine;
+    // Qualification 27 stands here for an agricultural one.
+    routine.fnEsoneroBiennaleTriennale_CodQualAgricolturaW32 = [](int32_t codice, const char*,
+                                                                  char lettera) -> int32_t {
+        qualificaRicevuta = codice;
+        letteraRicevuta = lettera;
+        return codice == 27 ? 1 : 0;
+    };
+    impostaRoutineEditor(&routine);
+    testing::creaArchivio("tele_rv", "/usr/lav/0001/tele_rv");
+    auto s = sezione(2, {});
+    struct Caso {
+        int qualifica;
+        const char* lettera;
+        const char* codice;
+        const char* recupero;
+    };
+    for (const Caso& c :
+         {Caso{27, "1", "Incentivo corrisposto cod. BIAG", "Incentivo corrisposto cod. L703"},
+          Caso{12, "", "Incentivo corrisposto cod. BIEN", "Incentivo corrisposto cod. L702"}}) {
+        SCOPED_TRACE(c.qualifica);
+        std::string immagine = mtele->Buffer();
+        pds::setIntero(immagine.data(), pds::mtele::MT_QUALIFICA, c.qualifica);
+        mtele->ImpostaBuffer(immagine);
+        EXPECT_EQ(mtele->Campo("MTDCODQUAL")->Intero(), c.qualifica);
+        mtele->Campo("MTDQUAL1")->ImpostaValore(c.lettera);
+        s->IUCGest_Refresh();
+        EXPECT_EQ(qualificaRicevuta, c.qualifica);
+        EXPECT_EQ(letteraRicevuta, *c.lettera != '\0' ? *c.lettera : ' ');
+        EXPECT_EQ(testo(s->EtichettaProgressivo(2)->text()), c.codice);
+        EXPECT_EQ(testo(s->EtichettaProgressivo(3)->text()), c.recupero);
+    }
+    impostaRoutineEditor(nullptr);
 }
 
 TEST_F(SezioneIncentivo, InsiemeDeiCodiciECaptionCheRestano) {
