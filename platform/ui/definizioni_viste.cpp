@@ -18,12 +18,9 @@
 #include "platform/descriptors/lav/ctcla.hpp"
 #include "platform/descriptors/lav/ctclacp.hpp"
 #include "platform/descriptors/lav/fedsind.hpp"
-<<<<<<< HEAD
 #include "platform/descriptors/lav/qualprof.hpp"
-=======
 #include "platform/descriptors/lav/tabcqdma.hpp"
 #include "platform/descriptors/lav/tabdma.hpp"
->>>>>>> s68-h9
 #include "platform/descriptors/lav/tipol.hpp"
 #include "platform/descriptors/lav/unitop.hpp"
 #include "platform/descriptors/pag/codm10.hpp"
