@@ -20,15 +20,18 @@
 #include "filing_desk/editor/tests/giro_esempio.hpp"
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
+#include "platform/descriptors/base/coef07.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tabdma.hpp"
+#include "platform/descriptors/lav/tabfgdma.hpp"
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_check.hpp"
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/tabelle_dma_prova.hpp"
@@ -208,6 +211,44 @@ TEST(GiroFileEntePubblico, LAmmortamentoInseritoArrivaNelFileValido) {
     EXPECT_EQ(riga.find("<AltroEnteVersante>"), std::string::npos) << riga;
     EXPECT_EQ(denuncia.find("<F1_Ammortamento>", fine), std::string::npos) << "one row only";
     gestioniDelMese(denuncia);
+}
+
+// The consultant marks MARINI's declaration of the month for deletion ("&Elimina" of his
+// public-sector declaration): the file carries his declaration with `Elimina="S"`, which asks INPS
+// to delete the one sent before, and stays valid.
+TEST(GiroFileEntePubblico, LaDenunciaSegnataDaEliminareArrivaNelFile) {
+    std::string xml;
+    giroImpiegato(
+        "DmaDenunce",
+        [](frmLavMenTel& e) {
+            auto* sezione = dynamic_cast<SezioneLavoratore*>(e.SezioneCorrente());
+            ASSERT_NE(sezione, nullptr);
+            ASSERT_EQ(sezione->NomeClasse(), "ucDmaDenunce");
+            // The ATECO 2007 codes and the public bodies' legal forms, as the consultant's
+            // installation has them: the body's general public administration, a consortium of
+            // municipalities.
+            testing::creaArchivio(pds::coef07::tracciato, "/usr/base/coef07",
+                                  {testing::codiceAteco("841110")});
+            testing::creaArchivio(pds::tabfgdma::tracciato, "/usr/lav/base/tabfgdma",
+                                  {testing::CostruttoreRecord("tabfgdma")
+                                       .testo("FGDMA_TREC", "F")
+                                       .testo("FGDMA_CODICE", "2.7.20")
+                                       .testo("FGDMA_DESCR", "CONSORZI DI ENTI LOCALI")
+                                       .dati()});
+            ui::KalCheck* elimina = sezione->KalCheck(1);
+            ASSERT_NE(elimina, nullptr);
+            ASSERT_EQ(elimina->text(), QStringLiteral("&Elimina"));
+            elimina->click();
+        },
+        xml);
+    if (::testing::Test::HasFatalFailure()) return;
+    const auto marini = xml.find("<CFLavoratore>MRNPLA72C10H501Q</CFLavoratore>");
+    ASSERT_NE(marini, std::string::npos);
+    const auto apertura = xml.rfind("<D0_DenunciaIndividuale", marini);
+    ASSERT_NE(apertura, std::string::npos);
+    EXPECT_EQ(xml.substr(apertura, xml.find('>', apertura) - apertura + 1),
+              "<D0_DenunciaIndividuale Elimina=\"S\">");
+    gestioniDelMese(denunciaDiMarini(xml));
 }
 
 }  // namespace
