@@ -14,6 +14,7 @@
 #include "archive_objects/base/uni_env.hpp"
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
 #include "archive_objects/clienti_fornitori/cli_for.hpp"
+#include "archive_objects/servizi/testi_servizi.hpp"
 #include "platform/descriptors/uniarc01/anagrafiche_clienti_fornitori.hpp"
 #include "platform/descriptors/uniarc01/clienti_fornitori.hpp"
 #include "platform/toolbox/ais_record.hpp"
@@ -84,17 +85,6 @@ struct Stato {
 Stato& stato() {
     static Stato* s = new Stato;
     return *s;
-}
-
-// The text into the services' 512-character buffer, cut at its end.
-void scriviMessaggio(char* messaggio, const std::string& testo) {
-    const std::size_t n = std::min(testo.size(), LUNGHEZZA_MESSAGGIO_SERVIZI);
-    std::memcpy(messaggio, testo.data(), n);
-}
-
-std::string senzaSpaziFinali(std::string_view v) {
-    const auto fine = v.find_last_not_of(std::string_view(" \0", 2));
-    return std::string(fine == std::string_view::npos ? std::string_view{} : v.substr(0, fine + 1));
 }
 
 std::string maiuscolo(std::string v) {

@@ -10,6 +10,7 @@
 
 #include "archive_objects/base/uni_env.hpp"
 #include "archive_objects/clienti_fornitori/anagrafiche_cli_for.hpp"
+#include "archive_objects/servizi/testi_servizi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/uniarc01/anagrafiche_clienti_fornitori.hpp"
 #include "platform/isam/isam.hpp"
@@ -20,16 +21,6 @@ namespace kal::archivi {
 namespace {
 
 namespace cfa = pds::uniarc01::cfana;
-
-void scriviMessaggio(char* messaggio, const std::string& testo) {
-    const std::size_t n = std::min(testo.size(), LUNGHEZZA_MESSAGGIO_SERVIZI);
-    std::memcpy(messaggio, testo.data(), n);
-}
-
-std::string senzaSpaziFinali(std::string_view v) {
-    const auto fine = v.find_last_not_of(std::string_view(" \0", 2));
-    return std::string(fine == std::string_view::npos ? std::string_view{} : v.substr(0, fine + 1));
-}
 
 std::string testoData(int32_t giorno) {
     const core::DataCivile d = core::dataDaNumero(giorno);

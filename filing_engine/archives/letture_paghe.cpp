@@ -228,6 +228,22 @@ void impostaChiaveBusta(char* busta, int anno, int dipendente, int mese, char ge
     pds::setIntero(busta, bu::BU_NUMERO, numero);
 }
 
+void fnVisitaBusteMeseAB(isam::ArchivioAperto& buste, int anno, int dipendente, int mese,
+                         const std::function<bool(const char* busta)>& visita) {
+    namespace bu = pds::buste;
+    std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
+    impostaChiaveBusta(b.data(), anno, dipendente, mese, 'A', 0);
+    for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
+        const char* p = b.data();
+        if (pds::lettera(p, bu::BU_TIPO) != 'B' || pds::intero(p, bu::BU_ANNO) != anno ||
+            pds::intero(p, bu::BU_DIPENDENTE) != dipendente || pds::intero(p, bu::BU_MESE) != mese)
+            return;
+        const char genere = pds::lettera(p, bu::BU_GENERE);
+        if (genere != 'A' && genere != 'B') continue;
+        if (!visita(p)) return;
+    }
+}
+
 int fnLeggiBustaCollegata(const char* busta, char* collegata) {
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) {

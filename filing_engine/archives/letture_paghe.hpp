@@ -5,6 +5,10 @@
 // payslips since the year before, the two amounts of the S data, and the payslip an event payslip
 // is linked to.
 
+#include <functional>
+
+#include "platform/isam/archivio_aperto.hpp"
+
 namespace kal::filing {
 
 constexpr int LUNGHEZZA_BUSTA = 2048;
@@ -45,6 +49,12 @@ int fnLeggiImportiArchivioSBuste(const char* busta, char* primo, char* secondo);
 // Writes into `busta` the payslip key a read by key starts from: 'B', the year, the employee, the
 // month, the payslip's kind `genere` and its number.
 void impostaChiaveBusta(char* busta, int anno, int dipendente, int mese, char genere, int numero);
+
+// Walks the employee's base and additional payslips (kinds 'A' and 'B') of `mese` of `anno` in
+// the open payslip archive `buste`, in key order, handing each record to `visita`; the walk ends
+// at the month's last payslip or when `visita` answers false.
+void fnVisitaBusteMeseAB(isam::ArchivioAperto& buste, int anno, int dipendente, int mese,
+                         const std::function<bool(const char* busta)>& visita);
 
 // For payslips of kinds 'I', 'M', 'N' reads into `collegata` (2,048 bytes) the payslip of the
 // current company folder named by the 12-byte key at 58 of `busta`; for other kinds the payslip's

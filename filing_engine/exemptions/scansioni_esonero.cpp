@@ -10,6 +10,7 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
@@ -103,30 +104,21 @@ int fnBustaDalPeriodoEsonero(const char* parametri, const char* dipendente,
     const int mese = pds::intero(recordDenuncia, mt::MT_MESE);
     const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     const int32_t inizioEsonero = pds::data(datiSupplementari, pds::dipa::DA_DATA_ASSUNZIONE);
-    std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
-    pds::setLettera(b, bu::BU_TIPO, 'B');
-    pds::setIntero(b.data(), bu::BU_ANNO, anno);
-    pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
-    pds::setIntero(b.data(), bu::BU_MESE, mese);
-    pds::setLettera(b, bu::BU_GENERE, 'A');
     std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
     std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, ' ');
-    for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
-        const char* p = b.data();
-        if (pds::lettera(p, bu::BU_TIPO) != 'B' || pds::intero(p, bu::BU_ANNO) != anno ||
-            pds::intero(p, bu::BU_DIPENDENTE) != numero || pds::intero(p, bu::BU_MESE) != mese)
-            break;
-        const char genere = pds::lettera(p, bu::BU_GENERE);
-        if (genere != 'A' && genere != 'B') continue;
+    int trovata = 0;
+    fnVisitaBusteMeseAB(buste, anno, numero, mese, [&](const char* p) {
         if (fnLeggiPosizioneINPS_Busta(azienda, p, posizione.data()) <= 0 ||
             labor::files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(p, conguaglio.data(), 1,
                                                                          azienda, 0) != 0 ||
             fnIsBustaAltroRapportoDenuncia(parametri, nullptr, recordDenuncia, p, conguaglio.data(),
                                            posizione.data()) != 0)
-            continue;
-        if (pds::data(p, bu::BU_PERIODO_INIZIO) >= inizioEsonero) return 1;
-    }
-    return 0;
+            return true;
+        if (pds::data(p, bu::BU_PERIODO_INIZIO) < inizioEsonero) return true;
+        trovata = 1;
+        return false;
+    });
+    return trovata;
 }
 
 int fnMediaPercentualeAnnoEsonero(int azienda, const char* lavoratore, int mese, int anno,

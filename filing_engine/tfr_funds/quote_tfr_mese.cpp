@@ -44,30 +44,23 @@ void sbRilevaImportiBusteMese(const char* parametri, const char* azienda, const 
     const int anno = pds::intero(dipendente, pds::dip::DIP_ANNO);
     const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     const int mese = meseParametri(parametri);
-    std::vector<char> b(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
-    impostaChiaveBusta(b.data(), anno, numero, mese, 'A', 0);
     std::vector<char> nuovoConguaglio(LUNGHEZZA_RECORD, 0);
     std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, ' ');
-    for (int rc = buste.leggiDaChiave(b); rc == 0; rc = buste.leggiSuccessivo(b)) {
-        const char* p = b.data();
-        if (pds::lettera(p, bu::BU_TIPO) != 'B' || pds::intero(p, bu::BU_ANNO) != anno ||
-            pds::intero(p, bu::BU_DIPENDENTE) != numero || pds::intero(p, bu::BU_MESE) != mese)
-            break;
-        const char genere = pds::lettera(p, bu::BU_GENERE);
-        if (genere != 'A' && genere != 'B') continue;
+    fnVisitaBusteMeseAB(buste, anno, numero, mese, [&](const char* p) {
         if (labor::files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(
                 p, nuovoConguaglio.data(), 1, codiceAzienda, 0) != 0 ||
             fnHaPosizioneINPSBusta(p) != 1 || fnIsPosizioneINPSBustaDiversa(parametri, p) != 0 ||
             fnLeggiPosizioneINPS_Busta(codiceAzienda, p, posizione.data()) <= 0 ||
             fnIsBustaAltroRapportoDenuncia(parametri, nullptr, recordLavoratore, p,
                                            nuovoConguaglio.data(), posizione.data()) != 0)
-            continue;
+            return true;
         if (flag1 != nullptr && !pds::dec(nuovoConguaglio.data(), ab::AB_QUOTA_TFR_1).zero())
             *flag1 = -1;
         if (flag2 != nullptr && !pds::dec(nuovoConguaglio.data(), ab::AB_QUOTA_TFR_2).zero())
             *flag2 = -1;
         if (flag3 != nullptr && pds::lettera(p, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') *flag3 = -1;
-    }
+        return true;
+    });
 }
 
 }  // namespace kal::filing
