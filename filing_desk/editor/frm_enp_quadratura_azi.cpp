@@ -40,8 +40,8 @@ constexpr int STILE_ERRORE = 16;
 constexpr int STILE_AVVISO = 48;
 
 // The four amounts of a line, in the order of their columns and totals.
-constexpr const pds::Campo* IMPORTI[] = {&ex::EXE_CONBASE, &ex::EXE_CONAGG, &ex::EXE_CONSOL,
-                                         &ex::EXE_TRATPENS};
+constexpr const pds::Campo* IMPORTI[] = {&ex::ENR_CONBASE, &ex::ENR_CONAGG, &ex::ENR_CONSOL,
+                                         &ex::ENR_TRATPENS};
 
 void mostra(base::GenereMessaggio genere, int stile, std::string testo, const char* titolo) {
     base::Messaggio m;
@@ -125,10 +125,10 @@ frmEnpQuadraturaAzi::frmEnpQuadraturaAzi(QWidget* genitore) : QDialog(genitore) 
     lista_->setObjectName("KalListView");
     lista_->DefinisciColonne({{"Cognome", std::string(ex::EXE_COGNOME.nome)},
                               {"Nome", std::string(ex::EXE_NOME.nome)},
-                              {"Normale", std::string(ex::EXE_CONBASE.nome)},
-                              {"Aggiuntiva", std::string(ex::EXE_CONAGG.nome)},
-                              {"Solidariet\xE0", std::string(ex::EXE_CONSOL.nome)},
-                              {"Trat.pens.", std::string(ex::EXE_TRATPENS.nome)}});
+                              {"Normale", std::string(ex::ENR_CONBASE.nome)},
+                              {"Aggiuntiva", std::string(ex::ENR_CONAGG.nome)},
+                              {"Solidariet\xE0", std::string(ex::ENR_CONSOL.nome)},
+                              {"Trat.pens.", std::string(ex::ENR_TRATPENS.nome)}});
     const int larghezze[] = {140, 140, 90, 90, 90, 90};
     for (int c = 0; c < 6; ++c) lista_->setColumnWidth(c, larghezze[c]);
     // The amount columns, from the third, read from the right.

@@ -112,10 +112,10 @@ constexpr RegolaFamiglia regoleSpettacolo[] = {
     {"Codice", "EXE_CODICE_AGEVOLAZIONE"},
     {"ImportoAgevolato", "EXE_AGEVOLAZIONE", F::Centesimi, V::Zero},
     {"Contributo"},
-    {"Normale", "EXE_CONBASE", F::Centesimi, V::Zero},
-    {"Aggiuntivo", "EXE_CONAGG", F::Centesimi, V::Zero},
-    {"Solidarieta", "EXE_CONSOL", F::Centesimi, V::Zero},
-    {"TrattenutePensioni", "EXE_TRATPENS", F::Centesimi},
+    {"Normale", "ENR_CONBASE", F::Centesimi, V::Zero},
+    {"Aggiuntivo", "ENR_CONAGG", F::Centesimi, V::Zero},
+    {"Solidarieta", "ENR_CONSOL", F::Centesimi, V::Zero},
+    {"TrattenutePensioni", "ENR_TRATPENS", F::Centesimi},
     // The row's previous pay in cents (its days of the band, the other of the two, follow the
     // builder's rules) and the piece the pay is for.
     {"RetribuzionePrecedente_DR", "ENR_RETRPREC", F::Centesimi},

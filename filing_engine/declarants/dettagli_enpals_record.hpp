@@ -22,13 +22,13 @@ constexpr int LUNGHEZZA_CHIAVE_LAVORATORE = pds::exenpdet::EXE_PROGRESSIVO_2.off
 
 // The amounts the clean-up rounds to the company's currency.
 inline constexpr const pds::Campo* IMPORTI_ARROTONDATI[] = {
-    &pds::exenpdet::EXE_IMPONIBILE, &pds::exenpdet::EXE_TRATPENS, &pds::exenpdet::EXE_AGEVOLAZIONE,
-    &pds::exenpdet::EXE_CONBASE,    &pds::exenpdet::EXE_CONAGG,   &pds::exenpdet::EXE_CONSOL,
+    &pds::exenpdet::EXE_IMPONIBILE, &pds::exenpdet::ENR_TRATPENS, &pds::exenpdet::EXE_AGEVOLAZIONE,
+    &pds::exenpdet::ENR_CONBASE,    &pds::exenpdet::ENR_CONAGG,   &pds::exenpdet::ENR_CONSOL,
     &pds::exenpdet::EXE_IMPORTO_109};
 // The amounts a worker's reconciliation record totals.
 inline constexpr const pds::Campo* IMPORTI_QUADRATURA[] = {
-    &pds::exenpdet::EXE_TRATPENS, &pds::exenpdet::EXE_CONBASE, &pds::exenpdet::EXE_CONAGG,
-    &pds::exenpdet::EXE_CONSOL};
+    &pds::exenpdet::ENR_TRATPENS, &pds::exenpdet::ENR_CONBASE, &pds::exenpdet::ENR_CONAGG,
+    &pds::exenpdet::ENR_CONSOL};
 
 // An ordinary row declares at most these days in a month.
 constexpr int GIORNI_MASSIMI_ORDINARI = 26;

@@ -183,9 +183,9 @@ void spostaQuota(isam::ArchivioAperto& exenpdet, const std::string& percorso,
         char* r = riga.data();
         const Dec imponibileEvento = pds::dec(evento, vs::VS_IMPORTO);
         const Dec imponibileRiga = pds::dec(r, ex::EXE_IMPONIBILE);
-        for (auto [campoRiga, campoEvento] : {std::pair{&ex::EXE_CONBASE, &vs::VS_CONBASE},
-                                              {&ex::EXE_CONAGG, &vs::VS_CONAGG},
-                                              {&ex::EXE_CONSOL, &vs::VS_CONSOL},
+        for (auto [campoRiga, campoEvento] : {std::pair{&ex::ENR_CONBASE, &vs::VS_CONBASE},
+                                              {&ex::ENR_CONAGG, &vs::VS_CONAGG},
+                                              {&ex::ENR_CONSOL, &vs::VS_CONSOL},
                                               {&ex::EXE_AGEVOLAZIONE, &vs::VS_AGEVOLAZIONE}}) {
             // A row without taxable pay has nothing to share out.
             const Dec quota =
@@ -420,9 +420,9 @@ void sbScriviDettagliEventi(const char* /*parametri*/, const char* azienda,
         pds::setIntero(r, ex::EXE_GIORNI,
                        static_cast<int16_t>(pds::dec(evento, vs::VS_QUANTITA).parteIntera()));
         for (auto [campoRiga, campoEvento] : {std::pair{&ex::EXE_IMPONIBILE, &vs::VS_IMPORTO},
-                                              {&ex::EXE_CONBASE, &vs::VS_CONBASE},
-                                              {&ex::EXE_CONAGG, &vs::VS_CONAGG},
-                                              {&ex::EXE_CONSOL, &vs::VS_CONSOL},
+                                              {&ex::ENR_CONBASE, &vs::VS_CONBASE},
+                                              {&ex::ENR_CONAGG, &vs::VS_CONAGG},
+                                              {&ex::ENR_CONSOL, &vs::VS_CONSOL},
                                               {&ex::EXE_AGEVOLAZIONE, &vs::VS_AGEVOLAZIONE}})
             pds::setDec(r, *campoRiga, pds::dec(evento, *campoEvento));
         pds::setIntero(r, ex::EXE_MESE_BUSTA,
@@ -553,9 +553,9 @@ void scorporaMensilitaAggiuntive(isam::ArchivioAperto& a, const std::vector<char
         fnPeriodoMensilitaAggiuntiva(azienda, dipendente, busta, definizione.data(),
                                      pds::dec(voci, cb::CB_QUANTITA, k), r);
         std::memcpy(pds::posto(r, ex::EXE_CODICE), classe, 2);
-        piu(r, ex::EXE_CONBASE, quote[0]);
-        piu(r, ex::EXE_CONAGG, quote[1]);
-        piu(r, ex::EXE_CONSOL, quote[2]);
+        piu(r, ex::ENR_CONBASE, quote[0]);
+        piu(r, ex::ENR_CONAGG, quote[1]);
+        piu(r, ex::ENR_CONSOL, quote[2]);
         piu(r, ex::EXE_AGEVOLAZIONE, quote[3]);
         piu(r, ex::EXE_IMPONIBILE, importo);
         pds::copia(r, ordinaria, ex::EXE_MESE_BUSTA);
@@ -616,9 +616,9 @@ void calcolaContributiDettaglio(isam::ArchivioAperto& a, const std::vector<char>
     auto aggiorna = [&](const pds::Campo& campo, Dec valore) {
         pds::setDec(riga, campo, std::max(pds::dec(riga, campo) + valore, zero));
     };
-    aggiorna(ex::EXE_CONBASE, ct.c[0] - g);
-    aggiorna(ex::EXE_CONAGG, g > h ? ct.c[1] - (g - h) : ct.c[1]);
-    aggiorna(ex::EXE_CONSOL, g > l ? ct.c[2] - (g - l) : ct.c[2]);
+    aggiorna(ex::ENR_CONBASE, ct.c[0] - g);
+    aggiorna(ex::ENR_CONAGG, g > h ? ct.c[1] - (g - h) : ct.c[1]);
+    aggiorna(ex::ENR_CONSOL, g > l ? ct.c[2] - (g - l) : ct.c[2]);
     piu(riga, ex::EXE_AGEVOLAZIONE, ct.r + pds::dec(altriDati, ab::AB_IMPORTO_RECUPERO_L701));
 }
 
@@ -833,7 +833,7 @@ void sbScriviDettaglioEnpalsDipendente(const char* parametri, const char* aziend
                 piuGiorni(r, Dec::carica(ferie, 7).parteIntera());
             }
         }
-        piu(r, ex::EXE_TRATPENS, pds::dec(busta, bu::BU_TRATPENS));
+        piu(r, ex::ENR_TRATPENS, pds::dec(busta, bu::BU_TRATPENS));
     }
     // 7. The slot's events and rehearsals.
     if (pds::intero(busta, bu::BU_SETTORE) != 0) {
@@ -963,7 +963,7 @@ void sbScriviDettaglioEnpalsCollaboratore(const char* parametri, const char* azi
                                      0, 0, 'A', "/usr/pag/base/ageali", ageali.data(), 1) == 1;
     const Dec p1 = pds::dec(ageali.data(), pds::ageali::AG_ALIQUOTA_1);
     const Dec p2 = pds::dec(ageali.data(), pds::ageali::AG_ALIQUOTA_2);
-    const pds::Campo* const CAMPI[] = {&ex::EXE_CONBASE, &ex::EXE_CONAGG, &ex::EXE_CONSOL};
+    const pds::Campo* const CAMPI[] = {&ex::ENR_CONBASE, &ex::ENR_CONAGG, &ex::ENR_CONSOL};
     for (int k = 0; k < 3; ++k) {
         if (pds::dec(altriDati, ab::AB_IMPONIBILE_PARTE_COLLABORATORE, k).zero()) continue;
         const Dec b = pds::dec(altriDati, ab::AB_CONTRIBUTO_B_COLLABORATORE, k);
@@ -982,11 +982,11 @@ void sbScriviDettaglioEnpalsCollaboratore(const char* parametri, const char* azi
     const Dec l = h + pds::dec(altriDati, ab::AB_CONTRIBUTO_B_COLLABORATORE, 1) +
                   pds::dec(altriDati, ab::AB_CONTRIBUTO_C_COLLABORATORE, 1);
     const Dec zero;
-    pds::setDec(r, ex::EXE_CONBASE, std::max(pds::dec(r, ex::EXE_CONBASE) - g, zero));
+    pds::setDec(r, ex::ENR_CONBASE, std::max(pds::dec(r, ex::ENR_CONBASE) - g, zero));
     if (g > h)
-        pds::setDec(r, ex::EXE_CONAGG, std::max(pds::dec(r, ex::EXE_CONAGG) - (g - h), zero));
+        pds::setDec(r, ex::ENR_CONAGG, std::max(pds::dec(r, ex::ENR_CONAGG) - (g - h), zero));
     if (g > l)
-        pds::setDec(r, ex::EXE_CONSOL, std::max(pds::dec(r, ex::EXE_CONSOL) - (g - l), zero));
+        pds::setDec(r, ex::ENR_CONSOL, std::max(pds::dec(r, ex::ENR_CONSOL) - (g - l), zero));
     piu(r, ex::EXE_AGEVOLAZIONE, pds::dec(altriDati, ab::AB_IMPORTO_RECUPERO_L701));
     sbImpostaPeriodoDettaglioCollaboratore(parametri, collaboratore, busta, r);
     char agevolazione[7];

@@ -27,7 +27,7 @@ namespace ex = pds::exenpdet;
 constexpr const char* ARCHIVIO_QUADRATURA = "exenpvis";
 constexpr const char* MODELLO_DETTAGLI = "/usr/lav/idx/exenpdet";
 // The amount travels as one stored decimal amount of the detail row.
-constexpr int LUNGHEZZA_IMPORTO = ex::EXE_CONBASE.lunghezza;
+constexpr int LUNGHEZZA_IMPORTO = ex::ENR_CONBASE.lunghezza;
 constexpr int DISPLAY_IMPORTO = 2;
 
 DefinizioneSezione definizione() {

@@ -37,10 +37,10 @@ std::vector<DialogoRiga::Campo> campiRiga() {
             {"Data fine", "EXE_FINE", 5},
             {"Numero giorni lavorati", "EXE_GIORNI", 6},
             {"Importo retribuzione", "EXE_IMPONIBILE", 8},
-            {"Contributo normale", "EXE_CONBASE", 11},
-            {"Contributo aggiuntivo", "EXE_CONAGG", 10},
-            {"Contributo solidariet\xE0", "EXE_CONSOL", 12},
-            {"Trattenute pensioni", "EXE_TRATPENS", 13},
+            {"Contributo normale", "ENR_CONBASE", 11},
+            {"Contributo aggiuntivo", "ENR_CONAGG", 10},
+            {"Contributo solidariet\xE0", "ENR_CONSOL", 12},
+            {"Trattenute pensioni", "ENR_TRATPENS", 13},
             // The row's contribution kind, which the payroll fills with the same codes.
             {"Tipo rapporto", "EXE_TIPO_CONTRIBUZIONE", 3},
             {"Retribuzione precedente", "ENR_RETRPREC", 15},
@@ -83,10 +83,10 @@ std::vector<ElencoRighe> elenchi() {
                  {"Data fine", "EXE_FINE"},
                  {"GG", "EXE_GIORNI"},
                  {"Imp.retribuz.", "EXE_IMPONIBILE"},
-                 {"Base", "EXE_CONBASE"},
-                 {"Aggiuntiva", "EXE_CONAGG"},
-                 {"Solidariet\xE0", "EXE_CONSOL"},
-                 {"Tratt.pens.", "EXE_TRATPENS"}};
+                 {"Base", "ENR_CONBASE"},
+                 {"Aggiuntiva", "ENR_CONAGG"},
+                 {"Solidariet\xE0", "ENR_CONSOL"},
+                 {"Tratt.pens.", "ENR_TRATPENS"}};
     e.dialogo = [](BrowseSection& s) -> std::unique_ptr<DialogoRiga> {
         auto d = std::make_unique<frmInsModDatRetExEnp>();
         d->RecordDenuncia(s.IUCGest_Record());
@@ -126,7 +126,7 @@ constexpr std::size_t LUNGHEZZA_DESCRIZIONE_AGEALI = 50;
 constexpr int TIPO_DATA = ui::KalInput::TIPO_DATA;
 
 // The four amounts summed, in the order of their displays.
-constexpr const char* IMPORTI[] = {"EXE_CONBASE", "EXE_CONAGG", "EXE_CONSOL", "EXE_TRATPENS"};
+constexpr const char* IMPORTI[] = {"ENR_CONBASE", "ENR_CONAGG", "ENR_CONSOL", "ENR_TRATPENS"};
 
 }  // namespace
 

@@ -132,13 +132,16 @@ std::vector<KalListView::Colonna> colonne(const Lista& l) {
     return {{"Causale", l.campi[0]}, {"Numero ore", l.campi[1]}, {"Imponibile", l.campi[2]}};
 }
 
-std::unique_ptr<DialogoRiga> dialogo(const Lista& l) {
+std::unique_ptr<DialogoRiga> dialogo(const Lista& l, BrowseSection& sezione) {
     switch (l.dialogo) {
         case Dialogo::CausaleImporto:
             return std::make_unique<frmInsModProspCauImp>(l.didascalia, l.macro,
                                                                  l.mappatura);
         case Dialogo::Autorizzazione: {
             auto d = std::make_unique<frmCIGDatiAut>();
+            // The detail window of the additional contribution reads through them.
+            d->ChildApp(sezione.IUCGest_ClsChildApp());
+            d->Pds(sezione.IUCGest_myPds());
             d->MacroCampi(l.macro);
             d->setWindowTitle(QString::fromLatin1(l.didascalia));
             return d;
@@ -159,7 +162,7 @@ std::vector<ElencoRighe> elenchi() {
         e.didascalia = l.didascalia;
         e.lettera = l.lettera;
         e.colonne = colonne(l);
-        e.dialogo = [l](BrowseSection&) { return dialogo(l); };
+        e.dialogo = [l](BrowseSection& sezione) { return dialogo(l, sezione); };
         if (l.dialogo == Dialogo::CausaleImporto) e.macroQuadratura = l.macro;
         e.selezione = SelezioneDopo::Segue;
         v.push_back(std::move(e));

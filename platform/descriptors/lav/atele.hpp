@@ -50,6 +50,9 @@ inline constexpr Campo ATDAQUACRE_ORI{"ATDAQUACRE_ORI", 180, 7, TipoCampo::Decim
 // the representative who signs it.
 inline constexpr Campo ATPRGAZIENDA{"ATPRGAZIENDA", 190, 5, TipoCampo::Testo, 0};
 inline constexpr Campo ATCFRAPPFIRM{"ATCFRAPPFIRM", 195, 16, TipoCampo::Testo, 0};
+// The same bytes under the names of the desk's public-sector company section.
+inline constexpr Campo AT_FRCODIDD{"AT_FRCODIDD", 190, 5, TipoCampo::Testo, 0, "ATPRGAZIENDA"};
+inline constexpr Campo AT_FRCODFISF{"AT_FRCODFISF", 195, 16, TipoCampo::Testo, 0, "ATCFRAPPFIRM"};
 // The same record's 'N' at 110, out of campi[]: the cleared record keeps it zero until it is
 // written.
 inline constexpr Campo AT_110{"AT_110", 110, 1, TipoCampo::Testo, 0};
@@ -187,6 +190,8 @@ inline constexpr Campo campi[] = {AT_TIPO,
                                   ATDAQUACRE_ORI,
                                   ATPRGAZIENDA,
                                   ATCFRAPPFIRM,
+                                  AT_FRCODIDD,
+                                  AT_FRCODFISF,
                                   AT_FRCOATECO7A,
                                   AT_EAFORMGIURU,
                                   ATTR,

@@ -43,6 +43,12 @@ inline constexpr Campo ENR_CODALI{"ENR_CODALI", 37, 2, TipoCampo::Testo, 0, "EXE
 inline constexpr Campo ENR_CODAGEV{"ENR_CODAGEV",    39, 2,
                                    TipoCampo::Testo, 0,  "EXE_CODICE_AGEVOLAZIONE"};
 inline constexpr Campo ENR_IMPAGE{"ENR_IMPAGE", 69, 7, TipoCampo::Decimale, 5, "EXE_AGEVOLAZIONE"};
+// The pension deductions and the three contributions under the names the row window, the
+// company section, the reconciliation window and the monthly computation give them.
+inline constexpr Campo ENR_TRATPENS{"ENR_TRATPENS", 54, 7, TipoCampo::Decimale, 5, "EXE_TRATPENS"};
+inline constexpr Campo ENR_CONBASE{"ENR_CONBASE", 76, 7, TipoCampo::Decimale, 5, "EXE_CONBASE"};
+inline constexpr Campo ENR_CONAGG{"ENR_CONAGG", 83, 7, TipoCampo::Decimale, 5, "EXE_CONAGG"};
+inline constexpr Campo ENR_CONSOL{"ENR_CONSOL", 90, 7, TipoCampo::Decimale, 5, "EXE_CONSOL"};
 // The row's previous pay or days of the band, one or the other, and the code of the piece the pay
 // is for, keyed in at the desk under the declaration's names; places chosen here (bytes 120-140),
 // the code on a zero-filled root so that rows written before read it empty.
@@ -79,6 +85,10 @@ inline constexpr Campo campi[] = {EXE_ANNO,
                                   ENR_CODALI,
                                   ENR_CODAGEV,
                                   ENR_IMPAGE,
+                                  ENR_TRATPENS,
+                                  ENR_CONBASE,
+                                  ENR_CONAGG,
+                                  ENR_CONSOL,
                                   ENR_RETRPREC,
                                   ENR_GGFASCIA,
                                   EXE_RADICE_CODICE_BRANO,

@@ -666,7 +666,7 @@ TEST(DatiAziendaDma, CodiciDaListeEControlliIstatEForma) {
     testing::ListaScriptata lista;
     const std::pair<int, const char*> scelte[] = {
         {1, "RSSMRA70A01H501S"}, {2, "841110"}, {3, "2.2.10"}};
-    const char* campi[] = {"ATCFRAPPFIRM", "AT_FRCOATECO7A", "AT_EAFORMGIURU"};
+    const char* campi[] = {"AT_FRCODFISF", "AT_FRCOATECO7A", "AT_EAFORMGIURU"};
     for (std::size_t i = 0; i < std::size(scelte); ++i) {
         const auto& [input, codice] = scelte[i];
         lista.scegli = "";

@@ -100,7 +100,10 @@ TEST_F(SezioneGestioneCIG, ElenchiPerSchedaESoloLeVociInQuadratura) {
                     prova::digita(d.Input(1), "240.00");
                     break;
                 case Tipo::Autorizzazione:
-                    EXPECT_NE(dynamic_cast<frmCIGDatiAut*>(&d), nullptr);
+                    ASSERT_NE(dynamic_cast<frmCIGDatiAut*>(&d), nullptr);
+                    // The section hands over what the contribution detail reads through.
+                    EXPECT_EQ(dynamic_cast<frmCIGDatiAut&>(d).Pds(), s->IUCGest_myPds());
+                    EXPECT_NE(s->IUCGest_myPds(), nullptr);
                     prova::digita(d.Input(0), "2024CIGO000117");
                     prova::digita(d.Input(1), "40");
                     prova::digita(d.Input(2), "15/03/2024");
