@@ -88,6 +88,12 @@ void sbImpostaLegameLogCalcoliBusta(LogCalcoliBinding* binding, calclog::Tabella
     *binding = legamePerTabella(core::registraHandle(tabella), busta);
 }
 
+void sbImpostaLogBustaArchiviata(LogCalcoliBinding* binding, calclog::TabellaRecordLog* tabella,
+                                 const CalcoloBustaContext* ctx, char* busta, char* anagrafica) {
+    if (ctx != nullptr) return;
+    sbImpostaLegameLogCalcoliBusta(binding, tabella, busta, anagrafica);
+}
+
 LegameLogBusta::LegameLogBusta(char* busta, char* anagrafica) {
     sbImpostaLegameLogCalcoliBusta(&binding, &tabella, busta, anagrafica);
 }

@@ -24,6 +24,11 @@ LogCalcoliBinding fnCreaLogCalcoliBinding(char* busta, char* anagrafica, char* n
 // `core::rilasciaHandle(binding->tabellaRecord)`.
 void sbImpostaLegameLogCalcoliBusta(LogCalcoliBinding* binding, calclog::TabellaRecordLog* tabella,
                                     char* busta, char* anagrafica);
+// The binding of a stored payslip's log for a routine that may run inside or outside a
+// calculation: nothing when a context is given (the context's own binding serves), otherwise the
+// binding of sbImpostaLegameLogCalcoliBusta over `tabella`, whose handle the caller releases.
+void sbImpostaLogBustaArchiviata(LogCalcoliBinding* binding, calclog::TabellaRecordLog* tabella,
+                                 const CalcoloBustaContext* ctx, char* busta, char* anagrafica);
 // The same binding over a table of its own, released when it goes.
 struct LegameLogBusta {
     LegameLogBusta(char* busta, char* anagrafica);

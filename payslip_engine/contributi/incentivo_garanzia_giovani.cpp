@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/calctrace/passi_log.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -466,10 +466,16 @@ void sbRicalcolaIncentivoGaranziaGiovani(CalcoloBustaContext* ctx, char* supplem
         !meseNelPeriodo(supplementari, busta))
         return;
     // The section's log: the calculation's, or outside a calculation the stored payslip's.
-    std::optional<LegameLogBusta> archiviata;
-    if (ctx == nullptr) archiviata.emplace(busta, anagrafica);
-    const LogCalcoliBinding legame =
-        ctx != nullptr ? fnLogCalcoliContesto(ctx) : archiviata->binding;
+    calclog::TabellaRecordLog tabellaArchiviata{};
+    LogCalcoliBinding archiviata{};
+    sbImpostaLogBustaArchiviata(&archiviata, &tabellaArchiviata, ctx, busta, anagrafica);
+    struct Rilascio {
+        const LogCalcoliBinding* legame;
+        ~Rilascio() {
+            if (legame != nullptr) core::rilasciaHandle(legame->tabellaRecord);
+        }
+    } rilascio{ctx == nullptr ? &archiviata : nullptr};
+    const LogCalcoliBinding legame = ctx != nullptr ? fnLogCalcoliContesto(ctx) : archiviata;
     const LogCalcoliBinding* log = &legame;
     calclog::cancella_campo_log(legame, LOG_INCENTIVO);
     // Outside a calculation the section's lines leave the work area with the routine, so that

@@ -118,13 +118,6 @@ void alzaRigheAGiorni(CalcoloBustaContext* ctx, int codice, Dec giorni) {
 
 }  // namespace
 
-int fnIsCausaleConorCdvv(int codice) {
-    std::vector<char> definizione;
-    if (!leggiDefinizioneCausale(codice, definizione)) return 0;
-    const std::string_view p = pds::testo(definizione.data(), ca::CA_CLASSE);
-    return p.substr(0, 5) == "CONOR" || p == "CDVVGG" || p == "CDVVHH" ? 1 : 0;
-}
-
 int sbOreGiorniEventiCausale(CalcoloBustaContext* ctx, char* totale, const char* personalizzazione,
                              const char* chiave, int codice) {
     Dec{}.salva(totale, 7);

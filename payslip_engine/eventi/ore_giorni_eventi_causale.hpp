@@ -1,15 +1,11 @@
 #pragma once
 // The days that the periodic events of an item take in the attendance summaries: the days of the
-// events of one item for the leave ceilings, whether an item is one of the parental leaves counted
-// against them, and whether a whole month went under an event without a day worked.
+// events of one item for the leave ceilings and whether a whole month went under an event without a
+// day worked.
 
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
-
-// 1 when item `codice` is a parental leave (personalisation beginning CONOR) or a leave of a
-// victim of gender violence (CDVVGG, CDVVHH); 0 otherwise and for an item that cannot be read.
-int fnIsCausaleConorCdvv(int codice);
 
 // The days of the periodic events of the context month's summary (and, in a split month, of the
 // month before's events that this payslip pays) whose item is `codice` with personalisation

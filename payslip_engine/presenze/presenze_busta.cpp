@@ -614,14 +614,14 @@ bool soloRiposiTra(CalcoloBustaContext* ctx, int32_t dopo, int32_t prima) {
                                        a.anno) == 1;
 }
 
-bool causaleConorCdvv(int causale) {
-    std::vector<char> definizione;
-    if (!leggiCausale(causale, definizione)) return false;
-    const std::string_view p = personalizzazione(definizione);
-    return iniziaCon(p, {"CONOR"}) || unoDi(p, {"CDVVGG", "CDVVHH"});
-}
-
 }  // namespace
+
+int fnIsCausaleConorCdvv(int codice) {
+    std::vector<char> definizione;
+    if (!leggiCausale(codice, definizione)) return 0;
+    const std::string_view p = personalizzazione(definizione);
+    return iniziaCon(p, {"CONOR"}) || unoDi(p, {"CDVVGG", "CDVVHH"}) ? 1 : 0;
+}
 
 void sbAccorpaEventiMese(CalcoloBustaContext* ctx) {
     std::vector<VoceEventoMese> nuove;
@@ -636,7 +636,7 @@ void sbAccorpaEventiMese(CalcoloBustaContext* ctx) {
                 const bool senzaDate = fineK == 0 && inizioV == 0;
                 if (senzaDate || (fineK != 0 && fineK + 1 == inizioV) ||
                     (fineK != 0 && inizioV > fineK && soloRiposiTra(ctx, fineK, inizioV)) ||
-                    causaleConorCdvv(v.causale)) {
+                    fnIsCausaleConorCdvv(v.causale) == 1) {
                     unita = &k;
                     break;
                 }

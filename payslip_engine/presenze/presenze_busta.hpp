@@ -67,6 +67,10 @@ int fnSabatoSettimanaFestivo(CalcoloBustaContext* ctx, const char* giorno);
 // opened.
 int fnLicenziatoNeiMesiPrecedenti(CalcoloBustaContext* ctx);
 
+// 1 when item `codice` is a parental leave (personalisation beginning CONOR) or a leave of a
+// victim of gender violence (CDVVGG, CDVVHH); 0 otherwise and for an item that cannot be read.
+int fnIsCausaleConorCdvv(int codice);
+
 // 1 when a day from `primo` to `ultimo` of the context month carries the end-of-employment mark.
 int fnEsisteGiornoCessazionePresenze(CalcoloBustaContext* ctx, int primo, int ultimo);
 // 1 when a day of the range has an absence event of the payslip kind of the employee's position

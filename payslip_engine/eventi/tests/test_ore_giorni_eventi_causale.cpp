@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/eventi/ore_giorni_eventi_causale.hpp"
+#include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
