@@ -192,6 +192,22 @@ int fnRileggiVarbu(CalcoloBustaContext* ctx, int selettore) {
     return 0;
 }
 
+namespace {
+
+// The key a walk of the employee's payslips of the year starts from: its first month, before
+// every kind and number.
+void chiaveInizioAnno(std::span<char> r, int anno, int dipendente) {
+    std::fill(r.begin(), r.end(), '\0');
+    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), bu::BU_MESE, 1);
+    pds::setLettera(r.data(), bu::BU_GENERE, ' ');
+    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+}
+
+}  // namespace
+
 int fnEsisteAltraBustaPrecedenteAnno(CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
     isam::ArchivioAperto buste("buste", 'r', 'm');
@@ -203,13 +219,7 @@ int fnEsisteAltraBustaPrecedenteAnno(CalcoloBustaContext* ctx) {
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const int mese = pds::intero(busta, bu::BU_MESE);
     std::span<char> r(ctx->recordLavoro, bu::tracciato.lunghezza);
-    std::fill(r.begin(), r.end(), '\0');
-    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
-    pds::setIntero(r.data(), bu::BU_ANNO, anno);
-    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
-    pds::setIntero(r.data(), bu::BU_MESE, 1);
-    pds::setLettera(r.data(), bu::BU_GENERE, ' ');
-    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+    chiaveInizioAnno(r, anno, dipendente);
     for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
         if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' ||
             pds::intero(r.data(), bu::BU_ANNO) != anno ||
@@ -236,13 +246,7 @@ int fnEsistonoBustePrecedentiAnno(const char* busta, char* buffer, int soloVerif
     const char genere = pds::lettera(busta, bu::BU_GENERE);
     const int numero = pds::intero(busta, bu::BU_NUMERO);
     std::span<char> r(buffer, bu::tracciato.lunghezza);
-    std::fill(r.begin(), r.end(), '\0');
-    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
-    pds::setIntero(r.data(), bu::BU_ANNO, anno);
-    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
-    pds::setIntero(r.data(), bu::BU_MESE, 1);
-    pds::setLettera(r.data(), bu::BU_GENERE, ' ');
-    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+    chiaveInizioAnno(r, anno, dipendente);
     int esito = 0;
     for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
         const int meseLetto = pds::intero(r.data(), bu::BU_MESE);
