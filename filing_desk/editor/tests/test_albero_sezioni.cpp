@@ -5,6 +5,9 @@
 #include <set>
 
 #include "filing_desk/editor/albero_sezioni.hpp"
+#include "filing_desk/editor/controllo_sezione.hpp"
+#include "filing_desk/editor/registro_sezioni.hpp"
+#include "filing_desk/tests/supporto_qt.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -76,6 +79,23 @@ TEST(AlberoSezioni, DidascaliaDelMesePrecedente) {
     EXPECT_EQ(fnDescrizioneMesePrecedente(3, 2020), "Mese prec. (3/2020)");
     EXPECT_EQ(fnDescrizioneMesePrecedente(0, 2019), "Mese precedente");
     EXPECT_EQ(fnDescrizioneMesePrecedente(11, 0), "Mese precedente");
+}
+
+}  // namespace
+}  // namespace kal::desk::editor
+
+namespace kal::desk::editor {
+namespace {
+
+// Every node of every kind's tree names a class the editor can host: no node opens an empty area.
+TEST(AlberoSezioni, OgniNodoHaLaSuaSezione) {
+    desk::prova::assicuraApplicazioneQt();
+    for (char tipo : std::string("ADCPIEM")) {
+        for (const NodoSezione& n : fnNodiSezioni(tipo, false)) {
+            SCOPED_TRACE(std::string(1, tipo) + " " + n.chiave);
+            EXPECT_NE(creaSezione(fnClasseSezione(n.chiave)), nullptr);
+        }
+    }
 }
 
 }  // namespace
