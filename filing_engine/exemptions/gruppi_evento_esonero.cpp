@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
+#include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"
 #include "platform/descriptors/lav/tele_r_lavoro.hpp"
 
@@ -55,6 +58,27 @@ int fnSommaGruppiEvento(const char* teleR, int n, char* totale1, char* totale2, 
     }
     if (quinto != nullptr) std::memcpy(quinto, teleR + fnOffsetImportoEvento5(ultimo), LD);
     return n;
+}
+
+void sbVisitaRecordDCConGruppiEvento(
+    int azienda, int anno, int daMese, int aMese, const char* lavoratore,
+    const std::function<void(int mese, const char* record, const char* teleR)>& visita) {
+    constexpr std::size_t LUNGHEZZA_RECORD = 2048, LUNGHEZZA_LAVORO_TELE_R = 4096;
+    std::vector<char> r(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
+    std::vector<char> teleR2(LUNGHEZZA_LAVORO_TELE_R, '\0');
+    for (int m = daMese; m <= aMese; ++m)
+        for (int p = 1;
+             fnCercaRecordMteleDC(azienda, anno, m, nullptr, lavoratore, p, r.data()) == 1; ++p) {
+            const char lettera = pds::posto(r.data(), pds::mtele::MT_TIPO)[1];
+            if (fnAccessoRecordTeleR(azienda, r.data(), teleR.data(), lettera, ACCESSO_LEGGI) !=
+                    0 ||
+                fnAccessoRecordTeleR2(azienda, r.data(), teleR2.data(), lettera, ACCESSO_LEGGI) !=
+                    0)
+                break;
+            sbCopiaGruppiEvento11_12In(teleR.data(), teleR2.data());
+            visita(m, r.data(), teleR.data());
+        }
 }
 
 }  // namespace kal::filing

@@ -1,8 +1,5 @@
 #include "filing_engine/exemptions/mesi_esonero_dichiarati.hpp"
 
-#include <vector>
-
-#include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/gruppi_evento_esonero.hpp"
@@ -12,11 +9,6 @@
 #include "platform/descriptors/lav/tele_r.hpp"
 
 namespace kal::filing {
-
-namespace {
-constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int LUNGHEZZA_LAVORO_TELE_R = 4096;
-}  // namespace
 
 void sbSegnaMesiEsonero(const char* parametri, int anno, const char* lavoratore, const char* codice,
                         int* eventi, int* dichiarati, int daMese, int aMese, int daRiferimento,
@@ -30,29 +22,18 @@ void sbSegnaMesiEsonero(const char* parametri, int anno, const char* lavoratore,
         eventi[u] = 1;
         dichiarati[u] = 1;
     };
-    std::vector<char> record(LUNGHEZZA_RECORD, '\0');
-    std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
-    std::vector<char> teleR2(LUNGHEZZA_LAVORO_TELE_R, '\0');
-    for (int m = daMese; m <= aMese; ++m)
-        for (int p = 1;
-             fnCercaRecordMteleDC(azienda, anno, m, nullptr, lavoratore, p, record.data()) == 1;
-             ++p) {
-            if (fnAccessoRecordTeleR(azienda, record.data(), teleR.data(), record[1],
-                                     ACCESSO_LEGGI) != 0 ||
-                fnAccessoRecordTeleR2(azienda, record.data(), teleR2.data(), record[1],
-                                      ACCESSO_LEGGI) != 0)
-                break;
-            sbCopiaGruppiEvento11_12In(teleR.data(), teleR2.data());
+    sbVisitaRecordDCConGruppiEvento(
+        azienda, anno, daMese, aMese, lavoratore, [&](int m, const char*, const char* teleR) {
             for (int u = daRiferimento; u <= aRiferimento; ++u)
                 if (fnTotaleVociTeleRV(azienda, anno, m, nullptr, lavoratore, -1, -1, codice, u,
                                        annoRiferimento, nullptr) == 1 ||
-                    (annoRiferimento == anno && fnHaImportiEventi(teleR.data(), 1 << (u - 1), 0)))
+                    (annoRiferimento == anno && fnHaImportiEventi(teleR, 1 << (u - 1), 0)))
                     segna(u);
             if (annoRiferimento == anno && m >= daRiferimento && m <= aRiferimento &&
-                pds::intero(teleR.data(), pds::tele_r::TR_TIPO_ESONERO) == tipo &&
-                fnHaImportiEventi(teleR.data(), 0, 1) != 0)
+                pds::intero(teleR, pds::tele_r::TR_TIPO_ESONERO) == tipo &&
+                fnHaImportiEventi(teleR, 0, 1) != 0)
                 segna(m);
-        }
+        });
 }
 
 }  // namespace kal::filing

@@ -189,32 +189,22 @@ void sbSegnaMesiArretratiDichiarati(const char* parametri, int anno, const char*
         eventi[u] = 1;
         dichiarati[u] = 1;
     };
-    std::vector<char> r(LUNGHEZZA_RECORD, '\0');
-    std::vector<char> teleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
-    std::vector<char> teleR2(LUNGHEZZA_LAVORO_TELE_R, '\0');
-    for (int m = daMese; m <= aMese; ++m)
-        for (int p = 1;
-             fnCercaRecordMteleDC(azienda, anno, m, nullptr, lavoratore, p, r.data()) == 1; ++p) {
-            if (fnAccessoRecordTeleR(azienda, r.data(), teleR.data(), letteraTipo(r.data()),
-                                     ACCESSO_LEGGI) != 0 ||
-                fnAccessoRecordTeleR2(azienda, r.data(), teleR2.data(), letteraTipo(r.data()),
-                                      ACCESSO_LEGGI) != 0)
-                break;
-            sbCopiaGruppiEvento11_12In(teleR.data(), teleR2.data());
-            const char* posizione = pds::posto(r.data(), mt::MT_POSIZIONE);
+    sbVisitaRecordDCConGruppiEvento(
+        azienda, anno, daMese, aMese, lavoratore, [&](int m, const char* r, const char* teleR) {
+            const char* posizione = pds::posto(r, mt::MT_POSIZIONE);
             const auto conVoce = [&](int meseRiferimento) {
                 return fnTotaleVociTeleRV(azienda, anno, m, posizione, lavoratore, -1, -1, codice,
                                           meseRiferimento, annoRiferimento, nullptr) == 1;
             };
             for (int i = daRiferimento; i <= aRiferimento; ++i)
                 if (i >= 1 && i <= 12 &&
-                    (conVoce(i) || fnHaImportiEventi(teleR.data(), 1 << (i - 1), 0) != 0))
+                    (conVoce(i) || fnHaImportiEventi(teleR, 1 << (i - 1), 0) != 0))
                     segna(i);
-            if (anno != annoRiferimento || m < 1 || m > 12 || eventi[m] != 0) continue;
-            const int tipo = pds::intero(teleR.data(), tr::TR_TIPO_ESONERO);
+            if (anno != annoRiferimento || m < 1 || m > 12 || eventi[m] != 0) return;
+            const int tipo = pds::intero(teleR, tr::TR_TIPO_ESONERO);
             const bool tipoDelMese = (tipo1 > 0 && tipo == tipo1) || (tipo2 > 0 && tipo == tipo2);
-            if (conVoce(m) || (tipoDelMese && fnHaImportiEventi(teleR.data(), 0, 1) != 0)) segna(m);
-        }
+            if (conVoce(m) || (tipoDelMese && fnHaImportiEventi(teleR, 0, 1) != 0)) segna(m);
+        });
 }
 
 }  // namespace kal::filing
