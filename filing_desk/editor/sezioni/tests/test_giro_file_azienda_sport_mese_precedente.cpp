@@ -36,27 +36,31 @@ namespace {
 
 namespace rmp = pds::tele_rmp;
 
+// The sample's March in the editor: the worker's previous month keyed as February 2024 with the
+// entertainment company of group 123456, activity 7, and saved.
+void aziendaDiFebbraioSalvata(prova::GiroFileEsempio& g) {
+    testing::PromptScriptato prompt;
+    frmLavMenTel e;
+    prova::apriMarzoEsempioNellEditor(e, g.opzioni, g.lavoratore);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, "AnagDipendenti_P"));
+    auto* s = dynamic_cast<ucAnagDipendenti_P*>(e.SezioneCorrente());
+    ASSERT_NE(s, nullptr);
+    ui::KalCombo& mese = *s->KalCombo(0);
+    mese.setCurrentIndex(mese.CercaValore("2"));
+    emit mese.activated(mese.currentIndex());
+    prova::digita(s->KalInput(7), "2024");
+    prova::digita(s->KalInput(10), "7");
+    prova::digita(s->KalInput(11), "123456");
+    ASSERT_TRUE(e.Execute("SaveContinue"));
+    g.nessunMessaggio();
+}
+
 TEST(GiroFileAziendaSportMesePrecedente, LAziendaDiFebbraioArrivaNelFileValido) {
     prova::GiroFileEsempio g;
     ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(g.esempio, g.lavoratore));
     g.pronto();
-    {
-        testing::PromptScriptato prompt;
-        frmLavMenTel e;
-        prova::apriMarzoEsempioNellEditor(e, g.opzioni, g.lavoratore);
-        if (::testing::Test::HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, "AnagDipendenti_P"));
-        auto* s = dynamic_cast<ucAnagDipendenti_P*>(e.SezioneCorrente());
-        ASSERT_NE(s, nullptr);
-        ui::KalCombo& mese = *s->KalCombo(0);
-        mese.setCurrentIndex(mese.CercaValore("2"));
-        emit mese.activated(mese.currentIndex());
-        prova::digita(s->KalInput(7), "2024");
-        prova::digita(s->KalInput(10), "7");
-        prova::digita(s->KalInput(11), "123456");
-        ASSERT_TRUE(e.Execute("SaveContinue"));
-        g.nessunMessaggio();
-    }
+    ASSERT_NO_FATAL_FAILURE(aziendaDiFebbraioSalvata(g));
     // The companion lies under the previous month's pay record's key.
     {
         toolbox::AISArchivio arc;
@@ -103,23 +107,7 @@ TEST(GiroFileAziendaSportMesePrecedente, LAziendaDiUnRecordDiPrimaSiMostraESiCan
     prova::GiroFileEsempio g;
     ASSERT_NO_FATAL_FAILURE(prova::preparaMeseEsempio(g.esempio, g.lavoratore));
     g.pronto();
-    {
-        testing::PromptScriptato prompt;
-        frmLavMenTel e;
-        prova::apriMarzoEsempioNellEditor(e, g.opzioni, g.lavoratore);
-        if (::testing::Test::HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(prova::spuntaESelezionaNodoNellEditor(e, "AnagDipendenti_P"));
-        auto* s = dynamic_cast<ucAnagDipendenti_P*>(e.SezioneCorrente());
-        ASSERT_NE(s, nullptr);
-        ui::KalCombo& mese = *s->KalCombo(0);
-        mese.setCurrentIndex(mese.CercaValore("2"));
-        emit mese.activated(mese.currentIndex());
-        prova::digita(s->KalInput(7), "2024");
-        prova::digita(s->KalInput(10), "7");
-        prova::digita(s->KalInput(11), "123456");
-        ASSERT_TRUE(e.Execute("SaveContinue"));
-        g.nessunMessaggio();
-    }
+    ASSERT_NO_FATAL_FAILURE(aziendaDiFebbraioSalvata(g));
     toolbox::PdsDescrittore pds;
     ASSERT_TRUE(pds.ApriDescrittore("lavmente"));
     std::string chiave;
