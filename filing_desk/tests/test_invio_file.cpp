@@ -155,6 +155,15 @@ struct Lavoratore {
     const char* tipoRegistrazione = "";
 };
 
+// The worker's individual declaration in the file, by his tax code (an empty node when he has
+// none).
+pugi::xml_node denunciaIndividualeDi(const pugi::xml_document& doc, const char* cf) {
+    for (const auto& i :
+         doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaIndividuale"))
+        if (std::string_view(i.node().child_value("CFLavoratore")) == cf) return i.node();
+    return {};
+}
+
 class InvioFile : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -2721,11 +2730,7 @@ class InvioFileRighe : public InvioFile {
 
     // The worker's pay data in the file, by his tax code.
     pugi::xml_node datiRetributiviDi(pugi::xml_document& doc, const char* cf) {
-        for (const auto& i :
-             doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaIndividuale"))
-            if (std::string_view(i.node().child_value("CFLavoratore")) == cf)
-                return i.node().child("DatiRetributivi");
-        return {};
+        return denunciaIndividualeDi(doc, cf).child("DatiRetributivi");
     }
 
     pugi::xml_node datiRetributiviNelFile(pugi::xml_document& doc) {
@@ -3149,11 +3154,7 @@ TEST_F(InvioFileRighe, EccedenzaMassimaleSportSpettacoloEVariazioni) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
     const auto di = [&doc](const char* cf) {
-        for (const auto& d :
-             doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaIndividuale"))
-            if (std::string(d.node().child_value("CFLavoratore")) == cf)
-                return d.node().child("DatiRetributivi");
-        return pugi::xml_node();
+        return denunciaIndividualeDi(doc, cf).child("DatiRetributivi");
     };
     struct Caso {
         const char* cf;
@@ -3428,11 +3429,7 @@ TEST_F(InvioFileRighe, RigheDelTfrSenzaDatiDelMese) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
     const auto tfrDi = [&doc](const char* cf) {
-        for (const auto& d :
-             doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaIndividuale"))
-            if (std::string(d.node().child_value("CFLavoratore")) == cf)
-                return d.node().child("GestioneTFR");
-        return pugi::xml_node();
+        return denunciaIndividualeDi(doc, cf).child("GestioneTFR");
     };
     const auto rossi = tfrDi("RSSMRA80A01H501U");
     ASSERT_TRUE(rossi) << prova::contenutoFile(fileSalvato_);
@@ -6284,11 +6281,7 @@ TEST_F(InvioFileRighe, RecuperoBasiDiCalcoloDelleRighe) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
     const auto tfrDi = [&doc](const char* cf) {
-        for (const auto& i :
-             doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaIndividuale"))
-            if (std::string_view(i.node().child_value("CFLavoratore")) == cf)
-                return i.node().child("GestioneTFR");
-        return pugi::xml_node();
+        return denunciaIndividualeDi(doc, cf).child("GestioneTFR");
     };
     const auto rossi = tfrDi("RSSMRA80A01H501U");
     ASSERT_TRUE(rossi) << prova::contenutoFile(fileSalvato_);
@@ -6693,11 +6686,7 @@ TEST_F(InvioFile, FileImportatoRiscrittoConLaSceltaTFRCancellata) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(fileSalvato_.c_str()));
     const auto gestione = [&](const char* cf) {
-        for (const auto& i :
-             doc.document_element().select_nodes("Azienda/PosContributiva/DenunciaIndividuale"))
-            if (std::string_view(i.node().child_value("CFLavoratore")) == cf)
-                return i.node().child("GestioneTFR");
-        return pugi::xml_node();
+        return denunciaIndividualeDi(doc, cf).child("GestioneTFR");
     };
     const auto rossi = gestione("RSSMRA80A01H501U");
     ASSERT_TRUE(rossi) << prova::contenutoFile(fileSalvato_);
